@@ -14,6 +14,7 @@ class Object;
 class GameObject;
 class Transform;
 class Component;
+class World;
 struct Vector3;
 struct Quaternion;
 
@@ -116,6 +117,7 @@ protected:
 
 private:
     friend class detail::RefBase;
+    friend class World;
     template <class T>
     friend class Ref;
 

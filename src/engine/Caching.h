@@ -1,0 +1,35 @@
+#pragma once
+// The version cache of downloaded bundles: one file per address, named after
+// a hash of the address and the version, in a folder the application points
+// under its persistent data path. Storing a new version of an address
+// replaces the old one.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Caching {
+public:
+    static constexpr const char* kFileSuffix = ".bundle";
+
+    // An empty root turns the cache off: requests download every time.
+    static void SetCacheRoot(std::filesystem::path root);
+    static const std::filesystem::path& cacheRoot();
+
+    static bool IsVersionCached(std::string_view url, int version);
+    // Removes every cached file; false when something could not be removed.
+    static bool CleanCache();
+
+    // Where the address's versions live, and the file of one version.
+    static std::filesystem::path FolderFor(std::string_view url);
+    static std::filesystem::path FileFor(std::string_view url, int version);
+    // Writes the version atomically and then removes the address's other
+    // versions. Throws IOError (nothing is left half-written).
+    static void Store(std::string_view url, int version, std::string_view bytes);
+    // Drops one cached version (a damaged file, say).
+    static void Remove(std::string_view url, int version);
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "services/CGameFormula.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/Errors.h"
+
+namespace {
+
+constexpr std::int32_t kFirstStep = 2;
+constexpr std::int32_t kLastStep = 150;
+
+double RoundHalfToEven(double x) {
+    const double down = std::floor(x);
+    const double fraction = x - down;
+    if (fraction > 0.5) return down + 1;
+    if (fraction < 0.5) return down;
+    return std::fmod(down, 2.0) == 0 ? down : down + 1;
+}
+
+}  // namespace
+
+std::int32_t CGameFormula::StepCost(std::int32_t n) {
+    if (n < kFirstStep || n > kLastStep) return 0;
+    return static_cast<std::int32_t>(RoundHalfToEven(1.2 * std::pow(static_cast<double>(n - 1), 2.25) + 10.0));
+}
+
+std::int32_t CGameFormula::SumStepCosts(std::int32_t count) {
+    // Steps beyond the last cost nothing, so the sum stops there; it stays
+    // far below the 32-bit limit (about 4.3 million).
+    const std::int32_t last = std::min(count, kLastStep);
+    std::int32_t sum = 0;
+    for (std::int32_t n = kFirstStep; n <= last; ++n) sum += StepCost(n);
+    return sum;
+}
+
+std::uint8_t CGameFormula::ClassLevelCode(std::int32_t itemClass, std::int32_t level) {
+    if (itemClass < 1 || itemClass > 10 || level < 0) return 0;
+    // Only the low byte is kept, so 32-bit wrap-around of a huge level
+    // changes nothing.
+    const std::uint32_t code =
+        static_cast<std::uint32_t>(level) * 5u + static_cast<std::uint32_t>(itemClass) * 10u + 5u;
+    return static_cast<std::uint8_t>(code & 0xFFu);
+}
+
+std::int32_t CGameFormula::CapTriangular(std::int32_t n) {
+    if (n < 0) return -1;
+    // In 64 bits: n(n + 1) leaves 32 bits from n = 65536 on, and the cap
+    // must stay 100 there.
+    const std::int64_t wide = static_cast<std::int64_t>(n) * (static_cast<std::int64_t>(n) + 1) / 2 + 9;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(100, wide));
+}
+
+std::int32_t CGameFormula::RoundToInt(float value) {
+    if (!std::isfinite(value))
+        throw engine::FormatError("RoundToInt: the value is not a finite number");
+    const double rounded = std::round(static_cast<double>(value));
+    if (rounded < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        throw engine::OverflowError("RoundToInt: the value does not fit a 32-bit integer");
+    return static_cast<std::int32_t>(rounded);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game's level and price formulas: experience step costs and their sums,
+// the class-level code that caps an item's level, the daily price cap, and
+// the rounding that scaled prices go through.
+
+#include <cstdint>
+#include <string_view>
+
+class CGameFormula {
+public:
+    // The number format scaled values are written with before being read back
+    // as integers; it rounds halves away from zero. The module 29 schedule
+    // row uses the same literal as its no-effect value.
+    static constexpr std::string_view kNumberFormat = "0";
+
+    // Experience to go from level step n - 1 to n: 1.2 x (n - 1)^2.25 + 10,
+    // rounded with halves to even, for 2 <= n <= 150; 0 for any other n.
+    static std::int32_t StepCost(std::int32_t n);
+    // StepCost(2) + ... + StepCost(count); 0 when count < 2. The experience
+    // a player of level L needs is SumStepCosts(L + 1).
+    static std::int32_t SumStepCosts(std::int32_t count);
+    // (level x 5 + class x 10 + 5) mod 256 for class 1 to 10 and level >= 0;
+    // 0 otherwise.
+    static std::uint8_t ClassLevelCode(std::int32_t itemClass, std::int32_t level);
+    // -1 for n < 0, else min(100, n(n + 1)/2 + 9).
+    static std::int32_t CapTriangular(std::int32_t n);
+    // The value written with kNumberFormat and read back as a 32-bit integer.
+    // Throws OverflowError when the rounded value does not fit and
+    // FormatError for a value that is not a number, as reading it back would.
+    static std::int32_t RoundToInt(float value);
+};

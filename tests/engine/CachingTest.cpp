@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/AssetBundle.h"
+#include "engine/BundleWriter.h"
+#include "engine/Caching.h"
+#include "engine/TextAsset.h"
+#include "engine/WWW.h"
+#include "support/HttpFileServer.h"
+#include "support/PumpRequests.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing_support::PumpUntilDone;
+
+class CachingTest : public ::testing::Test {
+protected:
+    CachingTest() {
+        std::filesystem::create_directories(dir.path() / "served");
+        Caching::SetCacheRoot(dir.path() / "cache");
+    }
+    ~CachingTest() override { Caching::SetCacheRoot({}); }
+
+    void Publish(const std::string& path, const std::string& text) {
+        BundleWriter writer;
+        writer.Add("versions", TextAsset::kTypeName, text);
+        writer.SetMain("versions");
+        writer.WriteTo(dir.path() / "served" / path.substr(1));
+    }
+
+    // Loads through the cache and answers the main asset's text.
+    std::string LoadText(const std::string& url, int version) {
+        auto request = WWW::LoadFromCacheOrDownload(url, version);
+        EXPECT_TRUE(PumpUntilDone(*request));
+        EXPECT_EQ(request->error(), "");
+        auto bundle = request->assetBundle();
+        if (!bundle)
+            return "<no bundle>";
+        auto text = std::dynamic_pointer_cast<TextAsset>(bundle->mainAsset());
+        return text ? text->text() : "<no text>";
+    }
+
+    testing_support::TempDir dir;
+    testing_support::HttpFileServer server{dir.path() / "served"};
+};
+
+TEST_F(CachingTest, SecondLoadOfAVersionStaysOffTheNetwork) {
+    Publish("/tables.bundle", "tables v3");
+    const std::string url = server.Url("/tables.bundle");
+    EXPECT_FALSE(Caching::IsVersionCached(url, 3));
+
+    EXPECT_EQ(LoadText(url, 3), "tables v3");
+    EXPECT_EQ(server.RequestCount("/tables.bundle"), 1);
+    EXPECT_TRUE(Caching::IsVersionCached(url, 3));
+    EXPECT_FALSE(Caching::IsVersionCached(url, 4));
+
+    auto cached = WWW::LoadFromCacheOrDownload(url, 3);
+    EXPECT_FALSE(cached->isDone());
+    WWW::PumpAll();
+    ASSERT_TRUE(cached->isDone());
+    EXPECT_EQ(cached->error(), "");
+    ASSERT_NE(cached->assetBundle(), nullptr);
+    EXPECT_EQ(cached->assetBundle()->Load<TextAsset>("versions")->text(), "tables v3");
+    EXPECT_EQ(server.RequestCount("/tables.bundle"), 1);
+}
+
+TEST_F(CachingTest, NewVersionReplacesTheOld) {
+    const std::string url = server.Url("/tables.bundle");
+    Publish("/tables.bundle", "old");
+    EXPECT_EQ(LoadText(url, 1), "old");
+    const auto oldFile = Caching::FileFor(url, 1);
+    EXPECT_TRUE(std::filesystem::exists(oldFile));
+
+    Publish("/tables.bundle", "new");
+    EXPECT_EQ(LoadText(url, 2), "new");
+    EXPECT_EQ(server.RequestCount("/tables.bundle"), 2);
+    EXPECT_FALSE(std::filesystem::exists(oldFile));
+    EXPECT_FALSE(Caching::IsVersionCached(url, 1));
+    EXPECT_TRUE(Caching::IsVersionCached(url, 2));
+    // Only the new file remains in the address's folder: no temporary left behind.
+    int files = 0;
+    for ([[maybe_unused]] const auto& item : std::filesystem::directory_iterator(Caching::FolderFor(url)))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(CachingTest, CacheFilesAreNamedByHashNotByAddress) {
+    Publish("/secret-name.bundle", "x");
+    const std::string url = server.Url("/secret-name.bundle?user=me");
+    LoadText(url, 7);
+    for (const auto& item : std::filesystem::recursive_directory_iterator(dir.path() / "cache")) {
+        std::string name = item.path().filename().string();
+        EXPECT_EQ(name.find("secret"), std::string::npos) << name;
+        EXPECT_EQ(name.find("user"), std::string::npos) << name;
+    }
+    EXPECT_EQ(Caching::FolderFor(url).filename().string().size(), 40u);
+}
+
+TEST_F(CachingTest, FailedOrForeignDownloadsAreNotKept) {
+    const std::string missing = server.Url("/missing.bundle");
+    auto notFound = WWW::LoadFromCacheOrDownload(missing, 1);
+    ASSERT_TRUE(PumpUntilDone(*notFound));
+    EXPECT_EQ(notFound->error(), "404 Not Found");
+    EXPECT_FALSE(Caching::IsVersionCached(missing, 1));
+
+    std::ofstream(dir.path() / "served/page.html") << "<html>maintenance</html>";
+    const std::string page = server.Url("/page.html");
+    auto foreign = WWW::LoadFromCacheOrDownload(page, 1);
+    ASSERT_TRUE(PumpUntilDone(*foreign));
+    EXPECT_NE(foreign->error().find("not an asset bundle"), std::string::npos) << foreign->error();
+    EXPECT_EQ(foreign->assetBundle(), nullptr);
+    EXPECT_FALSE(Caching::IsVersionCached(page, 1));
+}
+
+TEST_F(CachingTest, DamagedCacheFileIsFetchedAgain) {
+    Publish("/tables.bundle", "good");
+    const std::string url = server.Url("/tables.bundle");
+    LoadText(url, 1);
+    std::ofstream(Caching::FileFor(url, 1), std::ios::trunc) << "torn";
+
+    EXPECT_EQ(LoadText(url, 1), "good");
+    EXPECT_EQ(server.RequestCount("/tables.bundle"), 2);
+    EXPECT_TRUE(Caching::IsVersionCached(url, 1));
+}
+
+TEST_F(CachingTest, CleanCacheForgetsEveryVersion) {
+    Publish("/a.bundle", "a");
+    Publish("/b.bundle", "b");
+    LoadText(server.Url("/a.bundle"), 1);
+    LoadText(server.Url("/b.bundle"), 1);
+    EXPECT_TRUE(Caching::CleanCache());
+    EXPECT_FALSE(Caching::IsVersionCached(server.Url("/a.bundle"), 1));
+    EXPECT_FALSE(Caching::IsVersionCached(server.Url("/b.bundle"), 1));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Transform.h"
+#include "support/WorldFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::MonoBehaviour;
+using engine::Ref;
+
+std::vector<std::string> g_events;
+
+// Records every lifecycle message it gets as "<object>.<message>".
+class Recorder : public MonoBehaviour {
+    ENGINE_COMPONENT(Recorder, MonoBehaviour)
+public:
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onStart;
+
+protected:
+    void Note(const char* what) { g_events.push_back(name() + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+ENGINE_REGISTER(Recorder);
+
+// Has no per-frame messages, so it never joins the frame lists.
+class Quiet : public MonoBehaviour {
+    ENGINE_COMPONENT(Quiet, MonoBehaviour)
+};
+ENGINE_REGISTER(Quiet);
+
+class Lifecycle : public testing_support::WorldFixture {
+protected:
+    Lifecycle() { g_events.clear(); }
+    std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(Lifecycle, OrderOfMessagesOverAnObjectsLife) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Start", "a.Update", "a.LateUpdate"}));
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Update", "a.LateUpdate"}));
+    go->SetActive(false);
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.OnDisable"}));
+    go->SetActive(true);
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.OnEnable", "a.Update", "a.LateUpdate"}));
+    GameObject::Destroy(go);
+    EXPECT_EQ(Take(), Events{});  // destruction waits for the end of the frame
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(world->objectCount(), 0u);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledGetsNoFrames) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
+    auto* r = child->AddComponent<Recorder>();
+    Frame();
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"c.Awake", "c.OnEnable"}));
+    r->set_enabled(false);
+    Frame();
+    EXPECT_EQ(Take(), (Events{"c.OnDisable"}));  // no Start while disabled
+    r->set_enabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Events{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ChangesDuringAnUpdateTakeEffectAsTheEngineDoes) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    GameObject* c = GameObject::Create("c");
+    auto* ra = a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    c->AddComponent<Recorder>();
+    Frame();
+    Take();
+    // a adds a component to a new object, deactivates b and destroys c.
+    ra->onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        GameObject::Create("d")->AddComponent<Recorder>();
+        b->SetActive(false);
+        GameObject::Destroy(c);
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Update", "d.Awake", "d.OnEnable", "b.OnDisable", "c.Update",
+                              "a.LateUpdate", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+    Frame();
+    EXPECT_EQ(Take(), (Events{"d.Start", "a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyImmediateDuringUpdateSkipsTheDestroyed) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* ra = a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    Frame();
+    Take();
+    ra->onUpdate = [&](Recorder& self) {
+        self.onUpdate = nullptr;
+        GameObject::DestroyImmediate(b);
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, RefReadsNullAfterDestructionAndThrowsOnUse) {
+    GameObject* go = GameObject::Create("a");
+    Ref<Recorder> r = go->AddComponent<Recorder>();
+    Ref<GameObject> g = go;
+    GameObject::Destroy(go, 0.5f);
+    Frames(10);
+    EXPECT_TRUE(r);
+    Seconds(0.5);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(g);
+    EXPECT_TRUE(r == nullptr);
+    EXPECT_THROW(r->name(), engine::NullReferenceError);
+    EXPECT_THROW((void)g->activeSelf(), engine::NullReferenceError);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesTheObject) {
+    GameObject* go = GameObject::Create("a");
+    Ref<Recorder> r = go->AddComponent<Recorder>();
+    go->AddComponent<Quiet>();
+    Frame();
+    Take();
+    GameObject::Destroy(r.get());
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_FALSE(r);
+    EXPECT_NE(go->GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(Lifecycle, ErrorsInMessagesAreReportedAndTheFrameGoesOn) {
+    GameObject* a = GameObject::Create("a");
+    auto* ra = a->AddComponent<Recorder>();
+    GameObject::Create("b")->AddComponent<Recorder>();
+    ra->onStart = [](Recorder&) { throw engine::FormatError("bad start"); };
+    ra->onUpdate = [](Recorder&) { throw engine::ArgumentError("bad update"); };
+    Frame();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Start: bad start", "Update: bad update"}));
+    Events got = Take();
+    EXPECT_NE(std::find(got.begin(), got.end(), "b.Update"), got.end());
+}
+
+TEST_F(Lifecycle, AddByNameFindAndComponentLookups) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid");
+    GameObject* leaf = GameObject::Create("leaf");
+    mid->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(mid->transform());
+    EXPECT_NE(leaf->AddComponent("Quiet"), nullptr);
+    EXPECT_EQ(leaf->AddComponent("NoSuchScript"), nullptr);
+    EXPECT_TRUE(Logged("NoSuchScript"));
+    EXPECT_EQ(GameObject::Find("leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("root/mid/leaf"), leaf);
+    EXPECT_EQ(GameObject::Find("/mid"), nullptr);
+    EXPECT_EQ(root->transform()->Find("mid/leaf"), leaf->transform());
+    EXPECT_NE(root->GetComponentInChildren<Quiet>(), nullptr);
+    EXPECT_EQ(root->GetComponent("MonoBehaviour"), nullptr);
+    EXPECT_EQ(leaf->GetComponent("MonoBehaviour"), leaf->GetComponent<Quiet>());
+    mid->SetActive(false);
+    EXPECT_EQ(GameObject::Find("leaf"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Quiet>(), nullptr);
+    EXPECT_NE(root->GetComponentInChildren<Quiet>(true), nullptr);
+    EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>(true).size(), 3u);
+    EXPECT_THROW(root->transform()->GetChild(1), engine::IndexOutOfRangeError);
+    EXPECT_THROW(root->transform()->SetParent(leaf->transform()), engine::ArgumentError);
+}
+
+TEST_F(Lifecycle, SceneUnloadKeepsObjectsMarkedToSurvive) {
+    GameObject* kept = GameObject::Create("kept");
+    GameObject* keptChild = GameObject::Create("keptChild");
+    keptChild->transform()->SetParent(kept->transform());
+    GameObject::DontDestroyOnLoad(keptChild);
+    Ref<GameObject> gone = GameObject::Create("gone");
+    world->UnloadSceneObjects();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(GameObject::Find("kept"), kept);
+    EXPECT_EQ(GameObject::Find("keptChild"), keptChild);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/AssetBundle.h"
+#include "engine/Errors.h"
+#include "engine/WWW.h"
+#include "engine/WWWForm.h"
+#include "support/HttpFileServer.h"
+#include "support/PumpRequests.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing_support::HttpFileServer;
+using testing_support::PumpUntilDone;
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A loopback port that nothing listens on: bound once, then released.
+int UnusedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class WWWTest : public ::testing::Test {
+protected:
+    testing_support::TempDir dir;
+    HttpFileServer server{dir.path()};
+};
+
+TEST_F(WWWTest, GetDeliversTheFileWithItsHeaders) {
+    WriteFile(dir.path() / "files/hello.txt", std::string("hello\0world", 11));
+    WWW request(server.Url("/files/hello.txt"));
+    EXPECT_FALSE(request.isDone());
+    EXPECT_EQ(request.text(), "");
+
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.bytes(), std::string("hello\0world", 11));
+    EXPECT_EQ(request.progress(), 1.0f);
+    EXPECT_EQ(request.responseHeaders().at("content-length"), "11");
+    EXPECT_EQ(request.responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(request.url(), server.Url("/files/hello.txt"));
+    EXPECT_EQ(server.RequestCount("/files/hello.txt"), 1);
+}
+
+TEST_F(WWWTest, ProgressClimbsToOne) {
+    WriteFile(dir.path() / "big.bin", std::string(4 << 20, 'x'));
+    WWW request(server.Url("/big.bin"));
+    float last = 0.0f;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!request.isDone() && std::chrono::steady_clock::now() < until) {
+        WWW::PumpAll();
+        EXPECT_GE(request.progress(), last);
+        last = request.progress();
+    }
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.progress(), 1.0f);
+    EXPECT_EQ(request.bytes().size(), std::size_t{4 << 20});
+}
+
+TEST_F(WWWTest, HttpErrorStatusGivesTheEngineText) {
+    struct Case {
+        const char* path;
+        int status;  // 0: no override, the file is simply missing
+        const char* error;
+    };
+    const Case cases[] = {
+        {"/missing.bundle", 0, "404 Not Found"},
+        {"/forbidden", 403, "403 Forbidden"},
+        {"/broken", 500, "500 Internal Server Error"},
+        {"/busy", 503, "503 Service Unavailable"},
+    };
+    for (const Case& c : cases) {
+        if (c.status)
+            server.SetStatus(c.path, c.status);
+        WWW request(server.Url(c.path));
+        ASSERT_TRUE(PumpUntilDone(request)) << c.path;
+        EXPECT_EQ(request.error(), c.error) << c.path;
+        EXPECT_EQ(request.assetBundle(), nullptr) << c.path;
+    }
+}
+
+TEST_F(WWWTest, RefusedConnectionGivesAnError) {
+    WWW request("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x");
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_NE(request.error().find("connect"), std::string::npos) << request.error();
+    EXPECT_EQ(request.text(), "");
+}
+
+TEST_F(WWWTest, PostedBytesAndHeadersArrive) {
+    const std::string body("<xml>\0\xff</xml>", 13);
+    WWW request(server.Url("/pay"), body, {{"Content-Type", "text/xml"}, {"X-Sign", "abc"}});
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.text(), "ok");
+
+    auto received = server.LastRequest("/pay");
+    EXPECT_EQ(received.method, "POST");
+    EXPECT_EQ(received.body, body);
+    EXPECT_EQ(received.headers["content-type"], "text/xml");
+    EXPECT_EQ(received.headers["x-sign"], "abc");
+}
+
+TEST_F(WWWTest, HeaderWithLineBreakIsRefused) {
+    EXPECT_THROW(WWW(server.Url("/pay"), "x", {{"X-A", "1\r\nX-B: 2"}}), ArgumentError);
+}
+
+TEST_F(WWWTest, FieldOnlyFormIsUrlEncoded) {
+    WWWForm form;
+    form.AddField("name", "a b&c=d");
+    form.AddField("count", 5);
+    WWW request(server.Url("/form"), form);
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_EQ(request.error(), "");
+
+    auto received = server.LastRequest("/form");
+    EXPECT_EQ(received.headers["content-type"], "application/x-www-form-urlencoded");
+    EXPECT_EQ(received.fields["name"], "a b&c=d");
+    EXPECT_EQ(received.fields["count"], "5");
+}
+
+TEST_F(WWWTest, FormWithBinaryDataIsMultipart) {
+    const std::string blob("\x89PNG\0\r\n--", 10);
+    WWWForm form;
+    form.AddField("user", "kim");
+    form.AddBinaryData("shot", blob, "shot.png", "image/png");
+    WWW request(server.Url("/upload"), form);
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_EQ(request.error(), "");
+
+    auto received = server.LastRequest("/upload");
+    EXPECT_EQ(received.headers["content-type"].rfind("multipart/form-data; boundary=", 0), 0u);
+    EXPECT_EQ(received.fields["user"], "kim");
+    ASSERT_EQ(received.files.count("shot"), 1u);
+    EXPECT_EQ(received.files["shot"].fileName, "shot.png");
+    EXPECT_EQ(received.files["shot"].contentType, "image/png");
+    EXPECT_EQ(received.files["shot"].content, blob);
+}
+
+TEST_F(WWWTest, FileAddressIsReadOnTheFirstPump) {
+    WriteFile(dir.path() / "local dir/data.txt", "from disk");
+    WWW request("file://" + (dir.path() / "local%20dir/data.txt").string());
+    EXPECT_FALSE(request.isDone());
+    WWW::PumpAll();
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.error(), "");
+    EXPECT_EQ(request.text(), "from disk");
+
+    WWW missing("file://" + (dir.path() / "nothing.txt").string());
+    WWW::PumpAll();
+    ASSERT_TRUE(missing.isDone());
+    EXPECT_NE(missing.error().find("nothing.txt"), std::string::npos) << missing.error();
+}
+
+TEST_F(WWWTest, OtherSchemesAreRefused) {
+    for (const char* url : {"ftp://127.0.0.1/x", "gopher://h/", "no-scheme-at-all", ""}) {
+        WWW request(url);
+        EXPECT_TRUE(request.isDone()) << url;
+        EXPECT_NE(request.error().find("only http, https and file"), std::string::npos) << url;
+    }
+}
+
+TEST_F(WWWTest, DisposeCancelsARunningTransfer) {
+    server.SetDelay("/slow", std::chrono::seconds(10));
+    WWW request(server.Url("/slow"));
+    WWW::PumpAll();
+    request.Dispose();
+    EXPECT_TRUE(request.isDone());
+    EXPECT_EQ(request.error(), WWW::kDisposedError);
+    EXPECT_EQ(request.text(), "");
+    WWW::PumpAll();  // the cancelled transfer is gone from the pump
+}
+
+TEST_F(WWWTest, DestroyingARunningRequestLeavesTheOthersWorking) {
+    server.SetDelay("/slow", std::chrono::seconds(10));
+    WriteFile(dir.path() / "fast.txt", "fast");
+    auto slow = std::make_unique<WWW>(server.Url("/slow"));
+    WWW fast(server.Url("/fast.txt"));
+    WWW::PumpAll();
+    slow.reset();
+    ASSERT_TRUE(PumpUntilDone(fast));
+    EXPECT_EQ(fast.text(), "fast");
+}
+
+TEST_F(WWWTest, TransferTimeOutIsAnError) {
+    WWW::SetTimeouts(5, 0.3);
+    server.SetDelay("/slow", std::chrono::seconds(10));
+    WWW request(server.Url("/slow"));
+    WWW::SetTimeouts(WWW::kDefaultConnectSeconds, WWW::kDefaultTransferSeconds);
+    ASSERT_TRUE(PumpUntilDone(request));
+    EXPECT_NE(request.error().find("timed out"), std::string::npos) << request.error();
+}
+
+TEST_F(WWWTest, BodyThatIsNoBundleGivesNullAndAnError) {
+    WriteFile(dir.path() / "plain.txt", "just text");
+    WWW request(server.Url("/plain.txt"));
+    ASSERT_TRUE(PumpUntilDone(request));
+    ASSERT_EQ(request.error(), "");
+    EXPECT_EQ(request.assetBundle(), nullptr);
+    EXPECT_NE(request.error().find("not an asset bundle"), std::string::npos) << request.error();
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "support/WorldFixture.h"
+
+namespace testing_support {
+
+WorldFixture::WorldFixture() : world(std::make_unique<engine::World>(clock)) {
+    world->SetLogHook([this](engine::LogType type, std::string_view text) {
+        const char* level = type == engine::LogType::Log       ? "log"
+                            : type == engine::LogType::Warning ? "warning"
+                                                               : "error";
+        logs.push_back(std::string(level) + ": " + std::string(text));
+    });
+    world->SetErrorHook([this](const std::exception& e, std::string_view context) {
+        errors.push_back(std::string(context) + ": " + e.what());
+    });
+}
+
+WorldFixture::~WorldFixture() { world.reset(); }
+
+void WorldFixture::Frame(double dt) {
+    clock.Advance(dt);
+    world->Step();
+}
+
+void WorldFixture::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) Frame(dt);
+}
+
+void WorldFixture::Seconds(double seconds) {
+    double end = clock.Now() + seconds - 1e-9;
+    while (clock.Now() < end) Frame();
+}
+
+bool WorldFixture::Logged(const std::string& fragment) const {
+    for (const auto& l : logs)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testing_support
