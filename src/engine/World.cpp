@@ -140,11 +140,7 @@ void World::RunStarts() {
         mb->startPending_ = false;
         if (mb->started_ || !mb->enabledCalled_) continue;
         mb->started_ = true;
-        try {
-            mb->Start();
-        } catch (const std::exception& e) {
-            ReportError(e, "Start");
-        }
+        Guard("Start", [&] { mb->Start(); });
     }
     startQueue_.clear();
 }
@@ -166,11 +162,7 @@ void World::RunList(FrameList list, void (*call)(MonoBehaviour*), const char* co
 
 void World::CallOnGUI(MonoBehaviour* behaviour) {
     if (!behaviour || !behaviour->enabledCalled_) return;
-    try {
-        behaviour->OnGUI();
-    } catch (const std::exception& e) {
-        ReportError(e, "OnGUI");
-    }
+    Guard("OnGUI", [&] { behaviour->OnGUI(); });
 }
 
 void World::CompactLists() {
@@ -210,11 +202,7 @@ void World::RemoveObject(GameObject* go) {
 void World::Awaken(MonoBehaviour* mb) {
     if (mb->awoken_) return;
     mb->awoken_ = true;
-    try {
-        mb->Awake();
-    } catch (const std::exception& e) {
-        ReportError(e, "Awake");
-    }
+    Guard("Awake", [&] { mb->Awake(); });
 }
 
 void World::Enable(MonoBehaviour* mb) {
@@ -230,11 +218,7 @@ void World::Enable(MonoBehaviour* mb) {
         mb->startPending_ = true;
         startQueue_.push_back(mb);
     }
-    try {
-        mb->OnEnable();
-    } catch (const std::exception& e) {
-        ReportError(e, "OnEnable");
-    }
+    Guard("OnEnable", [&] { mb->OnEnable(); });
 }
 
 void World::Disable(MonoBehaviour* mb) {
@@ -247,11 +231,7 @@ void World::Disable(MonoBehaviour* mb) {
         mb->frameSlots_[l] = -1;
         listDirty_[l] = true;
     }
-    try {
-        mb->OnDisable();
-    } catch (const std::exception& e) {
-        ReportError(e, "OnDisable");
-    }
+    Guard("OnDisable", [&] { mb->OnDisable(); });
 }
 
 void World::AfterAttach(MonoBehaviour* mb) {
@@ -357,12 +337,7 @@ void World::DestroyGameObject(GameObject* go) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
             if (!mb || !mb->awoken_) continue;
-            mb->awoken_ = false;
-            try {
-                mb->OnDestroy();
-            } catch (const std::exception& e) {
-                ReportError(e, "OnDestroy");
-            }
+            SendDestroy(mb);
         }
     }
     if (!keep) return;
@@ -371,6 +346,11 @@ void World::DestroyGameObject(GameObject* go) {
     // Free children before parents.
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
         if (GameObject* g = it->get()) RemoveObject(g);
+}
+
+void World::SendDestroy(MonoBehaviour* mb) {
+    mb->awoken_ = false;
+    Guard("OnDestroy", [&] { mb->OnDestroy(); });
 }
 
 void World::DestroyComponent(Component* component) {
@@ -386,12 +366,7 @@ void World::DestroyComponent(Component* component) {
         StopCoroutines(mb);
         CancelInvokes(mb);
         if (mb->awoken_) {
-            mb->awoken_ = false;
-            try {
-                mb->OnDestroy();
-            } catch (const std::exception& e) {
-                ReportError(e, "OnDestroy");
-            }
+            SendDestroy(mb);
         }
         if (!keep) return;
     }
@@ -426,56 +401,36 @@ void World::UnloadSceneObjects() {
 
 void World::NotifyLevelLoaded(int level) {
     time_.levelLoadTime = time_.time;
-    std::vector<Ref<MonoBehaviour>> targets;
-    for (const auto& go : objects_)
-        if (go->activeInHierarchy_)
-            for (auto& c : go->components_)
-                if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) targets.emplace_back(mb);
-    for (auto& t : targets) {
-        if (!t) continue;
-        try {
-            t->OnLevelWasLoaded(level);
-        } catch (const std::exception& e) {
-            ReportError(e, "OnLevelWasLoaded");
-        }
-    }
+    // Sent to every script of an active object, switched off or not.
+    ForEachBehaviour(false, "OnLevelWasLoaded", [level](MonoBehaviour* mb) { mb->OnLevelWasLoaded(level); });
 }
-
-namespace {
-
-template <class Fn>
-void ForEachBehaviour(World& world, const std::vector<std::unique_ptr<GameObject>>& objects,
-                      const char* context, Fn fn) {
-    std::vector<Ref<MonoBehaviour>> targets;
-    for (const auto& go : objects)
-        for (auto& c : go->components())
-            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
-                if (mb->isActiveAndEnabled()) targets.emplace_back(mb);
-    for (auto& t : targets) {
-        if (!t) continue;
-        try {
-            fn(t.get());
-        } catch (const std::exception& e) {
-            world.ReportError(e, context);
-        }
-    }
-}
-
-}  // namespace
 
 void World::SendApplicationQuit() {
-    ForEachBehaviour(*this, objects_, "OnApplicationQuit",
-                     [](MonoBehaviour* mb) { mb->OnApplicationQuit(); });
+    ForEachBehaviour(true, "OnApplicationQuit", [](MonoBehaviour* mb) { mb->OnApplicationQuit(); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachBehaviour(*this, objects_, "OnApplicationPause",
+    ForEachBehaviour(true, "OnApplicationPause",
                      [paused](MonoBehaviour* mb) { mb->OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachBehaviour(*this, objects_, "OnApplicationFocus",
+    ForEachBehaviour(true, "OnApplicationFocus",
                      [focused](MonoBehaviour* mb) { mb->OnApplicationFocus(focused); });
+}
+
+void World::ForEachBehaviour(bool enabledOnly, const char* context,
+                             const std::function<void(MonoBehaviour*)>& fn) {
+    // Collected first: a receiver may create or destroy objects.
+    std::vector<Ref<MonoBehaviour>> targets;
+    for (const auto& go : objects_) {
+        if (!go->activeInHierarchy_) continue;
+        for (auto& c : go->components_)
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+                if (!enabledOnly || mb->enabled()) targets.emplace_back(mb);
+    }
+    for (auto& t : targets)
+        if (t) Guard(context, [&] { fn(t.get()); });
 }
 
 // ---------------------------------------------------------------------------

@@ -130,6 +130,18 @@ private:
     void DestroyGameObject(GameObject* go);
     void DestroyComponent(class Component* component);
     void ForgetBehaviour(MonoBehaviour* mb);
+    void SendDestroy(MonoBehaviour* mb);
+    void ForEachBehaviour(bool enabledOnly, const char* context,
+                          const std::function<void(MonoBehaviour*)>& fn);
+    // Runs a call into game code; an error is reported under `context` and the frame goes on.
+    template <class Fn>
+    void Guard(const char* context, Fn&& fn) noexcept {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportError(e, context);
+        }
+    }
 
     void RunStarts();
     void RunList(FrameList list, void (*call)(MonoBehaviour*), const char* context);
