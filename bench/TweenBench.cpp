@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
 #include "tween/CTweenEasing.h"
+#include "tween/CTweenEngine.h"
 #include "tween/CTweenPaths.h"
 
 namespace {
@@ -38,5 +42,32 @@ void BM_SplineInterpolate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSweep);
 }
 BENCHMARK(BM_SplineInterpolate);
+
+// One frame of N move tweens running side by side (the tween's own step,
+// apply and messages, inside the world's frame). The steady frame allocates
+// nothing; the tween tests check that with a counting allocator.
+void BM_TweenSteps(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::ManualClock clock;
+    engine::World world(clock);
+    CTweenEngine::registry.clear();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("tweened");
+        CTweenEngine::TweenPositionTo(
+            go, CTweenEngine::MakeArgs(CTweenArgs::kPosition, engine::Vector3(static_cast<float>(i), 5.0f, 1.0f),
+                                       CTweenArgs::kDuration, 1.0e6f, CTweenArgs::kEase, CTweenEasing::EaseKind::QuadInOut));
+    }
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(1.0 / 60);
+        world.Step();
+    }
+    for (auto _ : state) {
+        clock.Advance(1.0 / 60);
+        world.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    CTweenEngine::registry.clear();
+}
+BENCHMARK(BM_TweenSteps)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Base of everything the engine owns or tracks by identity: scene objects,
 // components and assets. Ref<T> is the weak handle code keeps to them.
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ class GameObject;
 class Transform;
 class Component;
 class World;
+class Prefab;
 struct Vector3;
 struct Quaternion;
 
@@ -44,22 +47,28 @@ extern std::vector<RefBase*>* g_cloneRefs;
 class RefBase {
 public:
     RefBase() noexcept = default;
-    explicit RefBase(ObjectLife* life) noexcept : life_(life) { Retain(life_); }
-    RefBase(const RefBase& other) noexcept : life_(other.life_) {
+    RefBase(ObjectLife* life, std::ptrdiff_t offset) noexcept : life_(life), offset_(offset) {
+        Retain(life_);
+    }
+    RefBase(const RefBase& other) noexcept : life_(other.life_), offset_(other.offset_) {
         Retain(life_);
         if (g_cloneRefs) g_cloneRefs->push_back(this);
     }
-    RefBase(RefBase&& other) noexcept : life_(other.life_) { other.life_ = nullptr; }
+    RefBase(RefBase&& other) noexcept : life_(other.life_), offset_(other.offset_) {
+        other.life_ = nullptr;
+    }
     RefBase& operator=(const RefBase& other) noexcept {
         Retain(other.life_);
         Release(life_);
         life_ = other.life_;
+        offset_ = other.offset_;
         return *this;
     }
     RefBase& operator=(RefBase&& other) noexcept {
         if (this != &other) {
             Release(life_);
             life_ = other.life_;
+            offset_ = other.offset_;
             other.life_ = nullptr;
         }
         return *this;
@@ -67,10 +76,20 @@ public:
     ~RefBase() { Release(life_); }
 
     Object* RawObject() const noexcept { return life_ ? life_->object : nullptr; }
+    // Points the handle at another object of the same class (a copy of its target).
     void Retarget(Object* object) noexcept;
 
 protected:
+    // The handle's pointer is the object's address moved by `offset_`, the
+    // place of the handle's class inside the object; reading it needs no cast,
+    // so handles to classes only declared (not defined) work.
+    void* RawTarget() const noexcept {
+        Object* o = RawObject();
+        return o ? reinterpret_cast<char*>(o) + offset_ : nullptr;
+    }
+
     ObjectLife* life_ = nullptr;
+    std::ptrdiff_t offset_ = 0;
 };
 
 }  // namespace detail
@@ -104,6 +123,9 @@ public:
     static T* Instantiate(T* original) {
         return static_cast<T*>(Instantiate(static_cast<Object*>(original)));
     }
+    // A prefab's copy is the root of the tree it builds (defined in Prefab.cpp).
+    static GameObject* Instantiate(Prefab* prefab);
+    static GameObject* Instantiate(Prefab* prefab, const Vector3& position, const Quaternion& rotation);
 
     // The engine's name for the object's class ("GameObject", "CMainController" ...).
     virtual const char* TypeName() const noexcept { return "Object"; }
@@ -111,6 +133,11 @@ public:
     static constexpr const char* kCloneSuffix = "(Clone)";
 
 protected:
+    // Assets that build scene objects (prefabs) make their copy here; null
+    // for objects that cannot be instantiated this way.
+    virtual Object* InstantiateAsset(const Vector3* /*position*/, const Quaternion* /*rotation*/) {
+        return nullptr;
+    }
     // Severs the object's handles so that they read null from now on; the
     // memory stays with whoever owns it.
     void MarkDestroyed() noexcept;
@@ -133,31 +160,36 @@ class Ref : public detail::RefBase {
 public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
-    Ref(T* object) noexcept : RefBase(object ? object->life_ : nullptr) {}
+    Ref(T* object) noexcept : RefBase(LifeOf(object), OffsetOf(object)) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) noexcept : RefBase(other) {}
+    Ref(const Ref<U>& other) noexcept : Ref(other.get()) {}
 
-    T* get() const noexcept {
-        Object* o = RawObject();
-        return o ? static_cast<T*>(o) : nullptr;
-    }
+    T* get() const noexcept { return static_cast<T*>(RawTarget()); }
     T* operator->() const {
         T* p = get();
         if (!p) ThrowNull();
         return p;
     }
     T& operator*() const { return *operator->(); }
-    explicit operator bool() const noexcept { return get() != nullptr; }
+    explicit operator bool() const noexcept { return RawObject() != nullptr; }
     operator T*() const noexcept { return get(); }
 
-    friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.get() == nullptr; }
+    friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return !a; }
     friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) noexcept { return a.get() == b; }
 
     void reset() noexcept { *this = Ref(); }
 
 private:
+    static detail::ObjectLife* LifeOf(T* object) noexcept {
+        return object ? static_cast<Object*>(object)->life_ : nullptr;
+    }
+    static std::ptrdiff_t OffsetOf(T* object) noexcept {
+        if (!object) return 0;
+        return reinterpret_cast<char*>(object) -
+               reinterpret_cast<char*>(static_cast<Object*>(object));
+    }
     [[noreturn]] static void ThrowNull() {
         throw NullReferenceError("The object has been destroyed or was never set");
     }

@@ -381,6 +381,8 @@ void World::DontDestroyOnLoad(Object* object) {
     if (!go)
         if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
     if (!go) return;
+    // The object keeps its mark if it is later detached to stand as a root of its own.
+    go->keepOnLoad_ = true;
     go->transform_->root()->gameObject()->keepOnLoad_ = true;
 }
 
@@ -442,6 +444,8 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
     Component* sourceComponent = nullptr;
     if (!source) {
         sourceComponent = dynamic_cast<Component*>(original);
+        if (!sourceComponent)
+            if (Object* made = original->InstantiateAsset(position, rotation)) return made;
         if (!sourceComponent || !sourceComponent->gameObject())
             throw ArgumentError(fmt::format("cannot instantiate an object of type {}", original->TypeName()));
         source = sourceComponent->gameObject();

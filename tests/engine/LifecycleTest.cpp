@@ -210,6 +210,10 @@ TEST_F(Lifecycle, SceneUnloadKeepsObjectsMarkedToSurvive) {
     EXPECT_FALSE(gone);
     EXPECT_EQ(GameObject::Find("kept"), kept);
     EXPECT_EQ(GameObject::Find("keptChild"), keptChild);
+    // A kept object detached to stand alone is still kept.
+    keptChild->transform()->SetParent(nullptr);
+    world->UnloadSceneObjects();
+    EXPECT_EQ(GameObject::Find("keptChild"), keptChild);
 }
 
 }  // namespace

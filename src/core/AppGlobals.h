@@ -1,0 +1,93 @@
+#pragma once
+// The process-wide slots every subsystem starts from: the main controller,
+// the hub, the logger, the name registry, the configuration, the game clock
+// and the debug switches. Each slot fills on first use and answers none
+// while its object does not exist.
+
+#include <cstdint>
+#include <string_view>
+
+class CClientConfig;
+class CMainController;
+class CManagerHub;
+class CNameRegistry;
+class CNetConnection;
+class CNetMsgHandlers;
+class CPlayerInfo;
+class CScreenLogger;
+
+class AppGlobals {
+public:
+    // Found among the scene's objects on first use and kept; none when the
+    // scene has none.
+    static CMainController* GetMainController();
+    // The game scene's hub once it has woken; a destroyed hub is none.
+    static CManagerHub* GetHub();
+    static void RegisterHub(CManagerHub* hub);
+    // Made through the main controller when there is none yet; none when
+    // neither exists.
+    static CScreenLogger* GetLogger();
+    static void RegisterLogger(CScreenLogger* logger);
+    // The main controller's server connection and login-side handlers; none without them.
+    static CNetConnection* GetConnection();
+    static CNetMsgHandlers* GetNetMsgHandlers();
+    // The local player's record; none (with a warning) while the handlers are missing.
+    static CPlayerInfo* GetSession();
+
+    // Engine real time since start-up, as the main controller sampled it this frame.
+    static float GetGameClock() noexcept { return gameClock_; }
+    static void SampleGameClock() noexcept;
+    // True once `interval` seconds of the game clock have passed since `start`.
+    static bool HasElapsed(float start, float interval) noexcept { return interval <= gameClock_ - start; }
+
+    static CNameRegistry& GetNameRegistry();
+    // Always off; gates the event channel.
+    static bool GetDisabledSwitch() noexcept { return false; }
+
+    // The settings the client started with (defaults until it loads them).
+    static const CClientConfig& GetConfig();
+    static void SetConfig(const CClientConfig& config);
+
+    // The debug flag: console logging, the developer menu and tools.
+    static inline std::uint8_t DebugFlag = 0;
+    // The developer id overlay; switchable only while the debug flag is set.
+    static inline std::uint8_t ShowIdsFlag = 0;
+    static void SetShowIds(bool on) noexcept;
+    // Presses pass the UI camera only while the guide has not closed the gate.
+    static inline bool inputGateOn = false;
+
+    // The main controller's switches; each is off without it.
+    static bool IsNetLogOn();
+    static bool IsSceneFlowLogOn();
+    static bool IsTableLogOn();
+    static bool IsDownloadLogOn();
+    static bool IsResourceLogOn();
+    static bool IsSoundLogOn();
+    static bool IsGuideLogOn();
+    static bool IsHeartbeatOn();
+    static bool IsFlagA();
+    static bool IsFlagB();
+    static bool IsFlagC();
+    // The local-tables switch.
+    static bool IsFlagD();
+    // The built-in server list switch (also read by the item page view's preload).
+    static bool IsFlagE();
+    static bool IsHalfPosition();
+    static bool GetPanelSwitch();
+
+    // The developer-server switch, under both of its names.
+    static bool IsFixedServerMode() noexcept { return developerHost_; }
+    static bool IsDeveloperHostOn() noexcept { return developerHost_; }
+    static void SetDeveloperHostOn(bool on) noexcept { developerHost_ = on; }
+
+    // With a download manager it answers for the named bundle; until then the
+    // engine's version cache is asked for the name itself at version 0.
+    static bool IsBundleCached(std::string_view name);
+
+    // Forgets every slot and switch: the state of a fresh process.
+    static void Clear();
+
+private:
+    static inline float gameClock_ = 0.0f;
+    static inline bool developerHost_ = false;
+};

@@ -1,0 +1,118 @@
+#include "core/CClientConfig.h"
+
+#include <boost/json.hpp>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Errors.h"
+
+namespace json = boost::json;
+
+namespace {
+
+[[noreturn]] void Bad(std::string_view member, std::string_view want) {
+    throw engine::FormatError(fmt::format("configuration: '{}' must be {}", member, want));
+}
+
+void ReadBool(const json::object& o, std::string_view key, bool& out, std::string_view path) {
+    if (const json::value* v = o.if_contains(key)) {
+        if (!v->is_bool()) Bad(fmt::format("{}{}", path, key), "true or false");
+        out = v->get_bool();
+    }
+}
+
+void ReadString(const json::object& o, std::string_view key, std::string& out, std::string_view path) {
+    if (const json::value* v = o.if_contains(key)) {
+        if (!v->is_string()) Bad(fmt::format("{}{}", path, key), "a text");
+        out = std::string(v->get_string());
+    }
+}
+
+}  // namespace
+
+CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw engine::IOError("configuration file cannot be read: " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw engine::IOError("configuration file cannot be read: " + file.string());
+    return Parse(text.str(), file.parent_path());
+}
+
+CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesystem::path& baseDir) {
+    boost::system::error_code ec;
+    json::value root = json::parse(jsonText, ec);
+    if (ec) throw engine::FormatError("configuration is not valid JSON: " + ec.message());
+    if (!root.is_object()) Bad("the configuration", "an object");
+    const json::object& o = root.get_object();
+
+    CClientConfig config;
+    ReadString(o, "bundleBaseAddress", config.bundleBaseAddress, "");
+    std::string dataFolder;
+    ReadString(o, "dataFolder", dataFolder, "");
+    if (!dataFolder.empty()) {
+        std::filesystem::path p(dataFolder);
+        config.dataFolder = p.is_absolute() ? p : (baseDir / p).lexically_normal();
+    }
+    ReadBool(o, "debug", config.debug, "");
+    ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
+    ReadString(o, "developerHost", config.developerHost, "");
+
+    if (const json::value* v = o.if_contains("log")) {
+        if (!v->is_object()) Bad("log", "an object");
+        const json::object& l = v->get_object();
+        ReadBool(l, "network", config.log.network, "log.");
+        ReadBool(l, "downloads", config.log.downloads, "log.");
+        ReadBool(l, "sceneFlow", config.log.sceneFlow, "log.");
+        ReadBool(l, "tables", config.log.tables, "log.");
+        ReadBool(l, "resources", config.log.resources, "log.");
+        ReadBool(l, "sound", config.log.sound, "log.");
+        ReadBool(l, "guide", config.log.guide, "log.");
+        ReadString(l, "resourceFilter", config.log.resourceFilter, "log.");
+    }
+    if (const json::value* v = o.if_contains("developerServers")) {
+        if (!v->is_array()) Bad("developerServers", "a list of host:port texts");
+        for (const json::value& s : v->get_array()) {
+            if (!s.is_string()) Bad("developerServers", "a list of host:port texts");
+            config.developerServers.emplace_back(s.get_string());
+        }
+    }
+    if (const json::value* v = o.if_contains("secrets")) {
+        if (!v->is_object()) Bad("secrets", "an object of texts");
+        for (const auto& [key, value] : v->get_object()) {
+            // The member's name only: its value must not reach a log line.
+            if (!value.is_string()) Bad(fmt::format("secrets.{}", std::string_view(key)), "a text");
+            config.secrets_[std::string(key)] = std::string(value.get_string());
+        }
+    }
+    return config;
+}
+
+std::string_view CClientConfig::GetSecret(std::string_view name) const {
+    auto it = secrets_.find(name);
+    return it == secrets_.end() ? std::string_view{} : std::string_view(it->second);
+}
+
+bool CClientConfig::HasSecret(std::string_view name) const { return secrets_.find(name) != secrets_.end(); }
+
+std::string CClientConfig::Describe() const {
+    std::string names;
+    for (const auto& [name, value] : secrets_) {
+        if (!names.empty()) names += ", ";
+        names += name;
+        names += value.empty() ? " (empty)" : " (set)";
+    }
+    std::string servers;
+    for (const auto& s : developerServers) {
+        if (!servers.empty()) servers += ", ";
+        servers += s;
+    }
+    return fmt::format(
+        "configuration: bundles '{}', data '{}', debug {}, on-screen log {}, log network {} downloads {} "
+        "scene flow {} tables {} resources {} sound {} guide {}, developer servers [{}], developer host '{}', "
+        "secrets [{}]",
+        bundleBaseAddress, dataFolder.string(), debug, loggerDisplay, log.network, log.downloads,
+        log.sceneFlow, log.tables, log.resources, log.sound, log.guide, servers, developerHost, names);
+}

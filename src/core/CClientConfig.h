@@ -1,0 +1,53 @@
+#pragma once
+// The client's settings, read from its configuration file: where bundles are
+// downloaded from, where the device data lives, the debug flag, the log
+// switches, the developer servers and the secrets. Secrets are kept apart
+// and never written into a log line.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CClientConfig {
+public:
+    // Per-area log switches; they become the main controller's switches.
+    struct TLogSwitches {
+        bool network = false;
+        bool downloads = false;
+        bool sceneFlow = false;
+        bool tables = false;
+        bool resources = false;
+        bool sound = false;
+        bool guide = false;
+        std::string resourceFilter;  // empty: every resource line
+    };
+
+    std::string bundleBaseAddress;
+    // Saved preferences and the bundle cache; relative paths in the file are
+    // taken from the file's own folder.
+    std::filesystem::path dataFolder;
+    bool debug = false;
+    bool loggerDisplay = false;  // the on-screen log is drawn
+    TLogSwitches log;
+    // host:port texts of the servers that get the developer tools.
+    std::vector<std::string> developerServers;
+    std::string developerHost;
+
+    // Throws IOError when the file cannot be read and FormatError when it is
+    // not a configuration (names the bad member, never a secret's value).
+    static CClientConfig Load(const std::filesystem::path& file);
+    static CClientConfig Parse(std::string_view jsonText, const std::filesystem::path& baseDir);
+
+    // The named secret, empty when the file has none.
+    std::string_view GetSecret(std::string_view name) const;
+    bool HasSecret(std::string_view name) const;
+    void SetSecret(std::string name, std::string value) { secrets_[std::move(name)] = std::move(value); }
+
+    // One line for the log: the settings, and the secrets by name only.
+    std::string Describe() const;
+
+private:
+    std::map<std::string, std::string, std::less<>> secrets_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The hub's route keeper: which route of the game scene is current and the
+// change from one route to another, which happens only during main play.
+
+#include <string>
+#include <string_view>
+
+#include "engine/MonoBehaviour.h"
+
+class CLoadingRoute;
+
+class CLoadingController : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CLoadingController, engine::MonoBehaviour)
+public:
+    CLoadingRoute* GetRoute() const;
+    // Changes to the named route: nothing for an empty name, the current
+    // route or outside main play; the hub is in state 6 while it changes.
+    // The two texts travel with the change for the route's owner.
+    void GoToRoute(std::string_view routeName, std::string_view text1 = {}, std::string_view text2 = {});
+    void GoTo(std::string_view routeName) { GoToRoute(routeName); }
+    // No route change under way.
+    bool IsIdle() const noexcept { return !changing_; }
+    // Makes `route` current without a change (a scene that opens on it).
+    void SetRoute(CLoadingRoute* route);
+
+    // The route of that name among the scene's objects, active or not.
+    static CLoadingRoute* FindRoute(std::string_view routeName);
+
+private:
+    engine::Ref<CLoadingRoute> route_;
+    bool changing_ = false;
+};

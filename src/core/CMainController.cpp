@@ -1,0 +1,236 @@
+#include "core/CMainController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "core/AppGlobals.h"
+#include "core/CClientConfig.h"
+#include "core/CIdleMonitor.h"
+#include "core/CManagerHub.h"
+#include "core/CNameRegistry.h"
+#include "core/CScreenLogger.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/PlayerPrefs.h"
+#include "net/CNetConnection.h"
+#include "net/CNetMsgHandlers.h"
+#include "services/CCodePageConverter.h"
+
+ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
+                ENGINE_METHOD(CallExternalHook));
+
+// The steps' bodies; each later subsystem adds its steps at their numbers.
+struct CMainControllerSteps {
+    static void AddConnection(CMainController& mc) {
+        if (!mc.GetComponent<CNetConnection>()) mc.gameObject()->AddComponent<CNetConnection>();
+    }
+
+    static void AddNetMsgHandlers(CMainController& mc) {
+        if (!mc.GetComponent<CNetMsgHandlers>()) mc.gameObject()->AddComponent<CNetMsgHandlers>();
+    }
+
+    static void AddIdleMonitor(CMainController& mc) {
+        CIdleMonitor* monitor = mc.GetComponent<CIdleMonitor>();
+        if (!monitor) monitor = mc.gameObject()->AddComponent<CIdleMonitor>();
+        mc.idleMonitor_ = monitor;
+    }
+
+    static void ResetIdleMonitor(CMainController& mc) {
+        if (CIdleMonitor* monitor = mc.GetIdleMonitor()) monitor->Reset();
+    }
+};
+
+namespace {
+
+// In number order. The numbers given to subsystems that are not built yet
+// stay free for them: 5 disconnect handler, 10-13 downloads, 21 icon list, 23 tip
+// manager, 28-34 login-side and feature handlers, 39 preloader, 42, 48 table
+// registry, 53 download callbacks, 55, 63, 66 first remote file.
+constexpr std::array<CMainController::TStartupStep, 3> kStartupSteps{{
+    {CMainController::kConnectionStep, "connection", &CMainControllerSteps::AddConnection},
+    {CMainController::kNetMsgHandlersStep, "login-side message handlers",
+     &CMainControllerSteps::AddNetMsgHandlers},
+    {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor},
+}};
+
+// Window hiding, the session managers, the music and the connection join
+// ahead of the idle monitor as they land.
+constexpr std::array<CMainController::TResetStep, 1> kResetSteps{{
+    {"idle monitor", &CMainControllerSteps::ResetIdleMonitor},
+}};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+void CMainController::Awake() {
+    engine::Application::set_targetFrameRate(kTargetFrameRate);
+    engine::Application::set_runInBackground(true);
+    engine::Input::set_multiTouchEnabled(false);
+    engine::Screen::set_sleepTimeout(engine::Screen::kNeverSleep);
+    engine::Object::DontDestroyOnLoad(gameObject());
+    ApplyConfig(AppGlobals::GetConfig());
+    AddEarlyComponents();
+    try {
+        if (!CCodePageConverter::IsLoaded()) CCodePageConverter::LoadTables();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CMainController::ApplyConfig(const CClientConfig& config) {
+    AppGlobals::DebugFlag = config.debug ? 1 : 0;
+    CScreenLogger::SetConsoleEnabled(config.debug);
+    developerPanel = config.debug;
+    netLog = config.log.network;
+    downloadLog = config.log.downloads;
+    sceneFlowLog = config.log.sceneFlow;
+    tableLog = config.log.tables;
+    resourceLog = config.log.resources;
+    resourceLogFilter = config.log.resourceFilter;
+    soundLog = config.log.sound;
+    guideLog = config.log.guide;
+    loggerEnabled_ = config.loggerDisplay;
+}
+
+void CMainController::AddEarlyComponents() {
+    // The start-up data sequence, the wait indicator and the message box
+    // join here with their subsystems; the logger comes first so that every
+    // later failure has somewhere to go.
+    GetLogger();
+}
+
+CScreenLogger* CMainController::GetLogger() {
+    if (CScreenLogger* logger = logger_.get()) return logger;
+    if (!gameObject()) return nullptr;
+    CScreenLogger* logger = GetComponent<CScreenLogger>();
+    if (!logger) logger = gameObject()->AddComponent<CScreenLogger>();
+    logger->SetDisplay(loggerEnabled_);
+    logger_ = logger;
+    AppGlobals::RegisterLogger(logger);
+    return logger;
+}
+
+CIdleMonitor* CMainController::GetIdleMonitor() const { return idleMonitor_.get(); }
+
+void CMainController::SetLoggerEnabled(bool on) {
+    loggerEnabled_ = on;
+    if (CScreenLogger* logger = logger_.get()) logger->SetDisplay(on);
+}
+
+void CMainController::Start() { Initialize(); }
+
+void CMainController::Initialize() {
+    if (initialized_) return;
+    initialized_ = true;
+    RunStartupSteps(StartupSteps());
+}
+
+std::span<const CMainController::TStartupStep> CMainController::StartupSteps() { return kStartupSteps; }
+
+void CMainController::RunStartupSteps(std::span<const TStartupStep> steps) {
+    for (const TStartupStep& step : steps) {
+        try {
+            step.run(*this);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(fmt::format("start-up step {} ({})", step.number, step.name), e);
+        }
+    }
+}
+
+void CMainController::Update() {
+    // Following the device's orientation joins once the engine reports one.
+    AppGlobals::SampleGameClock();
+    // The pending URL is opened here once the engine hands URLs to the platform.
+    // The connection's tick, the wait indicator and the preloader join here.
+}
+
+void CMainController::OnGUI() {
+    if (!AppGlobals::DebugFlag) return;
+    // The developer menu's entries (command panel, offers, event runner)
+    // join with their subsystems.
+}
+
+bool CMainController::OnDownloadDone(const TDownloadResult& result) {
+    try {
+        AppGlobals::GetNameRegistry().SetKind(result.name, CNameRegistry::kSourceBundle);
+        return downloadRouter_.Route(result, true);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return false;
+    }
+}
+
+bool CMainController::OnDownloadFailed(const TDownloadResult& result) {
+    try {
+        // The localized text joins with the text table; until then its id stands in.
+        CScreenLogger::LogError(fmt::format("[{}] {}", kDownloadFailedTextId, result.name));
+        return downloadRouter_.Route(result, false);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return false;
+    }
+}
+
+void CMainController::ResetGame(std::int32_t reason) {
+    RunResetSteps(ResetSteps());
+    // Showing front-end panel `reason`, game state 7 and clearing the
+    // login-reply flag belong to the scene flow's front-end panel controller.
+    CScreenLogger::LogError(
+        fmt::format("ResetGame({}): no front-end panel controller; the game stays where it is", reason));
+}
+
+std::span<const CMainController::TResetStep> CMainController::ResetSteps() { return kResetSteps; }
+
+void CMainController::RunResetSteps(std::span<const TResetStep> steps) {
+    for (const TResetStep& step : steps) {
+        try {
+            step.run(*this);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(fmt::format("reset step ({})", step.name), e);
+        }
+    }
+}
+
+int CMainController::GetPrefInt(std::string_view key) {
+    try {
+        return engine::PlayerPrefs::GetInt(key, 0);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CMainController.GetPrefInt", e);
+        return 0;
+    }
+}
+
+void CMainController::SetPrefInt(std::string_view key, int value) {
+    try {
+        engine::PlayerPrefs::SetInt(key, value);
+        engine::PlayerPrefs::Save();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CMainController.SetPrefInt", e);
+    }
+}
+
+bool CMainController::LoadOptions(std::string_view account, std::string_view credential) {
+    try {
+        // Both empty: the most recent saved login joins with the login flow.
+        if (account.empty() && credential.empty()) return false;
+        const CClientConfig& config = AppGlobals::GetConfig();
+        std::string_view devAccount = config.GetSecret(kDeveloperAccountSecret);
+        std::string_view devCredential = config.GetSecret(kDeveloperCredentialSecret);
+        if (devAccount.empty() || devCredential.empty()) return false;
+        if (!EqualsIgnoringCase(account, devAccount) || !EqualsIgnoringCase(credential, devCredential)) return false;
+        AppGlobals::SetDeveloperHostOn(true);
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return false;
+    }
+}

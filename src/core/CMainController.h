@@ -1,0 +1,130 @@
+#pragma once
+// The first scene's component: lives for the whole process, runs the
+// numbered start-up once, drives the per-frame work of the managers it owns,
+// routes finished downloads to their owners and returns the game to its start.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/CDownloadRouter.h"
+#include "engine/MonoBehaviour.h"
+
+class CClientConfig;
+class CIdleMonitor;
+class CScreenLogger;
+
+class CMainController : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
+public:
+    // One numbered step of the start-up; a failing step is logged with its
+    // number and the start-up goes on.
+    struct TStartupStep {
+        int number;
+        std::string_view name;
+        void (*run)(CMainController& controller);
+    };
+    // One step of the return to the start, guarded the same way.
+    struct TResetStep {
+        std::string_view name;
+        void (*run)(CMainController& controller);
+    };
+
+    static constexpr int kTargetFrameRate = 60;
+    static constexpr int kConnectionStep = 4;
+    // Unnumbered in the start-up order; placed after the bundle cache (13).
+    static constexpr int kNetMsgHandlersStep = 14;
+    static constexpr int kIdleMonitorStep = 37;
+    // The localized text of a failed download, followed by its name.
+    static constexpr std::int32_t kDownloadFailedTextId = 501004;
+    // The configuration's secrets a developer login is compared with.
+    static constexpr std::string_view kDeveloperAccountSecret = "developerAccount";
+    static constexpr std::string_view kDeveloperCredentialSecret = "developerCredential";
+
+    // Switches other subsystems read (through AppGlobals where it forwards);
+    // set from the configuration at wake-up.
+    bool netLog = false;
+    bool sceneFlowLog = false;
+    bool tableLog = false;
+    bool downloadLog = false;
+    bool resourceLog = false;
+    bool soundLog = false;
+    bool soundDebug = false;
+    bool guideLog = false;
+    std::string resourceLogFilter;  // empty: no filter
+    bool heartbeatOn = true;
+    std::uint8_t flagA = 0;
+    std::uint8_t flagB = 0;
+    std::uint8_t flagC = 0;
+    std::uint8_t flagD = 0;  // local tables
+    std::uint8_t flagE = 0;  // built-in server list
+    bool halfPosition = false;
+    std::int32_t sendRepeatCount = 0;
+    bool developerPanel = false;  // the connection overlay draws while on
+    bool primaryAddress = false;
+    bool skipDownload = false;
+    bool noPreload = false;
+    std::uint8_t lookSwitch = 1;
+    bool guideSwitch = false;
+    bool traceSwitch = false;
+    std::uint8_t panelSwitch = 0;
+
+    // The logger on this object, made on first use.
+    CScreenLogger* GetLogger();
+    CIdleMonitor* GetIdleMonitor() const;
+    // The logger switch: the on-screen log is drawn while it is on.
+    void SetLoggerEnabled(bool on);
+    bool IsLoggerEnabled() const noexcept { return loggerEnabled_; }
+
+    // The numbered start-up, once.
+    void Initialize();
+    bool IsInitialized() const noexcept { return initialized_; }
+    static std::span<const TStartupStep> StartupSteps();
+    void RunStartupSteps(std::span<const TStartupStep> steps);
+
+    CDownloadRouter& GetDownloadRouter() noexcept { return downloadRouter_; }
+    // The download manager's success and failure callbacks end here: every
+    // completed name enters the name registry, a failure is logged, then the
+    // owner of (kind, param) gets the result. False when no owner took it.
+    bool OnDownloadDone(const TDownloadResult& result);
+    bool OnDownloadFailed(const TDownloadResult& result);
+
+    // Back to the start: every reset step, then the front-end panel `reason`.
+    void ResetGame(std::int32_t reason);
+    static std::span<const TResetStep> ResetSteps();
+    void RunResetSteps(std::span<const TResetStep> steps);
+
+    // A URL opened by the next frame's update.
+    void OpenURLLater(std::string url) { pendingUrl_ = std::move(url); }
+
+    // Saved numbers: 0 for a missing key; a set is written at once.
+    static int GetPrefInt(std::string_view key);
+    static void SetPrefInt(std::string_view key, int value);
+    // A login's options: a configured developer account and credential turn
+    // the developer host on. True when they matched.
+    bool LoadOptions(std::string_view account, std::string_view credential);
+    // The engine's external call; this platform has none to make.
+    void CallExternalHook() {}
+
+    // Before the numbered start-up: the components the steps rely on.
+    void AddEarlyComponents();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+
+private:
+    friend struct CMainControllerSteps;
+
+    void ApplyConfig(const CClientConfig& config);
+
+    engine::Ref<CScreenLogger> logger_;
+    engine::Ref<CIdleMonitor> idleMonitor_;
+    CDownloadRouter downloadRouter_;
+    std::string pendingUrl_;
+    bool loggerEnabled_ = false;
+    bool initialized_ = false;
+};

@@ -1,0 +1,117 @@
+#include "core/CManagerHub.h"
+
+#include <fmt/format.h>
+
+#include "core/CIdleMonitor.h"
+#include "core/CLoadingController.h"
+#include "core/CMainController.h"
+#include "core/CScreenLogger.h"
+
+ENGINE_REGISTER(CManagerHub, ENGINE_METHOD(RefreshGameState), ENGINE_METHOD(SetGameState));
+
+CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
+
+CLoadingController* CManagerHub::GetLoadingController() const { return loadingController_.get(); }
+
+void CManagerHub::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+    AppGlobals::RegisterHub(this);
+    CreateManagers();
+    gameState_ = kStateInitial;
+    RefreshGameState();
+}
+
+// The fixed creation order; each later subsystem adds its managers and
+// windows at its place in this list.
+void CManagerHub::CreateManagers() {
+    try {
+        loadingController_ = GetComponent<CLoadingController>();
+        if (!loadingController_) loadingController_ = gameObject()->AddComponent<CLoadingController>();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CManagerHub::Start() {
+    // Initial data that arrived before the game scene opens main play now.
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->TryAdvance();
+}
+
+void CManagerHub::SetGameState(std::int32_t state) {
+    if (state < kStateNone || state > kStateReset || state == gameState_) return;
+    if (gameState_ == kStateInitial && state != kStateIdleTimeout && state != kStateReset) return;
+    if (state == kStateMainPlay) {
+        CMainController* mc = AppGlobals::GetMainController();
+        CIdleMonitor* monitor = mc ? mc->GetIdleMonitor() : nullptr;
+        if (monitor && !monitor->AllowsMainPlay()) {
+            state = kStateInitial;
+            if (state == gameState_) return;
+        }
+    }
+    const std::int32_t previous = gameState_;
+    gameState_ = state;
+    EnterState(state, previous);
+    RefreshGameState();
+}
+
+void CManagerHub::EnterState(std::int32_t state, std::int32_t previous) {
+    (void)previous;  // 4 coming from 5 releases the marked bundles (bundle cache)
+    if (state == kStateMainPlay) {
+        if (!mainPlayEntered_) {
+            mainPlayEntered_ = true;
+            // The first entry since the start or a reset: the state refresher
+            // and the main window join here.
+        }
+        // Every entry: the progress page window joins here.
+    } else if (state == kStateReset) {
+        mainPlayEntered_ = false;
+    }
+}
+
+void CManagerHub::RefreshGameState() { RefreshUI(ComputeUIShown()); }
+
+bool CManagerHub::ComputeUIShown() const { return !AnyVeto(); }
+
+bool CManagerHub::ComputeUIShownFor(const TEventContent* record) const {
+    if (gameState_ == kStateWaitingBundle || gameState_ == kStateRouteChange) return false;
+    if (AnyVeto()) return false;
+    // The entry checks and the window registry's answer join with the event engine.
+    return record != nullptr;
+}
+
+void CManagerHub::RefreshUI(bool shown) {
+    const std::uint8_t value = shown ? 1 : 0;
+    if (value == uiShown_) return;
+    uiShown_ = value;
+    // The loading visuals, the prefab spawner, the main and status windows
+    // follow the decision as they land.
+}
+
+void CManagerHub::AddUIVeto(engine::Object* owner, UIVeto veto) {
+    if (!veto) return;
+    vetoes_.push_back(TVeto{engine::Ref<engine::Object>(owner), owner != nullptr, std::move(veto)});
+}
+
+void CManagerHub::RemoveUIVetoes(const engine::Object* owner) {
+    std::erase_if(vetoes_, [owner](const TVeto& v) { return v.hasOwner && v.owner.get() == owner; });
+}
+
+bool CManagerHub::AnyVeto() const {
+    for (const TVeto& v : vetoes_) {
+        if (v.hasOwner && !v.owner) continue;  // its owner is gone
+        try {
+            if (v.veto()) return true;
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(v.owner.get(), e);
+        }
+    }
+    return false;
+}
+
+std::string CManagerHub::GetKeySuffix() const {
+    if (counter_ >= 100 && counter_ <= 199) return {};
+    return fmt::format("{}{}", kKeySuffixPrefix, counter_ / 100);
+}
+
+void CManagerHub::DestroyOutsideHub(engine::Component* found) { engine::Object::Destroy(found); }

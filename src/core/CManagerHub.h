@@ -1,0 +1,116 @@
+#pragma once
+// The game scene's owner of managers and windows, kept across scene loads:
+// creates them in a fixed order, answers the getters, runs the game-state
+// machine and decides whether the game interface is shown.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/MonoBehaviour.h"
+#include "engine/World.h"
+
+class CLoadingController;
+class TEventContent;
+
+class CManagerHub : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
+public:
+    // Game states; 1 is never requested.
+    static constexpr std::int32_t kStateNone = 1;
+    static constexpr std::int32_t kStateInitial = 2;
+    static constexpr std::int32_t kStateIdleTimeout = 3;
+    static constexpr std::int32_t kStateMainPlay = 4;
+    static constexpr std::int32_t kStateWaitingBundle = 5;
+    static constexpr std::int32_t kStateRouteChange = 6;
+    static constexpr std::int32_t kStateReset = 7;
+
+    // Objects made by CreateManagerObject are named this + the class name.
+    static constexpr std::string_view kManagerObjectPrefix = "Manager_";
+    // Joins the key suffix's number.
+    static constexpr std::string_view kKeySuffixPrefix = "_s";
+
+    // True while the owner's state must keep the game interface hidden (a
+    // window in front, a transition under way).
+    using UIVeto = std::function<bool()>;
+
+    CManagerHub() = default;
+    CManagerHub(const CManagerHub& other);
+
+    // The window class's component on the hub's object tree, made on a new
+    // child object when there is none (one found elsewhere is destroyed);
+    // none without a hub.
+    template <class T>
+    static T* CreateManagerObject();
+
+    CLoadingController* GetLoadingController() const;
+
+    std::int32_t GetGameState() const noexcept { return gameState_; }
+    // A request: ignored for the current state or one outside 1 to 7; from 2
+    // only 3 or 7 follow; 4 falls back to 2 while the idle monitor refuses it.
+    void SetGameState(std::int32_t state);
+    // Whether the first entry into main play since the start or the last reset happened.
+    bool HasEnteredMainPlay() const noexcept { return mainPlayEntered_; }
+
+    // Re-evaluates whether the game interface may be shown and applies it.
+    void RefreshGameState();
+    bool ComputeUIShown() const;
+    // Whether an event record may be shown now: not while waiting for a
+    // bundle scene or changing route, not while anything is busy, not for none.
+    bool ComputeUIShownFor(const TEventContent* record) const;
+    bool IsUIShown() const noexcept { return uiShown_ != 0; }
+    void RefreshUI(bool shown);
+    // Windows and managers that can keep the interface hidden add themselves
+    // here; an owner's vetoes go when it is destroyed or removes them.
+    void AddUIVeto(engine::Object* owner, UIVeto veto);
+    void RemoveUIVetoes(const engine::Object* owner);
+
+    void SetCounter(std::uint16_t value) noexcept { counter_ = value; }
+    std::uint16_t GetCounter() const noexcept { return counter_; }
+    std::uint16_t GetCounterHundreds() const noexcept { return static_cast<std::uint16_t>(counter_ / 100); }
+    // The per-server part of device keys: empty for player codes 100..199.
+    std::string GetKeySuffix() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    struct TVeto {
+        engine::Ref<engine::Object> owner;
+        bool hasOwner = false;
+        UIVeto veto;
+    };
+
+    void CreateManagers();
+    void EnterState(std::int32_t state, std::int32_t previous);
+    bool AnyVeto() const;
+    static void DestroyOutsideHub(engine::Component* found);
+
+    engine::Ref<CLoadingController> loadingController_;
+    std::int32_t gameState_ = kStateInitial;
+    bool mainPlayEntered_ = false;
+    std::uint8_t uiShown_ = 1;
+    std::uint16_t counter_ = 0;
+    std::vector<TVeto> vetoes_;
+};
+
+#include "core/AppGlobals.h"
+
+template <class T>
+T* CManagerHub::CreateManagerObject() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub || !hub->gameObject()) return nullptr;
+    engine::GameObject* hubObject = hub->gameObject();
+    if (T* existing = hubObject->GetComponentInChildren<T>(true)) return existing;
+    if (engine::World* world = engine::World::Current())
+        for (const auto& go : world->objects())
+            if (go && !go->IsDestroyed())
+                if (T* elsewhere = go->GetComponent<T>()) DestroyOutsideHub(elsewhere);
+    engine::GameObject* host =
+        engine::GameObject::Create(std::string(kManagerObjectPrefix) + std::string(T::StaticClass().name()));
+    host->transform()->SetParent(hubObject->transform(), false);
+    // The window base's host link joins here with the window framework.
+    return host->AddComponent<T>();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Kinds of immediate-mode GUI events, by the engine's numbers.
+
+namespace engine {
+
+enum class EventType {
+    MouseDown = 0,
+    MouseUp = 1,
+    MouseMove = 2,
+    MouseDrag = 3,
+    KeyDown = 4,
+    KeyUp = 5,
+    ScrollWheel = 6,
+    Repaint = 7,
+    Layout = 8,
+    DragUpdated = 9,
+    DragPerform = 10,
+    Ignore = 11,
+    Used = 12,
+    ValidateCommand = 13,
+    ExecuteCommand = 14,
+    DragExited = 15,
+    ContextClick = 16,
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/Light.h"
+
+#include "engine/MonoBehaviour.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Light);
+
+}  // namespace engine

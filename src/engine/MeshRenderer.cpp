@@ -1,0 +1,9 @@
+#include "engine/MeshRenderer.h"
+
+#include "engine/MonoBehaviour.h"
+
+namespace engine {
+
+ENGINE_REGISTER(MeshRenderer);
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ParticleAnimator.h"
+
+#include "engine/MonoBehaviour.h"
+
+namespace engine {
+
+ENGINE_REGISTER(ParticleAnimator);
+
+}  // namespace engine

@@ -1,0 +1,285 @@
+#include "net/CNetClient.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "net/CNetProtocol.h"
+#include "net/CPacketCodec.h"
+
+namespace {
+
+constexpr std::string_view kContext = "CNetClient";
+
+void XorBytes(char* bytes, std::size_t count, std::uint8_t mask) {
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ mask);
+}
+
+}  // namespace
+
+CNetClient::CNetClient(bool threaded)
+    : receiveBuffer_(static_cast<std::size_t>(kInitialReceiveBufferSize)), threaded_(threaded) {
+    try {
+        socket_.SetLinger(false, 0);
+        socket_.SetReceiveBufferSize(kInitialReceiveBufferSize);
+        socket_.SetSendBufferSize(kSendBufferSize);
+    } catch (const std::exception& e) {
+        CScreenLogger::Log(fmt::format("net client: socket options failed: {}", e.what()));
+    }
+    if (threaded_) receiveThread_ = std::thread([this] { ReceiveLoop(); });
+}
+
+CNetClient::~CNetClient() {
+    running_ = false;
+    if (receiveThread_.joinable()) receiveThread_.join();
+    if (connectThread_.joinable()) connectThread_.join();
+    socket_.Close();
+}
+
+void CNetClient::SetTarget(std::string host, std::uint16_t port) {
+    engine::Monitor::Scope scope(lock_);
+    host_ = std::move(host);
+    port_ = port;
+}
+
+void CNetClient::NewSocket() {
+    socket_ = engine::TcpSocket();
+    socket_.SetLinger(false, 0);
+}
+
+void CNetClient::Open() {
+    try {
+        if (host_.empty() || IsConnected() || connecting_) return;
+        key_ = 0;
+        CloseSocket();
+        if (connectThread_.joinable()) connectThread_.join();
+        {
+            engine::Monitor::Scope scope(lock_);
+            NewSocket();
+            // A frame cut short by the last connection would swallow the
+            // start of the next one's stream.
+            receiveAccumulator_.clear();
+            receiveHead_ = 0;
+        }
+        connecting_ = true;
+        if (!threaded_) ConnectNow();
+        else connectThread_ = std::thread([this] { ConnectNow(); });
+    } catch (const std::exception& e) {
+        if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log(e.what());
+    }
+}
+
+void CNetClient::ConnectNow() {
+    engine::Monitor::Scope scope(lock_);
+    try {
+        try {
+            if (threaded_) socket_.Connect(host_, port_, kThreadedConnectTimeoutMs);
+            else socket_.Connect(host_, port_);
+        } catch (const engine::SocketError& e) {
+            if (AppGlobals::IsNetLogOn())
+                CScreenLogger::ConsoleWarning(fmt::format("connect to {}:{} failed: {}", host_, port_, e.what()));
+        }
+        if (!socket_.Connected()) socket_.Shutdown(engine::SocketShutdown::Receive);
+    } catch (const std::exception&) {
+        // Shutting down an unconnected socket fails; nothing more to undo.
+    }
+    connecting_ = false;
+}
+
+bool CNetClient::IsConnected() {
+    try {
+        engine::Monitor::Scope scope(lock_);
+        if (!socket_.Connected()) return false;
+        bool readable = socket_.Poll(0, engine::SelectMode::Read);
+        bool writable = socket_.Poll(0, engine::SelectMode::Write);
+        if (!readable && !writable) return false;
+        if (readable) {
+            char probe;
+            if (socket_.Receive(&probe, 1, engine::SocketFlags::Peek) == 0) return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::ConsoleWarning(fmt::format("net client state: {}", e.what()));
+        return false;
+    }
+}
+
+void CNetClient::CloseSocket() {
+    {
+        engine::Monitor::Scope scope(lock_);
+        if (socket_.Connected()) {
+            try {
+                socket_.Shutdown(engine::SocketShutdown::Receive);
+            } catch (const std::exception&) {
+                // The peer may have gone first; closing is all that is left.
+            }
+            socket_.Close();
+        }
+        connecting_ = false;
+    }
+    if (AppGlobals::IsNetLogOn()) CScreenLogger::ConsoleLog("net client: socket closed");
+}
+
+void CNetClient::Poll() {
+    if (threaded_) return;
+    if (IsConnected()) Pump();
+}
+
+void CNetClient::Pump() {
+    engine::Monitor::Scope scope(lock_);
+    ReceiveAvailable();
+    FlushSends();
+}
+
+void CNetClient::ReceiveAvailable() {
+    if (socket_.Available() > 0) {
+        std::size_t n = socket_.Receive(receiveBuffer_.data(), receiveBuffer_.size());
+        if (n > 0) AcceptReceived(std::string_view(receiveBuffer_.data(), n));
+        else CutFrames();
+    } else {
+        CutFrames();
+    }
+}
+
+void CNetClient::AcceptReceived(std::string_view bytes) {
+    engine::Monitor::Scope scope(lock_);
+    std::size_t start = receiveAccumulator_.size();
+    receiveAccumulator_.append(bytes);
+    if (std::int32_t key = key_; key != 0)
+        XorBytes(receiveAccumulator_.data() + start, bytes.size(), CNetProtocol::ReceiveMaskOf(key));
+    if (receiveBuffer_.size() < receiveAccumulator_.size() - receiveHead_)
+        receiveBuffer_.resize(receiveAccumulator_.size() - receiveHead_);
+    CutFrames();
+}
+
+void CNetClient::CutFrames() {
+    // A wrong mark drops its four header bytes and, like a zero length, ends
+    // this pump's cutting; the bytes after it are read as the next header.
+    for (;;) {
+        std::size_t remaining = receiveAccumulator_.size() - receiveHead_;
+        if (remaining < kHeaderLength) break;
+        const char* header = receiveAccumulator_.data() + receiveHead_;
+        if (static_cast<std::uint8_t>(header[0]) != CNetProtocol::kIncomingMark[0] ||
+            static_cast<std::uint8_t>(header[1]) != CNetProtocol::kIncomingMark[1]) {
+            receiveHead_ += kHeaderLength;
+            break;
+        }
+        std::size_t length = CPacketCodec::DecodeUInt16(std::string_view(header + 2, 2));
+        if (length == 0) {
+            receiveHead_ += kHeaderLength;
+            break;
+        }
+        if (remaining - kHeaderLength < length) break;
+        received_.emplace_back(header + kHeaderLength, length);
+        receiveHead_ += kHeaderLength + length;
+    }
+    if (receiveHead_ == receiveAccumulator_.size()) {
+        receiveAccumulator_.clear();
+        receiveHead_ = 0;
+    } else if (receiveHead_ > 0) {
+        receiveAccumulator_.erase(0, receiveHead_);
+        receiveHead_ = 0;
+    }
+}
+
+void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {
+    try {
+        if (payload.size() > CNetProtocol::kMaxPayload) {
+            CScreenLogger::LogError(fmt::format("net client: a {}-byte payload cannot be framed; not sent",
+                                                payload.size()));
+            return;
+        }
+        TPendingFrame frame;
+        frame.scramble = scramble;
+        frame.bytes.reserve(CNetProtocol::kOutgoingHeaderLength + payload.size());
+        frame.bytes.append(CNetProtocol::kOutgoingPrefix);
+        CPacketCodec::AppendUInt16(frame.bytes, static_cast<std::uint16_t>(payload.size()));
+        frame.bytes.append(payload);
+        engine::Monitor::Scope scope(lock_);
+        pendingSendBytes_ += frame.bytes.size();
+        sendQueue_.push_back(std::move(frame));
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(kContext, e);
+    }
+}
+
+void CNetClient::FlushSends() {
+    if (sendQueue_.empty()) return;
+    // One pump sends at most one receive buffer's worth; each frame is masked
+    // with the key of this moment, so frames queued across a reconnect
+    // follow the new connection's key.
+    std::size_t capacity = receiveBuffer_.size();
+    std::size_t filled = 0;
+    const std::int32_t key = key_;
+    const std::uint8_t mask = key != 0 ? CNetProtocol::MaskOf(key) : 0;
+    while (filled < capacity && !sendQueue_.empty()) {
+        TPendingFrame& frame = sendQueue_.front();
+        std::size_t n = std::min(capacity - filled, frame.bytes.size() - frame.taken);
+        std::copy_n(frame.bytes.data() + frame.taken, n, receiveBuffer_.data() + filled);
+        if (frame.scramble && mask != 0) XorBytes(receiveBuffer_.data() + filled, n, mask);
+        frame.taken += n;
+        filled += n;
+        if (frame.taken == frame.bytes.size()) sendQueue_.pop_front();
+    }
+    pendingSendBytes_ -= filled;
+    std::size_t offset = 0;
+    while (offset < filled) offset += socket_.Send(receiveBuffer_.data() + offset, filled - offset);
+}
+
+std::optional<std::string> CNetClient::DequeueMessage() {
+    try {
+        engine::Monitor::Scope scope(lock_);
+        if (received_.empty()) return std::nullopt;
+        std::string payload = std::move(received_.front());
+        received_.pop_front();
+        return payload;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(kContext, e);
+        return std::nullopt;
+    }
+}
+
+void CNetClient::SetKey(std::int32_t key) { key_ = key; }
+
+std::string CNetClient::GetEndpointText() const {
+    return fmt::format("{}{}{}", host_, kEndpointSeparator, port_);
+}
+
+std::string CNetClient::GetStatusText() {
+    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected())
+        return std::string(kNotConnectedText);
+    engine::Monitor::Scope scope(lock_);
+    return fmt::format("connected: {}\navailable: {}\nno delay: {}", socket_.Connected(), socket_.Available(),
+                       socket_.NoDelay());
+}
+
+std::string CNetClient::GetRemoteAddressText() {
+    if (IsConnected()) return socket_.RemoteAddress();
+    return std::string(kNoRemoteText);
+}
+
+std::size_t CNetClient::QueuedMessageCount() {
+    engine::Monitor::Scope scope(lock_);
+    return received_.size();
+}
+
+std::size_t CNetClient::PendingSendBytes() {
+    engine::Monitor::Scope scope(lock_);
+    return pendingSendBytes_;
+}
+
+void CNetClient::ReceiveLoop() {
+    while (running_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kReceiveLoopIntervalMs));
+        if (!running_) break;
+        try {
+            if (IsConnected()) Pump();
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(kContext, e);
+        }
+    }
+}

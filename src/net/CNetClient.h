@@ -1,0 +1,108 @@
+#pragma once
+// The TCP client of the game connection: connects to the server, cuts the
+// incoming byte stream into frames and queues their payloads, frames and
+// sends outgoing payloads, and masks the wire bytes once a wire key is set.
+// Unthreaded, its owner pumps it once per frame on the main thread; threaded,
+// a receive thread pumps it every 100 ms and connecting runs on a thread.
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/Monitor.h"
+#include "engine/TcpSocket.h"
+
+class CNetClient {
+public:
+    static constexpr std::uint8_t kHeaderLength = 4;
+    static constexpr std::int32_t kInitialReceiveBufferSize = 8192;
+    static constexpr std::int32_t kSendBufferSize = 65536;
+    static constexpr int kThreadedConnectTimeoutMs = 500;
+    static constexpr int kReceiveLoopIntervalMs = 100;
+
+    static constexpr std::string_view kEndpointSeparator = ":";
+    static constexpr std::string_view kNotConnectedText = "not connected";
+    static constexpr std::string_view kNoRemoteText = "(no remote address)";
+
+    explicit CNetClient(bool threaded);
+    ~CNetClient();
+    CNetClient(const CNetClient&) = delete;
+    CNetClient& operator=(const CNetClient&) = delete;
+
+    void SetTarget(std::string host, std::uint16_t port);
+    // Connects to the target unless already connected or connecting. The
+    // wire key and any partly received frame of the last connection go;
+    // frames queued for sending stay and go out after the connect.
+    void Open();
+    // Whether the socket is connected and the peer has not closed it.
+    bool IsConnected();
+    void CloseSocket();
+    // Unthreaded mode: when connected, Pump. Threaded: nothing.
+    void Poll();
+    // Receives what is available and sends at most one buffer's worth.
+    // Socket errors propagate.
+    void Pump();
+
+    // Frames the payload and queues it. It is masked when it goes out, with
+    // the key in force then, if `scramble` is set and that key gives a mask.
+    // A payload that does not fit the 16-bit length field is refused with
+    // an error line.
+    void EnqueueSend(std::string_view payload, bool scramble);
+    // The oldest received payload, whole; none when nothing is queued.
+    std::optional<std::string> DequeueMessage();
+    // Received bytes as the socket would deliver them: unmasked under the
+    // current key, then cut into frames.
+    void AcceptReceived(std::string_view bytes);
+
+    void SetKey(std::int32_t key);
+    std::int32_t GetKey() const noexcept { return key_.load(std::memory_order_relaxed); }
+
+    std::string GetEndpointText() const;
+    std::string GetStatusText();
+    std::string GetRemoteAddressText();
+
+    const std::string& host() const noexcept { return host_; }
+    std::uint16_t port() const noexcept { return port_; }
+    bool threaded() const noexcept { return threaded_; }
+    std::size_t QueuedMessageCount();
+    std::size_t PendingSendBytes();
+    std::size_t ReceiveBufferSize() const noexcept { return receiveBuffer_.size(); }
+
+private:
+    struct TPendingFrame {
+        std::string bytes;  // clear form; masked as it is taken for sending
+        bool scramble = false;
+        std::size_t taken = 0;
+    };
+
+    void ConnectNow();
+    void ReceiveLoop();
+    void ReceiveAvailable();
+    void CutFrames();
+    void FlushSends();
+    void NewSocket();
+
+    std::vector<char> receiveBuffer_;
+    std::string receiveAccumulator_;
+    std::size_t receiveHead_ = 0;  // bytes of the accumulator already cut
+    std::deque<TPendingFrame> sendQueue_;
+    std::size_t pendingSendBytes_ = 0;
+    std::deque<std::string> received_;
+
+    std::string host_;
+    std::uint16_t port_ = 0;
+    engine::TcpSocket socket_;
+    std::atomic<bool> connecting_{false};
+    const bool threaded_;
+    std::atomic<bool> running_{true};
+    std::atomic<std::int32_t> key_{0};
+    engine::Monitor lock_;
+    std::thread receiveThread_;
+    std::thread connectThread_;
+};

@@ -1,0 +1,235 @@
+#include "net/CNetConnection.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "core/AppGlobals.h"
+#include "core/CClientConfig.h"
+#include "core/CMainController.h"
+#include "core/CScreenLogger.h"
+#include "engine/Errors.h"
+#include "engine/Time.h"
+#include "net/CNetBoard.h"
+#include "net/CNetClient.h"
+#include "net/CNetDispatcher.h"
+#include "net/CNetListener.h"
+#include "net/CNetProtocol.h"
+#include "net/CPacketCodec.h"
+
+ENGINE_REGISTER(CNetConnection, ENGINE_METHOD(Disconnect), ENGINE_METHOD(Close),
+                ENGINE_METHOD(ArmTimeoutInvoke));
+
+CNetConnection::CNetConnection() = default;
+CNetConnection::CNetConnection(const CNetConnection& other) : engine::MonoBehaviour(other) {}
+CNetConnection::~CNetConnection() = default;
+
+CNetConnection* CNetConnection::Find() {
+    CMainController* mc = AppGlobals::GetMainController();
+    return mc ? mc->GetComponent<CNetConnection>() : nullptr;
+}
+
+double CNetConnection::Now() { return engine::Time::realtimeSinceStartup(); }
+
+void CNetConnection::Awake() {
+    client_ = std::make_unique<CNetClient>(false);
+    board_ = std::make_unique<CNetBoard>(client_.get());
+    lastHeartbeatSent_ = lastHeartbeatAnswer_ = Now();
+}
+
+void CNetConnection::OnDestroy() {
+    board_.reset();
+    client_.reset();
+}
+
+void CNetConnection::SetListener(CNetListener* listener) {
+    listener_ = listener;
+    auto* component = dynamic_cast<engine::Component*>(listener);
+    listenerIsComponent_ = component != nullptr;
+    listenerOwner_ = component;
+}
+
+CNetListener* CNetConnection::GetListener() const {
+    if (listenerIsComponent_ && !listenerOwner_.get()) return nullptr;
+    return listener_;
+}
+
+bool CNetConnection::Connect(const std::string& host, std::uint16_t port, std::int32_t attempts) {
+    try {
+        if (host.empty() || !client_) return false;
+        std::string target = host;
+        if (AppGlobals::IsDeveloperHostOn() && !AppGlobals::GetConfig().developerHost.empty())
+            target = AppGlobals::GetConfig().developerHost;
+        connected_ = false;
+        if (attempts < 1) return false;
+        for (std::int32_t i = 0; i < attempts; ++i) {
+            if (!client_->IsConnected()) {
+                client_->SetTarget(target, port);
+                if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log(fmt::format("connecting to {}:{}", target, port));
+                client_->Open();
+                if (i >= 2 && AppGlobals::IsSceneFlowLogOn())
+                    CScreenLogger::Log(fmt::format("connect attempt at {:.2f} s", engine::Time::realtimeSinceStartup()));
+            }
+            if (client_->threaded()) std::this_thread::sleep_for(std::chrono::milliseconds(kThreadedConnectWaitMs));
+            connected_ = client_->IsConnected();
+            if (connected_) break;
+        }
+        if (!connected_) return false;
+        if (AppGlobals::IsSceneFlowLogOn())
+            CScreenLogger::Log(fmt::format("connected to {} at {:.2f} s", target, engine::Time::realtimeSinceStartup()));
+        answerChecked_ = true;
+        timedOut_ = false;
+        lastHeartbeatSent_ = Now();
+        lastHeartbeatAnswer_ = lastHeartbeatSent_;
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return client_ && client_->IsConnected();
+    }
+}
+
+bool CNetConnection::IsConnected() { return client_ && client_->IsConnected(); }
+
+std::string CNetConnection::GetRemoteAddress() { return client_ ? client_->GetRemoteAddressText() : std::string(); }
+
+void CNetConnection::WatchState() {
+    try {
+        bool now = client_ && client_->IsConnected();
+        bool was = connected_;
+        CNetListener* listener = GetListener();
+        if (was && !now) {
+            // connected_ stays set until Disconnect or Connect clears it, so
+            // this repeats every frame until then.
+            if (listener) listener->OnConnectionLost();
+            return;
+        }
+        if (!was && now) {
+            connected_ = client_->IsConnected();
+        } else if (now) {
+            if (AppGlobals::IsHeartbeatOn()) Heartbeat();
+        } else if (timedOut_ && listener) {
+            // The analytics event of a time-out report joins here with the analytics client.
+            listener->OnSendWhileDisconnected();
+            timedOut_ = false;
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CNetConnection::Heartbeat() {
+    try {
+        if (timedOut_) return;
+        double now = Now();
+        elapsed_ = now - lastHeartbeatSent_;
+        // Only the seconds and minutes parts of the elapsed time count, as
+        // the server expects: an hour and 30 seconds reads as 30 seconds.
+        auto whole = static_cast<std::int64_t>(std::floor(elapsed_));
+        int secondsPart = static_cast<int>(whole % 60);
+        int minutesPart = static_cast<int>((whole / 60) % 60);
+        if (secondsPart <= kHeartbeatSecondsPart) return;
+        if (!answerChecked_) {
+            if (lastHeartbeatAnswer_ < lastHeartbeatSent_) {
+                timedOut_ = true;
+                ArmTimeoutInvoke();
+                // The time-out's analytics event joins here with the analytics client.
+            } else {
+                answerChecked_ = true;
+            }
+        }
+        if (minutesPart == 0) return;
+        std::string message;
+        message.push_back(static_cast<char>(CNetProtocol::kModuleHeartbeat));
+        message.push_back(static_cast<char>(CNetProtocol::kCommandHeartbeat));
+        SendPacket(message, true);
+        lastHeartbeatSent_ = now;
+        answerChecked_ = false;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CNetConnection::Update() {
+    try {
+        WatchState();
+        if (connected_) {
+            try {
+                client_->Poll();
+                ProcessNetMessages();
+            } catch (const std::exception& e) {
+                CScreenLogger::LogException(this, e);
+            }
+        } else if (CNetListener* listener = GetListener()) {
+            listener->OnIdleWhileDisconnected();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CNetConnection::SendPacket(std::string_view message, bool scramble) {
+    CNetListener* listener = GetListener();
+    bool connected = client_ && client_->IsConnected();
+    if (!connected && listener) {
+        listener->OnSendWhileDisconnected();
+        return;
+    }
+    if (!client_) return;
+    client_->EnqueueSend(message, scramble);
+    if (AppGlobals::DebugFlag && connected)
+        if (CMainController* mc = AppGlobals::GetMainController())
+            for (std::int32_t i = 0; i < mc->sendRepeatCount; ++i) client_->EnqueueSend(message, scramble);
+}
+
+void CNetConnection::Disconnect() {
+    if (!client_) throw engine::NullReferenceError("CNetConnection.Disconnect: no client");
+    connected_ = false;
+    client_->CloseSocket();
+    // The login flow's connect state goes back to 0 here once the scene flow exists.
+    timeoutArmed_ = false;
+    if (client_->threaded()) std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+}
+
+void CNetConnection::Close() {
+    Disconnect();
+    board_.reset();
+    client_.reset();
+}
+
+void CNetConnection::ArmTimeoutInvoke() {
+    if (timeoutArmed_) return;
+    Invoke(kTimeoutMethod, engine::Time::deltaTime() * 0.5f);
+    timeoutArmed_ = true;
+}
+
+void CNetConnection::OnHeartbeatAnswer() { lastHeartbeatAnswer_ = Now(); }
+
+void CNetConnection::ProcessNetMessages() {
+    const float now = AppGlobals::GetGameClock();
+    if (dispatchStart_ == 0.0f) dispatchStart_ = now;
+    if (dispatchStart_ + kDispatchStartDelay > now) return;
+    if (!client_) throw engine::NullReferenceError("CNetConnection.ProcessNetMessages: no client");
+    // The limit is checked before taking a message, so a full pass leaves
+    // the rest queued instead of losing one.
+    for (int count = 0; count < kMaxMessagesPerPass; ++count) {
+        std::optional<std::string> message = client_->DequeueMessage();
+        if (!message || message->empty()) break;
+        std::uint8_t module = CPacketCodec::DecodeByte(std::string_view(*message).substr(0, 1));
+        int command = -1;
+        try {
+            std::int32_t position = 1;
+            command = CPacketCodec::ReadByte(*message, position);
+            if (AppGlobals::IsNetLogOn())
+                CScreenLogger::Log(fmt::format("net: {} command {}", CNetDispatcher::ModuleName(module), command));
+            CNetDispatcher::Route(*this, *message, position);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
+                                                CNetDispatcher::ModuleName(module), command,
+                                                CScreenLogger::DescribeException(e)));
+            break;
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The game's one server connection, a component of the main controller's
+// object: connects with a number of attempts, watches the socket every
+// frame, keeps the heartbeat and declares a time-out when the server stops
+// answering, pumps the socket client, dispatches the received messages, and
+// is where every feature sends a message.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/MonoBehaviour.h"
+
+class CNetBoard;
+class CNetClient;
+class CNetListener;
+
+class CNetConnection : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CNetConnection, engine::MonoBehaviour)
+public:
+    // The first 0.015 s of game clock after the first dispatch call are skipped.
+    static constexpr float kDispatchStartDelay = 0.015f;
+    static constexpr int kMaxMessagesPerPass = 9999;
+    // A heartbeat check waits for the seconds part of the elapsed time to pass this.
+    static constexpr int kHeartbeatSecondsPart = 10;
+    static constexpr int kThreadedConnectWaitMs = 1000;
+    // The method the delayed disconnect of a time-out invokes by name.
+    static constexpr std::string_view kTimeoutMethod = "Disconnect";
+
+    CNetConnection();
+    // A copy starts unconnected; its wake-up makes its own client.
+    CNetConnection(const CNetConnection& other);
+    ~CNetConnection() override;
+
+    // The connection component of the main controller's object, or none.
+    static CNetConnection* Find();
+
+    bool Connect(const std::string& host, std::uint16_t port, std::int32_t attempts);
+    bool IsConnected();
+    bool GetConnectedFlag() const noexcept { return connected_; }
+    CNetClient* GetClient() const noexcept { return client_.get(); }
+    CNetBoard* GetBoard() const noexcept { return board_.get(); }
+    std::string GetRemoteAddress();
+
+    void SendPacket(std::string_view message, bool scramble);
+    void SendPacketDefault(std::string_view message) { SendPacket(message, true); }
+    void Disconnect();
+    void Close();
+    void ArmTimeoutInvoke();
+
+    // The listener lives outside the connection; a destroyed component
+    // listener counts as none.
+    void SetListener(CNetListener* listener);
+    CNetListener* GetListener() const;
+
+    // Takes the received messages out of the client and routes each to its
+    // handler, at most kMaxMessagesPerPass a call.
+    void ProcessNetMessages();
+    // Module 36 command 2: the server answered the heartbeat.
+    void OnHeartbeatAnswer();
+
+    bool IsTimedOut() const noexcept { return timedOut_; }
+    bool IsTimeoutArmed() const noexcept { return timeoutArmed_; }
+    double GetLastHeartbeatSent() const noexcept { return lastHeartbeatSent_; }
+    double GetLastHeartbeatAnswer() const noexcept { return lastHeartbeatAnswer_; }
+    float GetDispatchStart() const noexcept { return dispatchStart_; }
+
+    // The per-frame tick: state watch, heartbeat, pump and dispatch.
+    void Update() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void WatchState();
+    void Heartbeat();
+    static double Now();
+
+    std::unique_ptr<CNetClient> client_;
+    std::unique_ptr<CNetBoard> board_;
+    float dispatchStart_ = 0.0f;
+    bool connected_ = false;
+    CNetListener* listener_ = nullptr;
+    engine::Ref<engine::Component> listenerOwner_;
+    bool listenerIsComponent_ = false;
+    bool timeoutArmed_ = false;
+    double lastHeartbeatSent_ = 0.0;
+    double lastHeartbeatAnswer_ = 0.0;
+    bool answerChecked_ = false;
+    bool timedOut_ = false;
+    double elapsed_ = 0.0;
+};

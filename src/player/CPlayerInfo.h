@@ -1,0 +1,226 @@
+#pragma once
+// One player's record: identity, level and experience, the three amounts,
+// two gauges, the per-feature values, the mark pairs, the listed ids and the
+// two status tables. The local player's record is filled by the player
+// information message and changed by the value updates; the setters of
+// shown values refresh the windows that show them (through the hub, and
+// only the windows that exist).
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPlayerInfo {
+public:
+    // Two byte arrays indexed from 1: 40 one-bit flags in flags[1..5] and 30
+    // byte values in values[1..30].
+    struct TStatusTable {
+        std::array<std::uint8_t, 6> flags{};
+        std::array<std::uint8_t, 31> values{};
+    };
+
+    static constexpr std::uint8_t kUnknownStatus = 255;
+
+    explicit CPlayerInfo(std::uint16_t index);
+
+    // Sets every default of a fresh record.
+    void Init();
+    // The logged-out defaults, through the refreshing setters.
+    void Reset();
+
+    // Experience a player of `level` needs: StepCost(2) + ... + StepCost(level + 1).
+    static std::uint32_t ComputeExpThreshold(std::int32_t level);
+
+    // Read and written directly.
+    std::int32_t playerId = 0;
+    std::string accountId;
+    std::uint16_t index = 0;
+
+    const std::string& GetName() const noexcept { return name_; }
+    void SetName(std::string name);
+    std::uint8_t GetLevel() const noexcept { return level_; }
+    void SetLevel(std::int32_t level);
+    std::uint32_t GetCurrency1() const noexcept { return currency1_; }
+    void SetCurrency1(std::int64_t amount);
+    std::uint32_t GetCurrency2() const noexcept { return currency2_; }
+    void SetCurrency2(std::int64_t amount);
+    std::int32_t GetCurrency3() const noexcept { return currency3_; }
+    void SetCurrency3(std::int64_t amount);
+    std::uint16_t GetStat1() const noexcept { return stat1_; }
+    void SetStat1(std::int32_t value);
+    std::uint16_t GetStat2() const noexcept { return stat2_; }
+    void SetStat2(std::int32_t value);
+    std::uint16_t GetStat3() const noexcept { return stat3_; }
+    void SetStat3(std::int32_t value);
+    std::uint16_t GetStat4() const noexcept { return stat4_; }
+    void SetStat4(std::int32_t value);
+    std::uint16_t GetStat5() const noexcept { return stat5_; }
+    void SetStat5(std::int32_t value);
+    const std::string& GetCaptionText() const noexcept { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+    // 0 reads as 10000.
+    std::uint16_t GetStanding() const noexcept { return standing_ != 0 ? standing_ : 10000; }
+    std::uint16_t GetStandingValue() const noexcept { return standing_; }
+    void SetStanding(std::int32_t value) { standing_ = static_cast<std::uint16_t>(value); }
+    std::uint16_t GetReserve() const noexcept { return reserve_; }
+    void SetReserve(std::int32_t value);
+    std::int32_t GetModule21Value() const noexcept { return module21Value_; }
+    void SetModule21Value(std::int32_t value) { module21Value_ = value; }
+    std::uint8_t GetModule21Flag() const noexcept { return module21Flag_; }
+    void SetModule21Flag(std::int32_t value) { module21Flag_ = static_cast<std::uint8_t>(value); }
+    std::uint8_t GetModule21Mode() const noexcept { return module21Mode_; }
+    void SetModule21Mode(std::int32_t value);
+    std::uint8_t GetModule10Option() const noexcept { return module10Option_; }
+    void SetModule10Option(std::int32_t value);
+    std::uint32_t GetExp() const noexcept { return exp_; }
+    void SetExp(std::int64_t value);
+    std::uint32_t GetExpToNextLevel() const noexcept { return expToNextLevel_; }
+    void SetExpToNextLevel(std::int64_t value);
+    std::uint16_t GetNoticeFlag() const noexcept { return noticeFlag_; }
+    void SetNoticeFlag(std::int32_t value);
+    std::uint8_t GetModule35Value() const noexcept { return module35Value_; }
+    void SetModule35Value(std::int32_t value) { module35Value_ = static_cast<std::uint8_t>(value); }
+
+    std::int32_t GetPendingMarkValueA() const noexcept { return marks_[0].pendingValue; }
+    void SetPendingMarkValueA(std::int32_t v) { marks_[0].pendingValue = v; }
+    std::uint8_t GetPendingMarkFlagA() const noexcept { return marks_[0].pendingFlag; }
+    void SetPendingMarkFlagA(std::int32_t v) { marks_[0].pendingFlag = static_cast<std::uint8_t>(v); }
+    std::int32_t GetMarkValueA() const noexcept { return marks_[0].value; }
+    void SetMarkValueA(std::int32_t v) { marks_[0].value = v; }
+    std::uint8_t GetMarkFlagA() const noexcept { return marks_[0].flag; }
+    void SetMarkFlagA(std::int32_t v) { marks_[0].flag = static_cast<std::uint8_t>(v); }
+    std::int32_t GetPendingMarkValueB() const noexcept { return marks_[1].pendingValue; }
+    void SetPendingMarkValueB(std::int32_t v) { marks_[1].pendingValue = v; }
+    std::uint8_t GetPendingMarkFlagB() const noexcept { return marks_[1].pendingFlag; }
+    void SetPendingMarkFlagB(std::int32_t v) { marks_[1].pendingFlag = static_cast<std::uint8_t>(v); }
+    std::int32_t GetMarkValueB() const noexcept { return marks_[1].value; }
+    void SetMarkValueB(std::int32_t v) { marks_[1].value = v; }
+    std::uint8_t GetMarkFlagB() const noexcept { return marks_[1].flag; }
+    void SetMarkFlagB(std::int32_t v) { marks_[1].flag = static_cast<std::uint8_t>(v); }
+    std::int32_t GetPendingMarkValueC() const noexcept { return marks_[2].pendingValue; }
+    void SetPendingMarkValueC(std::int32_t v) { marks_[2].pendingValue = v; }
+    std::uint8_t GetPendingMarkFlagC() const noexcept { return marks_[2].pendingFlag; }
+    void SetPendingMarkFlagC(std::int32_t v) { marks_[2].pendingFlag = static_cast<std::uint8_t>(v); }
+    std::int32_t GetMarkValueC() const noexcept { return marks_[2].value; }
+    void SetMarkValueC(std::int32_t v) { marks_[2].value = v; }
+    std::uint8_t GetMarkFlagC() const noexcept { return marks_[2].flag; }
+    void SetMarkFlagC(std::int32_t v) { marks_[2].flag = static_cast<std::uint8_t>(v); }
+
+    bool IsBelowLevelCap() const noexcept { return level_ < levelCap_; }
+    std::uint8_t GetLevelCap() const noexcept { return levelCap_; }
+    void SetLevelCap(std::int32_t value) { levelCap_ = static_cast<std::uint8_t>(value); }
+    std::uint8_t GetModule27Byte() const noexcept { return module27Byte_; }
+    void SetModule27Byte(std::int32_t value) { module27Byte_ = static_cast<std::uint8_t>(value); }
+    std::uint8_t GetModule24FlagA() const noexcept { return module24FlagA_; }
+    void SetModule24FlagA(std::int32_t value) { module24FlagA_ = static_cast<std::uint8_t>(value); }
+    std::uint8_t GetModule24FlagB() const noexcept { return module24FlagB_; }
+    void SetModule24FlagB(std::int32_t value) { module24FlagB_ = static_cast<std::uint8_t>(value); }
+    std::uint8_t GetModule37Tier() const noexcept { return module37Tier_; }
+    void SetModule37Tier(std::int32_t value) { module37Tier_ = static_cast<std::uint8_t>(value); }
+
+    // Ids without duplicates and without 0.
+    void AddListedId(std::int32_t id);
+    void ClearListedIds() { listedIds_.clear(); }
+    bool IsListedId(std::int32_t id) const;
+    std::int32_t GetListedIdCount() const noexcept { return static_cast<std::int32_t>(listedIds_.size()); }
+    const std::vector<std::int32_t>& GetListedIds() const noexcept { return listedIds_; }
+
+    std::uint8_t GetBattleFlag() const noexcept { return battleFlag_; }
+    void SetBattleFlag(std::int32_t value) { battleFlag_ = static_cast<std::uint8_t>(value); }
+
+    // Positions 1-40 read one flag bit, 41-70 a value byte; others 255.
+    std::uint8_t GetStatusA(std::int32_t position) const;
+    std::uint8_t GetStatusB(std::int32_t position) const;
+    // Positions 0-5 write a flag byte, 6-35 value byte position - 5; others nothing.
+    void SetStatusByteA(std::int32_t position, std::int32_t value);
+    void SetStatusByteB(std::int32_t position, std::int32_t value);
+    const TStatusTable& GetStatusTableA() const noexcept { return statusA_; }
+    const TStatusTable& GetStatusTableB() const noexcept { return statusB_; }
+
+    std::uint8_t GetModule19Flag() const noexcept { return module19Flag_; }
+    void StoreModule19Flag(std::int32_t value) { module19Flag_ = static_cast<std::uint8_t>(value); }
+    void SetModule19Flag(std::int32_t value);
+    std::int32_t GetModule19Value() const noexcept { return module19Value_; }
+    void StoreModule19Value(std::int32_t value) { module19Value_ = value; }
+    void SetModule19Value(std::int32_t value);
+    std::uint16_t GetThresholdPoints() const noexcept { return thresholdPoints_; }
+    void SetThresholdPoints(std::int32_t value) { thresholdPoints_ = static_cast<std::uint16_t>(value); }
+    std::int32_t GetExtraValue() const noexcept { return extraValue_; }
+    void SetExtraValue(std::int32_t value) { extraValue_ = value; }
+    std::int32_t GetModule48Count() const noexcept { return module48Count_; }
+    void SetModule48Count(std::int32_t value) { module48Count_ = value; }
+    std::uint8_t GetModule48State() const noexcept { return module48State_; }
+    void SetModule48State(std::int32_t value) { module48State_ = static_cast<std::uint8_t>(value); }
+    std::int32_t GetIntValue1() const noexcept { return intValue1_; }
+    void SetIntValue1(std::int32_t value) { intValue1_ = value; }
+    std::int32_t GetIntValue2() const noexcept { return intValue2_; }
+    void SetIntValue2(std::int32_t value) { intValue2_ = value; }
+    std::uint16_t GetReserveMax() const noexcept { return reserveMax_; }
+    void SetReserveMax(std::int32_t value) { reserveMax_ = static_cast<std::uint16_t>(value); }
+    std::uint16_t GetShortValue1() const noexcept { return shortValues_[0]; }
+    void SetShortValue1(std::int32_t value) { shortValues_[0] = static_cast<std::uint16_t>(value); }
+    std::uint16_t GetShortValue2() const noexcept { return shortValues_[1]; }
+    void SetShortValue2(std::int32_t value) { shortValues_[1] = static_cast<std::uint16_t>(value); }
+    std::uint16_t GetShortValue3() const noexcept { return shortValues_[2]; }
+    void SetShortValue3(std::int32_t value) { shortValues_[2] = static_cast<std::uint16_t>(value); }
+    std::int32_t GetIntValue3() const noexcept { return intValue3_; }
+    void SetIntValue3(std::int32_t value) { intValue3_ = value; }
+    std::uint8_t GetGrade() const noexcept { return grade_; }
+    void SetGrade(std::int32_t value) { grade_ = static_cast<std::uint8_t>(value); }
+
+private:
+    struct TMarkPair {
+        std::int32_t pendingValue = 0;
+        std::uint8_t pendingFlag = 0;
+        std::int32_t value = 0;
+        std::uint8_t flag = 0;
+    };
+
+    static std::uint8_t ReadStatus(const TStatusTable& table, std::int32_t position);
+    static void WriteStatus(TStatusTable& table, std::int32_t position, std::int32_t value);
+
+    std::string name_;
+    std::uint8_t level_ = 1;
+    std::uint32_t currency2_ = 0;
+    std::uint32_t currency1_ = 0;
+    std::int32_t currency3_ = 0;
+    std::uint16_t stat1_ = 0;
+    std::uint16_t stat2_ = 1;
+    std::uint16_t stat3_ = 0;
+    std::uint16_t stat4_ = 1;
+    std::uint16_t stat5_ = 0;
+    std::string caption_;
+    std::uint16_t standing_ = 0;
+    std::uint16_t reserve_ = 0;
+    std::int32_t module21Value_ = 0;
+    std::uint8_t module21Flag_ = 0;
+    std::uint8_t module21Mode_ = 0;
+    std::uint8_t module10Option_ = 0;
+    std::uint32_t exp_ = 0;
+    std::uint32_t expToNextLevel_ = 0;
+    std::uint16_t noticeFlag_ = 0;
+    std::uint8_t module35Value_ = 0;
+    std::array<TMarkPair, 3> marks_{};
+    std::uint8_t levelCap_ = 0;
+    std::uint8_t module27Byte_ = 0;
+    std::uint8_t module24FlagA_ = 0;
+    std::uint8_t module24FlagB_ = 0;
+    std::uint8_t module37Tier_ = 0;
+    std::vector<std::int32_t> listedIds_;
+    std::uint8_t battleFlag_ = 0;
+    TStatusTable statusA_;
+    TStatusTable statusB_;
+    std::uint8_t module19Flag_ = 0;
+    std::int32_t module19Value_ = 0;
+    std::uint16_t thresholdPoints_ = 0;
+    std::int32_t extraValue_ = 0;
+    std::int32_t module48Count_ = 0;
+    std::uint8_t module48State_ = 0;
+    std::int32_t intValue1_ = 0;
+    std::int32_t intValue2_ = 1;
+    std::uint16_t reserveMax_ = 1;
+    std::array<std::uint16_t, 3> shortValues_{};
+    std::int32_t intValue3_ = 1;
+    std::uint8_t grade_ = 0;
+};

@@ -1,0 +1,16 @@
+#include "services/CScreenScale.h"
+
+#include <algorithm>
+
+#include "engine/Screen.h"
+
+float CScreenScale::GetScale() {
+    const int w = engine::Screen::width();
+    const int h = engine::Screen::height();
+    if (w != width_ || h != height_) {
+        width_ = w;
+        height_ = h;
+        scale_ = std::min(static_cast<float>(w) / kVirtualWidth, static_cast<float>(h) / kVirtualHeight);
+    }
+    return scale_;
+}

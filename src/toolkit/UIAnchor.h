@@ -1,0 +1,34 @@
+#pragma once
+// Keeps its object at a side or corner of a camera's view (the first camera
+// drawing its layer unless one is given), plus a relative and a pixel offset.
+
+#include "engine/MonoBehaviour.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+class Camera;
+}
+
+class UIAnchor : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(UIAnchor, engine::MonoBehaviour)
+public:
+    enum class Side {
+        BottomLeft = 0, Left = 1, TopLeft = 2, Top = 3, TopRight = 4,
+        Right = 5, BottomRight = 6, Bottom = 7, Center = 8,
+    };
+
+    UIAnchor() = default;
+
+    engine::Ref<engine::Camera> uiCamera;
+    Side side = Side::Center;
+    bool halfPixelOffset = false;
+    engine::Vector2 relativeOffset;
+    engine::Vector2 pixelOffset;
+
+    // Places the object now.
+    void Reposition();
+
+protected:
+    void Start() override { Reposition(); }
+    void Update() override { Reposition(); }
+};

@@ -1,0 +1,3 @@
+#include "toolkit/UIFilledSprite.h"
+
+ENGINE_REGISTER(UIFilledSprite);

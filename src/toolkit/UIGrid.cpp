@@ -1,0 +1,57 @@
+#include "toolkit/UIGrid.h"
+
+#include <algorithm>
+
+#include "toolkit/UIDraggablePanel.h"
+#include "toolkit/NGUITools.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(UIGrid, ENGINE_METHOD(Reposition), ENGINE_METHOD(RepositionImmediately));
+
+UIGrid::UIGrid(const UIGrid& other)
+    : MonoBehaviour(other),
+      arrangement(other.arrangement),
+      maxPerLine(other.maxPerLine),
+      cellWidth(other.cellWidth),
+      cellHeight(other.cellHeight),
+      repositionNow(other.repositionNow),
+      sorted(other.sorted),
+      hideInactive(other.hideInactive) {}
+
+void UIGrid::Start() {
+    started_ = true;
+    RepositionImmediately();
+}
+
+void UIGrid::Update() {
+    if (repositionNow) {
+        repositionNow = false;
+        RepositionImmediately();
+    }
+}
+
+void UIGrid::RepositionImmediately() {
+    repositionNow = false;
+    Transform* t = transform();
+    scratch_.clear();
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        if (!hideInactive || child->gameObject()->activeSelf()) scratch_.push_back(child);
+    }
+    if (sorted)
+        std::stable_sort(scratch_.begin(), scratch_.end(),
+                         [](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
+    int x = 0, y = 0;
+    for (Transform* child : scratch_) {
+        const float z = child->localPosition().z;
+        child->set_localPosition(arrangement == Arrangement::Horizontal
+                                     ? Vector3(cellWidth * x, -cellHeight * y, z)
+                                     : Vector3(cellWidth * y, -cellHeight * x, z));
+        if (++x >= maxPerLine && maxPerLine > 0) {
+            x = 0;
+            ++y;
+        }
+    }
+    if (UIDraggablePanel* drag = NGUITools::FindInParents<UIDraggablePanel>(gameObject())) drag->UpdateBounds();
+}

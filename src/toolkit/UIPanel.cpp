@@ -1,0 +1,176 @@
+#include "toolkit/UIPanel.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Mathf.h"
+#include "engine/World.h"
+#include "toolkit/UICamera.h"
+#include "toolkit/UIWidget.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(UIPanel, ENGINE_METHOD(Refresh));
+
+std::function<void(UIPanel&)> UIPanel::startHook;
+std::function<void(UIPanel&, const std::exception&)> UIPanel::startErrorHook;
+
+UIPanel::UIPanel(const UIPanel& other)
+    : MonoBehaviour(other),
+      hooks_(other.hooks_),
+      showCallback_(other.showCallback_),
+      closeCallback_(other.closeCallback_),
+      clipRange_(other.clipRange_),
+      clipSoftness_(other.clipSoftness_),
+      alpha_(other.alpha_),
+      clipParameter_(other.clipParameter_),
+      clipping_(other.clipping_) {}
+
+UIPanel::~UIPanel() = default;
+
+void UIPanel::set_alpha(float value) {
+    const float v = Mathf::Clamp01(value);
+    if (v == alpha_) return;
+    alpha_ = v;
+    changed_ = true;
+}
+
+void UIPanel::set_clipping(int value) {
+    if (value == clipping_) return;
+    clipping_ = value;
+    changed_ = true;
+}
+
+void UIPanel::set_clipRange(const Vector4& value) {
+    clipRange_ = value;
+    changed_ = true;
+}
+
+void UIPanel::set_clipSoftness(const Vector2& value) {
+    clipSoftness_ = value;
+    changed_ = true;
+}
+
+void UIPanel::SetClipParameter(float value) {
+    clipParameter_ = value;
+    changed_ = true;
+}
+
+Camera* UIPanel::camera() const { return camera_.get(); }
+void UIPanel::set_camera(Camera* camera) { camera_ = camera; }
+
+bool UIPanel::InsideClip(const Vector3& local) const {
+    if (clipping_ == kNone) return true;
+    if (clipRange_.z > 0.0f && Mathf::Abs(local.x - clipRange_.x) > clipRange_.z * 0.5f) return false;
+    if (clipRange_.w > 0.0f && Mathf::Abs(local.y - clipRange_.y) > clipRange_.w * 0.5f) return false;
+    return true;
+}
+
+bool UIPanel::IsVisible(const Vector3& worldPosition) const {
+    if (clipping_ == kNone) return true;
+    return InsideClip(transform()->InverseTransformPoint(worldPosition));
+}
+
+bool UIPanel::IsVisible(const UIWidget* widget) const {
+    if (!widget || clipping_ == kNone) return true;
+    const Matrix4x4 worldToLocal = transform()->worldToLocalMatrix();
+    const Matrix4x4 toPanel = worldToLocal * widget->transform()->localToWorldMatrix();
+    const Rect r = widget->localRect();
+    const Vector3 a = toPanel.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0.0f));
+    const Vector3 b = toPanel.MultiplyPoint3x4(Vector3(r.xMax(), r.yMax(), 0.0f));
+    const float minX = Mathf::Min(a.x, b.x), maxX = Mathf::Max(a.x, b.x);
+    const float minY = Mathf::Min(a.y, b.y), maxY = Mathf::Max(a.y, b.y);
+    if (clipRange_.z > 0.0f) {
+        const float half = clipRange_.z * 0.5f;
+        if (maxX < clipRange_.x - half || minX > clipRange_.x + half) return false;
+    }
+    if (clipRange_.w > 0.0f) {
+        const float half = clipRange_.w * 0.5f;
+        if (maxY < clipRange_.y - half || minY > clipRange_.y + half) return false;
+    }
+    return true;
+}
+
+void UIPanel::AddWidget(UIWidget* widget) {
+    if (!widget || std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end()) return;
+    widgets_.push_back(widget);
+    sortNeeded_ = true;
+    changed_ = true;
+}
+
+void UIPanel::RemoveWidget(UIWidget* widget) {
+    auto it = std::find(widgets_.begin(), widgets_.end(), widget);
+    if (it != widgets_.end()) widgets_.erase(it);
+}
+
+UIPanel* UIPanel::Find(const Transform* transform) {
+    for (const Transform* t = transform; t; t = t->parent())
+        if (UIPanel* p = t->gameObject()->GetComponent<UIPanel>()) return p;
+    return nullptr;
+}
+
+void UIPanel::SetCallbackHook(int index, Callback callback) {
+    At(hooks_, index, "callback hook") = std::move(callback);
+}
+
+const UIPanel::Callback& UIPanel::GetCallbackHook(int index) const { return At(hooks_, index, "callback hook"); }
+
+bool UIPanel::RunCallbackHook(int index) {
+    Callback& hook = At(hooks_, index, "callback hook");
+    if (!hook) return false;
+    Callback copy = hook;  // the hook may replace itself
+    copy();
+    return true;
+}
+
+void UIPanel::Start() {
+    try {
+        layer_ = gameObject()->layer();
+        Camera* cam = UICamera::FindCameraForLayer(layer_);
+        if (!cam)
+            for (Camera* c : Camera::allCameras())
+                if (c->cullingMask() & (1 << layer_)) {
+                    cam = c;
+                    break;
+                }
+        camera_ = cam;
+        if (startHook) startHook(*this);
+    } catch (const std::exception& e) {
+        if (!startErrorHook) throw;
+        startErrorHook(*this, e);
+    }
+}
+
+void UIPanel::Cull(const Matrix4x4& worldToLocal) {
+    for (UIWidget* w : widgets_) {
+        bool visible = true;
+        if (clipping_ != kNone) {
+            const Matrix4x4 toPanel = worldToLocal * w->transform()->localToWorldMatrix();
+            const Vector3 centre = toPanel.MultiplyPoint3x4(Vector3::zero);
+            visible = InsideClip(centre) || IsVisible(w);
+        }
+        w->SetVisibleByPanel(visible);
+    }
+}
+
+void UIPanel::Refresh() {
+    if (sortNeeded_) {
+        std::stable_sort(widgets_.begin(), widgets_.end(),
+                         [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+        sortNeeded_ = false;
+    }
+    bool any = changed_;
+    for (UIWidget* w : widgets_)
+        if (w->isChanged()) {
+            w->OnRefresh();
+            w->ClearChanged();
+            any = true;
+        }
+    // Widgets move without telling anyone, so a clipped panel re-culls every
+    // frame; an unclipped one only when something changed.
+    if (any || clipping_ != kNone) Cull(transform()->worldToLocalMatrix());
+    if (changed_) sortNeeded_ = true;
+    changed_ = false;
+}
+
+void UIPanel::LateUpdate() { Refresh(); }

@@ -1,0 +1,129 @@
+#pragma once
+// Gathers the widgets under it, fades them together (alpha) and clips them
+// to an area (clipRange: centre x, centre y, width, height in the panel's
+// local units; a width or height of 0 is the whole screen that way). It
+// takes the camera that draws its layer when it starts. The game adds
+// callback hooks, show and close callbacks, event subscriptions and a start
+// hook that the window framework binds.
+
+#include <any>
+#include <array>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "engine/MonoBehaviour.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+#include "engine/Vector4.h"
+#include "toolkit/UIEventList.h"
+
+namespace engine {
+class Camera;
+}
+
+class UIWidget;
+
+class UIPanel : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(UIPanel, engine::MonoBehaviour)
+public:
+    // Clipping kinds. The game adds kinds 4 and 8 (each draws one half of
+    // the clipped content) and 7 (drawing limited by the clip range); they
+    // clip hits like the others.
+    enum Clipping : int { kNone = 0, kHardClip = 1, kAlphaClip = 2, kSoftClip = 3 };
+    static constexpr float kDefaultClipParameter = 0.5f;
+    static constexpr int kCallbackHookCount = 6;
+
+    using Callback = std::function<void()>;
+
+    UIPanel() = default;
+    UIPanel(const UIPanel& other);
+    ~UIPanel() override;
+
+    float alpha() const noexcept { return alpha_; }
+    void set_alpha(float value);
+    int clipping() const noexcept { return clipping_; }
+    void set_clipping(int value);
+    const engine::Vector4& clipRange() const noexcept { return clipRange_; }
+    // Re-culls the widgets at the next refresh.
+    void set_clipRange(const engine::Vector4& value);
+    const engine::Vector2& clipSoftness() const noexcept { return clipSoftness_; }
+    void set_clipSoftness(const engine::Vector2& value);
+    // The extra value the game's clip kinds hand to their draw calls.
+    float clipParameter() const noexcept { return clipParameter_; }
+    void SetClipParameter(float value);
+
+    // The layer and camera taken at start.
+    int layer() const noexcept { return layer_; }
+    engine::Camera* camera() const;
+    void set_camera(engine::Camera* camera);
+
+    // Whether a world point lies within the clip area (always without clipping).
+    bool IsVisible(const engine::Vector3& worldPosition) const;
+    bool IsVisible(const UIWidget* widget) const;
+
+    const std::vector<UIWidget*>& widgets() const noexcept { return widgets_; }
+    void AddWidget(UIWidget* widget);
+    void RemoveWidget(UIWidget* widget);
+    // Refreshes changed widgets and re-culls now (otherwise done once per frame).
+    void Refresh();
+    void MarkWidgetsChanged() noexcept { changed_ = true; }
+
+    // The nearest panel on the object or above it.
+    static UIPanel* Find(const engine::Transform* transform);
+
+    // Six settable callback hooks (0..5); what they mean is up to their users.
+    void SetCallbackHook(int index, Callback callback);
+    const Callback& GetCallbackHook(int index) const;
+    // Runs the hook when set; false when it is empty.
+    bool RunCallbackHook(int index);
+    void SetCallbackHook0(Callback c) { SetCallbackHook(0, std::move(c)); }
+    void SetCallbackHook1(Callback c) { SetCallbackHook(1, std::move(c)); }
+    void SetCallbackHook2(Callback c) { SetCallbackHook(2, std::move(c)); }
+    void SetCallbackHook3(Callback c) { SetCallbackHook(3, std::move(c)); }
+    void SetCallbackHook4(Callback c) { SetCallbackHook(4, std::move(c)); }
+    void SetCallbackHook5(Callback c) { SetCallbackHook(5, std::move(c)); }
+
+    // The show and close callbacks: one each; an assignment replaces the one held.
+    const Callback& showCallback() const noexcept { return showCallback_; }
+    void set_showCallback(Callback c) { showCallback_ = std::move(c); }
+    const Callback& closeCallback() const noexcept { return closeCallback_; }
+    void set_closeCallback(Callback c) { closeCallback_ = std::move(c); }
+
+    // The window event subscriptions: show, close, a third, and the press of a panel area.
+    UIEventList<> showEvent;
+    UIEventList<> closeEvent;
+    UIEventList<> thirdEvent;
+    UIEventList<> areaPressEvent;
+
+    // A slot for the game's window-depth registry; the panel never reads it.
+    std::any depthRegistry;
+
+    // Run at the end of every panel's start (the game hands panels to its
+    // event manager here). An error of the start goes to the error hook when
+    // one is set, else to the engine.
+    static std::function<void(UIPanel&)> startHook;
+    static std::function<void(UIPanel&, const std::exception&)> startErrorHook;
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Cull(const engine::Matrix4x4& worldToLocal);
+    bool InsideClip(const engine::Vector3& local) const;
+
+    std::vector<UIWidget*> widgets_;
+    std::array<Callback, kCallbackHookCount> hooks_;
+    Callback showCallback_;
+    Callback closeCallback_;
+    engine::Ref<engine::Camera> camera_;
+    engine::Vector4 clipRange_;
+    engine::Vector2 clipSoftness_{40.0f, 40.0f};
+    float alpha_ = 1.0f;
+    float clipParameter_ = kDefaultClipParameter;
+    int clipping_ = kNone;
+    int layer_ = 0;
+    bool changed_ = true;
+    bool sortNeeded_ = true;
+};

@@ -1,0 +1,3 @@
+#include "toolkit/UISlicedSprite.h"
+
+ENGINE_REGISTER(UISlicedSprite);

@@ -1,0 +1,50 @@
+#pragma once
+// A value 0..1 shown by stretching a foreground along a full size, with an
+// optional thumb at its end; dragged or pressed on its collider. With a
+// number of steps above 1 the value snaps to them.
+
+#include <functional>
+#include <string>
+
+#include "engine/MonoBehaviour.h"
+#include "engine/Vector2.h"
+
+class UISlider : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(UISlider, engine::MonoBehaviour)
+public:
+    enum class Direction { Horizontal = 0, Vertical = 1 };
+
+    UISlider() = default;
+
+    engine::Ref<engine::Transform> foreground;
+    engine::Ref<engine::Transform> thumb;
+    Direction direction = Direction::Horizontal;
+    engine::Ref<engine::GameObject> eventReceiver;
+    std::string functionName = "OnSliderChange";
+    std::function<void(float)> onValueChange;
+    int numberOfSteps = 0;
+
+    // The slider whose change is being reported.
+    static UISlider* current;
+
+    float sliderValue() const;
+    void set_sliderValue(float value);
+    // The foreground's size at value 1 (its scale when the slider starts, unless set).
+    const engine::Vector2& fullSize() const noexcept { return fullSize_; }
+    void set_fullSize(const engine::Vector2& value);
+    // Lays the foreground and thumb out for the current value and reports it.
+    void ForceUpdate();
+
+    void OnPress(bool pressed);
+    void OnDrag(engine::Vector2 delta);
+
+protected:
+    void Awake() override;
+
+private:
+    void Set(float value, bool force);
+    void UpdateDrag();
+    float rawValue_ = 1.0f;
+    engine::Vector2 fullSize_;
+    bool sized_ = false;
+};

@@ -1,0 +1,118 @@
+#include "toolkit/UISprite.h"
+
+#include "engine/Material.h"
+#include "engine/Mathf.h"
+#include "engine/Texture2D.h"
+#include "toolkit/NGUIMath.h"
+#include "toolkit/UIAtlas.h"
+
+using namespace engine;
+
+ENGINE_REGISTER(UISprite, ENGINE_METHOD(OnPress));
+
+UIAtlas* UISprite::atlas() const {
+    UIAtlas* a = atlas_.get();
+    return a && !a->IsDestroyed() ? a : nullptr;
+}
+
+void UISprite::set_atlas(std::shared_ptr<UIAtlas> atlas) {
+    if (atlas_ == atlas) return;
+    atlas_ = std::move(atlas);
+    MarkAsChanged();
+}
+
+void UISprite::set_spriteName(std::string value) {
+    if (spriteName_ == value) return;
+    spriteName_ = std::move(value);
+    MarkAsChanged();
+}
+
+const UIAtlasSprite* UISprite::GetAtlasSprite() const {
+    const UIAtlas* a = atlas();
+    return a ? a->GetSprite(spriteName_) : nullptr;
+}
+
+void UISprite::set_type(Type value) {
+    if (type_ == value) return;
+    type_ = value;
+    MarkAsChanged();
+}
+
+void UISprite::set_fillAmount(float value) {
+    const float v = Mathf::Clamp01(value);
+    if (v == fillAmount_) return;
+    fillAmount_ = v;
+    MarkAsChanged();
+}
+
+void UISprite::set_fillDirection(FillDirection value) {
+    if (fillDirection_ == value) return;
+    fillDirection_ = value;
+    MarkAsChanged();
+}
+
+void UISprite::set_invert(bool value) {
+    if (invert_ == value) return;
+    invert_ = value;
+    MarkAsChanged();
+}
+
+Texture* UISprite::mainTexture() const { return mainTexture2D(); }
+
+Texture2D* UISprite::mainTexture2D() const {
+    const UIAtlas* a = atlas();
+    return a ? a->texture() : nullptr;
+}
+
+Material* UISprite::material() const {
+    const UIAtlas* a = atlas();
+    return a ? a->spriteMaterial() : nullptr;
+}
+
+namespace {
+
+Rect ToUV(const UIAtlas& atlas, const Rect& r) {
+    if (atlas.coordinates() == UIAtlas::Coordinates::TexCoords) return r;
+    const Texture2D* tex = atlas.texture();
+    if (!tex) return Rect();
+    return NGUIMath::ConvertToTexCoords(r, tex->width(), tex->height());
+}
+
+}  // namespace
+
+Rect UISprite::outerUV() const {
+    const UIAtlasSprite* s = GetAtlasSprite();
+    return s ? ToUV(*atlas(), s->outer) : Rect();
+}
+
+Rect UISprite::innerUV() const {
+    const UIAtlasSprite* s = GetAtlasSprite();
+    return s ? ToUV(*atlas(), s->inner) : Rect();
+}
+
+void UISprite::MakePixelPerfect() {
+    const UIAtlasSprite* s = GetAtlasSprite();
+    if (!s || type_ == Type::Sliced || type_ == Type::Tiled) {
+        UIWidget::MakePixelPerfect();
+        return;
+    }
+    const UIAtlas* a = atlas();
+    Rect outer = s->outer;
+    if (a->coordinates() == UIAtlas::Coordinates::TexCoords) {
+        const Texture2D* tex = a->texture();
+        if (!tex) {
+            UIWidget::MakePixelPerfect();
+            return;
+        }
+        outer = NGUIMath::ConvertToPixels(outer, tex->width(), tex->height(), true);
+    }
+    Transform* t = transform();
+    const float px = a->pixelSize();
+    Vector3 pos = t->localPosition();
+    pos.x = Mathf::Round(pos.x);
+    pos.y = Mathf::Round(pos.y);
+    pos.z = Mathf::Round(pos.z);
+    t->set_localPosition(pos);
+    t->set_localScale(Vector3(Mathf::Round(outer.width) * px, Mathf::Round(outer.height) * px, 1.0f));
+    MarkAsChanged();
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "core/CClientConfig.h"
+#include "engine/Errors.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(ClientConfig, ReadsTheSettingsAndKeepsSecretsOutOfItsDescription) {
+    const char* text = R"({
+        "bundleBaseAddress": "http://127.0.0.1:8080/bundles/",
+        "dataFolder": "data",
+        "debug": true,
+        "log": {"network": true, "tables": true, "resourceFilter": "ui_"},
+        "developerServers": ["127.0.0.1:9396"],
+        "secrets": {"developerCredential": "hunter2-very-secret", "paymentKey": ""},
+        "somethingNew": 5
+    })";
+    CClientConfig config = CClientConfig::Parse(text, "/etc/client");
+    EXPECT_EQ(config.bundleBaseAddress, "http://127.0.0.1:8080/bundles/");
+    EXPECT_EQ(config.dataFolder, std::filesystem::path("/etc/client/data"));
+    EXPECT_TRUE(config.debug);
+    EXPECT_TRUE(config.log.network);
+    EXPECT_TRUE(config.log.tables);
+    EXPECT_FALSE(config.log.downloads);
+    EXPECT_EQ(config.log.resourceFilter, "ui_");
+    ASSERT_EQ(config.developerServers.size(), 1u);
+    EXPECT_EQ(config.GetSecret("developerCredential"), "hunter2-very-secret");
+    EXPECT_EQ(config.GetSecret("missing"), "");
+
+    const std::string described = config.Describe();
+    EXPECT_EQ(described.find("hunter2"), std::string::npos) << described;
+    EXPECT_NE(described.find("developerCredential (set)"), std::string::npos) << described;
+    EXPECT_NE(described.find("paymentKey (empty)"), std::string::npos) << described;
+}
+
+struct TBadCase {
+    const char* text;
+    const char* mentions;
+};
+
+TEST(ClientConfig, BadFilesNameTheBadMemberNeverASecretsValue) {
+    const TBadCase cases[] = {
+        {"not json", "not valid JSON"},
+        {"[1, 2]", "an object"},
+        {R"({"debug": "yes"})", "'debug'"},
+        {R"({"log": {"network": 1}})", "'log.network'"},
+        {R"({"developerServers": [1]})", "'developerServers'"},
+        {R"({"secrets": {"paymentKey": 12345678}})", "'secrets.paymentKey'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CClientConfig::Parse(c.text, ".");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const engine::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("12345678"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ClientConfig, LoadReadsAFileAndReportsAMissingOne) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "client.json";
+    std::ofstream(file) << R"({"dataFolder": "/abs/data"})";
+    EXPECT_EQ(CClientConfig::Load(file).dataFolder, std::filesystem::path("/abs/data"));
+    EXPECT_THROW(CClientConfig::Load(dir.path() / "none.json"), engine::IOError);
+}
+
+}  // namespace

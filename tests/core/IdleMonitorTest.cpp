@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/CIdleMonitor.h"
+#include "CoreFixture.h"
+
+namespace {
+
+class IdleMonitor : public CoreFixture {
+protected:
+    void SetUp() override {
+        mc = MakeMainController();
+        monitor = mc->GetIdleMonitor();
+        ASSERT_NE(monitor, nullptr);
+    }
+    // The states the hub passes through, recorded at each recomputation.
+    void Watch(CManagerHub* hub) {
+        hub->AddUIVeto(nullptr, [this, hub] {
+            states.push_back(hub->GetGameState());
+            return false;
+        });
+    }
+
+    CMainController* mc = nullptr;
+    CIdleMonitor* monitor = nullptr;
+    std::vector<int> states;
+};
+
+TEST_F(IdleMonitor, MainPlayBeginsWhenTheLastInitialDataArrives) {
+    monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
+    monitor->RequireChannel(CIdleMonitor::kChannelInventory);
+    CManagerHub* hub = MakeHub();
+    Watch(hub);
+    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    EXPECT_EQ(hub->GetGameState(), 2);
+    clock.Advance(2.5);
+    Frame();
+    monitor->MarkActivity(false);  // the player information message
+    EXPECT_EQ(hub->GetGameState(), 4);
+    EXPECT_EQ(states, (std::vector<int>{3, 4}));
+    EXPECT_NEAR(monitor->GetLastActivityTime(), AppGlobals::GetGameClock(), 1e-6);
+    EXPECT_GT(monitor->GetLastActivityTime(), 2.0f);
+}
+
+TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {
+    monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
+    monitor->MarkActivity(true);
+    EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelMarkLists));
+    CManagerHub* hub = MakeHub();
+    EXPECT_EQ(hub->GetGameState(), 4);
+}
+
+TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
+    monitor->RequireChannel(CIdleMonitor::kChannelUnlockTree);
+    CManagerHub* hub = MakeHub();
+    Watch(hub);
+    monitor->TriggerOnce();
+    EXPECT_EQ(hub->GetGameState(), 4);
+    EXPECT_EQ(states, (std::vector<int>{3, 4}));
+
+    // After a reset the monitor waits for the data again; a second trigger does nothing.
+    hub->SetGameState(7);
+    monitor->Reset();
+    monitor->TriggerOnce();
+    hub->SetGameState(4);
+    EXPECT_EQ(hub->GetGameState(), 2);
+    monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
+    EXPECT_EQ(hub->GetGameState(), 4);
+}
+
+TEST_F(IdleMonitor, UnknownChannelsAreIgnored) {
+    monitor->RequireChannel(CIdleMonitor::kChannelInventory);
+    monitor->MarkActivity(-1);
+    monitor->MarkActivity(CIdleMonitor::kChannelCount);
+    EXPECT_FALSE(monitor->AllowsMainPlay());
+    EXPECT_FALSE(monitor->HasActivity(-1));
+}
+
+TEST_F(IdleMonitor, ResetGameWaitsForFreshDataAndSaysWhatItCouldNotDo) {
+    monitor->RequireChannel(CIdleMonitor::kChannelInventory);
+    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    CManagerHub* hub = MakeHub();
+    ASSERT_EQ(hub->GetGameState(), 4);
+    mc->ResetGame(3);
+    EXPECT_FALSE(monitor->HasActivity(CIdleMonitor::kChannelInventory));
+    // Without the front-end panels the last steps are an error line instead.
+    EXPECT_EQ(hub->GetGameState(), 4);
+    EXPECT_TRUE(HasLine("error: ResetGame(3): no front-end panel controller"));
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "core/CClientConfig.h"
+#include "engine/GUI.h"
+#include "engine/Input.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Screen.h"
+
+namespace {
+
+class ScreenLogger : public CoreFixture {
+protected:
+    void SetUp() override {
+        mc = MakeMainController();
+        logger = mc->GetLogger();
+        ASSERT_EQ(AppGlobals::GetLogger(), logger);
+    }
+    CMainController* mc = nullptr;
+    CScreenLogger* logger = nullptr;
+};
+
+TEST_F(ScreenLogger, KeepsTheNewestLinesUpToItsCap) {
+    logger->ClearLines();
+    const std::size_t total = CScreenLogger::kLineCap + 5;
+    for (std::size_t i = 0; i < total; ++i) CScreenLogger::Log("line " + std::to_string(i));
+    ASSERT_EQ(logger->lineCount(), CScreenLogger::kLineCap);
+    EXPECT_EQ(logger->line(0).text, "line 5");
+    EXPECT_EQ(logger->line(CScreenLogger::kLineCap - 1).text, "line " + std::to_string(total - 1));
+    EXPECT_THROW(logger->line(CScreenLogger::kLineCap), engine::IndexOutOfRangeError);
+}
+
+TEST_F(ScreenLogger, LinesCarryTheirLevels) {
+    logger->ClearLines();
+    CScreenLogger::Log("a");
+    CScreenLogger::LogWarning("b");
+    CScreenLogger::LogError("c");
+    CScreenLogger::LogVerbose("not kept");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"info: a", "warning: b", "error: c"}));
+}
+
+TEST_F(ScreenLogger, MirrorsToTheConsoleOnlyWhileItsSwitchIsOn) {
+    CScreenLogger::Log("quiet");
+    CScreenLogger::ConsoleLog("console only, quiet");
+    EXPECT_TRUE(console.empty());
+    CScreenLogger::SetConsoleEnabled(true);
+    logger->ClearLines();
+    CScreenLogger::LogWarning("loud");
+    CScreenLogger::ConsoleError("console only");
+    EXPECT_EQ(console, (std::vector<std::string>{"warning: loud", "error: console only"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"warning: loud"}));  // console lines are not kept
+}
+
+TEST_F(ScreenLogger, TheDebugFlagSetsTheConsoleSwitchAtWakeUp) {
+    CClientConfig config;
+    config.debug = true;
+    AppGlobals::SetConfig(config);
+    engine::GameObject::Create("second")->AddComponent<CMainController>();
+    EXPECT_TRUE(CScreenLogger::IsConsoleEnabled());
+    EXPECT_EQ(AppGlobals::DebugFlag, 1);
+}
+
+// An error whose what() gives no text at all.
+struct SilentError : std::exception {
+    const char* what() const noexcept override { return nullptr; }
+};
+
+TEST_F(ScreenLogger, LogExceptionNamesTheContextTheTypeAndTheMessage) {
+    logger->ClearLines();
+    CScreenLogger::LogException(mc, engine::FormatError("bad row 3"));
+    CScreenLogger::LogException("table 22", std::out_of_range("key"));
+    CScreenLogger::LogException(nullptr, SilentError{});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "error: Main (CMainController): FormatError: bad row 3",
+                           "error: table 22: std::out_of_range: key",
+                           "error: (none): (anonymous namespace)::SilentError: (no message)",
+                       }));
+}
+
+TEST_F(ScreenLogger, LogErrorWithContextAddsTheSeparatorAndTheOperation) {
+    logger->ClearLines();
+    CScreenLogger::LogErrorWithContext(mc, "no table");
+    ASSERT_EQ(logger->lineCount(), 1u);
+    const std::string& text = logger->line(0).text;
+    EXPECT_EQ(text.rfind("Main (CMainController) :: ", 0), 0u) << text;
+    EXPECT_NE(text.find("TestBody: no table"), std::string::npos) << text;
+    EXPECT_EQ(CScreenLogger::OperationName("void CInventory::Reset(int)"), "CInventory::Reset");
+}
+
+TEST_F(ScreenLogger, WithoutALoggerLinesGoToTheConsoleWhenItIsOn) {
+    engine::Object::DestroyImmediate(mc->gameObject());
+    ASSERT_EQ(AppGlobals::GetLogger(), nullptr);
+    CScreenLogger::LogError("nobody");
+    EXPECT_TRUE(console.empty());
+    CScreenLogger::SetConsoleEnabled(true);
+    CScreenLogger::LogException("late", engine::IOError("gone"));
+    EXPECT_EQ(console, (std::vector<std::string>{"error: late: IOError: gone"}));
+}
+
+TEST_F(ScreenLogger, TheTextCallbackSeesEveryLine) {
+    std::vector<std::string> seen;
+    logger->SetTextCallback([&](ELogLevel, std::string_view text) {
+        seen.emplace_back(text);
+        CScreenLogger::Log("from the callback");  // kept, not seen again
+        throw std::runtime_error("the callback fails");
+    });
+    CScreenLogger::Log("x");
+    EXPECT_EQ(seen, (std::vector<std::string>{"x"}));
+    EXPECT_TRUE(HasLine("info: from the callback"));
+}
+
+TEST_F(ScreenLogger, LinesThatFitTheScreen) {
+    EXPECT_EQ(CScreenLogger::LinesThatFit(0), 0u);
+    EXPECT_EQ(CScreenLogger::LinesThatFit(2 * CScreenLogger::kMargin + 10 * CScreenLogger::kLineHeight), 10u);
+    EXPECT_EQ(CScreenLogger::LinesThatFit(1e7f), CScreenLogger::kLineCap);
+}
+
+class CFaultyScript : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CFaultyScript, engine::MonoBehaviour)
+public:
+    void Fail() { throw engine::ArgumentError("invoked and failed"); }
+    engine::Routine FailLater() {
+        co_await engine::NextFrame{};
+        throw engine::InvalidOperationError("the routine failed");
+    }
+};
+ENGINE_REGISTER(CFaultyScript, ENGINE_METHOD(Fail), ENGINE_METHOD(FailLater));
+
+TEST_F(ScreenLogger, IsTheEndOfTheWorldsCaughtErrorsAndLogLines) {
+    CScreenLogger::InstallWorldHooks(*world);
+    logger->ClearLines();
+    auto* script = engine::GameObject::Create("faulty")->AddComponent<CFaultyScript>();
+    script->Invoke("Fail", 0.0f);
+    script->StartCoroutine("FailLater");
+    script->SendMessage("NoSuchMethod");
+    Frames(2);
+    EXPECT_TRUE(HasLine("ArgumentError: invoked and failed"));
+    EXPECT_TRUE(HasLine("InvalidOperationError: the routine failed"));
+    EXPECT_TRUE(HasLine("NoSuchMethod"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
+    engine::Input::Attach(*world, nullptr);
+    engine::Screen::SetResolution(640, static_cast<int>(2 * CScreenLogger::kMargin + 3 * CScreenLogger::kLineHeight));
+    logger->ClearLines();
+    for (const char* text : {"one", "two", "three", "four"}) CScreenLogger::Log(text);
+    CScreenLogger::LogError("five");
+    logger->SetDisplay(false);
+    Frame();
+    EXPECT_TRUE(engine::GUI::DrawnThisFrame().empty());
+
+    logger->SetDisplay(true);
+    Frame();
+    std::vector<std::string> drawn;
+    engine::Color last;
+    for (const auto& call : engine::GUI::DrawnThisFrame()) {
+        drawn.push_back(call.text);
+        last = call.color;
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"three", "four", "five"}));
+    EXPECT_EQ(last, engine::Color(1.0f, 0.0f, 0.0f));  // errors in red
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/AssetReaders.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
+#include "engine/MonoBehaviour.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+namespace {
+
+void Put32(std::string& s, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void Put16(std::string& s, std::uint16_t v) {
+    s.push_back(static_cast<char>(v & 0xFF));
+    s.push_back(static_cast<char>(v >> 8));
+}
+
+// A 16-bit WAVE file of `frames` silent sample frames, with a chunk before the format.
+std::string Wav(int channels, int rate, int frames) {
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(frames * channels * 2);
+    std::string s = "RIFF";
+    Put32(s, 4 + 12 + 8 + 16 + 8 + dataSize);
+    s += "WAVE";
+    s += "LIST";
+    Put32(s, 3);
+    s += "abc";
+    s.push_back('\0');  // pad to even
+    s += "fmt ";
+    Put32(s, 16);
+    Put16(s, 1);
+    Put16(s, static_cast<std::uint16_t>(channels));
+    Put32(s, static_cast<std::uint32_t>(rate));
+    Put32(s, static_cast<std::uint32_t>(rate * channels * 2));
+    Put16(s, static_cast<std::uint16_t>(channels * 2));
+    Put16(s, 16);
+    s += "data";
+    Put32(s, dataSize);
+    s.append(dataSize, '\0');
+    return s;
+}
+
+class AudioTest : public testing_support::WorldFixture {
+protected:
+    AudioSource* Source(float clipSeconds) {
+        auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+        source->set_playOnAwake(false);
+        source->set_clip(AudioClip::Create("beep", static_cast<int>(clipSeconds * 1000), 1, 1000));
+        return source;
+    }
+};
+
+TEST_F(AudioTest, WavHeaderGivesTheLength) {
+    auto clip = AudioClip::FromWav("step", Wav(2, 22050, 11025));
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->samples(), 11025);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+
+    AssetSource source{"step", "AudioClip", Wav(1, 8000, 4000), nullptr};
+    auto asset = std::dynamic_pointer_cast<AudioClip>(AssetReaders::Read(source));
+    ASSERT_TRUE(asset);
+    EXPECT_FLOAT_EQ(asset->length(), 0.5f);
+    EXPECT_EQ(AssetReaders::TypeForExtension(".wav"), "AudioClip");
+}
+
+TEST_F(AudioTest, DamagedWavFilesAreFormatErrors) {
+    const std::string good = Wav(1, 8000, 100);
+    for (const std::string& bad : {std::string(), std::string("RIFF1234WAVX"), good.substr(0, 30),
+                                   good.substr(0, good.size() - 10), std::string("OggS0000")})
+        EXPECT_THROW(AudioClip::FromWav("bad", bad), FormatError) << bad.size();
+}
+
+TEST_F(AudioTest, PlaybackAdvancesWithTheClockAndStopsAtTheEnd) {
+    AudioSource* source = Source(1.0f);
+    Frame();
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Frames(5, 0.1);
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+    source->Pause();
+    Frames(5, 0.1);
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
+    Frames(6, 0.1);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioTest, PitchScalesTimeAndLoopingGoesOn) {
+    AudioSource* source = Source(1.0f);
+    source->set_pitch(2.0f);
+    source->set_loop(true);
+    source->Play();
+    Frames(7, 0.1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.4f, 1e-3f);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, OneShotsPlayBesideTheClip) {
+    AudioSource* source = Source(1.0f);
+    source->PlayOneShot(AudioClip::Create("click", 300, 1, 1000), 0.5f);
+    ASSERT_EQ(source->oneShots().size(), 1u);
+    EXPECT_EQ(source->oneShots()[0].volumeScale, 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    Frames(4, 0.1);
+    EXPECT_FALSE(source->isPlaying());
+    source->PlayOneShot(nullptr);
+    EXPECT_TRUE(Logged("null AudioClip"));
+}
+
+TEST_F(AudioTest, PlayOnAwakeAndDisabledSources) {
+    auto* go = GameObject::Create("music");
+    auto* source = go->AddComponent<AudioSource>();
+    source->set_clip(AudioClip::Create("theme", 10000, 2, 1000));
+    Frame();
+    EXPECT_TRUE(source->isPlaying());
+    source->set_enabled(false);
+    Frame();
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(Logged("disabled audio source"));
+    source->set_volume(3.0f);
+    EXPECT_EQ(source->volume(), 1.0f);
+    AudioListener::set_volume(0.25f);
+    EXPECT_EQ(AudioListener::volume(), 0.25f);
+    AudioListener::set_volume(1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Collision.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Physics.h"
+#include "engine/Rigidbody.h"
+#include "engine/Screen.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class PhysicsTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override { Screen::SetResolution(1024, 768); }
+
+    Camera* UiCamera() {
+        auto* go = GameObject::Create("UI Camera");
+        go->transform()->set_position(Vector3(0, 0, -10));
+        auto* cam = go->AddComponent<Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(384);
+        return cam;
+    }
+
+    BoxCollider* Box(const char* name, Vector3 position, Vector3 size) {
+        auto* go = GameObject::Create(name);
+        go->transform()->set_position(position);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->set_size(size);
+        return box;
+    }
+
+    static std::string Names(const std::vector<RaycastHit>& hits) {
+        std::string out;
+        for (const auto& h : hits) out += (out.empty() ? "" : ",") + h.gameObject()->name();
+        return out;
+    }
+};
+
+TEST_F(PhysicsTest, UiCameraRaysHitStackedCollidersNearestFirst) {
+    Camera* cam = UiCamera();
+    Box("front", Vector3(0, 0, 0), Vector3(200, 200, 0));
+    Box("back", Vector3(0, 0, 5), Vector3(400, 100, 0));
+    Box("side", Vector3(300, 0, 2), Vector3(100, 100, 0));
+    Box("window", Vector3(0, 0, 8), Vector3(1024, 768, 1));  // a blocking window root
+    struct Case {
+        Vector2 screen;
+        const char* hits;
+        float firstDistance;
+    } cases[] = {
+        {{512, 384}, "front,back,window", 9.7f},
+        {{512 + 150, 384}, "back,window", 14.7f},
+        {{512 - 99, 384 + 99}, "front,window", 9.7f},
+        {{512 + 300, 384 - 49}, "side,window", 11.7f},
+        {{512, 384 + 150}, "window", 17.2f},
+        {{512 + 600, 384}, "", 0.0f},  // outside the view and every box
+    };
+    std::vector<RaycastHit> hits;
+    for (const Case& c : cases) {
+        const Ray ray = cam->ScreenPointToRay(Vector3(c.screen.x, c.screen.y, 0));
+        Physics::RaycastAll(ray, hits);
+        EXPECT_EQ(Names(hits), c.hits) << c.screen.x << "," << c.screen.y;
+        RaycastHit nearest;
+        ASSERT_EQ(Physics::Raycast(ray, nearest), !hits.empty());
+        if (hits.empty()) continue;
+        EXPECT_EQ(nearest.collider, hits.front().collider);
+        EXPECT_NEAR(nearest.distance, c.firstDistance, 1e-3f);
+        EXPECT_NEAR(nearest.point.z, ray.origin().z + c.firstDistance, 1e-3f);
+        EXPECT_EQ(nearest.transform(), hits.front().collider->transform());
+    }
+}
+
+TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveObjectsInTheMaskWithinReach) {
+    BoxCollider* a = Box("a", Vector3(0, 0, 2), Vector3(1, 1, 1));
+    BoxCollider* b = Box("b", Vector3(0, 0, 4), Vector3(1, 1, 1));
+    BoxCollider* c = Box("c", Vector3(0, 0, 6), Vector3(1, 1, 1));
+    b->gameObject()->set_layer(5);
+    const Ray ray(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    std::vector<RaycastHit> hits;
+    EXPECT_EQ(Physics::RaycastAll(ray, hits), 3);
+    EXPECT_EQ(Physics::RaycastAll(ray, hits, Mathf::Infinity, 1 << 5), 1);
+    EXPECT_EQ(Names(hits), "b");
+    EXPECT_EQ(Physics::RaycastAll(ray, hits, 4.0f), 2);  // c begins at 5.5
+    a->set_enabled(false);
+    c->gameObject()->SetActive(false);
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), "b");
+    Object::DestroyImmediate(b->gameObject());
+    EXPECT_FALSE(Physics::Raycast(ray));
+}
+
+TEST_F(PhysicsTest, BoxesTurnAndScaleWithTheirObjects) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->set_localScale(Vector3(2, 2, 2));
+    BoxCollider* box = Box("bar", Vector3(0, 0, 0), Vector3(100, 10, 1));
+    box->set_center(Vector3(0, 5, 0));
+    box->transform()->SetParent(parent->transform(), false);
+    box->transform()->set_localRotation(Quaternion::Euler(0, 0, 90));
+    // Turned upright and doubled: x -10..10 (shifted by the centre to -20..0), y -100..100.
+    auto hitsAt = [](float x, float y) {
+        return Physics::Raycast(Ray(Vector3(x, y, -5), Vector3(0, 0, 1)));
+    };
+    EXPECT_TRUE(hitsAt(-10, 90));
+    EXPECT_TRUE(hitsAt(-19, -99));
+    EXPECT_FALSE(hitsAt(5, 0));
+    EXPECT_FALSE(hitsAt(-10, 105));
+    const Bounds bounds = box->bounds();
+    EXPECT_NEAR(bounds.center.x, -10, 1e-3f);
+    EXPECT_NEAR(bounds.size().x, 20, 1e-3f);
+    EXPECT_NEAR(bounds.size().y, 200, 1e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Ray(Vector3(-10, 0, -5), Vector3(0, 0, 1)), hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+    EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
+}
+
+TEST_F(PhysicsTest, RayStartingInsideABoxDoesNotHitIt) {
+    Box("around", Vector3(0, 0, 0), Vector3(10, 10, 10));
+    EXPECT_FALSE(Physics::Raycast(Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))));
+}
+
+TEST_F(PhysicsTest, RigidbodyMovesTakeEffectAtTheNextFixedStep) {
+    auto* go = GameObject::Create("body");
+    auto* body = go->AddComponent<Rigidbody>();
+    Frame(0.01);
+    body->MovePosition(Vector3(3, 0, 0));
+    body->MoveRotation(Quaternion::Euler(0, 0, 45));
+    EXPECT_EQ(go->transform()->position(), Vector3(0, 0, 0));
+    Frame(0.005);  // no fixed step yet (fixed steps are 0.02 s)
+    EXPECT_EQ(go->transform()->position(), Vector3(0, 0, 0));
+    Frame(0.01);
+    EXPECT_EQ(go->transform()->position(), Vector3(3, 0, 0));
+    EXPECT_EQ(go->transform()->rotation(), Quaternion::Euler(0, 0, 45));
+}
+
+class CollisionRecorder : public MonoBehaviour {
+    ENGINE_COMPONENT(CollisionRecorder, MonoBehaviour)
+public:
+    std::vector<std::string> touched;
+
+protected:
+    void OnCollisionEnter(const Collision& collision) override {
+        touched.push_back(collision.gameObject()->name());
+    }
+};
+
+ENGINE_REGISTER(CollisionRecorder);
+
+TEST_F(PhysicsTest, CollisionEnterWhenAMovedBoxStartsToOverlap) {
+    BoxCollider* mover = Box("mover", Vector3(0, 0, 0), Vector3(1, 1, 1));
+    mover->gameObject()->AddComponent<Rigidbody>()->set_isKinematic(true);
+    auto* moverLog = mover->gameObject()->AddComponent<CollisionRecorder>();
+    BoxCollider* wall = Box("wall", Vector3(5, 0, 0), Vector3(1, 4, 4));
+    auto* wallLog = wall->gameObject()->AddComponent<CollisionRecorder>();
+    Box("far", Vector3(50, 0, 0), Vector3(1, 1, 1));
+
+    Frames(3);
+    EXPECT_TRUE(moverLog->touched.empty());
+    mover->GetComponent<Rigidbody>()->MovePosition(Vector3(4.2f, 0, 0));
+    Frames(3);
+    EXPECT_EQ(moverLog->touched, std::vector<std::string>{"wall"});
+    EXPECT_EQ(wallLog->touched, std::vector<std::string>{"mover"});
+    // Staying in contact is not a new entry; leaving and coming back is.
+    Frames(3);
+    mover->GetComponent<Rigidbody>()->MovePosition(Vector3(0, 0, 0));
+    Frames(3);
+    mover->transform()->set_position(Vector3(5, 1.5f, 0));
+    Frames(2);
+    EXPECT_EQ(moverLog->touched, (std::vector<std::string>{"wall", "wall"}));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "NetFixture.h"
+#include "net/CNetBoard.h"
+#include "net/CNetListener.h"
+#include "net/CNetProtocol.h"
+#include "net/CPacketCodec.h"
+
+namespace {
+
+using testing_support::ScriptedGameServer;
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+const std::string kHeartbeat = Bytes({36, 2});
+
+struct RecordingListener : CNetListener {
+    int lost = 0, sendWhileDown = 0, idle = 0;
+    void OnConnectionLost() override { ++lost; }
+    void OnSendWhileDisconnected() override { ++sendWhileDown; }
+    void OnIdleWhileDisconnected() override { ++idle; }
+};
+
+class ConnectionTest : public NetFixture {
+protected:
+    void SetUp() override {
+        MakeConnection();
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+    }
+    int HeartbeatsReceived() const {
+        int n = 0;
+        for (const auto& r : server.Received()) n += r.payload == kHeartbeat;
+        return n;
+    }
+};
+
+TEST_F(ConnectionTest, KeyExchangeMasksBothDirections) {
+    ScriptedGameServer::TKeyBoard board;
+    server.SendKeyBoard(board);
+    ASSERT_TRUE(FramesUntil([&] { return connection->GetClient()->GetKey() != 0; }));
+    EXPECT_EQ(connection->GetClient()->GetKey(), CNetBoard::KeyFor(board.keyByte));
+    EXPECT_FALSE(HasLine(std::to_string(CNetBoard::KeyFor(board.keyByte))));
+
+    connection->SendPacketDefault(Bytes({3, 107}));
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    EXPECT_TRUE(server.Received()[0].masked);
+    EXPECT_EQ(server.Received()[0].payload, Bytes({3, 107}));
+
+    // A masked reply from the server reaches its handler.
+    Session().AddListedId(5);
+    server.Send(Bytes({3, 107}));
+    ASSERT_TRUE(FramesUntil([&] { return Session().GetListedIdCount() == 0; }));
+}
+
+TEST_F(ConnectionTest, AShortKeyBoardKeepsTheKeyAndIsLogged) {
+    server.Send(Bytes({2, 52, 0, 1, 2}));
+    ASSERT_TRUE(FramesUntil([&] { return HasLine("CNetBoard"); }));
+    EXPECT_EQ(connection->GetClient()->GetKey(), 0);
+}
+
+TEST_F(ConnectionTest, HeartbeatAnsweredKeepsTheConnection) {
+    Seconds(70.0);
+    EXPECT_EQ(HeartbeatsReceived(), 0);
+    Seconds(1.5);  // minutes part 1, seconds part above 10
+    ASSERT_TRUE(FramesUntil([&] { return HeartbeatsReceived() == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return connection->GetLastHeartbeatAnswer() >= connection->GetLastHeartbeatSent(); }));
+    Seconds(12.0);
+    EXPECT_FALSE(connection->IsTimedOut());
+    EXPECT_TRUE(connection->GetConnectedFlag());
+}
+
+TEST_F(ConnectionTest, MissedHeartbeatTimesOutOnceAndReportsOnceDown) {
+    server.SetAnswerHeartbeat(false);
+    RecordingListener listener;
+    connection->SetListener(&listener);
+    Seconds(71.1);
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    Seconds(9.5);
+    EXPECT_FALSE(connection->IsTimedOut());
+    Seconds(2.0);
+    // 11 seconds after the heartbeat: timed out, and the delayed disconnect
+    // half a frame later closes the socket.
+    Frames(3);
+    EXPECT_FALSE(connection->GetConnectedFlag());
+    EXPECT_EQ(listener.sendWhileDown, 1);
+    EXPECT_FALSE(connection->IsTimedOut());
+    Frames(3);
+    EXPECT_EQ(listener.sendWhileDown, 1);
+    EXPECT_GT(listener.idle, 0);
+}
+
+TEST_F(ConnectionTest, ACloseSeenByTheListener) {
+    RecordingListener listener;
+    connection->SetListener(&listener);
+    server.CloseClient();
+    ASSERT_TRUE(FramesUntil([&] { return listener.lost > 0; }));
+    Frame();
+    EXPECT_GE(listener.lost, 2);  // repeats until the connection is closed
+    connection->Disconnect();
+    listener.lost = 0;
+    Frame();
+    EXPECT_EQ(listener.lost, 0);
+    connection->SendPacketDefault(Bytes({3, 107}));
+    EXPECT_EQ(listener.sendWhileDown, 1);
+}
+
+TEST_F(ConnectionTest, ConnectReportsAttemptsAndReuse) {
+    EXPECT_FALSE(connection->Connect("127.0.0.1", server.Port(), 0));
+    EXPECT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
+    EXPECT_EQ(server.ClientCount(), 1);  // still the first connection
+}
+
+TEST_F(ConnectionTest, TheFirstDispatchCallWaitsAMoment) {
+    CNetConnection* fresh = mc->gameObject()->AddComponent<CNetConnection>();
+    fresh->GetClient()->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 107})));
+    fresh->ProcessNetMessages();
+    EXPECT_EQ(fresh->GetClient()->QueuedMessageCount(), 1u);
+    Frame();
+    fresh->ProcessNetMessages();
+    EXPECT_EQ(fresh->GetClient()->QueuedMessageCount(), 0u);
+}
+
+TEST_F(ConnectionTest, DispatchPassHandlesAtMost9999AndLosesNone) {
+    Frames(2);
+    for (int i = 0; i < 10000; ++i) connection->GetClient()->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 84})));
+    connection->ProcessNetMessages();
+    EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 1u);
+}
+
+TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {
+    Frames(2);
+    auto* client = connection->GetClient();
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 86, 1})));  // too short
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 106, 7, 0, 0, 0})));
+    connection->ProcessNetMessages();
+    EXPECT_TRUE(HasLine("net dispatch failed: Character command 86"));
+    EXPECT_EQ(Session().GetListedIdCount(), 0);
+    connection->ProcessNetMessages();
+    EXPECT_TRUE(Session().IsListedId(7));
+}
+
+TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
+    mc->netLog = true;
+    Frames(2);
+    auto* client = connection->GetClient();
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({77, 1})));
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({16, 1})));  // handler not in this build
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({5, 16, 0, 0, 0})));
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({4, 2, 14})));
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({5, 22, 1, 0, 0})));  // code 278: nothing
+    connection->ProcessNetMessages();
+    EXPECT_EQ(client->QueuedMessageCount(), 0u);
+    EXPECT_TRUE(HasLine("no handler for Inventory command 1"));
+    EXPECT_EQ(Session().GetBattleFlag(), 1);
+    EXPECT_TRUE(HasLine("[100205]"));
+    EXPECT_FALSE(HasLine("no handler for Result command 22"));
+}
+
+}  // namespace

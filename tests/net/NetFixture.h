@@ -1,0 +1,47 @@
+#pragma once
+// A main controller with the connection and the message handlers on its
+// object, against a scripted game server on a loopback port. Loopback
+// bytes take a moment to arrive, so waits poll frames up to a deadline.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "../core/CoreFixture.h"
+#include "net/CNetClient.h"
+#include "net/CNetConnection.h"
+#include "net/CNetMsgHandlers.h"
+#include "player/CPlayerInfo.h"
+#include "support/ScriptedGameServer.h"
+
+class NetFixture : public CoreFixture {
+protected:
+    static constexpr auto kDeadline = std::chrono::seconds(5);
+
+    void MakeConnection() {
+        // The main controller's start-up adds both.
+        mc = MakeMainController();
+        connection = mc->GetComponent<CNetConnection>();
+        handlers = mc->GetComponent<CNetMsgHandlers>();
+        ASSERT_NE(connection, nullptr);
+        ASSERT_NE(handlers, nullptr);
+        Frame();
+    }
+
+    // Frames until `done` holds or the deadline passes.
+    bool FramesUntil(const std::function<bool()>& done) {
+        auto end = std::chrono::steady_clock::now() + kDeadline;
+        while (std::chrono::steady_clock::now() < end) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    CPlayerInfo& Session() { return handlers->GetLocalSession(); }
+
+    testing_support::ScriptedGameServer server;
+    CMainController* mc = nullptr;
+    CNetConnection* connection = nullptr;
+    CNetMsgHandlers* handlers = nullptr;
+};

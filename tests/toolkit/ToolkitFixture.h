@@ -1,0 +1,63 @@
+#pragma once
+// A world with an injected input source, a 1024 × 768 screen and one UI
+// camera whose orthographic view maps a screen pixel to one world unit
+// (screen (512, 384) is world (0, 0)). Probes record the notifications
+// they receive.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/InputSource.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Screen.h"
+#include "support/WorldFixture.h"
+#include "toolkit/UICamera.h"
+
+// Writes "name:Notification[:arg]" into the shared log.
+class ToolkitProbe : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(ToolkitProbe, engine::MonoBehaviour)
+public:
+    static std::vector<std::string> log;
+    void OnHover(bool v) { Put("OnHover", v ? "1" : "0"); }
+    void OnPress(bool v) { Put("OnPress", v ? "1" : "0"); }
+    void OnClick() { Put("OnClick", ""); }
+    void OnDoubleClick() { Put("OnDoubleClick", ""); }
+    void OnDrag(engine::Vector2) { Put("OnDrag", ""); }
+    void OnDrop(engine::GameObject* go) { Put("OnDrop", go ? go->name() : "none"); }
+
+private:
+    void Put(const char* what, const std::string& arg) {
+        log.push_back(name() + ":" + what + (arg.empty() ? "" : ":" + arg));
+    }
+};
+
+class ToolkitFixture : public testing_support::WorldFixture {
+protected:
+    ToolkitFixture();
+    ~ToolkitFixture() override;
+
+    // The dispatcher is T (a UICamera or a subclass).
+    template <class T = UICamera>
+    T* MakeCamera() {
+        engine::GameObject* go = engine::GameObject::Create("UI Camera");
+        go->transform()->set_position(engine::Vector3(0, 0, -100));
+        engine::Camera* cam = go->AddComponent<engine::Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(384.0f);
+        cam->set_nearClipPlane(0.1f);
+        cam->set_farClipPlane(1000.0f);
+        return go->AddComponent<T>();
+    }
+    // A probe object with a w × h box collider centred at world (x, y, z).
+    engine::GameObject* MakeButton(const std::string& name, float x, float y, float z, float w = 100, float h = 100);
+    // Screen position of world (x, y).
+    static engine::Vector2 At(float x, float y) { return engine::Vector2(x + 512.0f, y + 384.0f); }
+    bool Has(const std::string& entry) const;
+    int Count(const std::string& entry) const;
+
+    std::shared_ptr<engine::InputSource> input = std::make_shared<engine::InputSource>();
+};

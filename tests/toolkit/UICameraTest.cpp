@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "ToolkitFixture.h"
+#include "toolkit/UIPanel.h"
+
+using namespace engine;
+
+namespace {
+
+// The game's kind of dispatcher: drops hits on one object, gates presses.
+class FilteringCamera : public UICamera {
+    ENGINE_COMPONENT(FilteringCamera, UICamera)
+public:
+    Ref<GameObject> ignored;
+    bool gateOpen = true;
+
+protected:
+    bool IgnoreHit(GameObject* go) override { return go == ignored.get(); }
+    bool AllowPress(GameObject*) override { return gateOpen; }
+};
+
+}  // namespace
+
+ENGINE_REGISTER(FilteringCamera);
+
+class UICameraTest : public ToolkitFixture {
+protected:
+    void Click(Vector2 at) {
+        input->MouseMove(at);
+        input->MouseDown(0, at);
+        Frame();
+        input->MouseUp(0, at);
+        Frame();
+    }
+};
+
+// Front (nearer the camera) overlaps Back; both under the pointer at (0, 0).
+TEST_F(UICameraTest, PointerNotificationsGoToTheNearestColliderByName) {
+    MakeCamera();
+    MakeButton("Front", 0, 0, -10);
+    MakeButton("Back", 30, 0, 0);
+    MakeButton("Other", 300, 0, 0);
+    Frame();
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, Vector2>> clicks;  // time gap before, position
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"click", {{0.0, At(0, 0)}}, {"Front:OnPress:1", "Front:OnPress:0", "Front:OnClick"}, {"Back:OnPress:1"}},
+        {"behind only", {{0.0, At(70, 0)}}, {"Back:OnClick"}, {"Front:OnClick"}},
+        {"double", {{0.0, At(0, 0)}, {0.1, At(0, 0)}}, {"Front:OnDoubleClick"}, {}},
+        {"slow double", {{0.0, At(0, 0)}, {0.5, At(0, 0)}}, {}, {"Front:OnDoubleClick"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seconds(1.0);  // no double click carried over from the last case
+        ToolkitProbe::log.clear();
+        for (const auto& [gap, at] : c.clicks) {
+            if (gap > 0) Seconds(gap);
+            Click(at);
+        }
+        for (const std::string& e : c.expected) EXPECT_TRUE(Has(e)) << e;
+        for (const std::string& e : c.absent) EXPECT_FALSE(Has(e)) << e;
+    }
+}
+
+TEST_F(UICameraTest, DragGoesToThePressedObjectAndDropsOnTheOneBelowTheRelease) {
+    MakeCamera();
+    MakeButton("Item", 0, 0, -10);
+    MakeButton("Slot", 300, 0, 0);
+    Frame();
+    input->MouseMove(At(0, 0));
+    input->MouseDown(0, At(0, 0));
+    Frame();
+    for (int x = 50; x <= 300; x += 50) {
+        input->MouseMove(At(static_cast<float>(x), 0));
+        Frame();
+    }
+    input->MouseUp(0, At(300, 0));
+    Frame();
+    EXPECT_GE(Count("Item:OnDrag"), 1);
+    EXPECT_FALSE(Has("Slot:OnDrag"));
+    EXPECT_TRUE(Has("Item:OnPress:0"));
+    EXPECT_TRUE(Has("Slot:OnDrop:Item"));
+    EXPECT_FALSE(Has("Item:OnClick"));
+}
+
+TEST_F(UICameraTest, HoverFollowsTheMouseAndIsReportedHighlighted) {
+    MakeCamera();
+    GameObject* a = MakeButton("A", 0, 0, 0);
+    Frame();
+    input->MouseMove(At(0, 0));
+    Frame();
+    EXPECT_TRUE(Has("A:OnHover:1"));
+    EXPECT_TRUE(UICamera::IsHighlighted(a));
+    EXPECT_EQ(UICamera::hoveredObject(), a);
+    input->MouseMove(At(400, 300));
+    Frame();
+    EXPECT_TRUE(Has("A:OnHover:0"));
+    EXPECT_FALSE(UICamera::IsHighlighted(a));
+    EXPECT_EQ(UICamera::lastTouchPosition, At(400, 300));
+}
+
+TEST_F(UICameraTest, NothingUnderThePointerFallsThrough) {
+    MakeCamera();
+    GameObject* fall = GameObject::Create("Fall");
+    fall->AddComponent<ToolkitProbe>();
+    UICamera::fallThrough = fall;
+    Frame();
+    Click(At(200, 200));
+    EXPECT_TRUE(Has("Fall:OnClick"));
+}
+
+TEST_F(UICameraTest, AHitFilterLetsTheColliderBehindReceiveThePress) {
+    FilteringCamera* cam = MakeCamera<FilteringCamera>();
+    cam->ignored = MakeButton("Front", 0, 0, -10);
+    MakeButton("Back", 0, 0, 0);
+    Frame();
+    Click(At(0, 0));
+    EXPECT_TRUE(Has("Back:OnPress:1"));
+    EXPECT_TRUE(Has("Back:OnClick"));
+    EXPECT_FALSE(Has("Front:OnPress:1"));
+}
+
+TEST_F(UICameraTest, AClosedGateDeliversNoPressDragOrClick) {
+    FilteringCamera* cam = MakeCamera<FilteringCamera>();
+    MakeButton("Button", 0, 0, 0);
+    cam->gateOpen = false;
+    Frame();
+    input->MouseMove(At(0, 0));
+    input->MouseDown(0, At(0, 0));
+    Frame();
+    input->MouseMove(At(40, 0));
+    Frame();
+    input->MouseUp(0, At(40, 0));
+    Frame();
+    EXPECT_TRUE(Has("Button:OnHover:1"));  // hover is not gated
+    EXPECT_FALSE(Has("Button:OnPress:1"));
+    EXPECT_FALSE(Has("Button:OnPress:0"));
+    EXPECT_FALSE(Has("Button:OnDrag"));
+    EXPECT_FALSE(Has("Button:OnClick"));
+
+    cam->gateOpen = true;
+    Click(At(40, 0));
+    EXPECT_TRUE(Has("Button:OnClick"));
+}
+
+TEST_F(UICameraTest, RaycastsOffSendsThePointerToTheFallThroughObject) {
+    UICamera* cam = MakeCamera();
+    MakeButton("Button", 0, 0, 0);
+    GameObject* fall = GameObject::Create("Fall");
+    fall->AddComponent<ToolkitProbe>();
+    UICamera::fallThrough = fall;
+    cam->raycastsOff = true;
+    Frame();
+    Click(At(0, 0));
+    EXPECT_FALSE(Has("Button:OnClick"));
+    EXPECT_TRUE(Has("Fall:OnClick"));
+}
+
+TEST_F(UICameraTest, TouchesPressAndClickWhenTouchInputIsOn) {
+    UICamera* cam = MakeCamera();
+    cam->useMouse = false;
+    cam->useTouch = true;
+    MakeButton("Button", 0, 0, 0);
+    Frame();
+    input->Touch(3, TouchPhase::Began, At(0, 0));
+    Frame();
+    input->Touch(3, TouchPhase::Ended, At(0, 0));
+    Frame();
+    EXPECT_TRUE(Has("Button:OnPress:1"));
+    EXPECT_TRUE(Has("Button:OnClick"));
+    EXPECT_FALSE(Has("Button:OnHover:1"));  // touches do not hover
+}
+
+TEST_F(UICameraTest, AHitClippedAwayByItsPanelIsSkipped) {
+    MakeCamera();
+    GameObject* panelGo = GameObject::Create("Panel");
+    UIPanel* panel = panelGo->AddComponent<UIPanel>();
+    panel->set_clipping(UIPanel::kAlphaClip);
+    panel->set_clipRange(Vector4(0, 0, 100, 100));
+    GameObject* inside = MakeButton("Clipped", 150, 0, -10, 200, 100);
+    inside->transform()->SetParent(panelGo->transform());
+    MakeButton("Back", 200, 0, 0);
+    Frame();
+    Click(At(200, 0));  // the front box reaches here but its panel clips it
+    EXPECT_TRUE(Has("Back:OnClick"));
+    EXPECT_FALSE(Has("Clipped:OnClick"));
+}
+
+TEST_F(UICameraTest, DispatchersAreListedByCameraDepthHighestFirst) {
+    UICamera* low = MakeCamera();
+    UICamera* high = MakeCamera();
+    high->cachedCamera()->set_depth(5);
+    high->set_enabled(false);
+    high->set_enabled(true);
+    ASSERT_EQ(UICamera::list().size(), 2u);
+    EXPECT_EQ(UICamera::list()[0], high);
+    EXPECT_EQ(UICamera::eventHandler(), high);
+    EXPECT_TRUE(high->handlesEvents());
+    EXPECT_FALSE(low->handlesEvents());
+}

@@ -1,0 +1,57 @@
+// The stand-in game server for local runs: listens on a loopback port,
+// sends the key board (module 2 command 52) to every client that connects,
+// answers the heartbeat and prints what it receives.
+
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "support/ScriptedGameServer.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+void OnSignal(int) { g_stop = true; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Stand-in game server (loopback)"};
+    int port = 7000;
+    int keyByte = 0x42;
+    int selector = 57;
+    double seconds = 0;
+    app.add_option("--port", port, "Loopback port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
+    app.add_option("--key-byte", keyByte, "Key byte of the key board")->check(CLI::Range(0, 255));
+    app.add_option("--selector", selector, "Key cell selector of the key board")->check(CLI::Range(0, 255));
+    app.add_option("--seconds", seconds, "End after this many seconds (0: until interrupted)");
+    CLI11_PARSE(app, argc, argv);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        testing_support::ScriptedGameServer server(static_cast<std::uint16_t>(port));
+        server.SetLog([](const std::string& line) {
+            std::printf("devserver: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        testing_support::ScriptedGameServer::TKeyBoard board;
+        board.keyByte = static_cast<std::uint8_t>(keyByte);
+        board.selector = static_cast<std::uint8_t>(selector);
+        server.SetKeyBoardOnAccept(board);
+        server.SetAnswerHeartbeat(true);
+        std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
+        std::fflush(stdout);
+        auto start = std::chrono::steady_clock::now();
+        while (!g_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (seconds > 0 && std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) break;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devserver: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
