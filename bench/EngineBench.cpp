@@ -1,25 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/World.h"
-
-// Counts heap allocations so that a benchmark can show the steady frame makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -64,13 +48,13 @@ void BM_IdleFrame1000Objects(benchmark::State& state) {
         clock.Advance(1.0 / 60);
         world.Step();
     }
-    long before = g_allocations.load();
+    long before = testing_support::HeapAllocations();
     for (auto _ : state) {
         clock.Advance(1.0 / 60);
         world.Step();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(testing_support::HeapAllocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_IdleFrame1000Objects)->Unit(benchmark::kMicrosecond);

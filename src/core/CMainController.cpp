@@ -16,6 +16,8 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/PlayerPrefs.h"
+#include "data/CNamedObjectSource.h"
+#include "data/CTableRegistry.h"
 #include "net/CNetConnection.h"
 #include "net/CNetMsgHandlers.h"
 #include "services/CCodePageConverter.h"
@@ -27,6 +29,16 @@ ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetG
 struct CMainControllerSteps {
     static void AddConnection(CMainController& mc) {
         if (!mc.GetComponent<CNetConnection>()) mc.gameObject()->AddComponent<CNetConnection>();
+    }
+
+    static void AddTableRegistry(CMainController& mc) {
+        if (!mc.GetComponent<CTableRegistry>()) mc.gameObject()->AddComponent<CTableRegistry>();
+    }
+
+    static void AddNamedObjectSource(CMainController& mc) {
+        CNamedObjectSource* source = mc.GetComponent<CNamedObjectSource>();
+        if (!source) source = mc.gameObject()->AddComponent<CNamedObjectSource>();
+        source->Init();
     }
 
     static void AddNetMsgHandlers(CMainController& mc) {
@@ -48,13 +60,16 @@ namespace {
 
 // In number order. The numbers given to subsystems that are not built yet
 // stay free for them: 5 disconnect handler, 10-13 downloads, 21 icon list, 23 tip
-// manager, 28-34 login-side and feature handlers, 39 preloader, 42, 48 table
-// registry, 53 download callbacks, 55, 63, 66 first remote file.
-constexpr std::array<CMainController::TStartupStep, 3> kStartupSteps{{
+// manager, 28-34 login-side and feature handlers, 39 preloader, 42, 53
+// download callbacks, 63, 66 first remote file.
+constexpr std::array<CMainController::TStartupStep, 5> kStartupSteps{{
     {CMainController::kConnectionStep, "connection", &CMainControllerSteps::AddConnection},
     {CMainController::kNetMsgHandlersStep, "login-side message handlers",
      &CMainControllerSteps::AddNetMsgHandlers},
     {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor},
+    {CMainController::kTableRegistryStep, "table registry", &CMainControllerSteps::AddTableRegistry},
+    {CMainController::kNamedObjectSourceStep, "named-object source",
+     &CMainControllerSteps::AddNamedObjectSource},
 }};
 
 // Window hiding, the session managers, the music and the connection join
@@ -120,6 +135,8 @@ CScreenLogger* CMainController::GetLogger() {
 }
 
 CIdleMonitor* CMainController::GetIdleMonitor() const { return idleMonitor_.get(); }
+
+CTableRegistry* CMainController::GetTableRegistry() const { return GetComponent<CTableRegistry>(); }
 
 void CMainController::SetLoggerEnabled(bool on) {
     loggerEnabled_ = on;

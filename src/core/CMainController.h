@@ -13,6 +13,7 @@
 
 class CClientConfig;
 class CIdleMonitor;
+class CTableRegistry;
 class CScreenLogger;
 
 class CMainController : public engine::MonoBehaviour {
@@ -36,6 +37,8 @@ public:
     // Unnumbered in the start-up order; placed after the bundle cache (13).
     static constexpr int kNetMsgHandlersStep = 14;
     static constexpr int kIdleMonitorStep = 37;
+    static constexpr int kTableRegistryStep = 48;
+    static constexpr int kNamedObjectSourceStep = 55;
     // The localized text of a failed download, followed by its name.
     static constexpr std::int32_t kDownloadFailedTextId = 501004;
     // The configuration's secrets a developer login is compared with.
@@ -73,6 +76,8 @@ public:
     // The logger on this object, made on first use.
     CScreenLogger* GetLogger();
     CIdleMonitor* GetIdleMonitor() const;
+    // The table registry the start-up added; none before step 48.
+    CTableRegistry* GetTableRegistry() const;
     // The logger switch: the on-screen log is drawn while it is on.
     void SetLoggerEnabled(bool on);
     bool IsLoggerEnabled() const noexcept { return loggerEnabled_; }

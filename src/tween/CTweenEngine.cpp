@@ -1,5 +1,7 @@
 #include "tween/CTweenEngine.h"
 
+#include "engine/Random.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -66,28 +68,11 @@ E ReadEnum(const CTweenArgs& args, std::string_view key, E absent, E failed, std
     return failed;
 }
 
-// A small generator of our own, so that shakes and tween ids do not depend on
-// the process-wide C random state.
-std::uint64_t g_randomState = 0x9E3779B97F4A7C15ull;
-
-std::uint32_t NextRandom() {
-    g_randomState ^= g_randomState << 13;
-    g_randomState ^= g_randomState >> 7;
-    g_randomState ^= g_randomState << 17;
-    return static_cast<std::uint32_t>(g_randomState >> 16);
-}
-
 }  // namespace
 
-float CTweenEngine::RandomRange(float min, float max) {
-    const float t = static_cast<float>(NextRandom() & 0xFFFFFFu) / static_cast<float>(0xFFFFFFu);
-    return min + (max - min) * t;
-}
+float CTweenEngine::RandomRange(float min, float max) { return engine::Random::Range(min, max); }
 
-int CTweenEngine::RandomRange(int min, int max) {
-    if (max <= min) return min;
-    return min + static_cast<int>(NextRandom() % static_cast<std::uint32_t>(max - min));
-}
+int CTweenEngine::RandomRange(int min, int max) { return engine::Random::Range(min, max); }
 
 CTweenEngine::~CTweenEngine() = default;
 

@@ -67,8 +67,9 @@ TEST_F(ConnectionTest, HeartbeatAnsweredKeepsTheConnection) {
     Seconds(70.0);
     EXPECT_EQ(HeartbeatsReceived(), 0);
     Seconds(1.5);  // minutes part 1, seconds part above 10
-    ASSERT_TRUE(FramesUntil([&] { return HeartbeatsReceived() == 1; }));
-    ASSERT_TRUE(FramesUntil([&] { return connection->GetLastHeartbeatAnswer() >= connection->GetLastHeartbeatSent(); }));
+    ASSERT_TRUE(FramesUntil([&] { return HeartbeatsReceived() == 1; }, 0.0));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return connection->GetLastHeartbeatAnswer() >= connection->GetLastHeartbeatSent(); }, 0.0));
     Seconds(12.0);
     EXPECT_FALSE(connection->IsTimedOut());
     EXPECT_TRUE(connection->GetConnectedFlag());

@@ -28,11 +28,13 @@ protected:
         Frame();
     }
 
-    // Frames until `done` holds or the deadline passes.
-    bool FramesUntil(const std::function<bool()>& done) {
+    // Frames of `dt` seconds until `done` holds or the deadline passes. A
+    // wait for the peer alone passes dt 0, so that game time stands still
+    // however long the loopback bytes take under load.
+    bool FramesUntil(const std::function<bool()>& done, double dt = kFrame) {
         auto end = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < end) {
-            Frame();
+            Frame(dt);
             if (done()) return true;
         }
         return false;

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-
 #include "ToolkitFixture.h"
 #include "UiScene.h"
-
-extern std::atomic<long> g_toolkitTestAllocations;
-extern const bool g_toolkitCountsAllocations;
+#include "support/AllocationCounter.h"
 
 class SteadyFrameTest : public ToolkitFixture {};
 
 TEST_F(SteadyFrameTest, AFrameOfAnIdleUiWithTheDispatcherAllocatesNothing) {
-    if (!g_toolkitCountsAllocations) GTEST_SKIP() << "allocations are not counted in this build";
+    if (!testing_support::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     MakeCamera();
     toolkit_testing::BuildUiScene(10, 300);
     input->MouseMove(At(-300, -200));  // over a collider: hover, raycasts every frame
     Frames(10);
-    const long before = g_toolkitTestAllocations.load();
+    const long before = testing_support::HeapAllocations();
     Frames(30);
-    EXPECT_EQ(g_toolkitTestAllocations.load() - before, 0);
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
 }

@@ -3,28 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "TweenFixture.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 using K = CTweenArgs;
 using E = CTweenEngine;
 
 TEST_F(TweenTest, FiveHundredRunningTweensStepWithoutAllocating) {
+    if (!testing_support::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     for (int i = 0; i < 500; ++i) {
         engine::GameObject* go = Make();
         switch (i % 5) {
@@ -50,7 +36,7 @@ TEST_F(TweenTest, FiveHundredRunningTweensStepWithoutAllocating) {
     }
     Frames(3);
     ASSERT_EQ(E::CountTweens(), 500);
-    const long before = g_allocations.load();
+    const long before = testing_support::HeapAllocations();
     Frames(10);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
 }

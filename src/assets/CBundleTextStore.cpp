@@ -1,0 +1,113 @@
+#include "assets/CBundleTextStore.h"
+
+#include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "engine/AssetBundle.h"
+#include "engine/Errors.h"
+#include "engine/TextAsset.h"
+#include "engine/WWW.h"
+
+ENGINE_REGISTER(CBundleTextStore, ENGINE_METHOD(UnloadAll));
+
+void CBundleTextStore::TKeptBundle::Unload() {
+    if (!request) return;
+    if (auto bundle = request->assetBundle()) bundle->Unload(true);
+    request->Dispose();
+    request.reset();
+}
+
+void CBundleTextStore::Init(CTableRegistry* registry) {
+    if (registry && !registry->IsDestroyed()) registry_ = registry;
+    if (bundles_) bundles_->clear();
+    else bundles_.emplace();
+    version_ = -1;
+    SetBundleName(kTableBundleName);
+}
+
+bool CBundleTextStore::HasBundle(std::string_view name) const { return bundles_ && bundles_->contains(name); }
+
+bool CBundleTextStore::HasRecord(std::string_view name) const {
+    if (name.empty() || !bundles_ || bundles_->empty()) return false;
+    return bundles_->find(name) != bundles_->end();
+}
+
+std::optional<std::string> CBundleTextStore::GetText(std::string_view assetName) {
+    try {
+        if (!bundles_ || bundles_->empty()) return std::nullopt;
+        for (auto& [name, kept] : *bundles_) {
+            if (kept.kind != kKindBundleText || !kept.request) continue;
+            engine::WWW& request = *kept.request;
+            if (!request.error().empty() || !request.isDone()) continue;
+            std::shared_ptr<engine::AssetBundle> bundle = request.assetBundle();
+            if (!bundle || !bundle->Contains(assetName)) continue;
+            auto asset = std::dynamic_pointer_cast<engine::TextAsset>(bundle->Load(assetName));
+            if (!asset)
+                throw engine::InvalidOperationError("bundle asset \"" + std::string(assetName) +
+                                                    "\" is not a text asset");
+            return asset->text();
+        }
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return std::string();
+    }
+}
+
+bool CBundleTextStore::Remove(std::string_view name) {
+    if (name.empty() || !bundles_) return false;
+    auto it = bundles_->find(name);
+    if (it == bundles_->end()) return false;
+    it->second.Unload();
+    bundles_->erase(it);
+    return true;
+}
+
+void CBundleTextStore::UnloadAll() {
+    if (!bundles_) return;
+    for (auto& [name, kept] : *bundles_) kept.Unload();
+    bundles_.reset();
+}
+
+std::int32_t CBundleTextStore::GetVersion(std::string_view name) {
+    // CDownloadManager.GetVersion (the version list's entry) joins with the
+    // download manager; until then every bundle is at version 0.
+    (void)name;
+    return 0;
+}
+
+bool CBundleTextStore::IsOutdated() const { return version_ < GetVersion(GetBundleName()); }
+
+CTextLineTable* CBundleTextStore::GetTextLineTable() const {
+    CTableRegistry* registry = registry_.get();
+    return registry ? registry->GetTextLineTable() : nullptr;
+}
+
+CTextAssetStore* CBundleTextStore::GetTextAssetStore() const {
+    CTableRegistry* registry = registry_.get();
+    return registry ? registry->GetTextAssetStore() : nullptr;
+}
+
+bool CBundleTextStore::RequestBundle() {
+    if (HasBundle(GetBundleName())) return true;
+    if (!PrepareRequest()) return false;
+    if (!SubmitRequest(GetBundleName(), kKindBundleText, true, kParamTableBundle, true)) return false;
+    BeginWait();
+    return true;
+}
+
+void CBundleTextStore::OnBundleFailed() { CBundleTextBase::OnBundleFailed(); }
+
+void CBundleTextStore::OnBundleLoaded(std::string_view name, std::int32_t kind, std::int32_t state,
+                                      std::shared_ptr<engine::WWW> request) {
+    if (kind != kKindBundleText || name.empty() || state != kStateDone || !request) return;
+    if (!bundles_) bundles_.emplace();
+    TKeptBundle kept{std::string(name), std::move(request), false, kind};
+    auto [it, inserted] = bundles_->try_emplace(std::string(name));
+    if (!inserted) it->second.Unload();
+    it->second = std::move(kept);
+    if (name == GetBundleName()) {
+        if (CTableRegistry* registry = registry_.get()) registry->LoadAll();
+        version_ = GetVersion(GetBundleName());
+    }
+    LoadedStep();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Keeps the downloaded bundles that carry the table texts and answers the
+// table registry with the text asset of a name; the arrival of the table
+// bundle loads every flagged table.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/CBundleTextBase.h"
+
+namespace engine {
+class WWW;
+}
+class CTableRegistry;
+class CTextAssetStore;
+class CTextLineTable;
+
+class CBundleTextStore : public CBundleTextBase {
+    ENGINE_COMPONENT(CBundleTextStore, CBundleTextBase)
+public:
+    // The table bundle's name.
+    static constexpr std::string_view kTableBundleName = "tables";
+    static constexpr std::int32_t kParamTableBundle = 2;
+    // State of a finished download record.
+    static constexpr std::int32_t kStateDone = 3;
+
+    // One kept bundle: its finished request, whose asset bundle holds the
+    // texts.
+    struct TKeptBundle {
+        std::string name;
+        std::shared_ptr<engine::WWW> request;
+        bool releaseMark = false;
+        std::int32_t kind = 0;
+        // Unloads the bundle with every object loaded from it and lets go of the request.
+        void Unload();
+    };
+
+    void Init(CTableRegistry* registry);
+    bool HasBundle(std::string_view name) const;
+    bool HasRecord(std::string_view name) const;
+    // The text of the asset of that name in the first kept bundle (in name
+    // order) that holds one; none when no bundle does; the empty text after
+    // a logged failure (an asset of that name that is not a text among them).
+    std::optional<std::string> GetText(std::string_view assetName);
+    bool Remove(std::string_view name);
+    void UnloadAll();
+
+    // The version the download manager holds for the name (0 until it exists).
+    static std::int32_t GetVersion(std::string_view name);
+    std::int32_t GetLoadedVersion() const noexcept { return version_; }
+    bool IsOutdated() const;
+
+    CTextLineTable* GetTextLineTable() const;
+    CTextAssetStore* GetTextAssetStore() const;
+
+    bool RequestBundle() override;
+    void OnBundleFailed() override;
+    // The loaded step of a finished download record: kept when it is a
+    // finished bundle text (kind 3, a name, state 3, a request); the table
+    // bundle then loads every flagged table.
+    void OnBundleLoaded(std::string_view name, std::int32_t kind, std::int32_t state,
+                        std::shared_ptr<engine::WWW> request);
+
+private:
+    std::int32_t version_ = -1;
+    std::optional<std::map<std::string, TKeptBundle, std::less<>>> bundles_;
+    engine::Ref<CTableRegistry> registry_;
+};

@@ -1,0 +1,42 @@
+#include "data/CDisabledFeatureList.h"
+
+#include <algorithm>
+
+#include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
+#include "net/CPacketCodec.h"
+
+bool CDisabledFeatureList::Contains(std::int16_t id) const {
+    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+}
+
+void CDisabledFeatureList::HandleMessage(std::string_view message) {
+    Clear();
+    try {
+        std::int32_t position = 2;
+        const std::int32_t count = CPacketCodec::ReadInt32(message, position);
+        // Each id is read where it stands, so a count larger than the
+        // message ends at its last byte instead of allocating for it.
+        for (std::int32_t i = 0; i < count; ++i) {
+            const auto id = static_cast<std::int16_t>(CPacketCodec::ReadUInt16(message, position));
+            if (!Contains(id)) ids_.push_back(id);
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CDisabledFeatureList", e);
+    }
+}
+
+bool CDisabledFeatureList::IsAllowed(std::uint16_t id) const {
+    if (!Contains(static_cast<std::int16_t>(id))) return true;
+    // The message UI's plain tip (CTipManager.ShowPlainTip) shows the notice
+    // once it exists; until then the notice goes to the log.
+    CScreenLogger::Log(CTextManager::GetText(kRefusedTextId));
+    return false;
+}
+
+bool CDisabledFeatureList::IsEventAllowed(std::int32_t eventKind, std::uint16_t parameter) const {
+    if (eventKind != kFeatureEventKind) return true;
+    for (std::int16_t id : ids_)
+        if (id != 0 && static_cast<std::uint16_t>(id) == parameter) return false;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "data/CFixedLimits.h"
+
+ENGINE_REGISTER(CFixedLimits);

@@ -1,0 +1,141 @@
+#pragma once
+// Owns every design-table loader and the text sources they read from: builds
+// the load list of forty-three loaders at wake-up, loads the flagged ones in
+// list order when the table bundle arrives (or at once with local tables),
+// answers the server's reload order and hands out the loaders.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Errors.h"
+#include "engine/MonoBehaviour.h"
+
+class CBundleTextStore;
+class CDisabledFeatureList;
+class CItemTable;
+class CRawTextTable;
+class CTextAssetStore;
+class CTextLineTable;
+class CTextTable;
+class CWordFilterTable;
+
+class CTableRegistry : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CTableRegistry, engine::MonoBehaviour)
+public:
+    static constexpr int kLoaderCount = 43;
+    static constexpr int kItemTablePosition = 15;
+    static constexpr int kDisabledFeaturesAfter = 18;
+    static constexpr int kWordFilterPosition = 24;
+    static constexpr int kTextTablePosition = 41;
+    static constexpr std::array<int, 3> kRawTextPositions{26, 27, 28};
+    static constexpr std::array<std::string_view, 3> kRawTextNames{"event_table_a", "event_table_b",
+                                                                    "event_table_c"};
+    // The reload order's kind that means the text-line table.
+    static constexpr std::uint8_t kReloadTextLines = 27;
+    // Module and command of the reload order.
+    static constexpr std::uint8_t kReloadModule = 30;
+    static constexpr std::uint8_t kReloadCommand = 1;
+    // Localized text shown when the table bundle cannot be had.
+    static constexpr std::int32_t kBundleFailedTextId = 500006;
+    static constexpr std::string_view kMissingTextBefore = "Table text ";
+    static constexpr std::string_view kMissingTextAfter = " is in no source";
+
+    // One place of the load list: the loader class added there by name. A
+    // class that is not built into this client leaves its place empty.
+    struct TLoadListEntry {
+        int position;
+        std::string_view className;
+    };
+    static std::span<const TLoadListEntry> LoadList();
+
+    CTableRegistry();
+    ~CTableRegistry() override;
+
+    // The main controller's registry; none without the main controller or
+    // before the registry woke.
+    static CTableRegistry* Get();
+    // Get, or NullReferenceError: the loads' guards report it.
+    static CTableRegistry& Require();
+
+    // Loads every flagged loader (and every raw text table) in list order;
+    // one loader's failure is logged and the pass goes on.
+    void LoadAll();
+    // Mode 1: every loader's flag = value; any other mode: the first loader
+    // of that name (an empty name does nothing). Then the table bundle is
+    // refreshed when mode is 1 or a loader matched.
+    void SetLoadFlag(int mode, std::string_view name, bool value);
+    void FinishLoading();
+    // The text for a table name: the bundle text store first, then the raw
+    // text tables; none when no source holds it; the empty text after a
+    // logged failure.
+    std::optional<std::string> FetchTableText(std::string_view name);
+    std::optional<std::string> FindRawText(std::string_view name) const;
+
+    bool RequestTableBundle();
+    bool RequestTableBundleAgain();
+    bool RefreshTableBundle();
+    void OnTableBundleFailed();
+    // Module 30, command 1: kind 27 re-requests the text lines; any other
+    // kind flags every loader and arms the reload check. A message cut short
+    // throws IndexOutOfRangeError before anything changes.
+    void HandleReloadMessage(std::string_view message);
+    bool IsReloadPending() const noexcept { return reloadPending_; }
+
+    // The load list: element 0 is empty, 1 to 43 the loaders (none where the
+    // class is not built).
+    std::size_t LoadListSize() const noexcept { return loaders_.size(); }
+    engine::Component* GetLoaderAt(int position) const;
+    void SetLoaderAt(int position, engine::Component* loader);
+    template <class T>
+    T* GetLoader(int position) const {
+        return dynamic_cast<T*>(GetLoaderAt(position));
+    }
+    // The loader at a place of the main controller's registry; none without one.
+    template <class T>
+    static T* GetTableAt(int position) {
+        CTableRegistry* registry = Get();
+        return registry ? registry->GetLoader<T>(position) : nullptr;
+    }
+
+    CItemTable* ItemTable() const;
+    CWordFilterTable* WordFilterTable() const;
+    CTextTable* TextTable() const;
+    CRawTextTable* RawTextTable(int which) const;
+    engine::Component* LevelLimits() const { return levelLimits_.get(); }
+
+    CBundleTextStore* BundleTextStore() const { return bundleTextStore_.get(); }
+    CDisabledFeatureList* DisabledFeatures() const { return disabledFeatures_.get(); }
+    // Added to the registry's object again when missing.
+    CTextLineTable* GetTextLineTable();
+    CTextAssetStore* GetTextAssetStore();
+    bool GetTablesLoaded() const noexcept { return tablesLoaded_; }
+    void SetTablesLoaded(bool value) noexcept { tablesLoaded_ = value; }
+
+    static CItemTable* GetItemTable();
+    static CDisabledFeatureList* GetDisabledFeatures();
+    static engine::Component* GetExtraTable();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void RunReloadCheck();
+
+    engine::Ref<CBundleTextStore> bundleTextStore_;
+    engine::Ref<CTextLineTable> textLineTable_;
+    engine::Ref<CTextAssetStore> textAssetStore_;
+    std::vector<engine::Ref<engine::Component>> loaders_;
+    bool tablesLoaded_ = false;
+    bool reloadPending_ = false;
+    std::unique_ptr<CDisabledFeatureList> disabledFeatures_;
+    engine::Ref<engine::Component> levelLimits_;
+};

@@ -1,0 +1,135 @@
+#pragma once
+// The small JSON codec: values, objects and arrays parsed from text and
+// written back, and the lenient mapping of JSON objects onto described
+// records (members by name; members the record lacks are ignored, record
+// fields the object does not name keep their zero value). A value of the
+// wrong kind, a number out of the field's range or malformed text throws
+// FormatError naming the field; it never reads past the input.
+
+#include <boost/describe/members.hpp>
+#include <boost/describe/modifiers.hpp>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/value.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Errors.h"
+
+class CJsonCodec {
+public:
+    // The whole text as one value; an empty or blank text is null. Throws
+    // FormatError with the parser's message for malformed text.
+    static boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage = {});
+    static std::string Serialize(const boost::json::value& value);
+
+    // Maps `value` onto `out` (a described record, a vector of them, a
+    // number, bool or text). Null leaves `out` empty.
+    template <class T>
+    static void Map(const boost::json::value& value, T& out) {
+        MapValue(value, out, std::string_view{});
+    }
+
+    // Parse and map in one step, the parse's memory released at the end.
+    template <class T>
+    static T ParseAs(std::string_view text) {
+        boost::json::monotonic_resource resource;
+        T out{};
+        Map(Parse(text, &resource), out);
+        return out;
+    }
+
+private:
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class E, class A>
+    struct IsVector<std::vector<E, A>> : std::true_type {};
+
+    [[noreturn]] static void Mismatch(std::string_view field, const char* wanted, const boost::json::value& got);
+    [[noreturn]] static void OutOfRange(std::string_view field);
+
+    template <class T>
+    static void MapValue(const boost::json::value& value, T& out, std::string_view field) {
+        if (value.is_null()) {
+            out = T{};
+            return;
+        }
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_bool()) Mismatch(field, "a bool", value);
+            out = value.get_bool();
+        } else if constexpr (std::is_integral_v<T>) {
+            MapInteger(value, out, field);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (value.is_double()) out = static_cast<T>(value.get_double());
+            else if (value.is_int64()) out = static_cast<T>(value.get_int64());
+            else if (value.is_uint64()) out = static_cast<T>(value.get_uint64());
+            else Mismatch(field, "a number", value);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!value.is_string()) Mismatch(field, "a text", value);
+            const auto& s = value.get_string();
+            out.assign(s.data(), s.size());
+        } else if constexpr (IsVector<T>::value) {
+            if (!value.is_array()) Mismatch(field, "an array", value);
+            const auto& array = value.get_array();
+            out.clear();
+            out.resize(array.size());
+            for (std::size_t i = 0; i < array.size(); ++i) MapValue(array[i], out[i], field);
+        } else if constexpr (boost::describe::has_describe_members<T>::value) {
+            if (!value.is_object()) Mismatch(field, "an object", value);
+            MapObject(value.get_object(), out);
+        } else {
+            static_assert(sizeof(T) == 0, "CJsonCodec cannot map this type");
+        }
+    }
+
+    template <class T>
+    static void MapInteger(const boost::json::value& value, T& out, std::string_view field) {
+        if (value.is_int64()) {
+            const std::int64_t v = value.get_int64();
+            if constexpr (std::is_signed_v<T>) {
+                if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) OutOfRange(field);
+            } else {
+                if (v < 0 || static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max()) OutOfRange(field);
+            }
+            out = static_cast<T>(v);
+        } else if (value.is_uint64()) {
+            const std::uint64_t v = value.get_uint64();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) OutOfRange(field);
+            out = static_cast<T>(v);
+        } else {
+            Mismatch(field, "an integer", value);
+        }
+    }
+
+    // Rows are usually written in the record's own order, so each member is
+    // first looked for at the position after the previous one; any other
+    // order falls back to a lookup by name.
+    template <class T>
+    static void MapObject(const boost::json::object& object, T& out) {
+        using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+        std::size_t cursor = 0;
+        boost::mp11::mp_for_each<Members>([&](auto member) {
+            const std::string_view name = member.name;
+            const boost::json::value* found = nullptr;
+            if (cursor < object.size()) {
+                const auto& entry = object.begin()[cursor];
+                if (std::string_view(entry.key()) == name) {
+                    found = &entry.value();
+                    ++cursor;
+                }
+            }
+            if (!found) {
+                auto it = object.find(name);
+                if (it == object.end()) return;
+                found = &it->value();
+                cursor = static_cast<std::size_t>(it - object.begin()) + 1;
+            }
+            MapValue(*found, out.*member.pointer, name);
+        });
+    }
+};

@@ -1,0 +1,105 @@
+#pragma once
+// Reads design-table texts (a row-count line, then the JSON rows) onto row
+// records described with BOOST_DESCRIBE_STRUCT. Nothing here throws to the
+// caller: a text that cannot be read gives an error line and the type's
+// empty value.
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/CJsonCodec.h"
+
+class CTableRegistry;
+
+class CTableReader {
+public:
+    // The start of the error line of a body that cannot be read.
+    static constexpr std::string_view kParseErrorText = "Table rows cannot be read: ";
+
+    // Everything after the text's first line break (CR, LF or CR LF); empty
+    // when there is none.
+    static std::string_view Body(std::string_view text) noexcept;
+
+    // The body read as one T (a row record or a vector of them). False, with
+    // the error line written and `out` emptied, when the JSON library cannot
+    // read it. A body that is empty or blank is the empty value and no error.
+    template <class T>
+    static bool TryParseRows(std::string_view text, T& out) noexcept {
+        try {
+            boost::json::monotonic_resource resource(MonotonicBufferFor(text));
+            out = T{};
+            CJsonCodec::Map(CJsonCodec::Parse(Body(text), &resource), out);
+            return true;
+        } catch (const std::exception& e) {
+            ReportParseError(e);
+        } catch (...) {
+            ReportParseError(std::runtime_error("unknown failure"));
+        }
+        out = T{};
+        return false;
+    }
+
+    // TryParseRows, giving the value: the type's empty value on failure.
+    template <class T>
+    static T ParseRows(std::string_view text) noexcept {
+        T out{};
+        TryParseRows(text, out);
+        return out;
+    }
+
+    // The general load of a table that keeps no index: the registry's text
+    // for `name`, then an array body, or a single-row body for a count of 1.
+    // Nothing for a missing or empty text; `rows` is left alone then.
+    template <class Row>
+    static void LoadRows(CTableRegistry* registry, std::string_view name, std::vector<Row>& rows) noexcept {
+        try {
+            std::optional<std::string> text = FetchText(registry, name);
+            if (!text || text->empty()) return;
+            if (ReadCount(*text) == 1) {
+                rows.assign(1, ParseRows<Row>(*text));
+            } else {
+                rows = ParseRows<std::vector<Row>>(*text);
+            }
+        } catch (const std::exception& e) {
+            ReportWithRegistry(registry, e);
+        }
+    }
+
+    // A table text from a text resource of that path (mode 1) or the file at
+    // that path (mode 0) into `rows`; any failure is logged and leaves `rows`
+    // as it was.
+    template <class Row>
+    static bool LoadTable(int mode, std::string_view path, std::vector<Row>& rows) noexcept {
+        try {
+            std::optional<std::string> text = ReadSource(mode, path);
+            if (!text || text->empty()) return false;
+            std::vector<Row> parsed;
+            if (ReadCount(*text) == 1) {
+                Row row{};
+                if (!TryParseRows(*text, row)) return false;
+                parsed.push_back(std::move(row));
+            } else if (!TryParseRows(*text, parsed)) {
+                return false;
+            }
+            rows = std::move(parsed);
+            return true;
+        } catch (const std::exception& e) {
+            ReportLoadError(path, e);
+            return false;
+        }
+    }
+
+private:
+    static std::size_t MonotonicBufferFor(std::string_view text) noexcept;
+    static int ReadCount(std::string_view text);
+    static std::optional<std::string> FetchText(CTableRegistry* registry, std::string_view name);
+    static std::optional<std::string> ReadSource(int mode, std::string_view path);
+    static void ReportParseError(const std::exception& e) noexcept;
+    static void ReportWithRegistry(CTableRegistry* registry, const std::exception& e) noexcept;
+    static void ReportLoadError(std::string_view path, const std::exception& e) noexcept;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// A fresh world with the main controller and its table registry on the
+// first scene's object, the built-in resources of content/, and the
+// logger's lines and console lines captured.
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/CBundleTextStore.h"
+#include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "engine/BundleWriter.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/WWW.h"
+#include "support/PumpRequests.h"
+#include "support/WorldFixture.h"
+
+class DataFixture : public testing_support::WorldFixture {
+protected:
+    DataFixture() {
+        AppGlobals::Clear();
+        engine::Resources::SetRoot(ContentDir() / "resources");
+        CScreenLogger::SetConsoleEnabled(true);
+        CScreenLogger::SetConsoleSink([this](ELogLevel, std::string_view text) { console.emplace_back(text); });
+    }
+    ~DataFixture() override {
+        CScreenLogger::SetConsoleSink(nullptr);
+        CScreenLogger::SetConsoleEnabled(false);
+        AppGlobals::Clear();
+    }
+
+    static std::filesystem::path ContentDir() {
+        const char* content = std::getenv("CLIENT_CONTENT_DIR");
+        return content ? std::filesystem::path(content) : std::filesystem::path("content");
+    }
+
+    // The first scene's object with the main controller and the registry, woken.
+    CTableRegistry* MakeRegistry() {
+        engine::GameObject* go = engine::GameObject::Create("Main");
+        mainController = go->AddComponent<CMainController>();
+        // The main controller sets the console from the configuration; the
+        // tests read it.
+        CScreenLogger::SetConsoleEnabled(true);
+        CTableRegistry* registry = go->AddComponent<CTableRegistry>();
+        Frame();
+        return registry;
+    }
+
+    // A real bundle of text assets, fetched through a file:// request as a
+    // download would, and handed to the store's loaded step.
+    void DeliverBundle(CTableRegistry* registry, const std::string& name,
+                       const std::map<std::string, std::string>& texts) {
+        engine::BundleWriter writer;
+        for (const auto& [asset, text] : texts) writer.Add(asset, "TextAsset", text);
+        writer.SetMain(texts.begin()->first);
+        const std::filesystem::path file = dataDir.path() / (name + ".bundle");
+        writer.WriteTo(file);
+        auto request = std::make_shared<engine::WWW>("file://" + file.string());
+        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        ASSERT_TRUE(request->error().empty()) << request->error();
+        registry->BundleTextStore()->OnBundleLoaded(name, CBundleTextBase::kKindBundleText,
+                                                    CBundleTextStore::kStateDone, request);
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        if (CScreenLogger* logger = AppGlobals::GetLogger())
+            for (std::size_t i = 0; i < logger->lineCount(); ++i) out.push_back(logger->line(i).text);
+        return out;
+    }
+    bool HasLine(const std::string& fragment) const {
+        for (const auto& l : Lines())
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+    bool HasConsole(const std::string& fragment) const {
+        for (const auto& l : console)
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    CMainController* mainController = nullptr;
+    std::vector<std::string> console;
+};
