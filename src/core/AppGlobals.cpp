@@ -12,12 +12,16 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "services/CWindowHost.h"
+#include "ui/CPanelRegistry.h"
+#include "ui/CUiRegistries.h"
 
 namespace {
 
 engine::Ref<CMainController> g_mainController;
 engine::Ref<CManagerHub> g_hub;
 engine::Ref<CScreenLogger> g_logger;
+engine::Ref<CWindowHost> g_windowHost;
 
 CNameRegistry& NameRegistry() {
     static CNameRegistry registry;
@@ -54,6 +58,46 @@ CScreenLogger* AppGlobals::GetLogger() {
 }
 
 void AppGlobals::RegisterLogger(CScreenLogger* logger) { g_logger = logger; }
+
+CWindowHost* AppGlobals::GetWindowHost() {
+    if (CWindowHost* host = g_windowHost.get()) return host;
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    for (const auto& go : world->objects())
+        if (go && !go->IsDestroyed())
+            if (auto* host = go->GetComponent<CWindowHost>(); host && !host->IsDestroyed()) {
+                g_windowHost = host;
+                return host;
+            }
+    return nullptr;
+}
+
+CWindowRegistry* AppGlobals::GetWindowRegistry() {
+    CWindowHost* host = GetWindowHost();
+    return host ? &host->GetRegistry() : nullptr;
+}
+
+// The panel registry belongs to the event manager's handler table; until the
+// event engine exists the UI keeps the process's one (CUiRegistries).
+void AppGlobals::AddToWindowStack(engine::GameObject* go) {
+    if (!go) return;
+    CUiRegistries::GetPanelRegistry().PushWindow(go);
+}
+
+void AppGlobals::RemoveFromWindowStack(engine::GameObject* go) {
+    if (!go) return;
+    CUiRegistries::GetPanelRegistry().PopWindow(go);
+}
+
+void AppGlobals::UnregisterPanel(std::string_view key) { CUiRegistries::GetPanelRegistry().UnregisterPanel(key); }
+
+void AppGlobals::DestroyUIObject(engine::GameObject* go, bool unregister) {
+    if (!go || go->IsDestroyed()) return;
+    // The resource registry's entry and the bundle of that name are released
+    // here once those exist.
+    if (unregister) UnregisterPanel(CUiRegistries::KeyOf(go->name()));
+    engine::Object::Destroy(go);
+}
 
 CNetConnection* AppGlobals::GetConnection() { return CNetConnection::Find(); }
 
@@ -148,6 +192,8 @@ void AppGlobals::Clear() {
     g_mainController.reset();
     g_hub.reset();
     g_logger.reset();
+    g_windowHost.reset();
+    CUiRegistries::Reset();
     NameRegistry().Clear();
     Config() = CClientConfig{};
     DebugFlag = 0;

@@ -15,6 +15,11 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CPlayerInfo;
 class CScreenLogger;
+class CWindowHost;
+class CWindowRegistry;
+namespace engine {
+class GameObject;
+}
 
 class AppGlobals {
 public:
@@ -33,6 +38,18 @@ public:
     static CNetMsgHandlers* GetNetMsgHandlers();
     // The local player's record; none (with a warning) while the handlers are missing.
     static CPlayerInfo* GetSession();
+
+    // The scene's window host, found once and kept; none when there is none.
+    static CWindowHost* GetWindowHost();
+    // The window host's registry; none without a host.
+    static CWindowRegistry* GetWindowRegistry();
+    // The window depth stack's push and pop, and the panel registry's
+    // forgetting of a key (nothing for a missing object).
+    static void AddToWindowStack(engine::GameObject* go);
+    static void RemoveFromWindowStack(engine::GameObject* go);
+    static void UnregisterPanel(std::string_view key);
+    // Destroys a UI object; with `unregister` its registration by name goes too.
+    static void DestroyUIObject(engine::GameObject* go, bool unregister);
 
     // Engine real time since start-up, as the main controller sampled it this frame.
     static float GetGameClock() noexcept { return gameClock_; }

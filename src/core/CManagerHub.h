@@ -111,6 +111,8 @@ T* CManagerHub::CreateManagerObject() {
     engine::GameObject* host =
         engine::GameObject::Create(std::string(kManagerObjectPrefix) + std::string(T::StaticClass().name()));
     host->transform()->SetParent(hubObject->transform(), false);
-    // The window base's host link joins here with the window framework.
-    return host->AddComponent<T>();
+    T* created = host->AddComponent<T>();
+    // A window's button messages aim at the object made for it.
+    if constexpr (requires(T* t) { t->SetHost(host); }) created->SetHost(host);
+    return created;
 }

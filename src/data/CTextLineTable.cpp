@@ -1,12 +1,12 @@
 #include "data/CTextLineTable.h"
 
 #include <array>
-#include <random>
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableText.h"
 #include "engine/Resources.h"
+#include "engine/Random.h"
 #include "engine/TextAsset.h"
 
 ENGINE_REGISTER(CTextLineTable, ENGINE_METHOD(LoadBuiltIn), ENGINE_METHOD(RequestAgain),
@@ -14,11 +14,8 @@ ENGINE_REGISTER(CTextLineTable, ENGINE_METHOD(LoadBuiltIn), ENGINE_METHOD(Reques
 
 namespace {
 
-// Until the engine's seedable random source joins, variants are picked here.
-int DefaultRandomRange(int min, int maxExclusive) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(generator);
-}
+// Variants are picked by the engine's process-wide random source.
+int DefaultRandomRange(int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); }
 
 }  // namespace
 

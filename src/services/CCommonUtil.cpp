@@ -31,6 +31,9 @@
 #include "toolkit/UIRoot.h"
 #include "toolkit/UISlicedSprite.h"
 #include "toolkit/UISlider.h"
+#include "ui/CButtonMessage.h"
+#include "ui/CImageButton.h"
+#include "ui/CSpriteFrameAnim.h"
 #include "toolkit/UISprite.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -335,8 +338,10 @@ void CCommonUtil::AddCollidedChild(engine::GameObject* object, int unused) {
 
 void CCommonUtil::SetButtonMessage(engine::GameObject* object, int value, engine::GameObject* target,
                                    std::string_view method, int trigger) {
-    UIButtonMessage* message = GetOrAddComponent<UIButtonMessage>(object);
-    if (!message) return;
+    if (!object || object->IsDestroyed()) return;
+    // The game's kind sends the image button's id; a plain one found on the object is kept.
+    UIButtonMessage* message = object->GetComponent<UIButtonMessage>();
+    if (!message) message = object->AddComponent<CButtonMessage>();
     message->value = value;
     message->target = target;
     message->functionName = std::string(method);
@@ -366,6 +371,67 @@ TweenPosition* CCommonUtil::BeginTweenWithMethod(engine::GameObject* object, int
     tween->tweenGroup = group;
     tween->onFinished = std::move(onFinished);
     return tween;
+}
+
+CImageButton* CCommonUtil::SetupImageButton(engine::GameObject* object, std::function<void()> onClick, int a, int b,
+                                            int c) {
+    (void)a, (void)b, (void)c;
+    CImageButton* button = GetOrAddComponent<CImageButton>(object);
+    if (!button) return nullptr;
+    button->id = 0;
+    button->SetClickAction(std::move(onClick));
+    return button;
+}
+
+CImageButton* CCommonUtil::BindImageButton(engine::GameObject* object, int id, std::function<void(int)> onClick,
+                                           std::function<void(int)> onHoverIn, std::function<void(int)> onHoverOut,
+                                           std::function<void(int)> onPress) {
+    CImageButton* button = GetOrAddComponent<CImageButton>(object);
+    if (!button) return nullptr;
+    button->id = id;
+    if (onClick) button->SetOnClick(std::move(onClick));
+    if (onHoverIn) button->SetOnHoverIn(std::move(onHoverIn));
+    if (onHoverOut) button->SetOnHoverOut(std::move(onHoverOut));
+    if (onPress) button->SetOnPress(std::move(onPress));
+    return button;
+}
+
+CSpriteFrameAnim* CCommonUtil::ConfigureSpriteAnim(engine::GameObject* owner, std::string_view prefix, bool rangeMode,
+                                                   int framesPerSecond, std::function<void()> onDone, bool restart,
+                                                   float scaleX, float scaleY) {
+    if (!owner || owner->IsDestroyed() || !owner->GetComponent<UISprite>()) return nullptr;
+    CSpriteFrameAnim* anim = GetOrAddComponent<CSpriteFrameAnim>(owner);
+    if (restart) anim->ResetPlayState();
+    anim->SetNamePrefix(prefix);
+    // A new animation has not started yet: its frames are built here so that it plays at once.
+    anim->RebuildFrames();
+    anim->SetFramesPerSecond(framesPerSecond);
+    anim->SetScaleX(scaleX);
+    anim->SetScaleY(scaleY);
+    anim->SetOnFinished(std::move(onDone));
+    anim->PlayFromStart(rangeMode);
+    return anim;
+}
+
+CSpriteFrameAnim* CCommonUtil::ConfigureSpriteAnimDefault(engine::GameObject* owner, std::string_view prefix,
+                                                          bool rangeMode, int framesPerSecond,
+                                                          std::function<void()> onDone, float scaleX, float scaleY) {
+    return ConfigureSpriteAnim(owner, prefix, rangeMode, framesPerSecond, std::move(onDone), true, scaleX, scaleY);
+}
+
+CSpriteFrameAnim* CCommonUtil::PlaySpriteAnimOn(engine::GameObject* object, int framesPerSecond,
+                                                std::function<void()> onDone) {
+    return ConfigureSpriteAnim(object, {}, true, framesPerSecond, std::move(onDone), true, 1.0f, 1.0f);
+}
+
+CSpriteFrameAnim* CCommonUtil::PlaySpriteAnimWithPrefix(engine::GameObject* object, std::string_view prefix,
+                                                        int framesPerSecond, std::function<void()> onDone) {
+    return ConfigureSpriteAnim(object, prefix, true, framesPerSecond, std::move(onDone), true, 1.0f, 1.0f);
+}
+
+void CCommonUtil::StopSpriteAnimAt(engine::GameObject* object) {
+    if (!object || object->IsDestroyed()) return;
+    if (CSpriteFrameAnim* anim = object->GetComponent<CSpriteFrameAnim>()) anim->SetFramesPerSecond(0);
 }
 
 int CCommonUtil::GetSliderStep(const UISlider* slider, int count) {

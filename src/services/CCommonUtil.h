@@ -12,12 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AppGlobals.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
+#include "services/CWindowHost.h"
 
+class CImageButton;
 class CNetConnection;
+class CSpriteFrameAnim;
 class UIAtlas;
 class UILabel;
 class UISlicedSprite;
@@ -73,6 +77,10 @@ public:
     // T on the object, added when missing; none for a missing object.
     template <class T>
     static T* GetOrAddComponent(engine::GameObject* object);
+    // T on the window host's child of that name, added when missing; none
+    // when there is no such holder.
+    template <class T>
+    static T* GetOrAddComponent(std::string_view holderName);
 
     // Changes the object's own active flag only when it differs.
     static void SetObjectActive(engine::GameObject* object, bool active);
@@ -170,6 +178,39 @@ public:
     static void SetButtonMessage(engine::GameObject* object, int value, engine::GameObject* target,
                                  std::string_view method, int trigger);
 
+    // The object's image button (added when missing) with id 0 and the
+    // click action. The three numbers are settings every caller leaves at 0;
+    // they change nothing. None for a missing object.
+    static CImageButton* SetupImageButton(engine::GameObject* object, std::function<void()> onClick, int a = 0,
+                                          int b = 0, int c = 0);
+    // The object's image button (added when missing) with the id and the
+    // handlers that receive it: click, then hover-in, hover-out and press
+    // (each set only when given). None for a missing object.
+    static CImageButton* BindImageButton(engine::GameObject* object, int id, std::function<void(int)> onClick,
+                                         std::function<void(int)> onHoverIn = {},
+                                         std::function<void(int)> onHoverOut = {},
+                                         std::function<void(int)> onPress = {});
+
+    // The sprite frame animation of the object (added when missing), reset
+    // when asked, given prefix, rate, scale and completion callback, and
+    // started: repeating in range mode, else once (then hidden). None
+    // without the object or its sprite.
+    static CSpriteFrameAnim* ConfigureSpriteAnim(engine::GameObject* owner, std::string_view prefix, bool rangeMode,
+                                                 int framesPerSecond, std::function<void()> onDone, bool restart,
+                                                 float scaleX, float scaleY);
+    // The same, always restarted.
+    static CSpriteFrameAnim* ConfigureSpriteAnimDefault(engine::GameObject* owner, std::string_view prefix,
+                                                        bool rangeMode, int framesPerSecond,
+                                                        std::function<void()> onDone, float scaleX, float scaleY);
+    // Every frame of the sprite's atlas, in range mode, restarted, scale 1 × 1.
+    static CSpriteFrameAnim* PlaySpriteAnimOn(engine::GameObject* object, int framesPerSecond,
+                                              std::function<void()> onDone);
+    // The same over the frames whose names begin with the prefix.
+    static CSpriteFrameAnim* PlaySpriteAnimWithPrefix(engine::GameObject* object, std::string_view prefix,
+                                                      int framesPerSecond, std::function<void()> onDone);
+    // Stops the frame stepping of the object's sprite frame animation (rate 0).
+    static void StopSpriteAnimAt(engine::GameObject* object);
+
     // (Re)starts the toolkit's position tween from `from` to `to` (local
     // positions); at its end `method` is sent to the receiver, when given.
     static TweenPosition* BeginTween(engine::GameObject* object, engine::GameObject* receiver, std::string_view method,
@@ -230,6 +271,12 @@ T* CCommonUtil::GetOrAddComponent(engine::GameObject* object) {
     if (!object || object->IsDestroyed()) return nullptr;
     if (T* existing = object->template GetComponent<T>()) return existing;
     return object->template AddComponent<T>();
+}
+
+template <class T>
+T* CCommonUtil::GetOrAddComponent(std::string_view holderName) {
+    CWindowHost* host = AppGlobals::GetWindowHost();
+    return host ? GetOrAddComponent<T>(host->FindChildObject(holderName)) : nullptr;
 }
 
 template <class T>

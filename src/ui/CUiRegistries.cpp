@@ -1,0 +1,64 @@
+#include "ui/CUiRegistries.h"
+
+#include <memory>
+
+#include "core/CScreenLogger.h"
+#include "toolkit/UIPanel.h"
+#include "ui/CPanelRegistry.h"
+#include "ui/CSpriteAnimRegistry.h"
+#include "ui/CSpriteFrameAnim.h"
+
+namespace {
+
+std::unique_ptr<CPanelRegistry> g_panels;
+std::unique_ptr<CSpriteAnimRegistry> g_anims;
+
+}  // namespace
+
+CPanelRegistry& CUiRegistries::GetPanelRegistry() {
+    if (!g_panels) g_panels = std::make_unique<CPanelRegistry>();
+    return *g_panels;
+}
+
+CSpriteAnimRegistry& CUiRegistries::GetSpriteAnimRegistry() {
+    if (!g_anims) g_anims = std::make_unique<CSpriteAnimRegistry>();
+    return *g_anims;
+}
+
+std::string CUiRegistries::KeyOf(std::string_view objectName) {
+    std::string key(objectName);
+    for (auto at = key.find(kKeySuffix); at != std::string::npos; at = key.find(kKeySuffix))
+        key.erase(at, kKeySuffix.size());
+    return key;
+}
+
+void CUiRegistries::RegisterPanel(engine::GameObject* go) {
+    if (!go || go->IsDestroyed()) return;
+    UIPanel* panel = go->GetComponent<UIPanel>();
+    if (!panel) return;
+    CPanelRegistry& registry = GetPanelRegistry();
+    panel->depthRegistry = &registry;
+    registry.RegisterPanel(KeyOf(go->name()), go);
+}
+
+void CUiRegistries::RegisterSpriteAnimation(CSpriteFrameAnim* anim) {
+    if (!anim || !anim->gameObject()) return;
+    GetSpriteAnimRegistry().Register(KeyOf(anim->gameObject()->name()), anim);
+}
+
+void CUiRegistries::InstallPanelHooks() {
+    if (UIPanel::startErrorHook) return;
+    // The event manager's binding of the panel's named children joins the
+    // start hook with the event engine; until then a start has no game part.
+    UIPanel::startErrorHook = [](UIPanel& panel, const std::exception& error) {
+        std::string text = panel.gameObject() ? panel.gameObject()->name() : std::string();
+        text += CPanelRegistry::kStartErrorSeparator;
+        text += error.what();
+        CScreenLogger::ConsoleError(text);
+    };
+}
+
+void CUiRegistries::Reset() {
+    g_panels.reset();
+    g_anims.reset();
+}

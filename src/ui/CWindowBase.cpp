@@ -1,0 +1,116 @@
+#include "ui/CWindowBase.h"
+
+#include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "services/CWindowHost.h"
+#include "services/CWindowRegistry.h"
+#include "toolkit/UIPanel.h"
+
+ENGINE_REGISTER(CWindowBase, ENGINE_METHOD(Show), ENGINE_METHOD(Close), ENGINE_METHOD(RequestOpen),
+                ENGINE_METHOD(RequestClose), ENGINE_METHOD(BindEvents));
+
+CWindowBase::CWindowBase(const CWindowBase& other)
+    : MonoBehaviour(other), openMode(other.openMode), destroyOnClose_(other.destroyOnClose_) {}
+
+void CWindowBase::Attach(engine::GameObject* root, bool destroyOnClose) {
+    root_ = root;
+    destroyOnClose_ = destroyOnClose;
+}
+
+bool CWindowBase::IsShown() const {
+    engine::GameObject* root = root_.get();
+    return root && root->activeSelf();
+}
+
+void CWindowBase::SetShown(bool shown) {
+    engine::GameObject* root = root_.get();
+    if (root && root->activeSelf() != shown) root->SetActive(shown);
+}
+
+bool CWindowBase::Guard(const std::function<void()>& body) noexcept {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        LogError(e);
+        return false;
+    }
+}
+
+void CWindowBase::LogError(const std::exception& error) noexcept { CScreenLogger::LogException(this, error); }
+
+void CWindowBase::BindEvents() {
+    Guard([this] {
+        engine::GameObject* root = root_.get();
+        if (!root) return;
+        UIPanel* panel = root->GetComponent<UIPanel>();
+        if (!panel) return;
+        // Through the virtual calls, so that a derived window's overrides are what the stack runs.
+        engine::Ref<CWindowBase> self(this);
+        panel->set_showCallback([self] {
+            if (CWindowBase* w = self.get()) w->Show();
+        });
+        panel->set_closeCallback([self] {
+            if (CWindowBase* w = self.get()) w->Close();
+        });
+    });
+}
+
+void CWindowBase::ApplyOpenMode(std::int32_t mode) {
+    Guard([mode] { (void)mode; });
+}
+
+void CWindowBase::Init() {
+    Guard([] {});
+}
+
+void CWindowBase::Show() {
+    Guard([this] {
+        engine::GameObject* root = root_.get();
+        if (root && !root->activeSelf()) root->SetActive(true);
+    });
+}
+
+void CWindowBase::Close() {
+    Guard([this] {
+        engine::GameObject* root = root_.get();
+        if (root && root->activeSelf()) root->SetActive(false);
+        if (!GetDestroyOnClose()) return;
+        // The hub's asset request list drops the entries under the root's name
+        // here once that list exists.
+        ReleaseRoot();
+    });
+}
+
+void CWindowBase::ReleaseRoot() {
+    engine::GameObject* root = root_.get();
+    if (!root) return;
+    if (CWindowHost* host = AppGlobals::GetWindowHost()) host->ForgetRoot(root);
+    AppGlobals::DestroyUIObject(root, true);
+    root_ = nullptr;
+}
+
+bool CWindowBase::TryOpenByRegistry() {
+    bool requested = false;
+    Guard([this, &requested] {
+        if (root_) return;
+        CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+        if (!registry) return;
+        const std::string_view name = CWindowRegistry::GetWindowName(this);
+        if (name.empty()) return;
+        registry->Open(name);
+        requested = true;
+    });
+    return requested;
+}
+
+void CWindowBase::RequestOpen() {
+    Guard([this] {
+        if (TryOpenByRegistry()) return;
+        Show();
+    });
+}
+
+void CWindowBase::RequestClose() {
+    Guard([this] { Close(); });
+}
