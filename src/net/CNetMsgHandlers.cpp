@@ -9,6 +9,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/CLevelLimitTable.h"
 #include "engine/Errors.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
@@ -312,10 +313,13 @@ void CNetMsgHandlers::OnProgressPoint(std::string_view message) {
 }
 
 void CNetMsgHandlers::ReadLevelLimits(std::string_view message, std::int32_t& position) {
+    if (CLevelLimitTable* limits = CLevelLimitTable::Get()) {
+        limits->ReadPairs(message, position);
+        return;
+    }
     std::uint16_t count = Codec::ReadUInt16(message, position);
     RequireRemaining(message, position, count, 3);
-    // The pairs replace the level limit table once the table registry has
-    // one; until then they are read and dropped.
+    // Without the registry's level limit table the pairs are read and dropped.
     for (int i = 0; i < count; ++i) {
         Codec::ReadUInt16(message, position);
         Codec::ReadByte(message, position);

@@ -132,6 +132,12 @@ public:
     // Positions 1-40 read one flag bit, 41-70 a value byte; others 255.
     std::uint8_t GetStatusA(std::int32_t position) const;
     std::uint8_t GetStatusB(std::int32_t position) const;
+    // The state value at a position of the first status table (the design
+    // tables' limit tests add it): GetStatusA under the name they use.
+    std::uint8_t GetValueAt(std::int32_t position) const { return GetStatusA(position); }
+    // The count of a kind that per-kind limits are measured against: 255 for
+    // kind 0 and kinds above 70, one flag bit for 1-40, a value byte for 41-70.
+    std::uint8_t GetKindCount(std::int32_t kind) const { return GetStatusA(kind); }
     // Positions 0-5 write a flag byte, 6-35 value byte position - 5; others nothing.
     void SetStatusByteA(std::int32_t position, std::int32_t value);
     void SetStatusByteB(std::int32_t position, std::int32_t value);
@@ -145,9 +151,13 @@ public:
     void StoreModule19Value(std::int32_t value) { module19Value_ = value; }
     void SetModule19Value(std::int32_t value);
     std::uint16_t GetThresholdPoints() const noexcept { return thresholdPoints_; }
+    // The progress point (major x 1000 + minor) the server last sent.
+    std::uint16_t GetProgressPoint() const noexcept { return thresholdPoints_; }
     void SetThresholdPoints(std::int32_t value) { thresholdPoints_ = static_cast<std::uint16_t>(value); }
     std::int32_t GetExtraValue() const noexcept { return extraValue_; }
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
+    // The mode value of the player information message (its extra value).
+    std::int32_t GetModeValue() const noexcept { return extraValue_; }
     std::int32_t GetModule48Count() const noexcept { return module48Count_; }
     void SetModule48Count(std::int32_t value) { module48Count_ = value; }
     std::uint8_t GetModule48State() const noexcept { return module48State_; }

@@ -1,0 +1,53 @@
+#include "data/CDataTable02.h"
+
+#include <algorithm>
+
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+
+ENGINE_REGISTER(CDataTable02, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
+
+CDataTable02* CTableRegistry::GetTable02() { return GetTableAt<CDataTable02>(2); }
+
+CDataTable02::CDataTable02() : index_(kIndexSize, 0) {}
+
+void CDataTable02::Awake() { SetTableName(kTableName); }
+
+void CDataTable02::Clear() {
+    for (CDataTable02Row& row : rows_) row = CDataTable02Row();
+}
+
+void CDataTable02::ResetIndex() {
+    rows_.clear();
+    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+}
+
+bool CDataTable02::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        ResetIndex();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        std::vector<TDataTable02Row> records =
+            CDesignTableReader::ReadRecords<TDataTable02Row>(*text, count == 1, GetTableName());
+        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable02Row());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
+            rows_[i + 1].SetData(std::move(records[i]));
+        }
+        LogLoading();
+        loaded_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return loaded_;
+}
+
+const CDataTable02Row* CDataTable02::GetRow(std::uint16_t id) const {
+    const std::uint16_t j = FindRowIndex(id);
+    if (j == 0 || j >= rows_.size()) return nullptr;
+    return &rows_[j];
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Table 6: named rows with four texts, two integers and ten numbered values,
+// found by their unique name and by id.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/CTableLoader.h"
+
+struct TDataTable06Row {
+    std::int32_t id = 0;
+    std::string name;
+    std::string text2;
+    std::int32_t int1 = 0;
+    std::string text3;
+    std::int32_t int2 = 0;
+    std::string text4;
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    std::int32_t value3 = 0;
+    std::int32_t value4 = 0;
+    std::int32_t value5 = 0;
+    std::int32_t value6 = 0;
+    std::int32_t value7 = 0;
+    std::int32_t value8 = 0;
+    std::int32_t value9 = 0;
+    std::int32_t value10 = 0;
+
+    // Values 1 to 10; any other k gives 0.
+    std::int32_t GetValue(std::int32_t k) const noexcept;
+};
+BOOST_DESCRIBE_STRUCT(TDataTable06Row, (),
+                      (id, name, text2, int1, text3, int2, text4, value1, value2, value3, value4, value5, value6,
+                       value7, value8, value9, value10))
+
+class CDataTable06 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable06, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design06";
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    bool Load() override;
+    bool Reload() { return Load(); }
+    void ResetRows();
+    // Forgets the rows and the maps themselves: lookups answer 0 and loads
+    // fail until the next wake-up.
+    void Clear();
+
+    std::int32_t FindRowByName(std::string_view name) const;
+    std::int32_t FindRowById(std::int32_t id) const;
+    TDataTable06Row GetRowDataByName(std::string_view name) const;
+    TDataTable06Row GetRowDataById(std::int32_t id) const;
+    std::int32_t GetIdByName(std::string_view name) const;
+    // No text (null) when there is no row.
+    const std::string* GetName(std::int32_t id) const;
+    const std::string* GetText2(std::int32_t id) const;
+    const std::string* GetText3(std::int32_t id) const;
+    const std::string* GetText4(std::int32_t id) const;
+    std::int32_t GetInt1(std::int32_t id) const;
+    std::int32_t GetInt2(std::int32_t id) const;
+
+protected:
+    void Awake() override;
+
+private:
+    const TDataTable06Row* RowAt(std::int32_t j) const;
+    const TDataTable06Row* RowById(std::int32_t id) const { return RowAt(FindRowById(id)); }
+
+    struct TStringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+
+    bool loaded_ = false;
+    std::vector<TDataTable06Row> rows_;
+    std::optional<std::unordered_map<std::string, std::int32_t, TStringHash, std::equal_to<>>> nameMap_;
+    std::optional<std::unordered_map<std::int32_t, std::int32_t>> idMap_;
+};

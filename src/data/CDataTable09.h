@@ -1,0 +1,67 @@
+#pragma once
+// Table 9: rows found by either of two 16-bit keys; loaded and kept.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/CTableLoader.h"
+
+struct TDataTable09Row {
+    std::uint16_t keyA = 0;
+    std::uint8_t byte2 = 0;
+    std::string text3;
+    std::uint16_t keyB = 0;
+    std::string text5;
+    std::string text6;
+    std::uint8_t byte7 = 0;
+    std::uint16_t word8 = 0;
+    std::uint16_t word9 = 0;
+    std::uint16_t word10 = 0;
+    std::uint16_t word11 = 0;
+};
+BOOST_DESCRIBE_STRUCT(TDataTable09Row, (),
+                      (keyA, byte2, text3, keyB, text5, text6, byte7, word8, word9, word10, word11))
+
+class CDataTable09Row {
+public:
+    void SetData(TDataTable09Row value) { data_ = std::move(value); }
+    TDataTable09Row GetData() const { return data_; }
+    const TDataTable09Row& Data() const noexcept { return data_; }
+
+private:
+    TDataTable09Row data_;
+};
+
+class CDataTable09 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable09, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design09";
+    static constexpr std::size_t kIndexSize = 65536;
+
+    CDataTable09();
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    bool Load() override;
+    void ResetIndex();
+    std::uint16_t FindRowIndexA(std::uint16_t key) const { return indexA_[key]; }
+    std::uint16_t FindRowIndexB(std::uint16_t key) const { return indexB_[key]; }
+    const CDataTable09Row* GetRowByKeyA(std::uint16_t key) const { return RowAt(FindRowIndexA(key)); }
+    const CDataTable09Row* GetRowByKeyB(std::uint16_t key) const { return RowAt(FindRowIndexB(key)); }
+
+protected:
+    void Awake() override;
+
+private:
+    const CDataTable09Row* RowAt(std::uint16_t j) const {
+        return j == 0 || j >= rows_.size() ? nullptr : &rows_[j];
+    }
+
+    bool loaded_ = false;
+    std::vector<CDataTable09Row> rows_;
+    std::vector<std::uint16_t> indexA_;
+    std::vector<std::uint16_t> indexB_;
+};

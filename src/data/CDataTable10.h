@@ -1,0 +1,66 @@
+#pragma once
+// Table 10: rows kept in text order; their ids are filed in two lists by
+// their type byte.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/CTableLoader.h"
+
+struct TDataTable10Row {
+    std::string name;
+    std::uint16_t id = 0;
+    std::uint8_t type = 0;
+    std::uint8_t byte4 = 0;
+    std::int32_t int5 = 0;
+    std::int32_t int6 = 0;
+    std::int32_t int7 = 0;
+    std::int64_t value8 = 0;
+    std::int64_t value9 = 0;
+    std::string text10;
+};
+BOOST_DESCRIBE_STRUCT(TDataTable10Row, (), (name, id, type, byte4, int5, int6, int7, value8, value9, text10))
+
+class CDataTable10Row {
+public:
+    void SetData(TDataTable10Row value) { data_ = std::move(value); }
+    TDataTable10Row GetData() const { return data_; }
+    const TDataTable10Row& Data() const noexcept { return data_; }
+
+private:
+    TDataTable10Row data_;
+};
+
+class CDataTable10 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable10, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design10";
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    bool Load() override;
+    void Reset();
+    void ResetRows() { Reset(); }
+    // The first row in text order with that id; none when there is none.
+    const CDataTable10Row* FindRowByKey(std::uint16_t id) const;
+    std::int32_t GetIdCount(std::int32_t type) const;
+    // Id k (from 1) of the type's list; 0 past its end or for another type;
+    // k of 0 or less throws IndexOutOfRangeError.
+    std::uint16_t GetIdAt(std::int32_t type, std::int32_t k) const;
+    std::int32_t GetRowCount() const noexcept { return rowCount_; }
+
+protected:
+    void Awake() override;
+
+private:
+    const std::vector<std::uint16_t>* ListOf(std::int32_t type) const;
+
+    bool loaded_ = false;
+    std::vector<CDataTable10Row> rows_;
+    std::vector<std::uint16_t> typeOneIds_;
+    std::vector<std::uint16_t> typeTwoIds_;
+    std::int32_t rowCount_ = 0;
+};

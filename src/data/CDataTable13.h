@@ -1,0 +1,52 @@
+#pragma once
+// Table 13: the layouts of the layout grid panel by key, reached by their
+// names; only complete rows are kept, and a key keeps its first row.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/CTableLoader.h"
+
+// The text's rows map onto this record directly.
+struct CDataTable13Row {
+    std::int32_t key = 0;
+    std::int32_t int2 = 0;
+    std::int64_t value3 = 0;
+    std::int32_t int4 = 0;
+    std::string name;
+    std::int64_t value6 = 0;
+    std::int32_t int7 = 0;
+    std::int32_t int8 = 0;
+};
+BOOST_DESCRIBE_STRUCT(CDataTable13Row, (), (key, int2, value3, int4, name, value6, int7, int8))
+
+class CDataTable13 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable13, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design13";
+    // Localized text of the repeated-key warning; "{0}" takes the row's position.
+    static constexpr std::int32_t kRepeatedKeyTextId = 800001;
+
+    using TRowsByKey = std::map<std::int32_t, CDataTable13Row>;
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    bool Load() override;
+    // None before the first load.
+    const TRowsByKey* GetRowsByKey() const noexcept { return rowsByKey_ ? &*rowsByKey_ : nullptr; }
+    void EnsureRowsByKey();
+    void ClearRows();
+    // Loads again, then has the layout grid panel rebuild its layouts.
+    void Reload();
+
+protected:
+    void Awake() override;
+
+private:
+    bool loaded_ = false;
+    std::optional<TRowsByKey> rowsByKey_;
+};

@@ -1,0 +1,78 @@
+#include "data/CDataTable16.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "engine/Errors.h"
+
+ENGINE_REGISTER(CDataTable16, ENGINE_METHOD(ResetIndex));
+
+CDataTable16* CTableRegistry::GetTable16() { return GetTableAt<CDataTable16>(16); }
+
+CDataTable16::CDataTable16() : index_(kIndexSize, 0) {}
+
+void CDataTable16::Awake() { SetTableName(kTableName); }
+
+void CDataTable16::ResetIndex() {
+    rows_.clear();
+    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+}
+
+bool CDataTable16::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        ResetIndex();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        std::vector<TDataTable16Row> records =
+            CDesignTableReader::ReadRecords<TDataTable16Row>(*text, count == 1, GetTableName());
+        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable16Row());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
+            rows_[i + 1].SetData(records[i]);
+        }
+        loaded_ = true;
+        LogLoading();
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return false;
+}
+
+std::uint16_t CDataTable16::FindRowIndex(std::int32_t id) const {
+    try {
+        return engine::At(index_, id, "table 16 index");
+    } catch (const std::exception&) {
+        CScreenLogger::LogError(kIndexErrorText);
+        return 0;
+    }
+}
+
+const CDataTable16Row* CDataTable16::GetRow(std::int32_t id) const {
+    const std::uint16_t j = FindRowIndex(id);
+    if (j == 0 || j >= rows_.size()) return nullptr;
+    return &rows_[j];
+}
+
+std::int32_t CDataTable16::ComputeValue(const CDataTable16Row* row, std::uint32_t level) {
+    if (!row || level < 2) return 0;
+    const TDataTable16Row& d = row->Data();
+    const float k = static_cast<float>(level - 1);
+    const float value = std::pow(k, d.exponent) * static_cast<float>(d.base) + k * d.step;
+    // The default rounding mode rounds halves to the even integer.
+    const float rounded = std::nearbyint(value);
+    if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f))
+        throw engine::OverflowError("table 16 value out of range");
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::int32_t CDataTable16::AddValue(std::int32_t id, std::uint32_t level, std::int32_t value) const {
+    const CDataTable16Row* row = GetRow(id);
+    if (!row || level <= 1) return value;
+    return value + ComputeValue(row, level);
+}

@@ -1,0 +1,67 @@
+#include "data/CDataTable17.h"
+
+#include <algorithm>
+
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "engine/Errors.h"
+
+ENGINE_REGISTER(CDataTable17, ENGINE_METHOD(ClearRows), ENGINE_METHOD(ResetIndex));
+
+CDataTable17* CTableRegistry::GetTable17() { return GetTableAt<CDataTable17>(17); }
+
+CDataTable17::CDataTable17() : index_(kIndexSize, 0) {}
+
+void CDataTable17::Awake() { SetTableName(kTableName); }
+
+void CDataTable17::ClearRows() {
+    try {
+        for (CDataTable17Row& row : rows_) row = CDataTable17Row();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CDataTable17::ResetIndex() {
+    rows_.clear();
+    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+}
+
+bool CDataTable17::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        ResetIndex();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        std::vector<TDataTable17Row> records =
+            CDesignTableReader::ReadRecords<TDataTable17Row>(*text, count == 1, GetTableName());
+        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable17Row());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
+            rows_[i + 1].SetData(std::move(records[i]));
+        }
+        loaded_ = true;
+        LogLoading();
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return false;
+}
+
+std::uint16_t CDataTable17::FindRowIndex(std::int32_t id) const {
+    try {
+        return engine::At(index_, id, "table 17 index");
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return 0;
+    }
+}
+
+const CDataTable17Row* CDataTable17::GetRow(std::int32_t id) const {
+    const std::uint16_t j = FindRowIndex(id);
+    if (j == 0 || j >= rows_.size()) return nullptr;
+    return &rows_[j];
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Table 43: progress rows by the pair (pairA, kind), with the collectors of
+// the kind-1 rows that the progress lists show.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/CTableLoader.h"
+
+struct TDataTable43Row {
+    std::int32_t value1 = 0;
+    std::uint16_t pairA = 0;
+    std::int32_t unlockEntry = 0;
+    std::int32_t kind = 0;
+    std::int32_t value5 = 0;
+    std::int32_t value6 = 0;
+    std::int32_t value7 = 0;
+    std::string text;
+
+    void Reset() { *this = TDataTable43Row{}; }
+};
+BOOST_DESCRIBE_STRUCT(TDataTable43Row, (), (value1, pairA, unlockEntry, kind, value5, value6, value7, text))
+
+class CDataTable43Row {
+public:
+    void SetData(TDataTable43Row value) { data_ = std::move(value); }
+    TDataTable43Row GetData() const { return data_; }
+    const TDataTable43Row& Data() const noexcept { return data_; }
+
+private:
+    TDataTable43Row data_;
+};
+
+class CDataTable43 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable43, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design43";
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    bool Load() override;
+    void ClearRows();
+    void ResetIndex();
+    const CDataTable43Row* FindRow(std::int32_t pairA, std::int32_t kind) const;
+    // Empties the list, then the pairA of every kind-1 row.
+    void CollectKindOne(std::vector<std::uint16_t>& list) const;
+    // Appends the pairA of every kind-1 row whose unlock entry is 0 or held
+    // and flagged in the local player's unlock tree.
+    void CollectUnlockedKindOne(std::vector<std::uint16_t>& list) const;
+
+protected:
+    void Awake() override;
+
+private:
+    bool loaded_ = false;
+    std::vector<CDataTable43Row> rows_;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::uint16_t> pairMap_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The steps the design-table loaders share: the table's text from the main
+// controller's registry, a row count checked against what the text can hold
+// before anything is allocated for it, and the records read as one object
+// (a count of 1) or as an array.
+
+#include <fmt/format.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/CTableRegistry.h"
+#include "data/CTableText.h"
+#include "engine/Errors.h"
+#include "services/CTableReader.h"
+
+class CDesignTableReader {
+public:
+    // Row numbers are 16-bit, so no table holds more rows than this.
+    static constexpr int kMaxRows = 65535;
+
+    // The table's text by name; none for a missing text. Throws the
+    // null-reference error without the main controller's registry.
+    static std::optional<std::string> FetchText(std::string_view tableName) {
+        return CTableRegistry::Require().FetchTableText(tableName);
+    }
+
+    // The first line's count. Every row is at least "{}" and a separator, so
+    // a count beyond what the body can hold, a negative one or one beyond the
+    // 16-bit row numbers is a broken table, refused before allocating.
+    static int ReadCheckedCount(std::string_view text, std::string_view tableName) {
+        const int count = CTableText::ReadRowCount(text);
+        const std::size_t bodySize = CTableReader::Body(text).size();
+        if (count < 0 || count > kMaxRows || static_cast<std::size_t>(count) > bodySize / 2 + 1)
+            throw engine::FormatError(fmt::format("table {} row count {} does not fit its text", tableName, count));
+        return count;
+    }
+
+    // The records of the body: one object when `single`, an array otherwise.
+    // A body that cannot be read as that shape fails the load.
+    template <class Record>
+    static std::vector<Record> ReadRecords(std::string_view text, bool single, std::string_view tableName) {
+        std::vector<Record> records;
+        if (single) {
+            Record record{};
+            if (!CTableReader::TryParseRows(text, record))
+                throw engine::FormatError(fmt::format("table {} row cannot be read", tableName));
+            records.push_back(std::move(record));
+        } else if (!CTableReader::TryParseRows(text, records)) {
+            throw engine::FormatError(fmt::format("table {} rows cannot be read", tableName));
+        }
+        return records;
+    }
+
+    [[noreturn]] static void ThrowTooManyRecords(std::string_view tableName, int count) {
+        throw engine::FormatError(fmt::format("table {} holds more rows than its count line says ({})", tableName, count));
+    }
+    [[noreturn]] static void ThrowTooFewRecords(std::string_view tableName, int count) {
+        throw engine::FormatError(fmt::format("table {} holds fewer rows than its count line says ({})", tableName, count));
+    }
+};
