@@ -22,20 +22,8 @@ void CDataTable01::ResetIndex() {
 bool CDataTable01::Load() {
     try {
         loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable01Row> records =
-            CDesignTableReader::ReadRecords<TDataTable01Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable01Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
-            rows_[i + 1].SetData(std::move(records[i]));
-        }
+        if (!CDesignTableReader::LoadIndexed<TDataTable01Row>(*this, rows_, index_)) return false;
         loaded_ = true;
-        LogLoading();
         return true;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

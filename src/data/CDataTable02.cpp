@@ -25,19 +25,7 @@ void CDataTable02::ResetIndex() {
 bool CDataTable02::Load() {
     try {
         loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable02Row> records =
-            CDesignTableReader::ReadRecords<TDataTable02Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable02Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
-            rows_[i + 1].SetData(std::move(records[i]));
-        }
-        LogLoading();
+        if (!CDesignTableReader::LoadIndexed<TDataTable02Row>(*this, rows_, index_)) return false;
         loaded_ = true;
         return true;
     } catch (const std::exception& e) {

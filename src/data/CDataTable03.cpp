@@ -114,19 +114,9 @@ TDataTable03Row CDataTable03::Convert(const TDataTable03TextRow& t) {
 bool CDataTable03::Load() {
     try {
         loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable03TextRow> records =
-            CDesignTableReader::ReadRecords<TDataTable03TextRow>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable03Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            rows_[i + 1].SetData(Convert(records[i]));
-            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
-        }
-        LogLoading();
+        if (!CDesignTableReader::LoadIndexed<TDataTable03TextRow>(*this, rows_, index_,
+            [](const auto& r) { return Convert(r); }))
+            return false;
         loaded_ = true;
         return true;
     } catch (const std::exception& e) {

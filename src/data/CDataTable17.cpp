@@ -30,20 +30,8 @@ void CDataTable17::ResetIndex() {
 bool CDataTable17::Load() {
     try {
         loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable17Row> records =
-            CDesignTableReader::ReadRecords<TDataTable17Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable17Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            index_[records[i].id] = static_cast<std::uint16_t>(i + 1);
-            rows_[i + 1].SetData(std::move(records[i]));
-        }
+        if (!CDesignTableReader::LoadIndexed<TDataTable17Row>(*this, rows_, index_)) return false;
         loaded_ = true;
-        LogLoading();
         return true;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

@@ -7,9 +7,11 @@
 #include <fmt/format.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/CTableRegistry.h"
@@ -53,6 +55,47 @@ public:
             throw engine::FormatError(fmt::format("table {} rows cannot be read", tableName));
         }
         return records;
+    }
+
+    // Rows 1..count from the records (row 0 stays the empty row), each
+    // record's 16-bit id pointing at its row in the 65,536-entry index; more
+    // records than the count fail the load.
+    template <class Row, class Record, class Convert>
+    static void FillIndexedRows(std::vector<Record>& records, int count, std::vector<Row>& rows,
+                                std::vector<std::uint16_t>& index, std::string_view tableName,
+                                Convert&& convert) {
+        rows.assign(static_cast<std::size_t>(count) + 1, Row());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 >= rows.size()) ThrowTooManyRecords(tableName, count);
+            const std::uint16_t id = records[i].id;
+            rows[i + 1].SetData(convert(records[i]));
+            index[id] = static_cast<std::uint16_t>(i + 1);
+        }
+    }
+    template <class Row, class Record>
+    static void FillIndexedRows(std::vector<Record>& records, int count, std::vector<Row>& rows,
+                                std::vector<std::uint16_t>& index, std::string_view tableName) {
+        FillIndexedRows(records, count, rows, index, tableName, [](Record& r) -> Record&& { return std::move(r); });
+    }
+
+    // The whole load of an id-indexed table: the loader's text, its checked
+    // count, the records (converted to rows by `convert`), rows 1..count and
+    // the id index. False when there is no text, leaving the rows as they were.
+    template <class Record, class Loader, class Row, class Convert>
+    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index,
+                            Convert&& convert) {
+        std::optional<std::string> text = FetchText(loader.GetTableName());
+        if (!text || text->empty()) return false;
+        loader.ResetIndex();
+        const int count = ReadCheckedCount(*text, loader.GetTableName());
+        std::vector<Record> records = ReadRecords<Record>(*text, count == 1, loader.GetTableName());
+        FillIndexedRows(records, count, rows, index, loader.GetTableName(), convert);
+        loader.LogLoading();
+        return true;
+    }
+    template <class Record, class Loader, class Row>
+    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index) {
+        return LoadIndexed<Record>(loader, rows, index, [](Record& r) -> Record&& { return std::move(r); });
     }
 
     [[noreturn]] static void ThrowTooManyRecords(std::string_view tableName, int count) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DesignTablesAFixture.h"
+#include "DesignTablesFixture.h"
 #include "data/CDataTable17.h"
 #include "data/CDataTable22.h"
 #include "data/CDataTable30.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class DesignTablesA2Test : public DesignTablesAFixture {};
+class DesignTablesA2Test : public DesignTablesFixture {};
 
 TEST_F(DesignTablesA2Test, Table30NumbersAndLimits) {
     CPlayerInfo* player = Player();

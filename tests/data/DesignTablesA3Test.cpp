@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DesignTablesAFixture.h"
+#include "DesignTablesFixture.h"
 #include "data/CDataTable01.h"
 #include "data/CDataTable04.h"
 #include "data/CDataTable09.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class DesignTablesA3Test : public DesignTablesAFixture {};
+class DesignTablesA3Test : public DesignTablesFixture {};
 
 TEST_F(DesignTablesA3Test, GroupBLookups) {
     auto* t01 = Load<CDataTable01>(1, SampleText("design01"));

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "DesignTablesAFixture.h"
+#include "DesignTablesFixture.h"
 #include "core/AppGlobals.h"
 #include "data/CDataTable01.h"
 #include "data/CDataTable04.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-class DesignTablesATest : public DesignTablesAFixture {
+class DesignTablesATest : public DesignTablesFixture {
 protected:
     // Load through the base, as the registry's pass calls it; a loader that
     // lets its failure out (table 18) counts as failed.

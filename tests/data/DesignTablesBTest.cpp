@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DesignTablesBFixture.h"
+#include "DesignTablesFixture.h"
 #include "data/CDataTable02.h"
 #include "data/CDataTable03.h"
 #include "data/CDataTable05.h"
@@ -33,7 +33,7 @@
 
 namespace {
 
-class DesignTablesBTest : public DesignTablesBFixture {
+class DesignTablesBTest : public DesignTablesFixture {
 protected:
     // Loads one of this group's tables by position from a text.
     bool LoadAt(int position, const std::string& text) {
@@ -68,7 +68,7 @@ TEST_F(DesignTablesBTest, EveryTableTakesItsPlaceAndLoadsItsSample) {
         ASSERT_NE(loader, nullptr) << position;
         const std::string name = loader->GetTableName();
         EXPECT_FALSE(SampleText(name).empty()) << name;
-        EXPECT_TRUE(LoadAt(position, "")) << name;
+        EXPECT_TRUE(LoadAt(position, SampleText(name))) << name;
     }
     EXPECT_NE(CTableRegistry::GetTable29(), nullptr);
     EXPECT_NE(CLevelLimitTable::Get(), nullptr);
