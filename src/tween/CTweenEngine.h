@@ -395,6 +395,8 @@ class CTweenEngine : public engine::MonoBehaviour, public CTweenEasing, public C
     void ApplyMoveOnPath();
     void ApplyMoveTo();
     void ApplyMoveBy();
+    // One translation step to `offset` from the start (slots 2 and 3 hold the offsets).
+    void TranslateToOffset(const engine::Vector3& offset);
     void ApplyScale();
     void ApplyLook();
     void ApplyRotateTo();

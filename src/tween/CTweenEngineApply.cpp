@@ -160,7 +160,9 @@ void CTweenEngine::ApplyMoveTo() {
     EndPhysicsStep(false);
 }
 
-void CTweenEngine::ApplyMoveBy() {
+void CTweenEngine::TranslateToOffset(const Vector3& offset) {
+    // While the tween looks at a target, the step moves in the facing it
+    // started with (kept in slot 4), then the look is put back.
     BeginPhysicsStep(false);
     Transform* t = transform();
     auto& v = vector3Values;
@@ -170,12 +172,14 @@ void CTweenEngine::ApplyMoveBy() {
         looking = t->eulerAngles();
         t->set_eulerAngles(v[4]);
     }
-    v[2] = EaseVector(v[0], v[1]);
+    v[2] = offset;
     t->Translate(v[2] - v[3], space);
     v[3] = v[2];
     if (guard) t->set_eulerAngles(looking);
     EndPhysicsStep(false);
 }
+
+void CTweenEngine::ApplyMoveBy() { TranslateToOffset(EaseVector(vector3Values[0], vector3Values[1])); }
 
 // ----- scale and rotation
 
@@ -281,20 +285,7 @@ Vector3 CTweenEngine::PunchOffsets(const Vector3& amount, Vector3 offsets) const
 }
 
 void CTweenEngine::ApplyPunchPosition() {
-    BeginPhysicsStep(false);
-    Transform* t = transform();
-    auto& v = vector3Values;
-    const bool guard = args->Contains(K::kLookTarget);
-    Vector3 looking;
-    if (guard) {
-        looking = t->eulerAngles();
-        t->set_eulerAngles(v[4]);
-    }
-    v[2] = PunchOffsets(v[1], v[2]);
-    t->Translate(v[2] - v[3], space);
-    v[3] = v[2];
-    if (guard) t->set_eulerAngles(looking);
-    EndPhysicsStep(false);
+    TranslateToOffset(PunchOffsets(vector3Values[1], vector3Values[2]));
 }
 
 void CTweenEngine::ApplyPunchRotation() {
