@@ -12,8 +12,10 @@
 #include <limits>
 #include <memory>
 
+#include "assets/CResourceRegistry.h"
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
+#include "core/CNameRegistry.h"
 #include "core/CScreenLogger.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -149,6 +151,17 @@ void CCommonUtil::DestroyObject(engine::Object* object, bool immediate) {
     else
         engine::Object::Destroy(object);
     if (++destroyCalls_ % kSweepInterval == 0) SweepUnusedAssets();
+}
+
+void CCommonUtil::RegisterEach(CResourceRegistry* registry, engine::GameObject* root,
+                               std::span<engine::Component* const> components, bool doRegister, bool skipLookup) {
+    const std::int32_t kind = skipLookup ? 0 : AppGlobals::GetNameRegistry().GetKind(root->name());
+    for (engine::Component* component : components) {
+        if (doRegister)
+            registry->RegisterAtlasesOf(component, root, kind);
+        else
+            registry->UnregisterAtlasesOf(component);
+    }
 }
 
 bool CCommonUtil::IsSweepBlocked() {

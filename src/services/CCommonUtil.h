@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <source_location>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 
 class CImageButton;
 class CNetConnection;
+class CResourceRegistry;
 class CSpriteFrameAnim;
 class UIAtlas;
 class UILabel;
@@ -117,6 +119,14 @@ public:
     static bool IsDeveloperServer();
     static bool IsDeveloperServer(CNetConnection* connection);
     static bool IsDeveloperEndpoint(std::string_view endpointText);
+
+    // Every T under the root (the root's own and inactive ones included)
+    // registers its atlases with the registry, with the root's source kind
+    // from the name registry (0 with skipLookup), or unregisters them.
+    // Nothing without a registry or a root.
+    template <class T>
+    static void RegisterChildComponents(CResourceRegistry* registry, engine::GameObject* root, bool doRegister,
+                                        bool skipLookup);
 
     // ---- time and numbers
 
@@ -235,6 +245,8 @@ public:
     static void ResetForTests() noexcept { destroyCalls_ = 0; }
 
 private:
+    static void RegisterEach(CResourceRegistry* registry, engine::GameObject* root,
+                             std::span<engine::Component* const> components, bool doRegister, bool skipLookup);
     static bool CarriesImmediateMark(engine::Object* object);
     static void LogWarning(std::string_view what, const std::exception& error) noexcept;
 
@@ -277,6 +289,15 @@ template <class T>
 T* CCommonUtil::GetOrAddComponent(std::string_view holderName) {
     CWindowHost* host = AppGlobals::GetWindowHost();
     return host ? GetOrAddComponent<T>(host->FindChildObject(holderName)) : nullptr;
+}
+
+template <class T>
+void CCommonUtil::RegisterChildComponents(CResourceRegistry* registry, engine::GameObject* root, bool doRegister,
+                                          bool skipLookup) {
+    if (!registry || !root || root->IsDestroyed()) return;
+    const std::vector<T*> found = root->template GetComponentsInChildren<T>(true);
+    const std::vector<engine::Component*> components(found.begin(), found.end());
+    RegisterEach(registry, root, components, doRegister, skipLookup);
 }
 
 template <class T>
