@@ -20,15 +20,9 @@ void CDataTable01::ResetIndex() {
 }
 
 bool CDataTable01::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable01Row>(*this, rows_, index_)) return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable01Row>(*this, rows_, index_);
+    return loaded_;
 }
 
 const CDataTable01Row* CDataTable01::GetRow(std::uint16_t id) const {

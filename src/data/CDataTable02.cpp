@@ -23,14 +23,8 @@ void CDataTable02::ResetIndex() {
 }
 
 bool CDataTable02::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable02Row>(*this, rows_, index_)) return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable02Row>(*this, rows_, index_);
     return loaded_;
 }
 

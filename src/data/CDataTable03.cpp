@@ -112,16 +112,9 @@ TDataTable03Row CDataTable03::Convert(const TDataTable03TextRow& t) {
 }
 
 bool CDataTable03::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable03TextRow>(*this, rows_, index_,
-            [](const auto& r) { return Convert(r); }))
-            return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable03TextRow>(*this, rows_, index_,
+                                                  [](const auto& r) { return Convert(r); });
     return loaded_;
 }
 

@@ -37,16 +37,9 @@ TDataTable08Row CDataTable08::Convert(const TDataTable08TextRow& t) {
 }
 
 bool CDataTable08::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable08TextRow>(*this, rows_, index_,
-            [](const auto& r) { return Convert(r); }))
-            return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable08TextRow>(*this, rows_, index_,
+                                                  [](const auto& r) { return Convert(r); });
     return loaded_;
 }
 

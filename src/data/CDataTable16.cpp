@@ -21,17 +21,10 @@ void CDataTable16::ResetIndex() {
 }
 
 bool CDataTable16::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable16Row>(*this, rows_, index_,
-            [](auto& r) -> const auto& { return r; }))
-            return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable16Row>(*this, rows_, index_,
+                                                  [](auto& r) -> const auto& { return r; });
+    return loaded_;
 }
 
 std::uint16_t CDataTable16::FindRowIndex(std::int32_t id) const {

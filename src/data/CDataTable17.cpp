@@ -28,15 +28,9 @@ void CDataTable17::ResetIndex() {
 }
 
 bool CDataTable17::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable17Row>(*this, rows_, index_)) return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable17Row>(*this, rows_, index_);
+    return loaded_;
 }
 
 std::uint16_t CDataTable17::FindRowIndex(std::int32_t id) const {

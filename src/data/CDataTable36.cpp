@@ -57,16 +57,9 @@ TDataTable36Row CDataTable36::Convert(const TDataTable36TextRow& t) {
 }
 
 bool CDataTable36::Load() {
-    try {
-        loaded_ = false;
-        if (!CDesignTableReader::LoadIndexed<TDataTable36TextRow>(*this, rows_, index_,
-            [](const auto& r) { return Convert(r); }))
-            return false;
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::LoadIndexed<TDataTable36TextRow>(*this, rows_, index_,
+                                                  [](const auto& r) { return Convert(r); });
     return loaded_;
 }
 

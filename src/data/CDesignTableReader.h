@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
 #include "engine/Errors.h"
@@ -80,21 +81,27 @@ public:
 
     // The whole load of an id-indexed table: the loader's text, its checked
     // count, the records (converted to rows by `convert`), rows 1..count and
-    // the id index. False when there is no text, leaving the rows as they were.
+    // the id index. False when there is no text, leaving the rows as they
+    // were; a failure is logged with the loader and reads as false.
     template <class Record, class Loader, class Row, class Convert>
     static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index,
-                            Convert&& convert) {
-        std::optional<std::string> text = FetchText(loader.GetTableName());
-        if (!text || text->empty()) return false;
-        loader.ResetIndex();
-        const int count = ReadCheckedCount(*text, loader.GetTableName());
-        std::vector<Record> records = ReadRecords<Record>(*text, count == 1, loader.GetTableName());
-        FillIndexedRows(records, count, rows, index, loader.GetTableName(), convert);
-        loader.LogLoading();
-        return true;
+                            Convert&& convert) noexcept {
+        try {
+            std::optional<std::string> text = FetchText(loader.GetTableName());
+            if (!text || text->empty()) return false;
+            loader.ResetIndex();
+            const int count = ReadCheckedCount(*text, loader.GetTableName());
+            std::vector<Record> records = ReadRecords<Record>(*text, count == 1, loader.GetTableName());
+            FillIndexedRows(records, count, rows, index, loader.GetTableName(), convert);
+            loader.LogLoading();
+            return true;
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(&loader, e);
+        }
+        return false;
     }
     template <class Record, class Loader, class Row>
-    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index) {
+    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index) noexcept {
         return LoadIndexed<Record>(loader, rows, index, [](Record& r) -> Record&& { return std::move(r); });
     }
 

@@ -41,6 +41,22 @@ void PutKind(CTweenArgs& args, std::string_view kind, std::string_view variant) 
     args.Set(K::kVariant, variant);
 }
 
+// Files the kind and variant and starts the tween on the target.
+void Launch(GameObject* target, const TweenArgsRef& args, std::string_view kind, std::string_view variant) {
+    PutKind(*args, kind, variant);
+    CTweenEngine::AttachTween(target, args);
+}
+
+// A transform given as the end value stands for its position, rotation and scale.
+void TakeTransformValues(CTweenArgs& args, std::string_view key) {
+    if (const auto* t = args.Get<Ref<Transform>>(key)) {
+        const Transform& tr = **t;
+        args.Set(K::kPosition, tr.position());
+        args.Set(K::kRotation, tr.eulerAngles());
+        args.Set(K::kScale, tr.localScale());
+    }
+}
+
 bool LocalArgument(const CTweenArgs& args) {
     const bool* local = args.GetChecked<bool>(K::kIsLocal);
     return local ? *local : CTweenDefaults::localSpace;
@@ -174,14 +190,8 @@ void CTweenEngine::AttachTween(GameObject* target, const TweenArgsRef& args) {
 
 void CTweenEngine::TweenPositionTo(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    if (const auto* t = args->Get<Ref<Transform>>(K::kPosition)) {
-        const Transform& tr = **t;
-        args->Set(K::kPosition, tr.position());
-        args->Set(K::kRotation, tr.eulerAngles());
-        args->Set(K::kScale, tr.localScale());
-    }
-    PutKind(*args, kKindMove, kVariantTo);
-    AttachTween(target, args);
+    TakeTransformValues(*args, K::kPosition);
+    Launch(target, args, kKindMove, kVariantTo);
 }
 
 void CTweenEngine::TweenPositionFrom(GameObject* target, TweenArgsRef args) {
@@ -213,32 +223,23 @@ void CTweenEngine::TweenPositionFrom(GameObject* target, TweenArgsRef args) {
         else t->set_position(start);
         args->Set(K::kPosition, current);
     }
-    PutKind(*args, kKindMove, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindMove, kVariantTo);
 }
 
 void CTweenEngine::TweenPositionAdd(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindMove, kVariantAdd);
-    AttachTween(target, args);
+    Launch(target, args, kKindMove, kVariantAdd);
 }
 
 void CTweenEngine::TweenPositionBy(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindMove, kVariantBy);
-    AttachTween(target, args);
+    Launch(target, args, kKindMove, kVariantBy);
 }
 
 void CTweenEngine::TweenScaleTo(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    if (const auto* t = args->Get<Ref<Transform>>(K::kScale)) {
-        const Transform& tr = **t;
-        args->Set(K::kPosition, tr.position());
-        args->Set(K::kRotation, tr.eulerAngles());
-        args->Set(K::kScale, tr.localScale());
-    }
-    PutKind(*args, kKindScale, kVariantTo);
-    AttachTween(target, args);
+    TakeTransformValues(*args, K::kScale);
+    Launch(target, args, kKindScale, kVariantTo);
 }
 
 void CTweenEngine::TweenScaleFrom(GameObject* target, TweenArgsRef args) {
@@ -248,32 +249,23 @@ void CTweenEngine::TweenScaleFrom(GameObject* target, TweenArgsRef args) {
     const Vector3 current = t->localScale();
     t->set_localScale(FromStart(*args, K::kScale, current, [](const Transform& p) { return p.localScale(); }));
     args->Set(K::kScale, current);
-    PutKind(*args, kKindScale, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindScale, kVariantTo);
 }
 
 void CTweenEngine::TweenScaleAdd(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindScale, kVariantAdd);
-    AttachTween(target, args);
+    Launch(target, args, kKindScale, kVariantAdd);
 }
 
 void CTweenEngine::TweenScaleBy(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindScale, kVariantBy);
-    AttachTween(target, args);
+    Launch(target, args, kKindScale, kVariantBy);
 }
 
 void CTweenEngine::TweenRotationTo(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    if (const auto* t = args->Get<Ref<Transform>>(K::kRotation)) {
-        const Transform& tr = **t;
-        args->Set(K::kPosition, tr.position());
-        args->Set(K::kRotation, tr.eulerAngles());
-        args->Set(K::kScale, tr.localScale());
-    }
-    PutKind(*args, kKindRotate, kVariantTo);
-    AttachTween(target, args);
+    TakeTransformValues(*args, K::kRotation);
+    Launch(target, args, kKindRotate, kVariantTo);
 }
 
 void CTweenEngine::TweenRotationFrom(GameObject* target, TweenArgsRef args) {
@@ -286,20 +278,17 @@ void CTweenEngine::TweenRotationFrom(GameObject* target, TweenArgsRef args) {
     if (local) t->set_localEulerAngles(start);
     else t->set_eulerAngles(start);
     args->Set(K::kRotation, current);
-    PutKind(*args, kKindRotate, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindRotate, kVariantTo);
 }
 
 void CTweenEngine::TweenRotationAdd(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindRotate, kVariantAdd);
-    AttachTween(target, args);
+    Launch(target, args, kKindRotate, kVariantAdd);
 }
 
 void CTweenEngine::TweenRotationBy(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindRotate, kVariantBy);
-    AttachTween(target, args);
+    Launch(target, args, kKindRotate, kVariantBy);
 }
 
 void CTweenEngine::TweenLookAt(GameObject* target, TweenArgsRef args) {
@@ -308,8 +297,7 @@ void CTweenEngine::TweenLookAt(GameObject* target, TweenArgsRef args) {
         args->Set(K::kPosition, (*t)->position());
         args->Set(K::kRotation, (*t)->eulerAngles());
     }
-    PutKind(*args, kKindLook, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindLook, kVariantTo);
 }
 
 void CTweenEngine::TweenLookFrom(GameObject* target, TweenArgsRef args) {
@@ -321,26 +309,22 @@ void CTweenEngine::TweenLookFrom(GameObject* target, TweenArgsRef args) {
         throw engine::NullReferenceError("Tween: a look-from tween needs a look target");
     TurnToLookTarget(t, *args, current);
     args->Set(K::kRotation, current);
-    PutKind(*args, kKindRotate, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindRotate, kVariantTo);
 }
 
 void CTweenEngine::TweenShakePosition(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindShake, kVariantPosition);
-    AttachTween(target, args);
+    Launch(target, args, kKindShake, kVariantPosition);
 }
 
 void CTweenEngine::TweenShakeScale(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindShake, kVariantScale);
-    AttachTween(target, args);
+    Launch(target, args, kKindShake, kVariantScale);
 }
 
 void CTweenEngine::TweenShakeRotation(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
-    PutKind(*args, kKindShake, kVariantRotation);
-    AttachTween(target, args);
+    Launch(target, args, kKindShake, kVariantRotation);
 }
 
 void CTweenEngine::TweenPunchPosition(GameObject* target, TweenArgsRef args) {
@@ -369,8 +353,7 @@ void CTweenEngine::TweenColorTo(GameObject* target, TweenArgsRef args) {
     RequireTarget(target);
     TweenChildren(target, args, [](GameObject* child, TweenArgsRef copy) { TweenColorTo(child, std::move(copy)); });
     args->SetIfAbsent(K::kEase, EaseKind::Linear);
-    PutKind(*args, kKindColor, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindColor, kVariantTo);
 }
 
 void CTweenEngine::TweenColorFrom(GameObject* target, TweenArgsRef args) {
@@ -397,8 +380,7 @@ void CTweenEngine::TweenColorFrom(GameObject* target, TweenArgsRef args) {
     }
     WriteCurrentColor(target, given);
     args->Set(K::kColor, current);
-    PutKind(*args, kKindColor, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindColor, kVariantTo);
 }
 
 void CTweenEngine::TweenAlphaTo(GameObject* target, TweenArgsRef args) { TweenColorTo(target, std::move(args)); }
@@ -410,8 +392,7 @@ void CTweenEngine::TweenAlphaFrom(GameObject* target, TweenArgsRef args) {
 void CTweenEngine::TweenAudioTo(GameObject* target, TweenArgsRef args) {
     args = NormalizeArgs(args);
     args->SetIfAbsent(K::kEase, EaseKind::Linear);
-    PutKind(*args, kKindAudio, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindAudio, kVariantTo);
 }
 
 void CTweenEngine::TweenAudioFrom(GameObject* target, TweenArgsRef args) {
@@ -433,8 +414,7 @@ void CTweenEngine::TweenAudioFrom(GameObject* target, TweenArgsRef args) {
     args->Set(K::kVolume, oldVolume);
     args->Set(K::kPitch, oldPitch);
     args->SetIfAbsent(K::kEase, EaseKind::Linear);
-    PutKind(*args, kKindAudio, kVariantTo);
-    AttachTween(target, args);
+    Launch(target, args, kKindAudio, kVariantTo);
 }
 
 void CTweenEngine::PlayClip(GameObject* target, TweenArgsRef args) {
