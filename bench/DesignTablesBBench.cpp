@@ -21,16 +21,16 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
-#include "data/CDataTable29.h"
+#include "data/tables/CDataTable29.h"
 #include "data/CTableLoader.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
-#include "engine/BundleWriter.h"
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/WWW.h"
-#include "engine/World.h"
-#include "services/CTableReader.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/GameObject.h"
+#include "engine/io/WWW.h"
+#include "engine/objects/World.h"
+#include "data/CTableReader.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/World.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/World.h"
 #include "support/AllocationCounter.h"
 
 namespace {

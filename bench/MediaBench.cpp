@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/GUI.h"
-#include "engine/Input.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Physics.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/media/Camera.h"
+#include "engine/gui/GUI.h"
+#include "engine/platform/Input.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/World.h"
 
 namespace {
 

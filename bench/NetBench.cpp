@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/AppGlobals.h"
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "net/CNetProtocol.h"

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "engine/Camera.h"
-#include "engine/Clock.h"
-#include "engine/Input.h"
-#include "engine/InputSource.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
-#include "toolkit/NGUITools.h"
+#include "engine/media/Camera.h"
+#include "engine/objects/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputSource.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/World.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
@@ -43,12 +43,12 @@ void BM_ToolkitFrame(benchmark::State& state) {
         panel->set_clipRange(Vector4(0, 0, 800, 600));
         panelGo->transform()->set_position(Vector3(0, 0, static_cast<float>(p)));
         for (int i = 0; i < perPanel; ++i) {
-            GameObject* go = NGUITools::AddChild(panelGo);
+            GameObject* go = UITools::AddChild(panelGo);
             go->transform()->set_localPosition(Vector3((i % 10) * 60.0f - 300, (i / 10) * 40.0f - 200, 0));
             go->transform()->set_localScale(Vector3(50, 30, 1));
             if (i % 2 == 0) go->AddComponent<UISprite>()->set_spriteName("button");
             else go->AddComponent<UILabel>()->set_text("label");
-            if (i % 10 == 0) NGUITools::AddWidgetCollider(go);
+            if (i % 10 == 0) UITools::AddWidgetCollider(go);
         }
     }
     for (int i = 0; i < 10; ++i) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
 #include "tween/CTweenEasing.h"
 #include "tween/CTweenEngine.h"
 #include "tween/CTweenPaths.h"

@@ -2,10 +2,10 @@
 
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
-#include "engine/AssetBundle.h"
-#include "engine/Errors.h"
-#include "engine/TextAsset.h"
-#include "engine/WWW.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/TextAsset.h"
+#include "engine/io/WWW.h"
 
 ENGINE_REGISTER(CBundleTextStore, ENGINE_METHOD(UnloadAll));
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Object.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Object.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 namespace json = boost::json;
 

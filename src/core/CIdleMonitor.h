@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CIdleMonitor : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CIdleMonitor, engine::MonoBehaviour)

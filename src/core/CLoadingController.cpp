@@ -6,7 +6,7 @@
 #include "core/CLoadingRoute.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
-#include "engine/World.h"
+#include "engine/objects/World.h"
 
 ENGINE_REGISTER(CLoadingController, ENGINE_METHOD(GoTo));
 

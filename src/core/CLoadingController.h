@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CLoadingRoute;
 

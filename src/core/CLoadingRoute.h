@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CLoadingRoute : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CLoadingRoute, engine::MonoBehaviour)

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/CDownloadRouter.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CClientConfig;
 class CIdleMonitor;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/World.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/World.h"
 
 class CLoadingController;
 class TEventContent;

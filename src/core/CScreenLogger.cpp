@@ -8,12 +8,12 @@
 #include <typeinfo>
 
 #include "core/AppGlobals.h"
-#include "engine/Color.h"
-#include "engine/Errors.h"
-#include "engine/GUI.h"
-#include "engine/Rect.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/GUI.h"
+#include "engine/math/Rect.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/World.h"
 
 ENGINE_REGISTER(CScreenLogger);
 

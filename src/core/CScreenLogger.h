@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 namespace engine {
 class World;

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/MessageArg.h"
-#include "engine/Object.h"
-#include "engine/Vector3.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/Object.h"
+#include "engine/math/Vector3.h"
 
 class TEventContent;
 struct TItemSlot;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CBadgeBase : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBadgeBase, engine::MonoBehaviour)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CBundleTextBase : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBundleTextBase, engine::MonoBehaviour)

@@ -17,8 +17,8 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
-#include "engine/Errors.h"
-#include "services/CTableReader.h"
+#include "engine/objects/Errors.h"
+#include "data/CTableReader.h"
 
 class CDesignTableReader {
 public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CFixedLimits : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CFixedLimits, engine::MonoBehaviour)

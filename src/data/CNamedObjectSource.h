@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CNamedObjectSource : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CNamedObjectSource, engine::MonoBehaviour)

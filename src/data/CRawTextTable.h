@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "data/CTableSource.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CRawTextTable : public engine::MonoBehaviour, public CTableSource {
     ENGINE_COMPONENT(CRawTextTable, engine::MonoBehaviour)

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CTableLoader : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CTableLoader, engine::MonoBehaviour)

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CBundleTextStore;
 class CDataTable01;

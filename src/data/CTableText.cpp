@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
-#include "engine/TextEncoding.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TextAsset.h"
+#include "engine/lib/TextEncoding.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "services/CTableReader.h"
+#include "data/CTableReader.h"
 
 class CTableText {
 public:

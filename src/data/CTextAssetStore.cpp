@@ -5,8 +5,8 @@
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableText.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TextAsset.h"
 
 ENGINE_REGISTER(CTextAssetStore, ENGINE_METHOD(OnBundleFailed));
 

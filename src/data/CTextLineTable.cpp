@@ -5,9 +5,9 @@
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableText.h"
-#include "engine/Resources.h"
-#include "engine/Random.h"
-#include "engine/TextAsset.h"
+#include "engine/io/Resources.h"
+#include "engine/objects/Random.h"
+#include "engine/io/TextAsset.h"
 
 ENGINE_REGISTER(CTextLineTable, ENGINE_METHOD(LoadBuiltIn), ENGINE_METHOD(RequestAgain),
                 ENGINE_METHOD(FailAndReset));

@@ -6,9 +6,9 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
-#include "engine/TextEncoding.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TextAsset.h"
+#include "engine/lib/TextEncoding.h"
 #include "services/CCommonUtil.h"
 
 ENGINE_REGISTER(CTextTable, ENGINE_METHOD(LoadBuiltIn), ENGINE_METHOD(Clear));

@@ -5,7 +5,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
-#include "engine/TextEncoding.h"
+#include "engine/lib/TextEncoding.h"
 
 ENGINE_REGISTER(CWordFilterTable, ENGINE_METHOD(ClearLists));
 

@@ -8,8 +8,8 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
-#include "engine/Time.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Time.h"
 #include "net/CPacketCodec.h"
 
 CEventChannel::CEventChannel(std::string host, std::int32_t port, Callback callback)

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TcpSocket.h"
+#include "engine/io/TcpSocket.h"
 
 class CEventChannel {
 public:

@@ -1,8 +1,8 @@
 #include "net/CEventTokenButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/math/Vector3.h"
 
 ENGINE_REGISTER(CEventTokenButton, ENGINE_METHOD(Setup), ENGINE_METHOD(Trigger));
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CEventTokenButton : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CEventTokenButton, engine::MonoBehaviour)

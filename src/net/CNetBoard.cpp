@@ -7,7 +7,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "net/CNetClient.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Monitor.h"
-#include "engine/TcpSocket.h"
+#include "engine/lib/Monitor.h"
+#include "engine/io/TcpSocket.h"
 
 class CNetClient {
 public:

@@ -8,7 +8,7 @@
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "net/CNetBoard.h"
 #include "net/CNetConnection.h"
 #include "net/CNetMsgHandlers.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CPlayerInfo;
 

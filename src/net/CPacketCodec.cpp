@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 namespace {
 

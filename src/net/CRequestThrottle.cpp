@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/AppGlobals.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 CRequestThrottle::CRequestThrottle()
     : stampTime_(AppGlobals::GetGameClock()), lastCheckTime_(AppGlobals::GetGameClock()) {}

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/Errors.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
-#include "engine/TextEncoding.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TextAsset.h"
+#include "engine/lib/TextEncoding.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "core/CClientConfig.h"
 #include "core/CNameRegistry.h"
 #include "core/CScreenLogger.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "engine/TextEncoding.h"
+#include "engine/io/Resources.h"
+#include "engine/objects/Time.h"
+#include "engine/lib/TextEncoding.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "services/CCodePageConverter.h"
@@ -37,8 +37,8 @@
 #include "ui/CImageButton.h"
 #include "ui/CSpriteFrameAnim.h"
 #include "toolkit/UISprite.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/media/Camera.h"
+#include "engine/platform/Input.h"
 
 ENGINE_REGISTER(CImmediateDestroyMark);
 

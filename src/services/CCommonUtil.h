@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "core/AppGlobals.h"
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "services/CWindowHost.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "ui/CWindowHost.h"
 
 class CImageButton;
 class CNetConnection;

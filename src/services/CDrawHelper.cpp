@@ -1,9 +1,9 @@
 #include "services/CDrawHelper.h"
 
-#include "engine/Event.h"
-#include "engine/Font.h"
-#include "engine/GUI.h"
-#include "engine/GUIStyle.h"
+#include "engine/gui/Event.h"
+#include "engine/media/Font.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUIStyle.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
-#include "engine/TextAnchor.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/gui/TextAnchor.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Font;

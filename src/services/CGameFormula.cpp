@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 class CJsonCodec {
 public:

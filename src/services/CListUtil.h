@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 // The comparison the list routines take: "a before b" for sorting, "a equals
 // b" or "a after b" for searching.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 
 float CScreenScale::GetScale() {
     const int w = engine::Screen::width();

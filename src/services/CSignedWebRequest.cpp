@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/Crypto.h"
+#include "engine/lib/Crypto.h"
 
 ENGINE_REGISTER(CSignedWebRequest);
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CSignedWebRequest : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CSignedWebRequest, engine::MonoBehaviour)

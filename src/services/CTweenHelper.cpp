@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "toolkit/TweenAlpha.h"
 #include "tween/CTweenEngine.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Routine.h"
 
 class CoroutineManager;
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
-#include "engine/World.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/World.h"
 
 ENGINE_REGISTER(CoroutineManager);
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "services/CoroutineEx.h"
 
 class CoroutineManager : public engine::MonoBehaviour {

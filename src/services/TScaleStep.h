@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 struct TScaleStep {
     engine::Vector3 scale;

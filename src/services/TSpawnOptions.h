@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 
 struct TSpawnOptions {
     bool flag = false;

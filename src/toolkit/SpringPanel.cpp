@@ -1,7 +1,7 @@
 #include "toolkit/SpringPanel.h"
 
-#include "engine/Time.h"
-#include "toolkit/NGUIMath.h"
+#include "engine/objects/Time.h"
+#include "toolkit/UIMath.h"
 #include "toolkit/UIDraggablePanel.h"
 #include "toolkit/UIPanel.h"
 
@@ -23,7 +23,7 @@ SpringPanel* SpringPanel::Begin(GameObject* go, const Vector3& pos, float streng
 void SpringPanel::Update() {
     Transform* t = transform();
     const Vector3 before = t->localPosition();
-    Vector3 after = NGUIMath::SpringLerp(before, target, strength, Time::deltaTime());
+    Vector3 after = UIMath::SpringLerp(before, target, strength, Time::deltaTime());
     const bool arrived = (target - after).magnitude() < 0.01f;
     if (arrived) after = target;
     t->set_localPosition(after);

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector3.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
 
 class SpringPanel : public engine::MonoBehaviour {
     ENGINE_COMPONENT(SpringPanel, engine::MonoBehaviour)

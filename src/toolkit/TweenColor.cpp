@@ -1,7 +1,7 @@
 #include "toolkit/TweenColor.h"
 
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "toolkit/UIWidget.h"
 
 using namespace engine;

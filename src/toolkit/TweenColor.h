@@ -1,7 +1,7 @@
 #pragma once
 // Tweens the colour of its object's widget (or of its renderer's material).
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "toolkit/UITweener.h"
 
 class TweenColor : public UITweener {

@@ -1,8 +1,8 @@
 #pragma once
 // Tweens its object's local rotation between two sets of Euler angles.
 
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "toolkit/UITweener.h"
 
 class TweenRotation : public UITweener {

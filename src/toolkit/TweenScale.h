@@ -1,7 +1,7 @@
 #pragma once
 // Tweens its object's local scale.
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "toolkit/UITweener.h"
 
 class TweenScale : public UITweener {

@@ -2,8 +2,8 @@
 // Keeps its object at a side or corner of a camera's view (the first camera
 // drawing its layer unless one is given), plus a relative and a pixel offset.
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Camera;

@@ -3,13 +3,13 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetReaders.h"
-#include "engine/Errors.h"
-#include "engine/Material.h"
-#include "engine/Resources.h"
-#include "engine/Shader.h"
-#include "engine/Texture2D.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/objects/Errors.h"
+#include "engine/media/Material.h"
+#include "engine/io/Resources.h"
+#include "engine/media/Shader.h"
+#include "engine/media/Texture2D.h"
 
 using namespace engine;
 namespace json = boost::json;

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/Rect.h"
+#include "engine/objects/Object.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 class Material;

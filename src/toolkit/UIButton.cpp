@@ -1,6 +1,6 @@
 #include "toolkit/UIButton.h"
 
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 #include "toolkit/TweenColor.h"
 #include "toolkit/UICamera.h"
 

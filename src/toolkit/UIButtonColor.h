@@ -1,8 +1,8 @@
 #pragma once
 // Tints a target widget on hover and press, back to its own colour after.
 
-#include "engine/Color.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UIButtonColor : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIButtonColor, engine::MonoBehaviour)

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/MessageArg.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UIButtonMessage : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIButtonMessage, engine::MonoBehaviour)

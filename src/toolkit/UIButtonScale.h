@@ -1,8 +1,8 @@
 #pragma once
 // Scales a target up on hover and press, back after.
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector3.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
 
 class UIButtonScale : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIButtonScale, engine::MonoBehaviour)

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
-#include "engine/WorldSystems.h"
-#include "toolkit/NGUITools.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/WorldSystems.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIPanel.h"
 
 using namespace engine;
@@ -216,7 +216,7 @@ void UICamera::ResetState() {
 
 bool UICamera::IsVisible(const RaycastHit& hit) {
     GameObject* go = hit.gameObject();
-    UIPanel* panel = go ? NGUITools::FindInParents<UIPanel>(go) : nullptr;
+    UIPanel* panel = go ? UITools::FindInParents<UIPanel>(go) : nullptr;
     return !panel || panel->IsVisible(hit.point);
 }
 

@@ -17,12 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/KeyCode.h"
-#include "engine/MessageArg.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/RaycastHit.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UIWidget;
 

@@ -1,6 +1,6 @@
 #include "toolkit/UIDragObject.h"
 
-#include "engine/Camera.h"
+#include "engine/media/Camera.h"
 #include "toolkit/UICamera.h"
 
 using namespace engine;

@@ -2,9 +2,9 @@
 // Drags a target (its own object unless set) with the pointer; `scale`
 // chooses the axes.
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 class UIDragObject : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIDragObject, engine::MonoBehaviour)

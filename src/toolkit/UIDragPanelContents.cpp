@@ -1,6 +1,6 @@
 #include "toolkit/UIDragPanelContents.h"
 
-#include "toolkit/NGUITools.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIDraggablePanel.h"
 
 using namespace engine;
@@ -8,7 +8,7 @@ using namespace engine;
 ENGINE_REGISTER(UIDragPanelContents, ENGINE_METHOD(OnPress), ENGINE_METHOD(OnDrag), ENGINE_METHOD(OnScroll));
 
 void UIDragPanelContents::Start() {
-    if (!draggablePanel) draggablePanel = NGUITools::FindInParents<UIDraggablePanel>(gameObject());
+    if (!draggablePanel) draggablePanel = UITools::FindInParents<UIDraggablePanel>(gameObject());
 }
 
 void UIDragPanelContents::OnPress(bool pressed) {

@@ -2,8 +2,8 @@
 // Put on the colliders inside a draggable panel: their presses, drags and
 // scrolls move the panel.
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
 
 class UIDraggablePanel;
 

@@ -1,10 +1,10 @@
 #include "toolkit/UIDraggablePanel.h"
 
-#include "engine/Camera.h"
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "toolkit/NGUIMath.h"
+#include "engine/media/Camera.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/Time.h"
+#include "toolkit/UIMath.h"
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIPanel.h"
@@ -36,7 +36,7 @@ UIPanel* UIDraggablePanel::panel() const { return GetComponent<UIPanel>(); }
 
 const Bounds& UIDraggablePanel::bounds() {
     if (!boundsValid_) {
-        bounds_ = NGUIMath::CalculateRelativeWidgetBounds(transform(), transform());
+        bounds_ = UIMath::CalculateRelativeWidgetBounds(transform(), transform());
         boundsValid_ = true;
     }
     return bounds_;
@@ -228,7 +228,7 @@ void UIDraggablePanel::Scroll(float delta) {
 void UIDraggablePanel::LateUpdate() {
     if (pressed_) {
         // Let the momentum fade while the content is held still.
-        NGUIMath::SpringDampen(momentum_, kMomentumStrength, Time::deltaTime());
+        UIMath::SpringDampen(momentum_, kMomentumStrength, Time::deltaTime());
         return;
     }
     if (momentum_.sqrMagnitude() <= kMomentumStop) {
@@ -242,7 +242,7 @@ void UIDraggablePanel::LateUpdate() {
         momentum_ = Vector3::zero;
         return;
     }
-    const Vector3 offset = NGUIMath::SpringDampen(momentum_, kMomentumStrength, Time::deltaTime());
+    const Vector3 offset = UIMath::SpringDampen(momentum_, kMomentumStrength, Time::deltaTime());
     MoveRelative(offset);
     if (restrictWithinPanel) {
         const Vector3 constraint = CalculateConstrainOffset();

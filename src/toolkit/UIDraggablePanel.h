@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "engine/Bounds.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Bounds.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 class UIPanel;
 class UIScrollBar;

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/KeyCode.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
 
 class UIEventListener : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIEventListener, engine::MonoBehaviour)

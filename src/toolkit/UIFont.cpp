@@ -3,11 +3,11 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetReaders.h"
-#include "engine/Errors.h"
-#include "engine/Resources.h"
-#include "engine/TextEncoding.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/Resources.h"
+#include "engine/lib/TextEncoding.h"
 #include "toolkit/UIAtlas.h"
 
 using namespace engine;

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "engine/Color.h"
-#include "engine/Object.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Object.h"
+#include "engine/math/Vector2.h"
 
 class UIAtlas;
 

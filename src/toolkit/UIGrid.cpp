@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/UIDraggablePanel.h"
-#include "toolkit/NGUITools.h"
+#include "toolkit/UITools.h"
 
 using namespace engine;
 
@@ -53,5 +53,5 @@ void UIGrid::RepositionImmediately() {
             ++y;
         }
     }
-    if (UIDraggablePanel* drag = NGUITools::FindInParents<UIDraggablePanel>(gameObject())) drag->UpdateBounds();
+    if (UIDraggablePanel* drag = UITools::FindInParents<UIDraggablePanel>(gameObject())) drag->UpdateBounds();
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UIGrid : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIGrid, engine::MonoBehaviour)

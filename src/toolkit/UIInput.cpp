@@ -1,6 +1,6 @@
 #include "toolkit/UIInput.h"
 
-#include "engine/TextEncoding.h"
+#include "engine/lib/TextEncoding.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/KeyCode.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UILabel;
 

@@ -1,7 +1,7 @@
 #include "toolkit/UILabel.h"
 
-#include "engine/Mathf.h"
-#include "engine/TextEncoding.h"
+#include "engine/math/Mathf.h"
+#include "engine/lib/TextEncoding.h"
 
 using namespace engine;
 

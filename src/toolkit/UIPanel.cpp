@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Mathf.h"
-#include "engine/World.h"
+#include "engine/media/Camera.h"
+#include "engine/math/Mathf.h"
+#include "engine/objects/World.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIWidget.h"
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/Vector4.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "toolkit/UIEventList.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UILabel;
 

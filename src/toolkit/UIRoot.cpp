@@ -1,7 +1,7 @@
 #include "toolkit/UIRoot.h"
 
-#include "engine/Mathf.h"
-#include "engine/Screen.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Screen.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 // unit, for a camera whose orthographic size is 1 (two world units from the
 // bottom edge of the screen to the top).
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UIRoot : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIRoot, engine::MonoBehaviour)

@@ -1,7 +1,7 @@
 #include "toolkit/UIScrollBar.h"
 
-#include "engine/Camera.h"
-#include "engine/Mathf.h"
+#include "engine/media/Camera.h"
+#include "engine/math/Mathf.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIEventListener.h"
 #include "toolkit/UIWidget.h"

@@ -1,7 +1,7 @@
 #include "toolkit/UISlider.h"
 
-#include "engine/Camera.h"
-#include "engine/Mathf.h"
+#include "engine/media/Camera.h"
+#include "engine/math/Mathf.h"
 #include "toolkit/UICamera.h"
 
 using namespace engine;

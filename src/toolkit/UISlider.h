@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
 
 class UISlider : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UISlider, engine::MonoBehaviour)

@@ -1,9 +1,9 @@
 #include "toolkit/UISprite.h"
 
-#include "engine/Material.h"
-#include "engine/Mathf.h"
-#include "engine/Texture2D.h"
-#include "toolkit/NGUIMath.h"
+#include "engine/media/Material.h"
+#include "engine/math/Mathf.h"
+#include "engine/media/Texture2D.h"
+#include "toolkit/UIMath.h"
 #include "toolkit/UIAtlas.h"
 
 using namespace engine;
@@ -75,7 +75,7 @@ Rect ToUV(const UIAtlas& atlas, const Rect& r) {
     if (atlas.coordinates() == UIAtlas::Coordinates::TexCoords) return r;
     const Texture2D* tex = atlas.texture();
     if (!tex) return Rect();
-    return NGUIMath::ConvertToTexCoords(r, tex->width(), tex->height());
+    return UIMath::ConvertToTexCoords(r, tex->width(), tex->height());
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void UISprite::MakePixelPerfect() {
             UIWidget::MakePixelPerfect();
             return;
         }
-        outer = NGUIMath::ConvertToPixels(outer, tex->width(), tex->height(), true);
+        outer = UIMath::ConvertToPixels(outer, tex->width(), tex->height(), true);
     }
     Transform* t = transform();
     const float px = a->pixelSize();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Bounds.h"
-#include "engine/Mathf.h"
-#include "toolkit/NGUIMath.h"
-#include "toolkit/NGUITools.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Mathf.h"
+#include "toolkit/UIMath.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIDraggablePanel.h"
 
 using namespace engine;
@@ -41,7 +41,7 @@ void UITable::RepositionImmediately() {
     const int cols = columns > 0 ? columns : 1;
     std::vector<Bounds> bounds;
     bounds.reserve(scratch_.size());
-    for (Transform* child : scratch_) bounds.push_back(NGUIMath::CalculateRelativeWidgetBounds(child, child));
+    for (Transform* child : scratch_) bounds.push_back(UIMath::CalculateRelativeWidgetBounds(child, child));
 
     float y = 0.0f;
     std::vector<float> colWidth(static_cast<std::size_t>(cols), 0.0f);
@@ -66,5 +66,5 @@ void UITable::RepositionImmediately() {
         y += rowHeight + padding.y * 2.0f;
     }
     if (onReposition) onReposition();
-    if (UIDraggablePanel* drag = NGUITools::FindInParents<UIDraggablePanel>(gameObject())) drag->UpdateBounds();
+    if (UIDraggablePanel* drag = UITools::FindInParents<UIDraggablePanel>(gameObject())) drag->UpdateBounds();
 }

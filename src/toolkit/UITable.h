@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector2.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector2.h"
 
 class UITable : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UITable, engine::MonoBehaviour)

@@ -1,6 +1,6 @@
 #include "toolkit/UITextList.h"
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "toolkit/UILabel.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "toolkit/UITexture.h"
 
-#include "engine/Material.h"
-#include "engine/Mathf.h"
-#include "engine/Texture.h"
+#include "engine/media/Material.h"
+#include "engine/math/Mathf.h"
+#include "engine/media/Texture.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Rect.h"
+#include "engine/math/Rect.h"
 #include "toolkit/UIWidget.h"
 
 class UITexture : public UIWidget {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Mathf.h"
-#include "engine/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/objects/Time.h"
 
 using namespace engine;
 

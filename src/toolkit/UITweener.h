@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UITweener : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UITweener, engine::MonoBehaviour)

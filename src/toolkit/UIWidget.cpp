@@ -1,7 +1,7 @@
 #include "toolkit/UIWidget.h"
 
-#include "engine/Mathf.h"
-#include "toolkit/NGUITools.h"
+#include "engine/math/Mathf.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIPanel.h"
 
 using namespace engine;
@@ -73,7 +73,7 @@ void UIWidget::MakePixelPerfect() {
 }
 
 void UIWidget::CheckParent() {
-    UIPanel* found = NGUITools::FindInParents<UIPanel>(gameObject());
+    UIPanel* found = UITools::FindInParents<UIPanel>(gameObject());
     if (found == panel()) return;
     Unregister();
     if (isActiveAndEnabled()) Register();
@@ -87,7 +87,7 @@ void UIWidget::OnEnable() {
 void UIWidget::OnDisable() { Unregister(); }
 
 void UIWidget::Register() {
-    UIPanel* p = NGUITools::FindInParents<UIPanel>(gameObject());
+    UIPanel* p = UITools::FindInParents<UIPanel>(gameObject());
     panel_ = p;
     if (p) p->AddWidget(this);
 }

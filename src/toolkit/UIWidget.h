@@ -4,10 +4,10 @@
 // object. Widgets report to the nearest panel above them while enabled; the
 // panel refreshes the ones marked changed once per frame.
 
-#include "engine/Color.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class Material;

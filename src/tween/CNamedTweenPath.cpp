@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
-#include "engine/FileIO.h"
-#include "engine/World.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/FileIO.h"
+#include "engine/objects/World.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Vector3;

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
 
 class CNamedTweenPath : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CNamedTweenPath, engine::MonoBehaviour)

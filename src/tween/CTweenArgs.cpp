@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/GameObject.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/GameObject.h"
 
 using engine::GameObject;
 using engine::Ref;

@@ -12,13 +12,13 @@
 #include <variant>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/MessageArg.h"
-#include "engine/Object.h"
-#include "engine/Rect.h"
-#include "engine/Transform.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MessageArg.h"
+#include "engine/objects/Object.h"
+#include "engine/math/Rect.h"
+#include "engine/objects/Transform.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "tween/CTweenEasing.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 // The values a tween takes for the arguments its table leaves out, and the
 // settings of path drawing, the follow functions and the camera fade.
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 class CTweenDefaults {
   public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 using engine::Mathf;
 

@@ -1,6 +1,6 @@
 #include "tween/CTweenEngine.h"
 
-#include "engine/Random.h"
+#include "engine/objects/Random.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "core/CScreenLogger.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/Rigidbody.h"
-#include "engine/Time.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/objects/Time.h"
 
 using engine::GameObject;
 using engine::Ref;

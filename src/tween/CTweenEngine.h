@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "tween/CTweenArgs.h"
 #include "tween/CTweenDefaults.h"
 #include "tween/CTweenEasing.h"

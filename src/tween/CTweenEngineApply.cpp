@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AudioSource.h"
-#include "engine/GUIText.h"
-#include "engine/GUITexture.h"
-#include "engine/Light.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Rigidbody.h"
+#include "engine/media/AudioSource.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/media/Light.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/physics/Rigidbody.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Color;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "engine/Errors.h"
-#include "engine/Time.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Time.h"
 #include "tween/CTweenEngine.h"
 
 using engine::GameObject;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/GUITexture.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Texture2D.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/media/Texture2D.h"
 #include "tween/CTweenEngine.h"
 
 using engine::GameObject;

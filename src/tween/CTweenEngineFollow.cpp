@@ -2,16 +2,16 @@
 // property of an object a smoothed step toward a target; no tween is launched.
 
 #include "core/CScreenLogger.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/GUIText.h"
-#include "engine/GUITexture.h"
-#include "engine/Light.h"
-#include "engine/Material.h"
-#include "engine/Mathf.h"
-#include "engine/Renderer.h"
-#include "engine/Rigidbody.h"
-#include "engine/Time.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/media/Light.h"
+#include "engine/media/Material.h"
+#include "engine/math/Mathf.h"
+#include "engine/media/Renderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/objects/Time.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Color;

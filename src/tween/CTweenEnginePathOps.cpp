@@ -2,9 +2,9 @@
 // gizmo lines.
 
 #include "core/CScreenLogger.h"
-#include "engine/Errors.h"
-#include "engine/Gizmos.h"
-#include "engine/GameObject.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/Gizmos.h"
+#include "engine/objects/GameObject.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Color;

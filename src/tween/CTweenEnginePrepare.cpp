@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "core/CScreenLogger.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/GUIText.h"
-#include "engine/GUITexture.h"
-#include "engine/Light.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/media/Light.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Color;

@@ -2,7 +2,7 @@
 // of the same name.
 
 #include "core/CScreenLogger.h"
-#include "engine/AudioClip.h"
+#include "engine/media/AudioClip.h"
 #include "tween/CTweenEngine.h"
 
 using engine::Color;

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/Gizmos.h"
-#include "engine/Guid.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/Gizmos.h"
+#include "engine/lib/Guid.h"
 #include "tween/CNamedTweenPath.h"
 #include "tween/CTweenEngine.h"
 

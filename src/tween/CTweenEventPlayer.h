@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/Vector3.h"
 #include "tween/CTweenArgs.h"
 #include "tween/TweenParamTable.h"
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <system_error>
 
-#include "engine/Errors.h"
-#include "engine/FileIO.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/FileIO.h"
 #include "tween/CNamedTweenPath.h"
 
 using engine::Vector3;

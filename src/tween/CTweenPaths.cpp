@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 using engine::Vector3;
 

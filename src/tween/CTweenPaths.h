@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 class CTweenPaths {
   public:

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "tween/CTweenArgs.h"
 
 using K = CTweenArgs;

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "core/CScreenLogger.h"
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Collider.h"
-#include "engine/Fields.h"
-#include "engine/Input.h"
-#include "engine/Texture2D.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "toolkit/NGUIMath.h"
+#include "engine/platform/Application.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/objects/Fields.h"
+#include "engine/platform/Input.h"
+#include "engine/media/Texture2D.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
+#include "toolkit/UIMath.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISprite.h"
@@ -201,7 +201,7 @@ bool CImageButton::TransparentTexel(engine::Camera* camera) {
     if (!camera) throw engine::NullReferenceError("there is no UI camera");
     const int texW = texture->width(), texH = texture->height();
     // Pixels from the top-left of the texture.
-    const engine::Rect px = NGUIMath::ConvertToPixels(sprite->outerUV(), texW, texH, true);
+    const engine::Rect px = UIMath::ConvertToPixels(sprite->outerUV(), texW, texH, true);
     const int w = static_cast<int>(px.width);
     const int h = static_cast<int>(px.height);
     const engine::Vector3 pointer = engine::Input::mousePosition();

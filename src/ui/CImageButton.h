@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class UISprite;
 namespace engine {

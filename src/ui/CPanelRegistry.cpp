@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/CScreenLogger.h"
-#include "toolkit/NGUITools.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIPanel.h"
 
 void CPanelRegistry::RegisterPanel(std::string_view key, engine::GameObject* go) {
@@ -32,7 +32,7 @@ bool CPanelRegistry::TryGetPanel(std::string_view key, engine::GameObject*& go) 
 
 void CPanelRegistry::PushWindow(engine::GameObject* go) {
     if (!go || go->IsDestroyed()) return;
-    NGUITools::SetActive(go, true);
+    UITools::SetActive(go, true);
     stack_.BringToFront(go);
     if (UIPanel* panel = go->GetComponent<UIPanel>(); panel && panel->showCallback()) panel->showCallback()();
 }
@@ -46,5 +46,5 @@ void CPanelRegistry::PopWindow(engine::GameObject* go) {
         const UIPanel::Callback close = panel->closeCallback();
         close();
     }
-    if (engine::GameObject* still = keep.get(); still && !still->IsDestroyed()) NGUITools::SetActive(still, false);
+    if (engine::GameObject* still = keep.get(); still && !still->IsDestroyed()) UITools::SetActive(still, false);
 }

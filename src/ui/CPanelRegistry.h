@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "ui/CWindowDepthStack.h"
 
 class CPanelRegistry {

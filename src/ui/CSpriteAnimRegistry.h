@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Object.h"
+#include "engine/objects/Object.h"
 
 class CSpriteFrameAnim;
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
-#include "engine/Fields.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UISprite.h"
 #include "ui/CUiRegistries.h"

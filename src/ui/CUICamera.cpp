@@ -1,8 +1,8 @@
 #include "ui/CUICamera.h"
 
 #include "core/AppGlobals.h"
-#include "engine/Application.h"
-#include "engine/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "ui/CImageButton.h"
 #include "ui/CUiRegistries.h"
 

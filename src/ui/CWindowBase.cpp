@@ -2,8 +2,8 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "services/CWindowHost.h"
-#include "services/CWindowRegistry.h"
+#include "ui/CWindowHost.h"
+#include "ui/CWindowRegistry.h"
 #include "toolkit/UIPanel.h"
 
 ENGINE_REGISTER(CWindowBase, ENGINE_METHOD(Show), ENGINE_METHOD(Close), ENGINE_METHOD(RequestOpen),

@@ -9,7 +9,7 @@
 #include <exception>
 #include <functional>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 
 class CWindowBase : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CWindowBase, engine::MonoBehaviour)

@@ -1,6 +1,6 @@
 #include "ui/CWindowDepthEntry.h"
 
-#include "engine/Transform.h"
+#include "engine/objects/Transform.h"
 
 void CWindowDepthEntry::RestoreZ() const { OffsetZ(0.0f); }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 class CWindowDepthEntry {
 public:

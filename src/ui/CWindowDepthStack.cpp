@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/AppGlobals.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "services/CListUtil.h"
 #include "toolkit/UIDragObject.h"
 #include "toolkit/UIPanel.h"

@@ -2,7 +2,7 @@
 
 #include "core/CClientConfig.h"
 #include "CoreFixture.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CClientConfig.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
-#include "engine/GameObject.h"
-#include "engine/Resources.h"
+#include "engine/objects/GameObject.h"
+#include "engine/io/Resources.h"
 #include "support/WorldFixture.h"
 
 class CoreFixture : public testing_support::WorldFixture {

@@ -6,10 +6,10 @@
 
 #include "CoreFixture.h"
 #include "core/CClientConfig.h"
-#include "engine/GUI.h"
-#include "engine/Input.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Screen.h"
+#include "engine/gui/GUI.h"
+#include "engine/platform/Input.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "core/CIdleMonitor.h"
 #include "CoreFixture.h"
-#include "engine/Application.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace {
 

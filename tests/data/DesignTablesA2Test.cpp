@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "DesignTablesFixture.h"
-#include "data/CDataTable17.h"
-#include "data/CDataTable22.h"
-#include "data/CDataTable30.h"
-#include "data/CDataTable31.h"
-#include "data/CDataTable42.h"
-#include "data/CDataTable43.h"
-#include "data/CItemTable.h"
-#include "engine/Errors.h"
+#include "data/tables/CDataTable17.h"
+#include "data/tables/CDataTable22.h"
+#include "data/tables/CDataTable30.h"
+#include "data/tables/CDataTable31.h"
+#include "data/tables/CDataTable42.h"
+#include "data/tables/CDataTable43.h"
+#include "data/tables/CItemTable.h"
+#include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
 
 namespace {

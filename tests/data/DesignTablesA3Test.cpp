@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "DesignTablesFixture.h"
-#include "data/CDataTable01.h"
-#include "data/CDataTable04.h"
-#include "data/CDataTable09.h"
-#include "data/CDataTable16.h"
-#include "data/CDataTable19.h"
-#include "data/CDataTable21.h"
-#include "data/CDataTable33.h"
-#include "data/CDataTable34.h"
-#include "data/CDataTable40.h"
-#include "engine/Errors.h"
+#include "data/tables/CDataTable01.h"
+#include "data/tables/CDataTable04.h"
+#include "data/tables/CDataTable09.h"
+#include "data/tables/CDataTable16.h"
+#include "data/tables/CDataTable19.h"
+#include "data/tables/CDataTable21.h"
+#include "data/tables/CDataTable33.h"
+#include "data/tables/CDataTable34.h"
+#include "data/tables/CDataTable40.h"
+#include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
-#include "data/CItemTable.h"
+#include "data/tables/CItemTable.h"
 
 namespace {
 

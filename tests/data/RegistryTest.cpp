@@ -6,7 +6,7 @@
 #include <set>
 
 #include "DataFixture.h"
-#include "data/CItemTable.h"
+#include "data/tables/CItemTable.h"
 #include "data/CRawTextTable.h"
 #include "data/CTableLoader.h"
 #include "data/CTextAssetStore.h"
@@ -14,7 +14,7 @@
 #include "data/CTextManager.h"
 #include "data/CTextTable.h"
 #include "data/CWordFilterTable.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
 
 namespace {

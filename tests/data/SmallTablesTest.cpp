@@ -9,7 +9,7 @@
 #include "data/CFixedLimits.h"
 #include "data/CNamedObjectSource.h"
 #include "data/CTextAssetStore.h"
-#include "engine/TextAsset.h"
+#include "engine/io/TextAsset.h"
 #include "net/CPacketCodec.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/CRawTextTable.h"
 #include "data/CTableLoader.h"
 #include "data/CTableText.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 
 namespace {
 

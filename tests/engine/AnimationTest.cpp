@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Animation.h"
-#include "engine/AnimationClip.h"
-#include "engine/AssetReaders.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/media/Animation.h"
+#include "engine/media/AnimationClip.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Debug.h"
-#include "engine/Errors.h"
-#include "engine/Handheld.h"
+#include "engine/platform/Application.h"
+#include "engine/objects/Debug.h"
+#include "engine/objects/Errors.h"
+#include "engine/platform/Handheld.h"
 #include "support/WorldFixture.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetReaders.h"
-#include "engine/BundleWriter.h"
-#include "engine/Errors.h"
-#include "engine/TextAsset.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/TextAsset.h"
 #include "support/TempDir.h"
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/AssetReaders.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <string>
 
-#include "engine/AssetBundle.h"
-#include "engine/BundleWriter.h"
-#include "engine/Caching.h"
-#include "engine/TextAsset.h"
-#include "engine/WWW.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/io/Caching.h"
+#include "engine/io/TextAsset.h"
+#include "engine/io/WWW.h"
 #include "support/HttpFileServer.h"
 #include "support/PumpRequests.h"
 #include "support/TempDir.h"

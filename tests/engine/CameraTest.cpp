@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Screen.h"
+#include "engine/media/Camera.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

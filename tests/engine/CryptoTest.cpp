@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Crypto.h"
-#include "engine/Errors.h"
+#include "engine/lib/Crypto.h"
+#include "engine/objects/Errors.h"
 
 namespace engine {
 namespace {

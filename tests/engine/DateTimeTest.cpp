@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/DateTime.h"
-#include "engine/Errors.h"
+#include "engine/lib/DateTime.h"
+#include "engine/objects/Errors.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/Object.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Object.h"
 
 namespace engine {
 namespace {

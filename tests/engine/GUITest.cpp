@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/GUI.h"
-#include "engine/GUILayout.h"
-#include "engine/GUISkin.h"
-#include "engine/GUIStyle.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Screen.h"
+#include "engine/gui/Event.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
 #include "support/InputInjector.h"
 #include "support/WorldFixture.h"
 

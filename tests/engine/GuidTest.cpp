@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Errors.h"
-#include "engine/Guid.h"
+#include "engine/objects/Errors.h"
+#include "engine/lib/Guid.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Input.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/platform/Input.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "support/InputInjector.h"
 #include "support/WorldFixture.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Errors.h"
-#include "engine/Fields.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/SceneDocument.h"
-#include "engine/SceneList.h"
+#include "engine/platform/Application.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/bundles/SceneDocument.h"
+#include "engine/bundles/SceneList.h"
 #include "support/WorldFixture.h"
 
 namespace engine {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "engine/GUIText.h"
-#include "engine/GUITexture.h"
-#include "engine/Gizmos.h"
-#include "engine/Light.h"
-#include "engine/Material.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Renderer.h"
-#include "engine/Shader.h"
-#include "engine/Texture2D.h"
+#include "engine/gui/GUIText.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/gui/Gizmos.h"
+#include "engine/media/Light.h"
+#include "engine/media/Material.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Shader.h"
+#include "engine/media/Texture2D.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

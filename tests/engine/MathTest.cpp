@@ -6,17 +6,17 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/Bounds.h"
-#include "engine/Color.h"
-#include "engine/Errors.h"
-#include "engine/Mathf.h"
-#include "engine/Matrix4x4.h"
-#include "engine/Quaternion.h"
-#include "engine/Ray.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/Vector4.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Errors.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 using namespace engine;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Transform.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Transform.h"
 #include "support/WorldFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/Monitor.h"
+#include "engine/objects/Errors.h"
+#include "engine/lib/Monitor.h"
 
 namespace engine {
 namespace {

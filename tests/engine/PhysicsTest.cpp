@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Collision.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
-#include "engine/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/Collision.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/objects/Errors.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace engine {

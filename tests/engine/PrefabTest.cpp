@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetBundle.h"
-#include "engine/BundleWriter.h"
-#include "engine/Errors.h"
-#include "engine/Fields.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/ObjectTree.h"
-#include "engine/Prefab.h"
-#include "engine/Quaternion.h"
-#include "engine/Resources.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/ObjectTree.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/math/Quaternion.h"
+#include "engine/io/Resources.h"
 #include "support/WorldFixture.h"
 
 namespace engine {

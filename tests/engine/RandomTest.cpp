@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/objects/Random.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Errors.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/Resources.h"
+#include "engine/io/TextAsset.h"
 #include "support/TempDir.h"
 
 namespace engine {

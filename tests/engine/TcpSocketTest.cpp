@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/TcpListener.h"
-#include "engine/TcpSocket.h"
+#include "engine/io/TcpListener.h"
+#include "engine/io/TcpSocket.h"
 #include "support/LoopbackPeer.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/TextEncoding.h"
+#include "engine/lib/TextEncoding.h"
 
 namespace engine {
 namespace {

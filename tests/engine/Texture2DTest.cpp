@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetReaders.h"
-#include "engine/Errors.h"
-#include "engine/Texture2D.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/objects/Errors.h"
+#include "engine/media/Texture2D.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Url.h"
+#include "engine/io/Url.h"
 
 namespace engine {
 namespace {

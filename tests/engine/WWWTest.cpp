@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/AssetBundle.h"
-#include "engine/Errors.h"
-#include "engine/WWW.h"
-#include "engine/WWWForm.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/WWW.h"
+#include "engine/io/WWWForm.h"
 #include "support/HttpFileServer.h"
 #include "support/PumpRequests.h"
 #include "support/TempDir.h"

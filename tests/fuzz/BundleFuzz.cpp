@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/AssetBundle.h"
-#include "engine/AssetReaders.h"
-#include "engine/Errors.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/AssetReaders.h"
+#include "engine/objects/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = [] {

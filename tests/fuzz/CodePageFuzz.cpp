@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/TextEncoding.h"
+#include "engine/lib/TextEncoding.h"
 #include "services/CCodePageConverter.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

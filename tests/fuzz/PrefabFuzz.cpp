@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/Errors.h"
-#include "engine/Fields.h"
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Prefab.h"
-#include "engine/World.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Fields.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/objects/World.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <boost/json/monotonic_resource.hpp>
 
-#include "data/CItemRow.h"
+#include "data/tables/CItemRow.h"
 #include "services/CJsonCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

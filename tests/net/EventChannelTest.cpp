@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
-#include "engine/TcpListener.h"
+#include "engine/io/TcpListener.h"
 #include "net/CEventChannel.h"
 #include "net/CPacketCodec.h"
 #include "support/LoopbackPeer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
 
 namespace {

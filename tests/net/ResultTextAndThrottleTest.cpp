@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "net/CEventTokenButton.h"
 #include "net/CRequestThrottle.h"
 #include "net/CResultText.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/Resources.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/Resources.h"
 #include "services/CCodePageConverter.h"
 #include "support/TempDir.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Resources.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/io/Resources.h"
 #include "services/CCommonUtil.h"
 #include "support/WorldFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "services/CCommonUtil.h"
 #include "services/CTweenHelper.h"
 #include "services/CUITweenUtil.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/AppGlobals.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "services/CoroutineManager.h"
 #include "support/WorldFixture.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/GUI.h"
-#include "engine/Input.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Screen.h"
+#include "engine/gui/Event.h"
+#include "engine/gui/GUI.h"
+#include "engine/platform/Input.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
 #include "services/CDrawHelper.h"
 #include "services/CScreenScale.h"
 #include "support/WorldFixture.h"

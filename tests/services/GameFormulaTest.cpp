@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "services/CGameFormula.h"
 
 namespace {

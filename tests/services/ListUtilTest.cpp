@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "services/CListUtil.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Transform.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Transform.h"
 #include "services/CTweenHelper.h"
 #include "support/WorldFixture.h"
 #include "tween/CTweenEngine.h"

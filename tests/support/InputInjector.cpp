@@ -1,8 +1,8 @@
 #include "support/InputInjector.h"
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/objects/World.h"
 
 namespace testing_support {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/InputSource.h"
-#include "engine/KeyCode.h"
-#include "engine/Vector2.h"
+#include "engine/platform/InputSource.h"
+#include "engine/platform/KeyCode.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class World;

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/TcpListener.h"
-#include "engine/TcpSocket.h"
+#include "engine/io/TcpListener.h"
+#include "engine/io/TcpSocket.h"
 
 namespace testing_support {
 

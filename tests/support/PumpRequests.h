@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/WWW.h"
+#include "engine/io/WWW.h"
 
 namespace testing_support {
 

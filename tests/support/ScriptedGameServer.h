@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/TcpListener.h"
-#include "engine/TcpSocket.h"
+#include "engine/io/TcpListener.h"
+#include "engine/io/TcpSocket.h"
 
 namespace testing_support {
 

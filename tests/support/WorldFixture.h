@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/World.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/World.h"
 #include "support/TempDir.h"
 
 namespace testing_support {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolkitFixture.h"
-#include "toolkit/NGUITools.h"
+#include "toolkit/UITools.h"
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UIDragPanelContents.h"
 #include "toolkit/UIDraggablePanel.h"
@@ -20,7 +20,7 @@ TEST_F(LayoutTest, GridLaysActiveChildrenOutByNameAtItsNextUpdate) {
     grid->arrangement = UIGrid::Arrangement::Vertical;
     grid->sorted = true;
     for (const char* n : {"row2", "row0", "hidden", "row1"}) {
-        GameObject* c = NGUITools::AddChild(gridGo);
+        GameObject* c = UITools::AddChild(gridGo);
         c->set_name(n);
         c->transform()->set_localPosition(Vector3(7, 7, 3));
     }
@@ -56,13 +56,13 @@ ScrollView MakeScrollView() {
     v.panel->set_clipRange(Vector4(0, 0, 200, 100));
     v.drag = v.panelGo->AddComponent<UIDraggablePanel>();
     v.drag->scale = Vector3(0, 1, 0);
-    v.content = NGUITools::AddChild(v.panelGo);
+    v.content = UITools::AddChild(v.panelGo);
     v.content->set_name("Content");
     UISprite* s = v.content->AddComponent<UISprite>();
     s->set_pivot(UIWidget::Pivot::Top);
     v.content->transform()->set_localPosition(Vector3(0, 50, 0));
     v.content->transform()->set_localScale(Vector3(200, 300, 1));
-    NGUITools::AddWidgetCollider(v.content);
+    UITools::AddWidgetCollider(v.content);
     v.content->AddComponent<UIDragPanelContents>();
     return v;
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/Texture2D.h"
+#include "engine/media/Texture2D.h"
 #include "support/WorldFixture.h"
-#include "toolkit/NGUIMath.h"
-#include "toolkit/NGUITools.h"
+#include "toolkit/UIMath.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UIFont.h"
 #include "toolkit/UILabel.h"
@@ -49,7 +49,7 @@ TEST(UIFontTest, WrapTextBreaksAtSpacesWithinWidthAndLineCount) {
 }
 
 TEST(UIFontTest, StripSymbolsRemovesColourCodesOnly) {
-    EXPECT_EQ(NGUITools::StripSymbols("[ff8800]Hi[-] [there] [12345g]"), "Hi [there] [12345g]");
+    EXPECT_EQ(UITools::StripSymbols("[ff8800]Hi[-] [there] [12345g]"), "Hi [there] [12345g]");
 }
 
 class LabelTest : public testing_support::WorldFixture {};
@@ -99,7 +99,7 @@ TEST_F(LabelTest, ChatStyleTextListShowsTheNewestLinesThatFit) {
     EXPECT_EQ(label->text(), "here\nthird");
 }
 
-TEST(NGUIMathTest, ConvertToPixelsRoundsHalvesToEven) {
+TEST(UIMathTest, ConvertToPixelsRoundsHalvesToEven) {
     struct Case {
         Rect uv;
         int w, h;
@@ -114,23 +114,23 @@ TEST(NGUIMathTest, ConvertToPixelsRoundsHalvesToEven) {
         {Rect(0.0f, 0.25f, 1.0f, 0.5f), 4, 6, Rect(0, 2, 4, 2)},
     };
     for (const Case& c : cases) {
-        const Rect r = NGUIMath::ConvertToPixels(c.uv, c.w, c.h, true);
+        const Rect r = UIMath::ConvertToPixels(c.uv, c.w, c.h, true);
         EXPECT_FLOAT_EQ(r.x, c.expected.x);
         EXPECT_FLOAT_EQ(r.y, c.expected.y);
         EXPECT_FLOAT_EQ(r.width, c.expected.width);
         EXPECT_FLOAT_EQ(r.height, c.expected.height);
     }
-    const Rect raw = NGUIMath::ConvertToPixels(Rect(0.5f, 0.0f, 0.2f, 1.0f), 5, 4, false);
+    const Rect raw = UIMath::ConvertToPixels(Rect(0.5f, 0.0f, 0.2f, 1.0f), 5, 4, false);
     EXPECT_FLOAT_EQ(raw.x, 2.5f);
 }
 
-TEST(NGUIMathTest, SpringCoversTheSameShareWhateverTheFrameRate) {
-    float oneStep = NGUIMath::SpringLerp(0.0f, 1.0f, 10.0f, 0.1f);
+TEST(UIMathTest, SpringCoversTheSameShareWhateverTheFrameRate) {
+    float oneStep = UIMath::SpringLerp(0.0f, 1.0f, 10.0f, 0.1f);
     float many = 0.0f;
-    for (int i = 0; i < 10; ++i) many = NGUIMath::SpringLerp(many, 1.0f, 10.0f, 0.01f);
+    for (int i = 0; i < 10; ++i) many = UIMath::SpringLerp(many, 1.0f, 10.0f, 0.01f);
     EXPECT_NEAR(oneStep, many, 1e-4f);
     Vector3 v(100, 0, 0);
-    const Vector3 moved = NGUIMath::SpringDampen(v, 9.0f, 1.0f / 60.0f);
+    const Vector3 moved = UIMath::SpringDampen(v, 9.0f, 1.0f / 60.0f);
     EXPECT_GT(moved.x, 0.0f);
     EXPECT_LT(v.x, 100.0f);
 }
@@ -151,7 +151,7 @@ TEST_F(AtlasTest, SpriteReadsItsRectangleAndPixelSizeFromTheAtlas) {
     EXPECT_FLOAT_EQ(uv.y, 0.5f);
     EXPECT_FLOAT_EQ(uv.width, 0.25f);
     EXPECT_FLOAT_EQ(uv.height, 0.25f);
-    const Rect px = NGUIMath::ConvertToPixels(uv, 64, 32, true);
+    const Rect px = UIMath::ConvertToPixels(uv, 64, 32, true);
     EXPECT_FLOAT_EQ(px.x, 16);
     EXPECT_FLOAT_EQ(px.y, 8);
     sprite->MakePixelPerfect();

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/InputSource.h"
-#include "engine/MonoBehaviour.h"
-#include "engine/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/media/Camera.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputSource.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/platform/Screen.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UICamera.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "toolkit/NGUITools.h"
+#include "toolkit/UITools.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
@@ -20,13 +20,13 @@ void BuildUiScene(int panels, int widgets) {
         panel->set_clipRange(Vector4(0, 0, 800, 600));
         panelGo->transform()->set_position(Vector3(0, 0, static_cast<float>(p)));
         for (int i = 0; i < perPanel; ++i) {
-            GameObject* go = NGUITools::AddChild(panelGo);
+            GameObject* go = UITools::AddChild(panelGo);
             go->transform()->set_localPosition(Vector3(static_cast<float>(i % 10) * 60 - 300,
                                                        static_cast<float>(i / 10) * 40 - 200, 0));
             go->transform()->set_localScale(Vector3(50, 30, 1));
             if (i % 2 == 0) go->AddComponent<UISprite>()->set_spriteName("button");
             else go->AddComponent<UILabel>()->set_text("label " + std::to_string(i));
-            if (i % 10 == 0) NGUITools::AddWidgetCollider(go);
+            if (i % 10 == 0) UITools::AddWidgetCollider(go);
         }
     }
 }

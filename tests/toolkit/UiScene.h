@@ -3,7 +3,7 @@
 // total, every tenth widget with a collider, seen by the camera of the
 // fixture (or any camera mapping a screen pixel to one world unit).
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 namespace toolkit_testing {
 

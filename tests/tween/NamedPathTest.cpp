@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "TweenFixture.h"
-#include "engine/Errors.h"
-#include "engine/FileIO.h"
+#include "engine/objects/Errors.h"
+#include "engine/io/FileIO.h"
 #include "tween/CNamedTweenPath.h"
 #include "tween/CTweenPathLoader.h"
 

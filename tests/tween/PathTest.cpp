@@ -3,8 +3,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/Errors.h"
-#include "engine/Vector3.h"
+#include "engine/objects/Errors.h"
+#include "engine/math/Vector3.h"
 #include "tween/CTweenPaths.h"
 
 namespace {

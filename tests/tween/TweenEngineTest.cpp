@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "TweenFixture.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Errors.h"
-#include "engine/GUITexture.h"
-#include "engine/Material.h"
-#include "engine/Renderer.h"
-#include "engine/Rigidbody.h"
-#include "engine/Screen.h"
-#include "engine/Texture2D.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
+#include "engine/objects/Errors.h"
+#include "engine/gui/GUITexture.h"
+#include "engine/media/Material.h"
+#include "engine/media/Renderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Screen.h"
+#include "engine/media/Texture2D.h"
 
 using engine::GameObject;
 using engine::Vector3;

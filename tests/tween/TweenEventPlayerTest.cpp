@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TweenFixture.h"
-#include "engine/Errors.h"
+#include "engine/objects/Errors.h"
 #include "tween/CNamedTweenPath.h"
 #include "tween/CTweenEventPlayer.h"
 #include "tween/TweenParamTable.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/CScreenLogger.h"
-#include "engine/GameObject.h"
-#include "engine/MonoBehaviour.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
 #include "support/WorldFixture.h"
 #include "tween/CTweenEngine.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "engine/Time.h"
+#include "engine/objects/Time.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 

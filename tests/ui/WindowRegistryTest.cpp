@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "UiFixture.h"
-#include "engine/Resources.h"
-#include "services/CWindowHost.h"
-#include "services/CWindowRegistry.h"
+#include "engine/io/Resources.h"
+#include "ui/CWindowHost.h"
+#include "ui/CWindowRegistry.h"
 #include "toolkit/UIDragObject.h"
 #include "toolkit/UIPanel.h"
 #include "ui/CPanelRegistry.h"

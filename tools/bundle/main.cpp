@@ -9,7 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/BundleWriter.h"
+#include "engine/bundles/BundleWriter.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Packs assets into bundle files"};

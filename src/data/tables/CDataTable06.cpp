@@ -1,0 +1,134 @@
+#include "data/tables/CDataTable06.h"
+
+#include <fmt/format.h>
+
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "engine/objects/Errors.h"
+
+ENGINE_REGISTER(CDataTable06, ENGINE_METHOD(ResetRows), ENGINE_METHOD(Clear), ENGINE_METHOD(Reload));
+
+CDataTable06* CTableRegistry::GetTable06() { return GetTableAt<CDataTable06>(6); }
+
+std::int32_t TDataTable06Row::GetValue(std::int32_t k) const noexcept {
+    switch (k) {
+        case 1: return value1;
+        case 2: return value2;
+        case 3: return value3;
+        case 4: return value4;
+        case 5: return value5;
+        case 6: return value6;
+        case 7: return value7;
+        case 8: return value8;
+        case 9: return value9;
+        case 10: return value10;
+        default: return 0;
+    }
+}
+
+void CDataTable06::Awake() {
+    nameMap_.emplace();
+    idMap_.emplace();
+    SetTableName(kTableName);
+}
+
+void CDataTable06::ResetRows() {
+    rows_.clear();
+    if (!nameMap_ || !idMap_) throw engine::NullReferenceError("table 6 maps are gone");
+    nameMap_->clear();
+    idMap_->clear();
+}
+
+void CDataTable06::Clear() {
+    rows_.clear();
+    nameMap_.reset();
+    idMap_.reset();
+}
+
+bool CDataTable06::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        if (count <= 0) return false;
+        ResetRows();
+        rows_.assign(static_cast<std::size_t>(count) + 1, TDataTable06Row{});
+        std::vector<TDataTable06Row> records =
+            CDesignTableReader::ReadRecords<TDataTable06Row>(*text, count == 1, GetTableName());
+        // The count line bounds the loop; records beyond it are not read.
+        for (int m = 0; m < count; ++m) {
+            if (static_cast<std::size_t>(m) >= records.size()) CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
+            TDataTable06Row& record = records[static_cast<std::size_t>(m)];
+            if (nameMap_->contains(record.name)) continue;
+            const std::int32_t j = m + 1;
+            if (!idMap_->emplace(record.id, j).second)
+                throw engine::ArgumentError(fmt::format("table 6 id {} is already present", record.id));
+            nameMap_->emplace(record.name, j);
+            rows_[static_cast<std::size_t>(j)] = std::move(record);
+        }
+        loaded_ = true;
+        LogLoading();
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return false;
+}
+
+std::int32_t CDataTable06::FindRowByName(std::string_view name) const {
+    if (!nameMap_) return 0;
+    auto it = nameMap_->find(name);
+    return it == nameMap_->end() ? 0 : it->second;
+}
+
+std::int32_t CDataTable06::FindRowById(std::int32_t id) const {
+    if (!idMap_) return 0;
+    auto it = idMap_->find(id);
+    return it == idMap_->end() ? 0 : it->second;
+}
+
+const TDataTable06Row* CDataTable06::RowAt(std::int32_t j) const {
+    if (j <= 0 || static_cast<std::size_t>(j) >= rows_.size()) return nullptr;
+    return &rows_[static_cast<std::size_t>(j)];
+}
+
+TDataTable06Row CDataTable06::GetRowDataByName(std::string_view name) const {
+    const TDataTable06Row* row = RowAt(FindRowByName(name));
+    return row ? *row : TDataTable06Row{};
+}
+
+TDataTable06Row CDataTable06::GetRowDataById(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? *row : TDataTable06Row{};
+}
+
+std::int32_t CDataTable06::GetIdByName(std::string_view name) const {
+    const TDataTable06Row* row = RowAt(FindRowByName(name));
+    return row ? row->id : 0;
+}
+
+const std::string* CDataTable06::GetName(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? &row->name : nullptr;
+}
+const std::string* CDataTable06::GetText2(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? &row->text2 : nullptr;
+}
+const std::string* CDataTable06::GetText3(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? &row->text3 : nullptr;
+}
+const std::string* CDataTable06::GetText4(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? &row->text4 : nullptr;
+}
+std::int32_t CDataTable06::GetInt1(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? row->int1 : 0;
+}
+std::int32_t CDataTable06::GetInt2(std::int32_t id) const {
+    const TDataTable06Row* row = RowById(id);
+    return row ? row->int2 : 0;
+}

@@ -1,0 +1,76 @@
+#include "data/tables/CDataTable13.h"
+
+#include <string>
+#include <vector>
+
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "data/CTextManager.h"
+#include "engine/objects/Errors.h"
+
+ENGINE_REGISTER(CDataTable13, ENGINE_METHOD(Reload), ENGINE_METHOD(EnsureRowsByKey), ENGINE_METHOD(ClearRows));
+
+CDataTable13* CTableRegistry::GetTable13() { return GetTableAt<CDataTable13>(13); }
+
+namespace {
+
+std::string RepeatedKeyText(std::size_t position) {
+    std::string text = CTextManager::GetText(CDataTable13::kRepeatedKeyTextId);
+    const std::string number = std::to_string(position);
+    const std::size_t mark = text.find("{0}");
+    if (mark == std::string::npos) text += number;
+    else text.replace(mark, 3, number);
+    return text;
+}
+
+}  // namespace
+
+void CDataTable13::Awake() { SetTableName(kTableName); }
+
+void CDataTable13::EnsureRowsByKey() {
+    if (!rowsByKey_) rowsByKey_.emplace();
+}
+
+void CDataTable13::ClearRows() {
+    if (rowsByKey_) rowsByKey_->clear();
+}
+
+bool CDataTable13::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        ClearRows();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        std::vector<CDataTable13Row> records =
+            CDesignTableReader::ReadRecords<CDataTable13Row>(*text, count == 1, GetTableName());
+        EnsureRowsByKey();
+        rowsByKey_->clear();
+        // The count line drives the walk: a text with fewer rows fails here.
+        if (records.size() < static_cast<std::size_t>(count))
+            CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            CDataTable13Row& row = records[i];
+            if (row.key < 1) continue;
+            row.name = std::string(CTableText::TrimWhite(row.name));
+            if (row.int4 < 1 || row.int2 < 1 || row.name.empty()) continue;
+            if (rowsByKey_->contains(row.key)) {
+                CScreenLogger::ConsoleWarning(RepeatedKeyText(i));
+                continue;
+            }
+            rowsByKey_->emplace(row.key, std::move(row));
+        }
+        LogLoading();
+        loaded_ = true;
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return loaded_;
+}
+
+void CDataTable13::Reload() {
+    Load();
+    // Then, when the hub holds the layout grid panel, the panel rebuilds its
+    // layouts from these rows (CLayoutGridPanel.ReloadLayouts) once it exists.
+}

@@ -1,0 +1,98 @@
+#pragma once
+// Table 18: rows by id with their semicolon-separated number lists, and the
+// store of values that a window and a scene tool register at run time:
+// records under a byte key, and positions, partner objects and decimal
+// values under engine objects.
+
+#include <boost/describe/class.hpp>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/CTableLoader.h"
+#include "engine/objects/Object.h"
+
+struct TDataTable18Row {
+    std::uint16_t id = 0;
+    std::uint8_t windowByte = 0;
+    std::string numberList;
+    std::string text;
+    std::string text5;
+    float windowValueA = 0.0f;
+    float windowValueB = 0.0f;
+    std::uint8_t extra8 = 0;
+};
+BOOST_DESCRIBE_STRUCT(TDataTable18Row, (),
+                      (id, windowByte, numberList, text, text5, windowValueA, windowValueB, extra8))
+
+class CDataTable18Row {
+public:
+    void SetData(TDataTable18Row value) { data_ = std::move(value); }
+    TDataTable18Row GetData() const { return data_; }
+    const TDataTable18Row& Data() const noexcept { return data_; }
+
+    bool mark = false;
+    std::vector<std::int32_t> numbers;
+
+private:
+    TDataTable18Row data_;
+};
+
+class CDataTable18 : public CTableLoader {
+    ENGINE_COMPONENT(CDataTable18, CTableLoader)
+public:
+    static constexpr std::string_view kTableName = "design18";
+    static constexpr std::string_view kMissingByteEntryText = "Table 18 has no entry for this key";
+    static constexpr std::string_view kDeadObjectText = "Table 18 was asked for the value of a destroyed object";
+    static constexpr float kDeadObjectValue = 9999.0f;
+
+    using TPosition = std::array<float, 3>;
+
+    bool IsLoaded() const noexcept { return loaded_; }
+    const std::vector<CDataTable18Row>& GetRows() const noexcept { return rows_; }
+    // Raises its failures to the registry's load pass, which reports them.
+    bool Load() override;
+    void ResetRows();
+    const CDataTable18Row* GetRow(std::uint16_t id) const;
+
+    TDataTable18Row GetByteEntry(std::uint8_t key) const;
+    std::string GetByteEntryText(std::uint8_t key) const;
+    // An existing key raises ArgumentError.
+    void AddByteEntry(std::uint8_t key, const TDataTable18Row& record);
+    const std::map<std::uint8_t, TDataTable18Row>& GetByteEntries() const noexcept { return byteEntries_; }
+    void ClearByteEntries() { byteEntries_.clear(); }
+
+    // Objects that are not alive are passed over; an existing key raises
+    // ArgumentError.
+    void AddPosition(const engine::Ref<engine::Object>& object, float x, float y, float z);
+    const std::unordered_map<int, TPosition>& GetPositions() const noexcept { return positions_; }
+    void ClearPositions() { positions_.clear(); }
+    void AddPartner(const engine::Ref<engine::Object>& object, const engine::Ref<engine::Object>& partner);
+    const std::unordered_map<int, engine::Ref<engine::Object>>& GetPartners() const noexcept { return partners_; }
+    void ClearPartners() { partners_.clear(); }
+    void AddObjectValue(const engine::Ref<engine::Object>& object, float value);
+    // A live object that was never added raises ArgumentError.
+    float GetObjectValue(const engine::Ref<engine::Object>& object) const;
+    void ClearObjectValues() { objectValues_.clear(); }
+
+protected:
+    void Awake() override;
+
+private:
+    static void ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers);
+
+    bool loaded_ = false;
+    std::vector<CDataTable18Row> rows_;
+    std::unordered_map<std::uint16_t, std::size_t> idMap_;
+    std::map<std::uint8_t, TDataTable18Row> byteEntries_;
+    // Engine objects are keyed by their instance id, which no other object
+    // ever takes, so a destroyed key never aliases a new object.
+    std::unordered_map<int, TPosition> positions_;
+    std::unordered_map<int, engine::Ref<engine::Object>> partners_;
+    std::unordered_map<int, float> objectValues_;
+};

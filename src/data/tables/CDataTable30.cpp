@@ -1,0 +1,115 @@
+#include "data/tables/CDataTable30.h"
+
+#include <algorithm>
+
+#include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "engine/objects/Errors.h"
+#include "player/CPlayerInfo.h"
+
+ENGINE_REGISTER(CDataTable30, ENGINE_METHOD(ResetIndex));
+
+CDataTable30* CTableRegistry::GetTable30() { return GetTableAt<CDataTable30>(30); }
+
+void TDataTable30Row::Init() {
+    *this = TDataTable30Row{};
+}
+
+void TDataTable30Row::Reset() {
+    std::vector<std::int32_t> list = std::move(numbers);
+    list.clear();
+    *this = TDataTable30Row{};
+    numbers = std::move(list);
+}
+
+std::int32_t TDataTable30Row::StepValue(std::int32_t n) noexcept {
+    if (n < 1) return 0;
+    const std::int64_t m = n;
+    return static_cast<std::int32_t>((m - 1) * (m - 2) / 2 + 2 * m + 8);
+}
+
+CDataTable30::CDataTable30() : index_(kIndexSize, 0) {}
+
+void CDataTable30::Awake() { SetTableName(kTableName); }
+
+void CDataTable30::ResetIndex() {
+    rows_.clear();
+    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+}
+
+bool CDataTable30::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        ResetIndex();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        std::vector<TDataTable30Record> records =
+            CDesignTableReader::ReadRecords<TDataTable30Record>(*text, count == 1, GetTableName());
+        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable30Row());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+            const TDataTable30Record& r = records[i];
+            TDataTable30Row& row = rows_[i + 1].Data();
+            row.id = r.id;
+            row.controllerValue = r.controllerValue;
+            row.text = r.text;
+            row.value = r.value;
+            row.controllerByteA = r.controllerByteA;
+            row.limit = r.limit;
+            row.stateSlot = r.stateSlot;
+            row.controllerByteB = r.controllerByteB;
+            row.controllerByteC = r.controllerByteC;
+            ParseNumbers(r.numbers, row.numbers);
+            index_[r.id] = static_cast<std::uint16_t>(i + 1);
+        }
+        loaded_ = true;
+        LogLoading();
+        // The module 27 controller rebuilds its lists from this table and
+        // shows them here (RebuildAndShow) once it exists.
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return false;
+}
+
+void CDataTable30::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(',', start);
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::int32_t value = 0;
+        if (CTableText::ParseInteger(piece, value) && value > 0 &&
+            std::find(numbers.begin(), numbers.end(), value) == numbers.end())
+            numbers.push_back(value);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+}
+
+const CDataTable30Row* CDataTable30::GetRow(std::int32_t id) const {
+    if (id < 1) return nullptr;
+    const std::uint16_t j = engine::At(index_, id, "table 30 index");
+    if (j == 0 || j >= rows_.size()) return nullptr;
+    return &rows_[j];
+}
+
+bool CDataTable30::IsBelowLimit(std::int32_t id, std::int32_t v) const {
+    const CDataTable30Row* row = GetRow(id);
+    if (!row) return false;
+    const std::int32_t limit = row->Data().limit;
+    return limit == 0 || limit >= v;
+}
+
+bool CDataTable30::IsWithinLimit(std::int32_t id, std::int32_t v) const {
+    const CDataTable30Row* row = GetRow(id);
+    if (!row) return false;
+    const std::int32_t limit = row->Data().limit;
+    if (limit == 0) return true;
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("table 30 limit check: no local player record");
+    const auto sum = static_cast<std::uint16_t>(static_cast<std::int64_t>(v) + player->GetValueAt(row->Data().stateSlot));
+    return limit >= std::min<std::int32_t>(255, sum);
+}

@@ -1,0 +1,91 @@
+#include "data/tables/CDataTable40.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "data/CDesignTableReader.h"
+#include "engine/objects/Errors.h"
+#include "player/CPlayerInfo.h"
+
+ENGINE_REGISTER(CDataTable40, ENGINE_METHOD(Clear));
+
+CDataTable40* CTableRegistry::GetTable40() { return GetTableAt<CDataTable40>(40); }
+
+CDataTable40::CDataTable40() : index_(kIndexSize, 0) {}
+
+void CDataTable40::Awake() { SetTableName(kTableName); }
+
+void CDataTable40::Clear() {
+    rows_.clear();
+    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+    keyMap_.clear();
+    pointMap_.clear();
+}
+
+bool CDataTable40::Load() {
+    try {
+        loaded_ = false;
+        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
+        if (!text || text->empty()) return false;
+        Clear();
+        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
+        if (count <= 0) return false;
+        std::vector<TDataTable40Row> records =
+            CDesignTableReader::ReadRecords<TDataTable40Row>(*text, count == 1, GetTableName());
+        rows_.resize(static_cast<std::size_t>(count) + 1);
+        // The count line bounds the loop: extra records are ignored, missing
+        // ones fail the load.
+        for (int n = 1; n <= count; ++n) {
+            CDataTable40Row& row = rows_[static_cast<std::size_t>(n)];
+            row.SetData(engine::At(records, n - 1, "table 40 records"));
+            const TDataTable40Row& d = row.Data();
+            index_[d.id] = static_cast<std::uint16_t>(n);
+            if (!keyMap_.emplace(d.key, n).second)
+                throw engine::ArgumentError(fmt::format("table 40 key {} is already present", d.key));
+            const std::uint16_t point = MakeKey(d);
+            if (d.id != 0 && point != 0 && d.pointFlag == 1 && !pointMap_.emplace(point, n).second)
+                throw engine::ArgumentError(fmt::format("table 40 progress point {} is already present", point));
+        }
+        loaded_ = true;
+        LogLoading();
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    return false;
+}
+
+std::uint16_t CDataTable40::MakeKey(const TDataTable40Row& row) noexcept {
+    if (row.id == 0) return 0;
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(row.major) * 1000u + row.minor);
+}
+
+bool CDataTable40::IsReachedByPlayer(const TDataTable40Row& row) {
+    CDataTable40* table = CTableRegistry::GetTable40();
+    if (!table) throw engine::NullReferenceError("table 40 is missing");
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("table 40: no local player record");
+    return player->GetProgressPoint() >= MakeKey(row);
+}
+
+const CDataTable40Row* CDataTable40::RowAt(std::int32_t n) const {
+    if (n < 1 || static_cast<std::size_t>(n) >= rows_.size()) return nullptr;
+    return &rows_[static_cast<std::size_t>(n)];
+}
+
+const CDataTable40Row* CDataTable40::GetRow(std::uint16_t id) const { return RowAt(FindRowIndex(id)); }
+
+const CDataTable40Row* CDataTable40::GetRowByKeyA(std::int32_t key) const {
+    auto it = keyMap_.find(key);
+    return it == keyMap_.end() ? nullptr : RowAt(it->second);
+}
+
+const CDataTable40Row* CDataTable40::GetRowByKeyB(std::uint16_t point) const {
+    auto it = pointMap_.find(point);
+    return it == pointMap_.end() ? nullptr : RowAt(it->second);
+}
+
+const CDataTable40Row* CDataTable40::GetRowAt(std::int32_t n) const { return RowAt(n); }

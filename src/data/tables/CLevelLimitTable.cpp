@@ -1,0 +1,46 @@
+#include "data/tables/CLevelLimitTable.h"
+
+#include "core/AppGlobals.h"
+#include "data/CTableRegistry.h"
+#include "engine/objects/Errors.h"
+#include "net/CPacketCodec.h"
+#include "player/CPlayerInfo.h"
+
+ENGINE_REGISTER(CLevelLimitTable, ENGINE_METHOD(Reset), ENGINE_METHOD(Clear));
+
+CLevelLimitTable* CLevelLimitTable::Get() { return dynamic_cast<CLevelLimitTable*>(CTableRegistry::GetExtraTable()); }
+
+void CLevelLimitTable::Add(std::uint16_t id, std::uint8_t limit) {
+    if (id == 0) return;
+    entries_.try_emplace(id, id, limit);
+}
+
+void CLevelLimitTable::ReadPairs(std::string_view message, std::int32_t& position) {
+    std::int32_t pos = position;
+    const std::uint16_t count = CPacketCodec::ReadUInt16(message, pos);
+    // Three bytes a pair: the whole list is there before the old one goes.
+    if (static_cast<std::int64_t>(message.size()) - pos < static_cast<std::int64_t>(count) * 3)
+        throw engine::IndexOutOfRangeError("level limit pairs run past the end of the message");
+    Reset();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const std::uint16_t id = CPacketCodec::ReadUInt16(message, pos);
+        const std::uint8_t limit = CPacketCodec::ReadByte(message, pos);
+        Add(id, limit);
+    }
+    position = pos;
+}
+
+const CLevelLimitEntry* CLevelLimitTable::Find(std::uint16_t id) const {
+    auto it = entries_.find(id);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool CLevelLimitTable::IsBelowLimit(std::uint16_t id) const {
+    if (id == 0) return false;
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("level limits: no local player record");
+    const std::int32_t mode = player->GetModeValue();
+    if (mode != kLimitedModeA && mode != kLimitedModeB) return false;
+    const CLevelLimitEntry* entry = Find(id);
+    return entry && player->GetLevel() < entry->GetLimit();
+}

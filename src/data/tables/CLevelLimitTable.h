@@ -1,0 +1,38 @@
+#pragma once
+// The level limits by id that the player information message carries; the
+// module 23 window asks whether the local player is still below one.
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/tables/CLevelLimitEntry.h"
+#include "engine/objects/MonoBehaviour.h"
+
+class CLevelLimitTable : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CLevelLimitTable, engine::MonoBehaviour)
+public:
+    // The player modes in which the limits apply.
+    static constexpr std::int32_t kLimitedModeA = 5;
+    static constexpr std::int32_t kLimitedModeB = 6;
+
+    // The registry's level-limit table; none without the main controller's registry.
+    static CLevelLimitTable* Get();
+
+    void Reset() { entries_.clear(); }
+    void Clear() { entries_.clear(); }
+    // Id 0 and an id that already has an entry add nothing.
+    void Add(std::uint16_t id, std::uint8_t limit);
+    // Replaces every entry with the pairs of a message at `position`: an
+    // unsigned 16-bit count, then that many (16-bit id, 8-bit limit) pairs.
+    // Moves `position` past them; a message cut short throws
+    // IndexOutOfRangeError before anything changes.
+    void ReadPairs(std::string_view message, std::int32_t& position);
+    // Needs the local player's record (NullReferenceError without one).
+    bool IsBelowLimit(std::uint16_t id) const;
+    std::size_t Count() const noexcept { return entries_.size(); }
+    const CLevelLimitEntry* Find(std::uint16_t id) const;
+
+private:
+    std::unordered_map<std::uint16_t, CLevelLimitEntry> entries_;
+};

@@ -1,9 +1,0 @@
-#include "engine/Light.h"
-
-#include "engine/MonoBehaviour.h"
-
-namespace engine {
-
-ENGINE_REGISTER(Light);
-
-}  // namespace engine

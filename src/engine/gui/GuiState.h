@@ -1,0 +1,118 @@
+#pragma once
+// The immediate-mode GUI of one world: runs OnGUI once per event of the
+// frame (Layout, then the frame's mouse and key events, then Repaint), keeps
+// the per-call state the GUI functions read, and records what the Repaint
+// pass draws so that it can be read back. The record buffers are reused
+// from frame to frame.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/gui/Event.h"
+#include "engine/objects/Object.h"
+#include "engine/math/Rect.h"
+#include "engine/gui/TextAnchor.h"
+
+namespace engine {
+
+class GUISkin;
+class GUIStyle;
+class MonoBehaviour;
+class Texture;
+class WorldSystems;
+
+enum class GuiDrawKind { Label, Box, Button, TextField, Toggle, Texture };
+
+struct GuiDrawCall {
+    GuiDrawKind kind = GuiDrawKind::Label;
+    Rect rect;
+    std::string text;
+    Color color;            // GUI::color at the call
+    Color textColor;        // the style's normal text colour
+    int fontSize = 0;       // the style's, 0 for the default
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool on = false;        // a toggle's value
+    const Texture* image = nullptr;
+};
+
+class GuiState {
+public:
+    GuiState();
+
+    void Drive(WorldSystems& systems, std::span<MonoBehaviour* const> behaviours);
+
+    // What the last Repaint pass of this frame drew; empty in a frame without one.
+    std::span<const GuiDrawCall> Drawn() const;
+    GuiDrawCall& Record(GuiDrawKind kind, const Rect& rect, std::string_view text, const GUIStyle& style);
+
+    // The state of the OnGUI call in progress (reset before each call).
+    Color color = Color::white;
+    Color backgroundColor = Color::white;
+    Color contentColor = Color::white;
+    bool enabled = true;
+    bool changed = false;
+    int depth = 0;
+    GUISkin* skin = nullptr;
+
+    // Controls by (behaviour, order within its call).
+    struct ControlId {
+        int owner = 0;
+        int index = 0;
+        friend bool operator==(const ControlId&, const ControlId&) = default;
+    };
+    ControlId NextControl();
+    ControlId hotControl;       // the control the held button pressed
+    ControlId keyboardControl;  // the text field with the focus
+
+    // Automatic layout.
+    struct GroupRecord {
+        float fixed = 0.0f;  // along the group's axis
+        float cross = 0.0f;  // largest across it
+        int flexible = 0;
+    };
+    struct Group {
+        bool horizontal = false;
+        Rect rect;
+        float cursor = 0.0f;
+        std::size_t record = 0;
+        float flexUnit = 0.0f;
+        bool ownsRect = false;  // an area: its size does not count in the parent
+    };
+    bool layoutPass() const noexcept { return current_ && current_->type() == EventType::Layout; }
+    void BeginGroup(bool horizontal, const Rect* area);
+    void EndGroup();
+    Rect Allocate(float width, float height, bool fullWidth, bool fullHeight);
+    void AddSpace(float pixels);
+    void AddFlexibleSpace();
+
+    // The GUI state of the world whose OnGUI is running; null outside OnGUI.
+    static GuiState* Active() noexcept;
+
+private:
+    void RunEvent(WorldSystems& systems, Event& event);
+    void BeginCall(std::size_t index, int owner);
+    void EndCall();
+    bool ToGuiEvent(const struct InputEvent& in, float screenHeight, Event& out);
+    GroupRecord* RecordFor(std::size_t index);
+
+    std::vector<GuiDrawCall> calls_;
+    std::size_t callCount_ = 0;
+    int frame_ = -1;
+
+    std::vector<Ref<MonoBehaviour>> behaviours_;
+    std::vector<std::vector<GroupRecord>> records_;  // per behaviour of the frame
+    std::vector<Group> groups_;
+    std::size_t behaviourIndex_ = 0;
+    std::size_t groupCounter_ = 0;
+    int owner_ = 0;
+    int controlCounter_ = 0;
+    unsigned buttons_ = 0;  // mouse buttons held, as the GUI events tell them
+    int touchFinger_ = -1;  // the finger that drives GUI mouse events
+    Event* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/media/AudioListener.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/objects/MonoBehaviour.h"
+
+namespace engine {
+
+ENGINE_REGISTER(AudioListener);
+
+namespace {
+
+float g_volume = 1.0f;
+bool g_pause = false;
+
+}  // namespace
+
+float AudioListener::volume() noexcept { return g_volume; }
+void AudioListener::set_volume(float value) noexcept { g_volume = Mathf::Clamp01(value); }
+bool AudioListener::pause() noexcept { return g_pause; }
+void AudioListener::set_pause(bool value) noexcept { g_pause = value; }
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// Base of every script: lifecycle messages, delayed invokes and coroutines.
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/objects/Behaviour.h"
+#include "engine/objects/Routine.h"
+
+namespace engine {
+
+struct Collision;
+
+class MonoBehaviour : public Behaviour {
+    ENGINE_COMPONENT(MonoBehaviour, Behaviour)
+public:
+    MonoBehaviour() = default;
+    // A copy starts its own life: not woken, not started, no invokes or routines.
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    ~MonoBehaviour() override;
+
+    // Calls the named method after `delay` seconds of scaled time; a delay
+    // shorter than a frame fires on the next frame.
+    void Invoke(std::string_view method, float delay);
+    void InvokeRepeating(std::string_view method, float delay, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+    // Runs the routine now until its first wait; the world resumes it later.
+    Coroutine StartCoroutine(Routine routine);
+    // Starts the routine method of that name (with its optional argument).
+    Coroutine StartCoroutine(std::string_view method, const MessageArg& arg = {});
+    void StopCoroutine(std::string_view method);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    bool started() const noexcept { return started_; }
+    bool awoken() const noexcept { return awoken_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnLevelWasLoaded(int level) { (void)level; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+
+    void OnEnabledChanged() override;
+
+private:
+    friend class World;
+    friend class GameObject;
+
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable sent and OnDisable not yet
+    bool startPending_ = false;
+    std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
+};
+
+}  // namespace engine
+
+// Scripts use the whole object and its transform.
+#include "engine/objects/GameObject.h"

@@ -1,0 +1,35 @@
+#include "engine/objects/Object.h"
+
+namespace engine {
+
+namespace detail {
+
+std::vector<RefBase*>* g_cloneRefs = nullptr;
+
+void RefBase::Retarget(Object* object) noexcept {
+    ObjectLife* life = object ? object->life_ : nullptr;
+    Retain(life);
+    Release(life_);
+    life_ = life;
+}
+
+}  // namespace detail
+
+namespace {
+int g_nextInstanceId = 1;
+}
+
+Object::Object() : life_(new detail::ObjectLife{this, 1}), instanceId_(g_nextInstanceId++) {}
+
+Object::Object(std::string name) : Object() { name_ = std::move(name); }
+
+Object::Object(const Object& other) : Object() { name_ = other.name_; }
+
+Object::~Object() {
+    life_->object = nullptr;
+    detail::Release(life_);
+}
+
+void Object::MarkDestroyed() noexcept { life_->object = nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,764 @@
+#include "engine/objects/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/objects/GameObject.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Transform.h"
+
+namespace engine {
+
+namespace {
+
+World* g_current = nullptr;
+
+constexpr WaitKind kResumedInUpdate[] = {WaitKind::NextFrame, WaitKind::Seconds, WaitKind::Until};
+
+bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The world itself
+
+World::World(Clock& clock) : clock_(&clock), previous_(g_current) {
+    startNow_ = lastNow_ = clock.Now();
+    g_current = this;
+}
+
+World::~World() {
+    shuttingDown_ = true;
+    MakeCurrent();
+    for (auto& entry : coroutines_)
+        if (entry->top) entry->top.destroy();
+    coroutines_.clear();
+    for (auto& list : lists_) list.clear();
+    startQueue_.clear();
+    invokes_.clear();
+    destroyQueue_.clear();
+    // Children first, so that no object outlives the objects it points into.
+    while (!objects_.empty()) objects_.pop_back();
+    g_current = previous_;
+}
+
+World* World::Current() noexcept { return g_current; }
+
+World& World::Get() {
+    if (!g_current) throw InvalidOperationError("no engine world is running");
+    return *g_current;
+}
+
+void World::MakeCurrent() noexcept { g_current = this; }
+
+void World::ReportError(const std::exception& error, std::string_view context) noexcept {
+    try {
+        if (errorHook_) {
+            errorHook_(error, context);
+            return;
+        }
+        std::fprintf(stderr, "[error] %.*s: %s\n", static_cast<int>(context.size()), context.data(),
+                     error.what());
+    } catch (...) {
+        std::fprintf(stderr, "[error] the error hook failed\n");
+    }
+}
+
+void World::Log(LogType type, std::string_view text) noexcept {
+    try {
+        if (logHook_) {
+            logHook_(type, text);
+            return;
+        }
+        const char* level = type == LogType::Log ? "log" : type == LogType::Warning ? "warning" : "error";
+        std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
+    } catch (...) {
+        std::fprintf(stderr, "[error] the log hook failed\n");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The frame
+
+void World::Step() {
+    MakeCurrent();
+    double now = clock_->Now();
+    double raw = std::max(0.0, now - lastNow_);
+    lastNow_ = now;
+    time_.unscaledDeltaTime = std::min(raw, time_.maximumDeltaTime);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.unscaledTime += time_.unscaledDeltaTime;
+    time_.time += time_.deltaTime;
+    time_.realtimeSinceStartup = now - startNow_;
+    ++time_.frameCount;
+
+    RunFixedSteps();
+    for (auto& pump : pumps_) {
+        try {
+            pump();
+        } catch (const std::exception& e) {
+            ReportError(e, "frame pump");
+        }
+    }
+    RunStarts();
+    RunList(kUpdateList, [](MonoBehaviour* mb) { mb->Update(); }, "Update");
+    ResumeCoroutines(WaitKind::NextFrame);
+    RunInvokes();
+    RunList(kLateList, [](MonoBehaviour* mb) { mb->LateUpdate(); }, "LateUpdate");
+    if (guiDriver_ && !lists_[kGuiList].empty()) {
+        guiScratch_.clear();
+        for (MonoBehaviour* mb : lists_[kGuiList])
+            if (mb) guiScratch_.push_back(mb);
+        guiDriver_(guiScratch_);
+    }
+    ResumeCoroutines(WaitKind::EndOfFrame);
+    RunDestroyQueue();
+    CompactLists();
+    CompactCoroutines();
+}
+
+void World::RunFixedSteps() {
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ++fixedSteps_;
+        RunList(kFixedList, [](MonoBehaviour* mb) { mb->FixedUpdate(); }, "FixedUpdate");
+        ResumeCoroutines(WaitKind::FixedUpdate);
+        time_.inFixedStep = false;
+    }
+}
+
+void World::RunStarts() {
+    // Starts queued while this runs (a Start adding a component) run too.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        MonoBehaviour* mb = startQueue_[i];
+        if (!mb) continue;
+        startQueue_[i] = nullptr;
+        mb->startPending_ = false;
+        if (mb->started_ || !mb->enabledCalled_) continue;
+        mb->started_ = true;
+        Guard("Start", [&] { mb->Start(); });
+    }
+    startQueue_.clear();
+}
+
+void World::RunList(FrameList list, void (*call)(MonoBehaviour*), const char* context) {
+    auto& items = lists_[list];
+    // Behaviours that join during the pass wait for the next frame.
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        MonoBehaviour* mb = items[i];
+        if (!mb || !mb->started_) continue;
+        try {
+            call(mb);
+        } catch (const std::exception& e) {
+            ReportError(e, context);
+        }
+    }
+}
+
+void World::CallOnGUI(MonoBehaviour* behaviour) {
+    if (!behaviour || !behaviour->enabledCalled_) return;
+    Guard("OnGUI", [&] { behaviour->OnGUI(); });
+}
+
+void World::CompactLists() {
+    for (int l = 0; l < kListCount; ++l) {
+        if (!listDirty_[l]) continue;
+        auto& items = lists_[l];
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i]) continue;
+            items[i]->frameSlots_[l] = static_cast<std::int32_t>(out);
+            items[out++] = items[i];
+        }
+        items.resize(out);
+        listDirty_[l] = false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Objects and the lifecycle of behaviours
+
+void World::AddObject(std::unique_ptr<GameObject> go) {
+    go->worldIndex_ = static_cast<std::int32_t>(objects_.size());
+    objects_.push_back(std::move(go));
+}
+
+void World::RemoveObject(GameObject* go) {
+    std::size_t i = static_cast<std::size_t>(go->worldIndex_);
+    std::unique_ptr<GameObject> owned = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+        objects_[i] = std::move(objects_.back());
+        objects_[i]->worldIndex_ = static_cast<std::int32_t>(i);
+    }
+    objects_.pop_back();
+    owned.reset();
+}
+
+void World::Awaken(MonoBehaviour* mb) {
+    if (mb->awoken_) return;
+    mb->awoken_ = true;
+    Guard("Awake", [&] { mb->Awake(); });
+}
+
+void World::Enable(MonoBehaviour* mb) {
+    if (mb->enabledCalled_ || !mb->enabled() || !mb->gameObject()->activeInHierarchy()) return;
+    mb->enabledCalled_ = true;
+    std::uint32_t mask = mb->GetClass().frameMessages();
+    for (int l = 0; l < kListCount; ++l) {
+        if (!(mask & (1u << l))) continue;
+        mb->frameSlots_[l] = static_cast<std::int32_t>(lists_[l].size());
+        lists_[l].push_back(mb);
+    }
+    if (!mb->started_ && !mb->startPending_) {
+        mb->startPending_ = true;
+        startQueue_.push_back(mb);
+    }
+    Guard("OnEnable", [&] { mb->OnEnable(); });
+}
+
+void World::Disable(MonoBehaviour* mb) {
+    if (!mb->enabledCalled_) return;
+    mb->enabledCalled_ = false;
+    for (int l = 0; l < kListCount; ++l) {
+        std::int32_t slot = mb->frameSlots_[l];
+        if (slot < 0) continue;
+        lists_[l][static_cast<std::size_t>(slot)] = nullptr;
+        mb->frameSlots_[l] = -1;
+        listDirty_[l] = true;
+    }
+    Guard("OnDisable", [&] { mb->OnDisable(); });
+}
+
+void World::AfterAttach(MonoBehaviour* mb) {
+    if (!mb->gameObject()->activeInHierarchy()) return;
+    Ref<MonoBehaviour> keep(mb);
+    Awaken(mb);
+    if (keep && mb->gameObject()->activeInHierarchy()) Enable(mb);
+}
+
+void World::PropagateActive(GameObject* go) {
+    Transform* parent = go->transform_->parent();
+    bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = active;
+    Ref<GameObject> keep(go);
+    for (std::size_t i = 0; i < go->components_.size(); ++i) {
+        auto* mb = dynamic_cast<MonoBehaviour*>(go->components_[i].get());
+        if (!mb) continue;
+        Ref<MonoBehaviour> keepMb(mb);
+        if (active) {
+            Awaken(mb);
+            if (keepMb && go->activeInHierarchy_) Enable(mb);
+        } else {
+            Disable(mb);
+            if (keepMb) StopCoroutines(mb);
+        }
+        if (!keep || go->activeInHierarchy_ != active) return;
+    }
+    std::vector<Ref<GameObject>> children;
+    children.reserve(go->transform_->children_.size());
+    for (Transform* c : go->transform_->children_) children.emplace_back(c->gameObject());
+    for (auto& c : children)
+        if (c && c->transform_->parent() == go->transform_) PropagateActive(c.get());
+}
+
+void World::ForgetBehaviour(MonoBehaviour* mb) {
+    for (int l = 0; l < kListCount; ++l) {
+        std::int32_t slot = mb->frameSlots_[l];
+        if (slot < 0) continue;
+        lists_[l][static_cast<std::size_t>(slot)] = nullptr;
+        mb->frameSlots_[l] = -1;
+        listDirty_[l] = true;
+    }
+    if (mb->startPending_) {
+        std::replace(startQueue_.begin(), startQueue_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
+        mb->startPending_ = false;
+    }
+    if (!shuttingDown_) {
+        CancelInvokes(mb);
+        StopCoroutines(mb);
+    }
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object); go && go->pendingDestroy_) return;
+    destroyQueue_.push_back({Ref<Object>(object), time_.time + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (object) DestroyNow(object);
+}
+
+void World::RunDestroyQueue() {
+    if (destroyQueue_.empty()) return;
+    // Destruction can queue more; those wait for their own time.
+    std::vector<PendingDestroy> due;
+    auto it = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
+                                    [&](const PendingDestroy& p) { return p.due > time_.time; });
+    due.assign(std::make_move_iterator(it), std::make_move_iterator(destroyQueue_.end()));
+    destroyQueue_.erase(it, destroyQueue_.end());
+    for (auto& p : due)
+        if (Object* o = p.object.get()) DestroyNow(o);
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObject(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponent(c);
+    else object->MarkDestroyed();
+}
+
+void World::DestroyGameObject(GameObject* go) {
+    if (go->pendingDestroy_) return;
+    go->pendingDestroy_ = true;
+    Ref<GameObject> keep(go);
+    // Switch the tree off (OnDisable), then tell every woken behaviour (OnDestroy).
+    if (go->activeInHierarchy_) {
+        go->activeSelf_ = false;
+        PropagateActive(go);
+    }
+    if (!keep) return;
+    std::vector<Ref<GameObject>> tree;
+    struct Collect {
+        static void Walk(GameObject* g, std::vector<Ref<GameObject>>& out) {
+            out.emplace_back(g);
+            for (Transform* c : g->transform_->children_) Walk(c->gameObject(), out);
+        }
+    };
+    Collect::Walk(go, tree);
+    for (auto& g : tree) {
+        if (!g) continue;
+        g->pendingDestroy_ = true;
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            auto* mb = dynamic_cast<MonoBehaviour*>(g->components_[i].get());
+            if (!mb || !mb->awoken_) continue;
+            SendDestroy(mb);
+        }
+    }
+    if (!keep) return;
+    if (Transform* parent = go->transform_->parent()) parent->RemoveChild(go->transform_);
+    go->transform_->parent_ = nullptr;
+    // Free children before parents.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        if (GameObject* g = it->get()) RemoveObject(g);
+}
+
+void World::SendDestroy(MonoBehaviour* mb) {
+    mb->awoken_ = false;
+    Guard("OnDestroy", [&] { mb->OnDestroy(); });
+}
+
+void World::DestroyComponent(Component* component) {
+    if (dynamic_cast<Transform*>(component)) {
+        Log(LogType::Error, "Destroying the transform of an object is not permitted; destroy the object");
+        return;
+    }
+    GameObject* go = component->gameObject();
+    Ref<Component> keep(component);
+    if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
+        Disable(mb);
+        if (!keep) return;
+        StopCoroutines(mb);
+        CancelInvokes(mb);
+        if (mb->awoken_) {
+            SendDestroy(mb);
+        }
+        if (!keep) return;
+    }
+    if (!go) return;
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!go) return;
+    // The object keeps its mark if it is later detached to stand as a root of its own.
+    go->keepOnLoad_ = true;
+    go->transform_->root()->gameObject()->keepOnLoad_ = true;
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (!go->transform_->parent()) roots.push_back(go.get());
+    return roots;
+}
+
+void World::UnloadSceneObjects() {
+    std::vector<Ref<GameObject>> doomed;
+    for (const auto& go : objects_)
+        if (!go->transform_->parent() && !go->keepOnLoad_) doomed.emplace_back(go.get());
+    for (auto& g : doomed)
+        if (g) DestroyGameObject(g.get());
+}
+
+void World::NotifyLevelLoaded(int level) {
+    time_.levelLoadTime = time_.time;
+    // Sent to every script of an active object, switched off or not.
+    ForEachBehaviour(false, "OnLevelWasLoaded", [level](MonoBehaviour* mb) { mb->OnLevelWasLoaded(level); });
+}
+
+void World::SendApplicationQuit() {
+    ForEachBehaviour(true, "OnApplicationQuit", [](MonoBehaviour* mb) { mb->OnApplicationQuit(); });
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachBehaviour(true, "OnApplicationPause",
+                     [paused](MonoBehaviour* mb) { mb->OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+    ForEachBehaviour(true, "OnApplicationFocus",
+                     [focused](MonoBehaviour* mb) { mb->OnApplicationFocus(focused); });
+}
+
+void World::ForEachBehaviour(bool enabledOnly, const char* context,
+                             const std::function<void(MonoBehaviour*)>& fn) {
+    // Collected first: a receiver may create or destroy objects.
+    std::vector<Ref<MonoBehaviour>> targets;
+    for (const auto& go : objects_) {
+        if (!go->activeInHierarchy_) continue;
+        for (auto& c : go->components_)
+            if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get()))
+                if (!enabledOnly || mb->enabled()) targets.emplace_back(mb);
+    }
+    for (auto& t : targets)
+        if (t) Guard(context, [&] { fn(t.get()); });
+}
+
+// ---------------------------------------------------------------------------
+// Copies of object trees
+
+Object* World::Instantiate(Object* original, const Vector3* position, const Quaternion* rotation) {
+    if (!original) throw ArgumentError("The object you want to instantiate is null.");
+    GameObject* source = dynamic_cast<GameObject*>(original);
+    Component* sourceComponent = nullptr;
+    if (!source) {
+        sourceComponent = dynamic_cast<Component*>(original);
+        if (!sourceComponent)
+            if (Object* made = original->InstantiateAsset(position, rotation)) return made;
+        if (!sourceComponent || !sourceComponent->gameObject())
+            throw ArgumentError(fmt::format("cannot instantiate an object of type {}", original->TypeName()));
+        source = sourceComponent->gameObject();
+    }
+
+    std::unordered_map<Object*, Object*> copies;
+    std::vector<detail::RefBase*> refs;
+    std::vector<std::pair<GameObject*, GameObject*>> pairs;  // (copy, original) in tree order
+
+    // Build the tree of objects first, switched off so nothing wakes early.
+    struct Builder {
+        World& world;
+        std::unordered_map<Object*, Object*>& copies;
+        std::vector<std::pair<GameObject*, GameObject*>>& pairs;
+        GameObject* Build(GameObject* from, Transform* parent) {
+            auto owned = std::unique_ptr<GameObject>(new GameObject(world, from->name()));
+            GameObject* to = owned.get();
+            world.AddObject(std::move(owned));
+            to->activeSelf_ = from->activeSelf_;
+            to->activeInHierarchy_ = false;
+            to->layer_ = from->layer_;
+            to->tag_ = from->tag_;
+            Transform* t = to->transform_;
+            t->localPosition_ = from->transform_->localPosition_;
+            t->localRotation_ = from->transform_->localRotation_;
+            t->localScale_ = from->transform_->localScale_;
+            if (parent) {
+                t->parent_ = parent;
+                parent->children_.push_back(t);
+            }
+            copies[from] = to;
+            copies[from->transform_] = t;
+            pairs.emplace_back(to, from);
+            for (Transform* c : from->transform_->children_) Build(c->gameObject(), t);
+            return to;
+        }
+    };
+    GameObject* root = Builder{*this, copies, pairs}.Build(source, nullptr);
+
+    {
+        auto* saved = detail::g_cloneRefs;
+        detail::g_cloneRefs = &refs;
+        try {
+            for (auto& [to, from] : pairs) {
+                for (std::size_t i = 1; i < from->components_.size(); ++i) {
+                    Component* c = from->components_[i].get();
+                    Component* copy = c->GetClass().Clone(*c);
+                    if (!copy) continue;
+                    copy->gameObject_ = to;
+                    copy->Object::set_name(to->name());
+                    to->components_.emplace_back(copy);
+                    copies[c] = copy;
+                }
+            }
+        } catch (...) {
+            detail::g_cloneRefs = saved;
+            DestroyGameObject(root);
+            throw;
+        }
+        detail::g_cloneRefs = saved;
+    }
+    // Handles into the original tree now point into the copy.
+    for (detail::RefBase* r : refs) {
+        auto it = copies.find(r->RawObject());
+        if (it != copies.end()) r->Retarget(it->second);
+    }
+
+    root->set_name(source->name() + Object::kCloneSuffix);
+    Transform* rt = root->transform_;
+    rt->localPosition_ = position ? *position : source->transform_->position();
+    rt->localRotation_ = rotation ? *rotation : source->transform_->rotation();
+    rt->localScale_ = source->transform_->lossyScale();
+
+    for (auto& [to, from] : pairs)
+        for (std::size_t i = 1; i < to->components_.size(); ++i) to->components_[i]->OnAttached();
+    // Wake the copy as one tree.
+    root->activeInHierarchy_ = false;
+    struct Wake {
+        static void Run(World& w, GameObject* g) {
+            Transform* parent = g->transform_->parent();
+            bool active = g->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+            if (!active) return;
+            w.PropagateActive(g);
+        }
+    };
+    Wake::Run(*this, root);
+    if (sourceComponent) return copies[sourceComponent];
+    return root;
+}
+
+// ---------------------------------------------------------------------------
+// Delayed invokes
+
+namespace {
+
+bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+}  // namespace
+
+void World::ScheduleInvoke(MonoBehaviour* target, const MethodInfo* method, float delay,
+                           float repeatRate, bool repeating) {
+    if (method->takesArg) {
+        Log(LogType::Error, fmt::format("Invoke: '{}' takes an argument and cannot be invoked", method->name));
+        return;
+    }
+    invokes_.push_back({time_.time + std::max(0.0f, delay), invokeSeq_++, target, method, repeatRate,
+                        time_.frameCount, repeating});
+    std::push_heap(invokes_.begin(), invokes_.end(), InvokeLater);
+}
+
+void World::CancelInvokes(MonoBehaviour* target, std::string_view method) {
+    for (auto& e : invokes_)
+        if (e.target == target && (method.empty() || e.method->name == method)) e.target = nullptr;
+}
+
+bool World::IsInvoking(const MonoBehaviour* target, std::string_view method) const {
+    for (const auto& e : invokes_)
+        if (e.target == target && (method.empty() || e.method->name == method)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    while (!invokes_.empty()) {
+        const InvokeEntry& top = invokes_.front();
+        if (top.target && (top.due > time_.time || top.scheduledFrame >= time_.frameCount)) break;
+        std::pop_heap(invokes_.begin(), invokes_.end(), InvokeLater);
+        InvokeEntry e = invokes_.back();
+        invokes_.pop_back();
+        if (!e.target) continue;
+        if (e.repeating) {
+            InvokeEntry next = e;
+            next.due = e.repeatRate > 0 ? e.due + e.repeatRate : time_.time;
+            next.seq = invokeSeq_++;
+            next.scheduledFrame = time_.frameCount;
+            invokes_.push_back(next);
+            std::push_heap(invokes_.begin(), invokes_.end(), InvokeLater);
+        }
+        try {
+            Routine r = e.method->Invoke(e.target);
+            if (r.valid()) StartCoroutine(e.target, std::move(r), e.method->name);
+        } catch (const std::exception& ex) {
+            ReportError(ex, e.method->name);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Coroutines
+
+Coroutine World::StartCoroutine(MonoBehaviour* owner, Routine routine, std::string_view method) {
+    if (!routine.valid()) return {};
+    if (!owner->gameObject() || !owner->gameObject()->activeInHierarchy()) {
+        Log(LogType::Error,
+            fmt::format("Coroutine couldn't be started because the the game object '{}' is inactive!",
+                        owner->name()));
+        return {};
+    }
+    auto entry = std::make_unique<detail::CoroutineEntry>();
+    entry->id = nextCoroutineId_++;
+    entry->owner = owner;
+    entry->method = method;
+    entry->top = routine.Release();
+    entry->current = entry->top;
+    entry->top.promise().entry = entry.get();
+    detail::CoroutineEntry& e = *entry;
+    coroutines_.push_back(std::move(entry));
+    Coroutine handle{e.id};
+    RunEntry(e);
+    return handle;
+}
+
+void World::BeginWait(detail::CoroutineEntry* entry, Routine::Handle current, WaitKind kind,
+                      float seconds, std::function<bool()> predicate) {
+    entry->current = current;
+    entry->wait = kind;
+    entry->yieldFrame = time_.frameCount;
+    entry->yieldFixedStep = fixedSteps_;
+    entry->until = time_.time + seconds;
+    entry->predicate = std::move(predicate);
+}
+
+void World::RunEntry(detail::CoroutineEntry& entry) {
+    entry.running = true;
+    entry.wait = WaitKind::None;
+    entry.current.resume();
+    entry.running = false;
+    if (entry.top.done()) {
+        if (entry.top.promise().error) {
+            try {
+                std::rethrow_exception(entry.top.promise().error);
+            } catch (const std::exception& e) {
+                ReportError(e, entry.method.empty() ? std::string_view("coroutine") : entry.method);
+            } catch (...) {
+                Log(LogType::Exception, "a coroutine ended with an unknown error");
+            }
+        }
+        FinishEntry(entry);
+    } else if (entry.stopRequested) {
+        FinishEntry(entry);
+    }
+}
+
+void World::FinishEntry(detail::CoroutineEntry& entry) {
+    if (entry.dead) return;
+    entry.dead = true;
+    coroutinesDirty_ = true;
+    Routine::Handle top = std::exchange(entry.top, {});
+    entry.predicate = nullptr;
+    if (top) top.destroy();
+}
+
+void World::ResumeCoroutines(WaitKind phase) {
+    const std::size_t count = coroutines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        detail::CoroutineEntry& e = *coroutines_[i];
+        if (e.dead || e.running) continue;
+        bool ready = false;
+        switch (phase) {
+            case WaitKind::NextFrame:
+                if (e.yieldFrame >= time_.frameCount) break;
+                if (e.wait == WaitKind::NextFrame) ready = true;
+                else if (e.wait == WaitKind::Seconds) ready = time_.time >= e.until;
+                else if (e.wait == WaitKind::Until) {
+                    try {
+                        ready = e.predicate && e.predicate();
+                    } catch (const std::exception& ex) {
+                        ReportError(ex, "coroutine wait");
+                        FinishEntry(e);
+                    }
+                }
+                break;
+            case WaitKind::FixedUpdate:
+                ready = e.wait == WaitKind::FixedUpdate && e.yieldFixedStep < fixedSteps_;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = e.wait == WaitKind::EndOfFrame;
+                break;
+            default:
+                break;
+        }
+        if (ready && !e.dead) RunEntry(e);
+    }
+}
+
+void World::CompactCoroutines() {
+    if (!coroutinesDirty_) return;
+    std::erase_if(coroutines_, [](const auto& e) { return e->dead && !e->running; });
+    coroutinesDirty_ = false;
+}
+
+void World::StopCoroutines(MonoBehaviour* owner, std::string_view method) {
+    for (auto& e : coroutines_) {
+        if (e->dead || e->owner != owner) continue;
+        if (!method.empty() && e->method != method) continue;
+        if (e->running) e->stopRequested = true;
+        else FinishEntry(*e);
+    }
+}
+
+void World::StopCoroutine(MonoBehaviour* owner, Coroutine coroutine) {
+    for (auto& e : coroutines_) {
+        if (e->dead || e->owner != owner || e->id != coroutine.id) continue;
+        if (e->running) e->stopRequested = true;
+        else FinishEntry(*e);
+    }
+}
+
+std::size_t World::runningCoroutines() const noexcept {
+    std::size_t n = 0;
+    for (const auto& e : coroutines_) n += e->dead ? 0 : 1;
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// The routine awaiters
+
+void Routine::WaitAwaiter::await_suspend(Handle h) {
+    detail::CoroutineEntry* entry = h.promise().entry;
+    if (!entry) throw InvalidOperationError("a routine must be started with StartCoroutine to wait");
+    World::Get().BeginWait(entry, h, kind, seconds, std::move(until));
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+    child.promise().entry = parent.promise().entry;
+    child.promise().parent = parent;
+    if (parent.promise().entry) parent.promise().entry->current = child;
+    return child;
+}
+
+void Routine::NestedAwaiter::await_resume() const {
+    if (child && child.promise().error) std::rethrow_exception(child.promise().error);
+}
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+    promise_type& p = h.promise();
+    if (p.parent) {
+        if (p.entry) p.entry->current = p.parent;
+        return p.parent;
+    }
+    return std::noop_coroutine();
+}
+
+// ---------------------------------------------------------------------------
+// The engine's static entry points on the current world
+
+void Object::Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
+void Object::DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
+void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(object); }
+Object* Object::Instantiate(Object* original) { return World::Get().Instantiate(original, nullptr, nullptr); }
+Object* Object::Instantiate(Object* original, const Vector3& position, const Quaternion& rotation) {
+    return World::Get().Instantiate(original, &position, &rotation);
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#pragma once
+// The scene and its frame loop. One world is current at a time; the engine's
+// static entry points (Time, Object::Destroy, GameObject::Find ...) act on it.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/objects/Clock.h"
+#include "engine/objects/Object.h"
+#include "engine/objects/Routine.h"
+#include "engine/objects/Time.h"
+
+namespace engine {
+
+class GameObject;
+class MonoBehaviour;
+struct MethodInfo;
+
+enum class LogType { Log, Warning, Error, Exception };
+
+namespace detail {
+
+struct CoroutineEntry {
+    unsigned id = 0;
+    MonoBehaviour* owner = nullptr;
+    std::string_view method;  // empty for routines started from a value
+    Routine::Handle top;
+    Routine::Handle current;  // the innermost routine, which holds the wait
+    WaitKind wait = WaitKind::None;
+    double until = 0.0;
+    int yieldFrame = 0;
+    std::uint64_t yieldFixedStep = 0;
+    std::function<bool()> predicate;
+    bool running = false;
+    bool stopRequested = false;
+    bool dead = false;
+};
+
+}  // namespace detail
+
+class World {
+public:
+    explicit World(Clock& clock);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The current world; Get() throws InvalidOperationError when there is none.
+    static World* Current() noexcept;
+    static World& Get();
+    void MakeCurrent() noexcept;
+
+    // Runs one frame: time, fixed steps, frame pumps, Start, Update,
+    // coroutines, invokes, LateUpdate, GUI, end of frame, destruction.
+    void Step();
+
+    Clock& clock() noexcept { return *clock_; }
+    TimeState& time() noexcept { return time_; }
+    const TimeState& time() const noexcept { return time_; }
+
+    // Where caught errors and engine log lines go (the game's logger sets them).
+    using ErrorHook = std::function<void(const std::exception& error, std::string_view context)>;
+    using LogHook = std::function<void(LogType type, std::string_view text)>;
+    void SetErrorHook(ErrorHook hook) { errorHook_ = std::move(hook); }
+    void SetLogHook(LogHook hook) { logHook_ = std::move(hook); }
+    void ReportError(const std::exception& error, std::string_view context) noexcept;
+    void Log(LogType type, std::string_view text) noexcept;
+
+    // Called at the start of every frame after the time step (web requests, input).
+    void AddFramePump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
+    // Runs the immediate-mode GUI over the behaviours that draw; without one, OnGUI is not called.
+    using GuiDriver = std::function<void(std::span<MonoBehaviour* const> behaviours)>;
+    void SetGuiDriver(GuiDriver driver) { guiDriver_ = std::move(driver); }
+    // Calls OnGUI of one behaviour (for the GUI driver), catching its errors.
+    void CallOnGUI(MonoBehaviour* behaviour);
+
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t objectCount() const noexcept { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    void Destroy(Object* object, float delay = 0.0f);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(Object* object);
+    Object* Instantiate(Object* original, const struct Vector3* position,
+                        const struct Quaternion* rotation);
+    // Destroys every root object not kept across loads (a level change).
+    void UnloadSceneObjects();
+    // Tells the kept objects a level has loaded and restarts the level clock.
+    void NotifyLevelLoaded(int level);
+    void SendApplicationQuit();
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
+    // Invokes and coroutines of a behaviour (used by MonoBehaviour).
+    void ScheduleInvoke(MonoBehaviour* target, const MethodInfo* method, float delay,
+                        float repeatRate, bool repeating);
+    void CancelInvokes(MonoBehaviour* target, std::string_view method = {});
+    bool IsInvoking(const MonoBehaviour* target, std::string_view method = {}) const;
+    Coroutine StartCoroutine(MonoBehaviour* owner, Routine routine, std::string_view method = {});
+    void StopCoroutines(MonoBehaviour* owner, std::string_view method = {});
+    void StopCoroutine(MonoBehaviour* owner, Coroutine coroutine);
+    std::size_t runningCoroutines() const noexcept;
+
+    // Set by the coroutine awaiters.
+    void BeginWait(detail::CoroutineEntry* entry, Routine::Handle current, WaitKind kind,
+                   float seconds, std::function<bool()> predicate);
+
+private:
+    friend class GameObject;
+    friend class MonoBehaviour;
+    friend class Transform;
+
+    enum FrameList { kUpdateList, kLateList, kFixedList, kGuiList, kListCount };
+
+    void AddObject(std::unique_ptr<GameObject> go);
+    void RemoveObject(GameObject* go);
+    // Lifecycle of behaviours as objects and components change state.
+    void Awaken(MonoBehaviour* mb);
+    void Enable(MonoBehaviour* mb);
+    void Disable(MonoBehaviour* mb);
+    void AfterAttach(MonoBehaviour* mb);
+    void PropagateActive(GameObject* go);
+    void DestroyNow(Object* object);
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(class Component* component);
+    void ForgetBehaviour(MonoBehaviour* mb);
+    void SendDestroy(MonoBehaviour* mb);
+    void ForEachBehaviour(bool enabledOnly, const char* context,
+                          const std::function<void(MonoBehaviour*)>& fn);
+    // Runs a call into game code; an error is reported under `context` and the frame goes on.
+    template <class Fn>
+    void Guard(const char* context, Fn&& fn) noexcept {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            ReportError(e, context);
+        }
+    }
+
+    void RunStarts();
+    void RunList(FrameList list, void (*call)(MonoBehaviour*), const char* context);
+    void CompactLists();
+    void RunFixedSteps();
+    void ResumeCoroutines(WaitKind phase);
+    void RunEntry(detail::CoroutineEntry& entry);
+    void FinishEntry(detail::CoroutineEntry& entry);
+    void CompactCoroutines();
+    void RunInvokes();
+    void RunDestroyQueue();
+
+    Clock* clock_;
+    World* previous_;
+    TimeState time_;
+    double startNow_ = 0.0;
+    double lastNow_ = 0.0;
+    std::uint64_t fixedSteps_ = 0;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<MonoBehaviour*> lists_[kListCount];
+    bool listDirty_[kListCount] = {};
+    std::vector<MonoBehaviour*> startQueue_;
+    std::vector<MonoBehaviour*> guiScratch_;
+
+public:
+    struct InvokeEntry {
+        double due;
+        std::uint64_t seq;
+        MonoBehaviour* target;
+        const MethodInfo* method;
+        float repeatRate;
+        int scheduledFrame;
+        bool repeating;
+    };
+
+private:
+    std::vector<InvokeEntry> invokes_;  // a min-heap on (due, seq)
+    std::uint64_t invokeSeq_ = 0;
+
+    std::vector<std::unique_ptr<detail::CoroutineEntry>> coroutines_;
+    unsigned nextCoroutineId_ = 1;
+    bool coroutinesDirty_ = false;
+
+    struct PendingDestroy {
+        Ref<Object> object;
+        double due;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+
+    std::vector<std::function<void()>> pumps_;
+    GuiDriver guiDriver_;
+    ErrorHook errorHook_;
+    LogHook logHook_;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace engine

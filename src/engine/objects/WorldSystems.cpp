@@ -1,0 +1,173 @@
+#include "engine/objects/WorldSystems.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/media/Animation.h"
+#include "engine/media/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/objects/GameObject.h"
+#include "engine/gui/GuiState.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/math/OrientedBox.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/objects/World.h"
+
+namespace engine {
+
+namespace {
+
+// Weak entries: the systems belong to the world's pump, so a world made later
+// at the same address finds the old entry expired and gets its own.
+std::unordered_map<const World*, std::weak_ptr<WorldSystems>>& Table() {
+    static std::unordered_map<const World*, std::weak_ptr<WorldSystems>> table;
+    return table;
+}
+
+// Reaches the protected collision message of scripts.
+struct CollisionAccess : MonoBehaviour {
+    static void Send(MonoBehaviour* mb, const Collision& collision) {
+        auto method = &CollisionAccess::OnCollisionEnter;
+        (mb->*method)(collision);
+    }
+};
+
+void SendCollision(World& world, const Ref<Collider>& self, const Ref<Collider>& other) {
+    if (!self || !other) return;
+    GameObject* go = self->gameObject();
+    if (!go || !go->activeInHierarchy()) return;
+    Collision collision;
+    collision.collider = other.get();
+    Ref<GameObject> keep(go);
+    for (std::size_t i = 0; keep && i < go->components().size(); ++i) {
+        auto* mb = dynamic_cast<MonoBehaviour*>(go->components()[i].get());
+        if (!mb || !mb->awoken()) continue;
+        try {
+            CollisionAccess::Send(mb, collision);
+        } catch (const std::exception& e) {
+            world.ReportError(e, "OnCollisionEnter");
+        }
+        if (!self || !other) return;
+    }
+}
+
+bool Solid(const Collider* c) {
+    return c->enabled() && !c->isTrigger() && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+WorldSystems::WorldSystems(World& world) : gui(std::make_unique<GuiState>()), world_(&world) {
+    cameraOrder.reserve(8);
+    contacts.reserve(16);
+    contactScratch.reserve(16);
+    solidScratch.reserve(64);
+    lastFixedTime_ = world.time().fixedTime;
+}
+
+WorldSystems::~WorldSystems() = default;
+
+WorldSystems& WorldSystems::For(World& world) {
+    auto& table = Table();
+    auto& entry = table[&world];
+    if (auto existing = entry.lock()) return *existing;
+    auto systems = std::make_shared<WorldSystems>(world);
+    entry = systems;
+    world.AddFramePump([systems] { systems->Pump(); });
+    return *systems;
+}
+
+WorldSystems* WorldSystems::Current() {
+    World* world = World::Current();
+    return world ? &For(*world) : nullptr;
+}
+
+WorldSystems* WorldSystems::Existing() {
+    World* world = World::Current();
+    if (!world) return nullptr;
+    auto& table = Table();
+    auto it = table.find(world);
+    if (it == table.end()) return nullptr;
+    auto systems = it->second.lock();
+    return systems.get();
+}
+
+void WorldSystems::Pump() {
+    const TimeState& time = world_->time();
+    input.BeginFrame(static_cast<float>(time.unscaledDeltaTime));
+    StepPhysics();
+    const float dt = static_cast<float>(time.deltaTime);
+    const float realDt = static_cast<float>(time.unscaledDeltaTime);
+    for (std::size_t i = 0; i < audioSources.items.size(); ++i) audioSources.items[i]->Advance(realDt);
+    for (std::size_t i = 0; i < animations.items.size(); ++i) animations.items[i]->Advance(dt);
+    for (std::size_t i = 0; i < particleSystems.items.size(); ++i) particleSystems.items[i]->Advance(dt);
+}
+
+void WorldSystems::StepPhysics() {
+    const double fixedTime = world_->time().fixedTime;
+    if (fixedTime > lastFixedTime_) {
+        for (std::size_t i = 0; i < bodies.items.size(); ++i) bodies.items[i]->ApplyPendingMoves(fixedTime);
+        lastFixedTime_ = fixedTime;
+    }
+    if (bodies.items.empty() && contacts.empty()) return;
+
+    // Overlaps of the boxes that rigidbodies carry with every other box.
+    contactScratch.clear();
+    solidScratch.clear();
+    bool anyMoving = false;
+    for (Collider* c : colliders.items) {
+        if (!Solid(c)) continue;
+        SolidBox solid{c, c->attachedRigidbody(), {}, {}, {}};
+        if (!c->GetWorldBox(solid.box)) continue;
+        Vector3 extents;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) extents[j] += std::fabs(solid.box.axis[i][j]) * solid.box.half[i];
+        solid.min = solid.box.center - extents;
+        solid.max = solid.box.center + extents;
+        anyMoving = anyMoving || solid.body;
+        solidScratch.push_back(solid);
+    }
+    if (anyMoving) {
+        for (const SolidBox& a : solidScratch) {
+            if (!a.body) continue;
+            for (const SolidBox& b : solidScratch) {
+                if (&a == &b || b.body == a.body) continue;
+                if (a.min.x > b.max.x || b.min.x > a.max.x || a.min.y > b.max.y || b.min.y > a.max.y ||
+                    a.min.z > b.max.z || b.min.z > a.max.z)
+                    continue;
+                if (!a.box.Overlaps(b.box)) continue;
+                const int ia = a.collider->GetInstanceID(), ib = b.collider->GetInstanceID();
+                contactScratch.emplace_back(std::min(ia, ib), std::max(ia, ib));
+            }
+        }
+    }
+    std::sort(contactScratch.begin(), contactScratch.end());
+    contactScratch.erase(std::unique(contactScratch.begin(), contactScratch.end()), contactScratch.end());
+    std::swap(contacts, contactScratch);  // contactScratch now holds the previous step's pairs
+
+    // Pairs that began to touch in this step, collected before any script runs.
+    struct Entry {
+        Ref<Collider> a, b;
+    };
+    static thread_local std::vector<Entry> entered;
+    entered.clear();
+    for (const auto& pair : contacts) {
+        if (std::binary_search(contactScratch.begin(), contactScratch.end(), pair)) continue;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        for (Collider* c : colliders.items) {
+            if (c->GetInstanceID() == pair.first) a = c;
+            else if (c->GetInstanceID() == pair.second) b = c;
+        }
+        if (a && b) entered.push_back({Ref<Collider>(a), Ref<Collider>(b)});
+    }
+    for (auto& e : entered) {
+        SendCollision(*world_, e.a, e.b);
+        SendCollision(*world_, e.b, e.a);
+    }
+    entered.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+// The state one world keeps for its headless systems: the cameras, the
+// physics registry, the sources and animations that advance with the clock,
+// the input of the frame and the GUI's records. Made for a world on first use,
+// together with one frame pump that steps them at the start of every frame;
+// it lives as long as the world's pumps, so past every object of the world.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/InputState.h"
+#include "engine/math/OrientedBox.h"
+
+namespace engine {
+
+class World;
+class Camera;
+class Collider;
+class Rigidbody;
+class AudioSource;
+class Animation;
+class ParticleSystem;
+class GuiState;
+
+// Components of one kind in the order they registered.
+template <class T>
+struct ComponentRegistry {
+    std::vector<T*> items;
+    void Add(T* item) {
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    }
+    void Remove(T* item) {
+        auto it = std::find(items.begin(), items.end(), item);
+        if (it != items.end()) items.erase(it);
+    }
+};
+
+class WorldSystems {
+public:
+    explicit WorldSystems(World& world);
+    ~WorldSystems();
+    WorldSystems(const WorldSystems&) = delete;
+    WorldSystems& operator=(const WorldSystems&) = delete;
+
+    // The world's systems, made with their frame pump on first use.
+    static WorldSystems& For(World& world);
+    // The current world's, made on first use; null when no world is current.
+    static WorldSystems* Current();
+    // The current world's if made already, else null (readers use this).
+    static WorldSystems* Existing();
+
+    World& world() const noexcept { return *world_; }
+
+    ComponentRegistry<Camera> cameras;
+    ComponentRegistry<Collider> colliders;
+    ComponentRegistry<Rigidbody> bodies;
+    ComponentRegistry<AudioSource> audioSources;
+    ComponentRegistry<Animation> animations;
+    ComponentRegistry<ParticleSystem> particleSystems;
+    InputState input;
+    std::unique_ptr<GuiState> gui;
+
+    // Reused by Camera::allCameras.
+    std::vector<Camera*> cameraOrder;
+    // Box pairs that overlapped in the last physics step (by instance id, lower first).
+    std::vector<std::pair<int, int>> contacts;
+    std::vector<std::pair<int, int>> contactScratch;
+    struct SolidBox {
+        Collider* collider;
+        Rigidbody* body;
+        OrientedBox box;
+        Vector3 min, max;  // world bounds, for a quick rejection
+    };
+    std::vector<SolidBox> solidScratch;
+
+private:
+    void Pump();
+    void StepPhysics();
+
+    World* world_;
+    double lastFixedTime_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Base of the shapes that rays hit and that touch each other. Registered with
+// its world's physics while it exists; only enabled colliders on active
+// objects take part.
+
+#include "engine/math/Bounds.h"
+#include "engine/objects/Component.h"
+
+namespace engine {
+
+struct OrientedBox;
+struct RaycastHit;
+struct Ray;
+class Rigidbody;
+class WorldSystems;
+
+class Collider : public Component {
+    ENGINE_COMPONENT(Collider, Component)
+public:
+    Collider() = default;
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    bool enabled() const noexcept { return enabled_; }
+    void set_enabled(bool value) noexcept { enabled_ = value; }
+    bool isTrigger() const noexcept { return isTrigger_; }
+    void set_isTrigger(bool value) noexcept { isTrigger_ = value; }
+
+    // The world-space box that holds the shape.
+    virtual Bounds bounds() const;
+    // The rigidbody on this object or its nearest ancestor that has one.
+    Rigidbody* attachedRigidbody() const;
+    // This shape alone, whatever its enabled flag and layer.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+
+    // The shape as a world box; false when it has none (an abstract collider).
+    virtual bool GetWorldBox(OrientedBox& box) const;
+
+protected:
+    void OnAttached() override;
+
+private:
+    WorldSystems* systems_ = nullptr;
+    bool enabled_ = true;
+    bool isTrigger_ = false;
+};
+
+}  // namespace engine

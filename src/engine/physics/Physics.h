@@ -1,0 +1,33 @@
+#pragma once
+// Rays against the current world's colliders: enabled colliders on active
+// objects whose layer is in the mask; hits nearest first.
+
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Physics {
+public:
+    static constexpr int kIgnoreRaycastLayer = 1 << 2;
+    static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
+    static constexpr int kAllLayers = -1;
+
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
+                        int layerMask = kDefaultRaycastLayers);
+    static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity,
+                        int layerMask = kDefaultRaycastLayers);
+    static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                        float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers);
+    // Fills `hits` (cleared first) nearest first; reusing the vector keeps
+    // the call free of allocation. Returns the number of hits.
+    static int RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = Mathf::Infinity,
+                          int layerMask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
+                                              int layerMask = kDefaultRaycastLayers);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+namespace {
+
+struct ScreenState {
+    int width = 1024;
+    int height = 768;
+    bool fullScreen = false;
+    float dpi = 96.0f;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int sleepTimeout = Screen::kSystemSetting;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) return;
+    State().width = width;
+    State().height = height;
+    State().fullScreen = fullScreen;
+}
+
+bool Screen::fullScreen() { return State().fullScreen; }
+float Screen::dpi() { return State().dpi; }
+void Screen::set_dpi(float value) { State().dpi = value; }
+ScreenOrientation Screen::orientation() { return State().orientation; }
+void Screen::set_orientation(ScreenOrientation value) { State().orientation = value; }
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::set_sleepTimeout(int value) { State().sleepTimeout = value; }
+
+}  // namespace engine
