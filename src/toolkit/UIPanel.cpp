@@ -59,11 +59,39 @@ void UIPanel::SetClipParameter(float value) {
 Camera* UIPanel::camera() const { return camera_.get(); }
 void UIPanel::set_camera(Camera* camera) { camera_ = camera; }
 
+bool UIPanel::InDrawnHalf(float x, float y) const {
+    const float dx = x - clipRange_.x, dy = y - clipRange_.y;
+    // Below the line: dy / h <= dx / w × (1 − 2p), multiplied out by w × h.
+    const float below = clipRange_.z > 0.0f && clipRange_.w > 0.0f
+                            ? dy * clipRange_.z - dx * clipRange_.w * (1.0f - 2.0f * clipParameter_)
+                            : dy;
+    return clipping_ == kLowerHalfClip ? below <= 0.0f : below > 0.0f;
+}
+
 bool UIPanel::InsideClip(const Vector3& local) const {
     if (clipping_ == kNone) return true;
     if (clipRange_.z > 0.0f && Mathf::Abs(local.x - clipRange_.x) > clipRange_.z * 0.5f) return false;
     if (clipRange_.w > 0.0f && Mathf::Abs(local.y - clipRange_.y) > clipRange_.w * 0.5f) return false;
-    return true;
+    return !IsHalfClip() || InDrawnHalf(local.x, local.y);
+}
+
+bool UIPanel::DrawsAnyOf(float minX, float minY, float maxX, float maxY) const {
+    if (clipRange_.z > 0.0f) {
+        const float half = clipRange_.z * 0.5f;
+        minX = Mathf::Max(minX, clipRange_.x - half);
+        maxX = Mathf::Min(maxX, clipRange_.x + half);
+        if (minX > maxX) return false;
+    }
+    if (clipRange_.w > 0.0f) {
+        const float half = clipRange_.w * 0.5f;
+        minY = Mathf::Max(minY, clipRange_.y - half);
+        maxY = Mathf::Min(maxY, clipRange_.y + half);
+        if (minY > maxY) return false;
+    }
+    if (!IsHalfClip()) return true;
+    // The drawn half is a half-plane within the box left: it shows some of
+    // the box exactly when it holds one of the box's corners.
+    return InDrawnHalf(minX, minY) || InDrawnHalf(minX, maxY) || InDrawnHalf(maxX, minY) || InDrawnHalf(maxX, maxY);
 }
 
 bool UIPanel::IsVisible(const Vector3& worldPosition) const {
@@ -78,17 +106,7 @@ bool UIPanel::IsVisible(const UIWidget* widget) const {
     const Rect r = widget->localRect();
     const Vector3 a = toPanel.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0.0f));
     const Vector3 b = toPanel.MultiplyPoint3x4(Vector3(r.xMax(), r.yMax(), 0.0f));
-    const float minX = Mathf::Min(a.x, b.x), maxX = Mathf::Max(a.x, b.x);
-    const float minY = Mathf::Min(a.y, b.y), maxY = Mathf::Max(a.y, b.y);
-    if (clipRange_.z > 0.0f) {
-        const float half = clipRange_.z * 0.5f;
-        if (maxX < clipRange_.x - half || minX > clipRange_.x + half) return false;
-    }
-    if (clipRange_.w > 0.0f) {
-        const float half = clipRange_.w * 0.5f;
-        if (maxY < clipRange_.y - half || minY > clipRange_.y + half) return false;
-    }
-    return true;
+    return DrawsAnyOf(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
 }
 
 void UIPanel::AddWidget(UIWidget* widget) {

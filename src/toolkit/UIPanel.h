@@ -27,10 +27,24 @@ class UIWidget;
 class UIPanel : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UIPanel, engine::MonoBehaviour)
 public:
-    // Clipping kinds. The game adds kinds 4 and 8 (each draws one half of
-    // the clipped content) and 7 (drawing limited by the clip range); they
-    // clip hits like the others.
-    enum Clipping : int { kNone = 0, kHardClip = 1, kAlphaClip = 2, kSoftClip = 3 };
+    // Clipping kinds. Kinds 1, 2, 3 and the game's kind 7 draw what lies
+    // within the clip range (only the soft clip fades its edges by the
+    // softness). The game's kinds 4 and 8 each draw one half of the clip
+    // range: a line through its centre divides it, meeting the left edge at
+    // the clip parameter's share of its height (from the bottom) and the
+    // right edge at the rest, so 0.5 cuts it level; kind 4 draws the part
+    // below the line (the line included), kind 8 the part above. A range
+    // that spans the whole screen in either direction is cut level through
+    // its centre. Hits are clipped as the content is drawn.
+    enum Clipping : int {
+        kNone = 0,
+        kHardClip = 1,
+        kAlphaClip = 2,
+        kSoftClip = 3,
+        kLowerHalfClip = 4,
+        kRangeClip = 7,
+        kUpperHalfClip = 8,
+    };
     static constexpr float kDefaultClipParameter = 0.5f;
     static constexpr int kCallbackHookCount = 6;
 
@@ -49,7 +63,8 @@ public:
     void set_clipRange(const engine::Vector4& value);
     const engine::Vector2& clipSoftness() const noexcept { return clipSoftness_; }
     void set_clipSoftness(const engine::Vector2& value);
-    // The extra value the game's clip kinds hand to their draw calls.
+    // The extra value the game's clip kinds hand to their draw calls: the
+    // slant of the dividing line of kinds 4 and 8.
     float clipParameter() const noexcept { return clipParameter_; }
     void SetClipParameter(float value);
 
@@ -58,8 +73,9 @@ public:
     engine::Camera* camera() const;
     void set_camera(engine::Camera* camera);
 
-    // Whether a world point lies within the clip area (always without clipping).
+    // Whether the panel draws at a world point (always without clipping).
     bool IsVisible(const engine::Vector3& worldPosition) const;
+    // Whether it draws any of the widget.
     bool IsVisible(const UIWidget* widget) const;
 
     const std::vector<UIWidget*>& widgets() const noexcept { return widgets_; }
@@ -112,6 +128,11 @@ protected:
 private:
     void Cull(const engine::Matrix4x4& worldToLocal);
     bool InsideClip(const engine::Vector3& local) const;
+    bool IsHalfClip() const noexcept { return clipping_ == kLowerHalfClip || clipping_ == kUpperHalfClip; }
+    // For kinds 4 and 8: whether a panel-space point lies in the drawn half.
+    bool InDrawnHalf(float x, float y) const;
+    // Whether the panel draws any of a panel-space box.
+    bool DrawsAnyOf(float minX, float minY, float maxX, float maxY) const;
 
     std::vector<UIWidget*> widgets_;
     std::array<Callback, kCallbackHookCount> hooks_;

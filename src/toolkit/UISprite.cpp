@@ -90,10 +90,34 @@ Rect UISprite::innerUV() const {
     return s ? ToUV(*atlas(), s->inner) : Rect();
 }
 
+Vector4 UISprite::border() const {
+    const UIAtlasSprite* s = GetAtlasSprite();
+    if (!s) return Vector4();
+    const UIAtlas* a = atlas();
+    Rect outer = s->outer, inner = s->inner;
+    if (a->coordinates() == UIAtlas::Coordinates::TexCoords) {
+        const Texture2D* tex = a->texture();
+        if (!tex) return Vector4();
+        outer = UIMath::ConvertToPixels(outer, tex->width(), tex->height(), true);
+        inner = UIMath::ConvertToPixels(inner, tex->width(), tex->height(), true);
+    }
+    // Pixel rectangles run down from the top-left corner.
+    return Vector4(Mathf::Max(0.0f, inner.xMin() - outer.xMin()), Mathf::Max(0.0f, outer.yMax() - inner.yMax()),
+                   Mathf::Max(0.0f, outer.xMax() - inner.xMax()), Mathf::Max(0.0f, inner.yMin() - outer.yMin()));
+}
+
 void UISprite::MakePixelPerfect() {
     const UIAtlasSprite* s = GetAtlasSprite();
     if (!s || type_ == Type::Sliced || type_ == Type::Tiled) {
         UIWidget::MakePixelPerfect();
+        if (s && type_ == Type::Sliced) {
+            const Vector4 b = border() * atlas()->pixelSize();
+            Transform* t = transform();
+            Vector3 size = t->localScale();
+            size.x = Mathf::Max(size.x, b.x + b.z);
+            size.y = Mathf::Max(size.y, b.y + b.w);
+            t->set_localScale(size);
+        }
         return;
     }
     const UIAtlas* a = atlas();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector4.h"
 #include "toolkit/UIWidget.h"
 
 class UIAtlas;
@@ -46,12 +47,17 @@ public:
     // empty without entry or texture.
     engine::Rect outerUV() const;
     engine::Rect innerUV() const;
+    // The entry's border in pixels (x left, y bottom, z right, w top): the
+    // edge a sliced sprite keeps at its pixel size while the middle
+    // stretches. Zero without entry.
+    engine::Vector4 border() const;
 
     engine::Texture* mainTexture() const override;
     engine::Texture2D* mainTexture2D() const;
     engine::Material* material() const override;
     // Simple and filled sprites take their entry's pixel size; sliced and
-    // tiled ones keep theirs (rounded).
+    // tiled ones keep theirs (rounded), a sliced one never smaller than its
+    // border.
     void MakePixelPerfect() override;
 
     // Game-side marks: a byte the window set-up stores, and whether a

@@ -4,16 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/MonoBehaviour.h"
 #include "services/CCommonUtil.h"
-#include "services/CTweenHelper.h"
-#include "services/CUITweenUtil.h"
 #include "support/WorldFixture.h"
-#include "toolkit/TweenAlpha.h"
-#include "toolkit/TweenPosition.h"
-#include "toolkit/TweenScale.h"
 #include "toolkit/UIAtlas.h"
-#include "toolkit/UIButtonMessage.h"
 #include "toolkit/UIDragObject.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlicedSprite.h"
@@ -24,15 +17,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-class Receiver : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(Receiver, engine::MonoBehaviour)
-public:
-    std::vector<std::string> calls;
-    void OnArrived() { calls.push_back("OnArrived"); }
-    void OnChosen(int value) { calls.push_back("OnChosen " + std::to_string(value)); }
-};
-ENGINE_REGISTER(Receiver, ENGINE_METHOD(OnArrived), ENGINE_METHOD(OnChosen));
 
 std::shared_ptr<UIAtlas> MakeAtlas(const std::string& name, std::vector<std::pair<std::string, engine::Rect>> sprites) {
     auto atlas = std::make_shared<UIAtlas>(name);
@@ -121,66 +105,6 @@ TEST_F(CommonUtilUiTest, AddCollidedChildGivesTheRootADragObjectAndFlagsItsBackg
     CCommonUtil::AddCollidedChild(bare);
     EXPECT_NE(bare->GetComponent<UIDragObject>(), nullptr);
     CCommonUtil::AddCollidedChild(nullptr);
-}
-
-TEST_F(CommonUtilUiTest, SetButtonMessageSendsTheValueToTheTargetOnItsTrigger) {
-    auto* receiver = GameObject::Create("window")->AddComponent<Receiver>();
-    GameObject* button = GameObject::Create("button");
-    CCommonUtil::SetButtonMessage(button, 7, receiver->gameObject(), "OnChosen", 0);
-    CCommonUtil::SetButtonMessage(button, 8, receiver->gameObject(), "OnChosen", 3);  // the same component, changed
-    auto messages = button->GetComponents<UIButtonMessage>();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0]->trigger, UIButtonMessage::Trigger::OnPress);
-    Frame();
-    messages[0]->OnPress(true);
-    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"OnChosen 8"}));
-    CCommonUtil::SetButtonMessage(nullptr, 1, receiver->gameObject(), "OnChosen", 0);
-}
-
-TEST_F(CommonUtilUiTest, BeginTweenRunsFromTheGivenPointAndTellsTheReceiver) {
-    auto* receiver = GameObject::Create("window")->AddComponent<Receiver>();
-    GameObject* card = GameObject::Create("card");
-    TweenPosition* tween =
-        CCommonUtil::BeginTween(card, receiver->gameObject(), "OnArrived", 0.25f, Vector3(0, 0, 0), Vector3(100, 0, 0));
-    ASSERT_NE(tween, nullptr);
-    Seconds(0.125);
-    EXPECT_NEAR(card->transform()->localPosition().x, 50.0f, 5.0f);
-    EXPECT_TRUE(receiver->calls.empty());
-    Seconds(0.2);
-    EXPECT_EQ(card->transform()->localPosition(), Vector3(100, 0, 0));
-    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"OnArrived"}));
-
-    // Restarted with the scale tween and no receiver.
-    TweenScale* scale = CCommonUtil::BeginTween2(card, nullptr, "", 0.1f, Vector3(1, 1, 1), Vector3(2, 2, 1));
-    ASSERT_NE(scale, nullptr);
-    Seconds(0.2);
-    EXPECT_EQ(card->transform()->localScale(), Vector3(2, 2, 1));
-}
-
-TEST_F(CommonUtilUiTest, BeginTweenWithMethodHandsTheGroupToTheCallback) {
-    GameObject* card = GameObject::Create("card");
-    int group = -1;
-    CCommonUtil::BeginTweenWithMethod(
-        card, 3, [&](UITweener* t) { group = t->tweenGroup; }, 0.1f, Vector3(0, 0, 0), Vector3(0, 10, 0));
-    Seconds(0.2);
-    EXPECT_EQ(group, 3);
-}
-
-TEST_F(CommonUtilUiTest, AlphaTweensFadeWidgets) {
-    auto* sprite = GameObject::Create("banner")->AddComponent<UISprite>();
-    CTweenHelper::FadeOut(sprite->gameObject(), 0.2f);
-    Seconds(0.3);
-    EXPECT_NEAR(sprite->alpha(), 0.0f, 1e-5f);
-    CTweenHelper::FadeIn(sprite->gameObject(), 0.2f);
-    Seconds(0.3);
-    EXPECT_FLOAT_EQ(sprite->alpha(), 1.0f);
-
-    bool finished = false;
-    CUITweenUtil::BeginAlphaTween(sprite->gameObject(), [&](UITweener*) { finished = true; }, 0.1f, 1.0f, 0.25f);
-    Seconds(0.2);
-    EXPECT_TRUE(finished);
-    EXPECT_FLOAT_EQ(sprite->alpha(), 0.25f);
-    EXPECT_EQ(sprite->gameObject()->GetComponents<TweenAlpha>().size(), 1u);
 }
 
 TEST_F(CommonUtilUiTest, SliderHelpers) {

@@ -191,6 +191,23 @@ TEST_F(UICameraTest, AHitClippedAwayByItsPanelIsSkipped) {
     EXPECT_FALSE(Has("Clipped:OnClick"));
 }
 
+TEST_F(UICameraTest, APressOnTheHalfAHalfClipDoesNotDrawGoesToTheColliderBehind) {
+    MakeCamera();
+    GameObject* panelGo = GameObject::Create("Panel");
+    UIPanel* panel = panelGo->AddComponent<UIPanel>();
+    panel->set_clipping(UIPanel::kUpperHalfClip);
+    panel->set_clipRange(Vector4(0, 0, 100, 100));
+    GameObject* front = MakeButton("Front", 0, 0, -10);
+    front->transform()->SetParent(panelGo->transform());
+    MakeButton("Back", 0, 0, 0);
+    Frame();
+    Click(At(0, -20));
+    EXPECT_TRUE(Has("Back:OnClick"));
+    EXPECT_FALSE(Has("Front:OnClick"));
+    Click(At(0, 20));
+    EXPECT_TRUE(Has("Front:OnClick"));
+}
+
 TEST_F(UICameraTest, DispatchersAreListedByCameraDepthHighestFirst) {
     UICamera* low = MakeCamera();
     UICamera* high = MakeCamera();

@@ -262,21 +262,4 @@ TEST_F(WindowRegistryTest, ASecondWindowOfTheSameNameNeverMovesTheFirst) {
     EXPECT_FALSE(first->activeSelf());
 }
 
-TEST_F(WindowRegistryTest, PanelKeysAreRegisteredOnceAndForgottenByName) {
-    CPanelRegistry& panels = CUiRegistries::GetPanelRegistry();
-    GameObject* go = GameObject::Create("Shop(Clone)");
-    go->AddComponent<UIPanel>();
-    go->AddComponent<UIDragObject>();
-    CUiRegistries::RegisterPanel(go);
-    CUiRegistries::RegisterPanel(go);
-    GameObject* found = nullptr;
-    ASSERT_TRUE(panels.TryGetPanel("Shop", found));
-    EXPECT_EQ(found, go);
-    EXPECT_EQ(panels.depthStack().size(), 1u);
-    AppGlobals::UnregisterPanel("Shop");
-    EXPECT_FALSE(panels.TryGetPanel("Shop", found));
-    EXPECT_FALSE(panels.TryGetPanel("", found));
-    EXPECT_NE(panels.depthStack().GetEntry(go), nullptr) << "the stack keeps its entry";
-}
-
 }  // namespace

@@ -26,9 +26,9 @@ public:
 
 ENGINE_REGISTER(TweenReceiver, ENGINE_METHOD(OnTweenDone));
 
-class TweenTest : public testing_support::WorldFixture {};
+class UITweenerTest : public testing_support::WorldFixture {};
 
-TEST_F(TweenTest, APositionTweenEndsAtItsTargetWithItsCallbackAndReceiver) {
+TEST_F(UITweenerTest, APositionTweenEndsAtItsTargetWithItsCallbackAndReceiver) {
     GameObject* go = GameObject::Create("Moving");
     go->transform()->set_localPosition(Vector3(10, 0, 0));
     TweenReceiver* receiver = GameObject::Create("Receiver")->AddComponent<TweenReceiver>();
@@ -56,7 +56,7 @@ TEST_F(TweenTest, APositionTweenEndsAtItsTargetWithItsCallbackAndReceiver) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(TweenTest, AssigningTheFinishedCallbackReplacesTheOldOne) {
+TEST_F(UITweenerTest, AssigningTheFinishedCallbackReplacesTheOldOne) {
     GameObject* go = GameObject::Create("Scaled");
     TweenScale* tw = TweenScale::Begin(go, 0.1f, Vector3(2, 2, 2));
     int first = 0, second = 0;
@@ -68,7 +68,7 @@ TEST_F(TweenTest, AssigningTheFinishedCallbackReplacesTheOldOne) {
     EXPECT_EQ(go->transform()->localScale(), Vector3(2, 2, 2));
 }
 
-TEST_F(TweenTest, PingPongColourKeepsRunningBackAndForth) {
+TEST_F(UITweenerTest, PingPongColourKeepsRunningBackAndForth) {
     GameObject* go = GameObject::Create("Glow");
     UISprite* sprite = go->AddComponent<UISprite>();
     sprite->set_color(Color::red);
@@ -80,7 +80,7 @@ TEST_F(TweenTest, PingPongColourKeepsRunningBackAndForth) {
     EXPECT_LT(sprite->color().g, 0.3f);
 }
 
-TEST_F(TweenTest, ZeroDurationAppliesAtOnceAndStaysOff) {
+TEST_F(UITweenerTest, ZeroDurationAppliesAtOnceAndStaysOff) {
     GameObject* go = GameObject::Create("Faded");
     UISprite* sprite = go->AddComponent<UISprite>();
     TweenAlpha* tw = TweenAlpha::Begin(go, 0.0f, 0.25f);
@@ -88,7 +88,7 @@ TEST_F(TweenTest, ZeroDurationAppliesAtOnceAndStaysOff) {
     EXPECT_FALSE(tw->enabled());
 }
 
-TEST_F(TweenTest, PlayBackwardReturnsToTheStart) {
+TEST_F(UITweenerTest, PlayBackwardReturnsToTheStart) {
     GameObject* go = GameObject::Create("Moving");
     TweenPosition* tw = TweenPosition::Begin(go, 0.2f, Vector3(100, 0, 0));
     Seconds(0.3);

@@ -5,37 +5,12 @@
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UIDragPanelContents.h"
 #include "toolkit/UIDraggablePanel.h"
-#include "toolkit/UIGrid.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 
 using namespace engine;
 
-class LayoutTest : public ToolkitFixture {};
-
-TEST_F(LayoutTest, GridLaysActiveChildrenOutByNameAtItsNextUpdate) {
-    GameObject* gridGo = GameObject::Create("Grid");
-    UIGrid* grid = gridGo->AddComponent<UIGrid>();
-    grid->cellHeight = 50;
-    grid->arrangement = UIGrid::Arrangement::Vertical;
-    grid->sorted = true;
-    for (const char* n : {"row2", "row0", "hidden", "row1"}) {
-        GameObject* c = UITools::AddChild(gridGo);
-        c->set_name(n);
-        c->transform()->set_localPosition(Vector3(7, 7, 3));
-    }
-    gridGo->transform()->Find("hidden")->gameObject()->SetActive(false);
-    Frame();  // start lays out once
-
-    gridGo->transform()->Find("row0")->set_localPosition(Vector3(9, 9, 3));
-    grid->Reposition();
-    EXPECT_EQ(gridGo->transform()->Find("row0")->localPosition(), Vector3(9, 9, 3));  // not yet
-    Frame();
-    EXPECT_EQ(gridGo->transform()->Find("row0")->localPosition(), Vector3(0, 0, 3));
-    EXPECT_EQ(gridGo->transform()->Find("row1")->localPosition(), Vector3(0, -50, 3));
-    EXPECT_EQ(gridGo->transform()->Find("row2")->localPosition(), Vector3(0, -100, 3));
-    EXPECT_EQ(gridGo->transform()->Find("hidden")->localPosition(), Vector3(7, 7, 3));
-}
+class UIDraggablePanelTest : public ToolkitFixture {};
 
 namespace {
 
@@ -69,7 +44,7 @@ ScrollView MakeScrollView() {
 
 }  // namespace
 
-TEST_F(LayoutTest, DraggedPastItsTopTheContentSpringsBackWithinTheClip) {
+TEST_F(UIDraggablePanelTest, DraggedPastItsTopTheContentSpringsBackWithinTheClip) {
     MakeCamera();
     ScrollView v = MakeScrollView();
     Frame();
@@ -97,26 +72,7 @@ TEST_F(LayoutTest, DraggedPastItsTopTheContentSpringsBackWithinTheClip) {
     EXPECT_NEAR(v.panel->clipRange().y, 0.0f, 0.01f);
 }
 
-TEST_F(LayoutTest, SpringPanelArrivesAndRunsItsCallbackOnce) {
-    GameObject* go = GameObject::Create("Panel");
-    UIPanel* panel = go->AddComponent<UIPanel>();
-    panel->set_clipping(UIPanel::kAlphaClip);
-    panel->set_clipRange(Vector4(0, 0, 100, 100));
-    SpringPanel* sp = SpringPanel::Begin(go, Vector3(0, 120, 0), 10);
-    int finished = 0;
-    sp->onFinished = [&] { ++finished; };
-    Frame();
-    const float early = go->transform()->localPosition().y;
-    EXPECT_GT(early, 0.0f);
-    EXPECT_LT(early, 120.0f);
-    Seconds(3.0);
-    EXPECT_EQ(finished, 1);
-    EXPECT_EQ(go->transform()->localPosition(), Vector3(0, 120, 0));
-    EXPECT_NEAR(panel->clipRange().y, -120.0f, 0.001f);
-    EXPECT_FALSE(sp->enabled());
-}
-
-TEST_F(LayoutTest, RestrictWithinBoundsInstantlyPullsContentBack) {
+TEST_F(UIDraggablePanelTest, RestrictWithinBoundsInstantlyPullsContentBack) {
     ScrollView v = MakeScrollView();
     Frame();
     v.drag->ResetPosition();

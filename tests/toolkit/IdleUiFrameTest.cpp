@@ -4,9 +4,9 @@
 #include "UiScene.h"
 #include "support/AllocationCounter.h"
 
-class SteadyFrameTest : public ToolkitFixture {};
+class IdleUiFrameTest : public ToolkitFixture {};
 
-TEST_F(SteadyFrameTest, AFrameOfAnIdleUiWithTheDispatcherAllocatesNothing) {
+TEST_F(IdleUiFrameTest, AFrameOfAnIdleUiWithTheDispatcherAllocatesNothing) {
     if (!testing_support::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     MakeCamera();
     toolkit_testing::BuildUiScene(10, 300);

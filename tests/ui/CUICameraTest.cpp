@@ -8,9 +8,9 @@ using namespace engine;
 
 namespace {
 
-class UICameraGateTest : public UiFixture {};
+class CUICameraTest : public UiFixture {};
 
-TEST_F(UICameraGateTest, WhileTheGateIsOnOnlyObjectsTheGuideAllowsArePressed) {
+TEST_F(CUICameraTest, WhileTheGateIsOnOnlyObjectsTheGuideAllowsArePressed) {
     MakeCamera();
     MakeHub();
     GameObject* allowed = MakeTarget("Allowed", -200, 0, 0, 100, 100);
@@ -43,7 +43,7 @@ TEST_F(UICameraGateTest, WhileTheGateIsOnOnlyObjectsTheGuideAllowsArePressed) {
     }
 }
 
-TEST_F(UICameraGateTest, WithoutTheHubOrTheGuideEveryPressPasses) {
+TEST_F(CUICameraTest, WithoutTheHubOrTheGuideEveryPressPasses) {
     MakeCamera();
     MakeTarget("Other", 0, 0, 0, 100, 100);
     AppGlobals::inputGateOn = true;
@@ -60,7 +60,7 @@ TEST_F(UICameraGateTest, WithoutTheHubOrTheGuideEveryPressPasses) {
     EXPECT_EQ(Count("Other:click"), 1) << "no guide";
 }
 
-TEST_F(UICameraGateTest, APointerLeavingTheScreenIsReleasedThatFrame) {
+TEST_F(CUICameraTest, APointerLeavingTheScreenIsReleasedThatFrame) {
     MakeCamera();
     MakeTarget("Button", 0, 0, 0, 100, 100);
     Frame();
@@ -73,7 +73,7 @@ TEST_F(UICameraGateTest, APointerLeavingTheScreenIsReleasedThatFrame) {
     EXPECT_EQ(Count("Button:release"), 1) << "released while the button is still held";
 }
 
-TEST_F(UICameraGateTest, ADispatcherWithRaycastsOffFindsOnlyTheFallThroughObject) {
+TEST_F(CUICameraTest, ADispatcherWithRaycastsOffFindsOnlyTheFallThroughObject) {
     CUICamera* camera = MakeCamera();
     MakeTarget("Button", 0, 0, 0, 100, 100);
     UICamera::fallThrough = MakeTarget("Fallback", 1000, 1000, 0, 1, 1);
@@ -85,7 +85,7 @@ TEST_F(UICameraGateTest, ADispatcherWithRaycastsOffFindsOnlyTheFallThroughObject
     EXPECT_EQ(CUICamera::GetFirstCamera(), camera->cachedCamera());
 }
 
-TEST_F(UICameraGateTest, OnThePhonePlatformTheDispatcherTakesTouchesOnly) {
+TEST_F(CUICameraTest, OnThePhonePlatformTheDispatcherTakesTouchesOnly) {
     Application::set_platform(RuntimePlatform::IPhonePlayer);
     CUICamera* camera = MakeCamera();
     EXPECT_FALSE(camera->useMouse);
