@@ -17,6 +17,8 @@ public:
 
     explicit CPacketReader(std::string_view message, std::int32_t position = kFieldsStart) noexcept
         : message_(message), position_(position) {}
+    // The reader keeps a view: a temporary message would be gone before the reads.
+    CPacketReader(std::string&&, std::int32_t = kFieldsStart) = delete;
 
     std::string_view GetMessage() const noexcept { return message_; }
     std::int32_t GetPosition() const noexcept { return position_; }
