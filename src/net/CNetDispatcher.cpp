@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string_view>
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
@@ -43,12 +44,16 @@ void CNetDispatcher::ShowServerText(std::int32_t textId) {
 }
 
 CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacketReader& reader) {
-    CPacketReader head(reader.GetMessage(), 0);
-    const std::uint8_t module = head.ReadByte();
-    const std::uint8_t command = head.ReadByte();
-    const TNetRoute* row = CNetRouteTable::Find(module, command);
+    const std::string_view message = reader.GetMessage();
+    if (message.size() < CPacketReader::kFieldsStart) {
+        CPacketReader head(message, 0);
+        head.ReadByte();
+        head.ReadByte();  // throws the read's out-of-range error
+    }
+    const auto module = static_cast<std::uint8_t>(message[0]);
+    const auto command = static_cast<std::uint8_t>(message[1]);
+    const auto [row, call] = CNetRouteTable::Match(module, command);
     if (!row || row->need == ERouteNeed::Ignored) return ERoute::Ignored;
-    const TRouteCall call = CNetRouteTable::CallOf(*row);
     TRouteInput input{connection, reader, module, command};
     switch (call ? call(input) : ERouteResult::NotInBuild) {
         case ERouteResult::Handled: return ERoute::Handled;

@@ -145,14 +145,12 @@ struct TIndex {
     bool current = false;
 };
 
-TIndex& Index() {
-    static TIndex index{};
-    return index;
-}
+// Zero before anything runs, so bindings made while the program loads only
+// mark it stale.
+TIndex g_index;
 
-const TIndex& CurrentIndex() {
-    TIndex& index = Index();
-    if (index.current) return index;
+void Rebuild() {
+    TIndex& index = g_index;
     for (auto& commands : index.rowOf) commands.fill(kNoRow);
     for (std::size_t r = std::size(kRows); r-- > 0;) {
         const TNetRoute& row = kRows[r];
@@ -168,7 +166,6 @@ const TIndex& CurrentIndex() {
             if (bound.call == row.call) index.callOf[r] = bound.run;
     }
     index.current = true;
-    return index;
 }
 
 }  // namespace
@@ -177,18 +174,15 @@ std::span<const TNetRoute> CNetRouteTable::Rows() { return kRows; }
 
 bool CNetRouteTable::Bind(std::span<const TRouteBinding> bindings) {
     for (const TRouteBinding& binding : bindings) Bindings().push_back({std::string(binding.call), binding.run});
-    Index().current = false;
+    g_index.current = false;
     return true;
 }
 
-const TNetRoute* CNetRouteTable::Find(std::uint8_t module, std::uint8_t command) {
-    const std::uint8_t r = CurrentIndex().rowOf[module][command];
-    return r == kNoRow ? nullptr : &kRows[r];
-}
-
-TRouteCall CNetRouteTable::CallOf(const TNetRoute& row) {
-    const auto r = static_cast<std::size_t>(&row - kRows);
-    return r < std::size(kRows) ? CurrentIndex().callOf[r] : nullptr;
+CNetRouteTable::TMatch CNetRouteTable::Match(std::uint8_t module, std::uint8_t command) {
+    if (!g_index.current) Rebuild();
+    const std::uint8_t r = g_index.rowOf[module][command];
+    if (r == kNoRow) return {nullptr, nullptr};
+    return {&kRows[r], g_index.callOf[r]};
 }
 
 std::vector<std::string> CNetRouteTable::BindingFaults() {

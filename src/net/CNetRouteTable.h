@@ -84,10 +84,12 @@ public:
     // bindings can register itself while the program loads.
     static bool Bind(std::span<const TRouteBinding> bindings);
 
-    // The row that takes (module, command), or none: an unknown route.
-    static const TNetRoute* Find(std::uint8_t module, std::uint8_t command);
-    // The call bound to a row, or none while its receiver is not built.
-    static TRouteCall CallOf(const TNetRoute& row);
+    struct TMatch {
+        const TNetRoute* row;  // none: an unknown route
+        TRouteCall call;       // none while the row's receiver is not built
+    };
+    // The row that takes (module, command) and the call bound to it.
+    static TMatch Match(std::uint8_t module, std::uint8_t command);
 
     // Bindings that name no row, and names bound twice: wiring faults.
     static std::vector<std::string> BindingFaults();
