@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "core/CScreenLogger.h"
 #include "engine/objects/Clock.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
@@ -62,10 +64,20 @@ void BM_CutFrames10000(benchmark::State& state) {
 }
 BENCHMARK(BM_CutFrames10000)->Unit(benchmark::kMillisecond);
 
+// As in the client: the main controller's start-up puts the connection on
+// its object, and the network log switch is read through it per message.
 void BM_DispatchPass9999(benchmark::State& state) {
+    AppGlobals::Clear();
+    CScreenLogger::SetConsoleEnabled(false);
     engine::ManualClock clock;
     engine::World world(clock);
-    auto* connection = engine::GameObject::Create("Net")->AddComponent<CNetConnection>();
+    auto* mc = engine::GameObject::Create("Main")->AddComponent<CMainController>();
+    world.Step();
+    auto* connection = mc->GetComponent<CNetConnection>();
+    if (!connection) {
+        state.SkipWithError("the main controller made no connection");
+        return;
+    }
     std::string buffer;
     for (int i = 0; i < 9999; ++i) buffer += Frame("\x03\x54");  // module 3 command 84: dropped by design
     // The first calls only start the dispatch clock.
@@ -85,6 +97,7 @@ void BM_DispatchPass9999(benchmark::State& state) {
         connection->ProcessNetMessages();
     }
     state.SetItemsProcessed(state.iterations() * 9999);
+    AppGlobals::Clear();
 }
 BENCHMARK(BM_DispatchPass9999)->Unit(benchmark::kMillisecond);
 

@@ -4,7 +4,7 @@
 
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
-#include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 
 bool CDisabledFeatureList::Contains(std::int16_t id) const {
     return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
@@ -13,12 +13,12 @@ bool CDisabledFeatureList::Contains(std::int16_t id) const {
 void CDisabledFeatureList::HandleMessage(std::string_view message) {
     Clear();
     try {
-        std::int32_t position = 2;
-        const std::int32_t count = CPacketCodec::ReadInt32(message, position);
+        CPacketReader in(message);
+        const std::int32_t count = in.ReadInt32();
         // Each id is read where it stands, so a count larger than the
         // message ends at its last byte instead of allocating for it.
         for (std::int32_t i = 0; i < count; ++i) {
-            const auto id = static_cast<std::int16_t>(CPacketCodec::ReadUInt16(message, position));
+            const auto id = static_cast<std::int16_t>(in.ReadUInt16());
             if (!Contains(id)) ids_.push_back(id);
         }
     } catch (const std::exception& e) {

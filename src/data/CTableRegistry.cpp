@@ -18,8 +18,7 @@
 #include "engine/objects/ClassInfo.h"
 #include "engine/objects/GameObject.h"
 #include "engine/io/Resources.h"
-#include "net/CPacketCodec.h"
-#include "services/CCodePageConverter.h"
+#include "net/CPacketReader.h"
 
 ENGINE_REGISTER(CTableRegistry, ENGINE_METHOD(LoadAll), ENGINE_METHOD(FinishLoading),
                 ENGINE_METHOD(OnTableBundleFailed));
@@ -210,10 +209,9 @@ void CTableRegistry::OnTableBundleFailed() {
 }
 
 void CTableRegistry::HandleReloadMessage(std::string_view message) {
-    std::int32_t position = 2;
-    const std::uint8_t kind = CPacketCodec::ReadByte(message, position);
-    const std::uint8_t length = CPacketCodec::ReadByte(message, position);
-    const std::string name = CCodePageConverter::DecodeBytes(CPacketCodec::ReadBytes(message, position, length));
+    CPacketReader in(message);
+    const std::uint8_t kind = in.ReadByte();
+    const std::string name = in.ReadText();
     if (kind == kReloadTextLines) {
         if (CTextLineTable* lines = GetTextLineTable()) lines->RequestAgain();
         return;

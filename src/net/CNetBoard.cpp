@@ -11,6 +11,7 @@
 #include "net/CNetClient.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 
 namespace {
 
@@ -45,12 +46,12 @@ void WalkBoard(int selector, Visit&& visit) {
 
 CNetBoard::CNetBoard(CNetClient* client) : client_(client) {}
 
-void CNetBoard::ReadKeyBoard(std::string_view message, std::int32_t& position) {
-    if (message.size() > static_cast<std::size_t>(std::max(position, 0))) {
+void CNetBoard::ReadKeyBoard(CPacketReader& in) {
+    if (in.Remaining() > 0) {
         try {
-            std::int32_t value = CPacketCodec::ReadInt32(message, position);
+            std::int32_t value = in.ReadInt32();
             std::array<std::uint8_t, CNetProtocol::kBoardByteCount + 1> b{};
-            auto bytes = CPacketCodec::ReadBytes(message, position, CNetProtocol::kBoardByteCount);
+            auto bytes = in.ReadBytes(CNetProtocol::kBoardByteCount);
             std::copy(bytes.begin(), bytes.end(), b.begin() + 1);
             boardValue_ = value;
             int selector = b[CNetProtocol::kSelectorIndex];

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CNetClient;
+class CPacketReader;
 
 class CNetBoard {
 public:
@@ -15,9 +16,10 @@ public:
 
     explicit CNetBoard(CNetClient* client);
 
-    // Reads the board block at `position` and sets the client's wire key.
-    // Never throws: a short or malformed board is logged and the key stays.
-    void ReadKeyBoard(std::string_view message, std::int32_t& position);
+    // Reads the board block where the reader stands and sets the client's
+    // wire key. Never throws: a short or malformed board is logged and the
+    // key stays.
+    void ReadKeyBoard(CPacketReader& in);
 
     const TGrid& grid(int index) const { return grids_.at(static_cast<std::size_t>(index)); }
     std::int32_t boardValue() const noexcept { return boardValue_; }

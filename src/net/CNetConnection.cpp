@@ -19,6 +19,7 @@
 #include "net/CNetListener.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 
 ENGINE_REGISTER(CNetConnection, ENGINE_METHOD(Disconnect), ENGINE_METHOD(Close),
                 ENGINE_METHOD(ArmTimeoutInvoke));
@@ -220,11 +221,11 @@ void CNetConnection::ProcessNetMessages() {
         std::uint8_t module = CPacketCodec::DecodeByte(std::string_view(*message).substr(0, 1));
         int command = -1;
         try {
-            std::int32_t position = 1;
-            command = CPacketCodec::ReadByte(*message, position);
+            CPacketReader reader(*message, 1);
+            command = reader.ReadByte();
             if (AppGlobals::IsNetLogOn())
                 CScreenLogger::Log(fmt::format("net: {} command {}", CNetDispatcher::ModuleName(module), command));
-            CNetDispatcher::Route(*this, *message, position);
+            CNetDispatcher::Route(*this, reader);
         } catch (const std::exception& e) {
             CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
                                                 CNetDispatcher::ModuleName(module), command,

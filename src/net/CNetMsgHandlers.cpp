@@ -11,34 +11,11 @@
 #include "core/CScreenLogger.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
-#include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
-#include "services/CCodePageConverter.h"
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
-
-namespace {
-
-using Codec = CPacketCodec;
-
-// A byte count and that many code-page bytes, as text.
-std::string ReadText(std::string_view message, std::int32_t& position) {
-    std::int32_t n = Codec::ReadByte(message, position);
-    return CCodePageConverter::DecodeBytes(Codec::ReadBytes(message, position, n));
-}
-
-// Throws the codec's out-of-range error unless `count` items of `width`
-// bytes remain, so a list never starts on a count the message cannot hold.
-void RequireRemaining(std::string_view message, std::int32_t position, std::int64_t count, std::int64_t width) {
-    std::int64_t remaining = static_cast<std::int64_t>(message.size()) - position;
-    if (count * width > remaining)
-        throw engine::IndexOutOfRangeError(fmt::format("a list of {} x {} bytes at position {} runs past the end "
-                                                       "of a {}-byte message",
-                                                       count, width, position, message.size()));
-}
-
-}  // namespace
 
 CNetMsgHandlers::CNetMsgHandlers() = default;
 CNetMsgHandlers::CNetMsgHandlers(const CNetMsgHandlers& other) : engine::MonoBehaviour(other) {}
@@ -82,56 +59,53 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
     try {
         CPlayerInfo& p = GetLocalSession();
         p.ClearListedIds();
-        std::int32_t pos = 2;
-        std::uint16_t counter = Codec::ReadUInt16(message, pos);
-        p.SetName(ReadText(message, pos));
-        p.accountId = ReadText(message, pos);
-        p.playerId = Codec::ReadInt32(message, pos);
-        p.SetLevel(Codec::ReadByte(message, pos));
-        p.SetCurrency1(Codec::ReadUInt32(message, pos));
-        p.SetCurrency2(Codec::ReadUInt32(message, pos));
-        p.SetStat1(Codec::ReadUInt16(message, pos));
-        p.SetStat2(Codec::ReadUInt16(message, pos));
-        p.SetStat3(Codec::ReadUInt16(message, pos));
-        p.SetStat4(Codec::ReadUInt16(message, pos));
-        p.SetStat5(Codec::ReadUInt16(message, pos));
-        p.SetModule21Value(Codec::ReadInt32(message, pos));
-        p.SetModule21Flag(Codec::ReadByte(message, pos));
-        p.SetModule21Mode(Codec::ReadByte(message, pos));
-        p.SetStanding(Codec::ReadUInt16(message, pos));
-        p.SetIntValue1(Codec::ReadInt32(message, pos));
-        p.SetReserve(Codec::ReadUInt16(message, pos));
-        p.SetIntValue2(Codec::ReadInt32(message, pos));
-        p.SetReserveMax(Codec::ReadUInt16(message, pos));
-        p.SetExp(Codec::ReadUInt32(message, pos));
+        CPacketReader in(message);
+        std::uint16_t counter = in.ReadUInt16();
+        p.SetName(in.ReadText());
+        p.accountId = in.ReadText();
+        p.playerId = in.ReadInt32();
+        p.SetLevel(in.ReadByte());
+        p.SetCurrency1(in.ReadUInt32());
+        p.SetCurrency2(in.ReadUInt32());
+        p.SetStat1(in.ReadUInt16());
+        p.SetStat2(in.ReadUInt16());
+        p.SetStat3(in.ReadUInt16());
+        p.SetStat4(in.ReadUInt16());
+        p.SetStat5(in.ReadUInt16());
+        p.SetModule21Value(in.ReadInt32());
+        p.SetModule21Flag(in.ReadByte());
+        p.SetModule21Mode(in.ReadByte());
+        p.SetStanding(in.ReadUInt16());
+        p.SetIntValue1(in.ReadInt32());
+        p.SetReserve(in.ReadUInt16());
+        p.SetIntValue2(in.ReadInt32());
+        p.SetReserveMax(in.ReadUInt16());
+        p.SetExp(in.ReadUInt32());
         p.SetExpToNextLevel(CPlayerInfo::ComputeExpThreshold(p.GetLevel()));
-        p.SetShortValue1(Codec::ReadUInt16(message, pos));
-        p.SetShortValue2(Codec::ReadUInt16(message, pos));
-        p.SetShortValue3(Codec::ReadUInt16(message, pos));
-        p.SetNoticeFlag(Codec::ReadByte(message, pos));
-        std::uint8_t guideValue = Codec::ReadByte(message, pos);
-        p.SetGrade(Codec::ReadByte(message, pos));
-        p.SetModule35Value(Codec::ReadByte(message, pos));
-        p.SetModule27Byte(Codec::ReadByte(message, pos));
-        p.SetModule24FlagA(Codec::ReadByte(message, pos));
-        p.SetModule24FlagB(Codec::ReadByte(message, pos));
-        ApplyNumberedUpdate(25, Codec::ReadByte(message, pos), false);
-        p.SetThresholdPoints(Codec::ReadUInt16(message, pos));
-        p.SetModule10Option(Codec::ReadByte(message, pos));
+        p.SetShortValue1(in.ReadUInt16());
+        p.SetShortValue2(in.ReadUInt16());
+        p.SetShortValue3(in.ReadUInt16());
+        p.SetNoticeFlag(in.ReadByte());
+        std::uint8_t guideValue = in.ReadByte();
+        p.SetGrade(in.ReadByte());
+        p.SetModule35Value(in.ReadByte());
+        p.SetModule27Byte(in.ReadByte());
+        p.SetModule24FlagA(in.ReadByte());
+        p.SetModule24FlagB(in.ReadByte());
+        ApplyNumberedUpdate(25, in.ReadByte(), false);
+        p.SetThresholdPoints(in.ReadUInt16());
+        p.SetModule10Option(in.ReadByte());
 
-        std::uint8_t idCount = Codec::ReadByte(message, pos);
-        RequireRemaining(message, pos, idCount, 4);
-        for (int i = 0; i < idCount; ++i) p.AddListedId(Codec::ReadInt32(message, pos));
-        std::uint8_t countA = Codec::ReadByte(message, pos);
-        RequireRemaining(message, pos, countA, 1);
-        for (int i = 1; i <= countA; ++i) p.SetStatusByteA(i, Codec::ReadByte(message, pos));
-        p.SetModule19Flag(Codec::ReadByte(message, pos));
-        p.SetModule19Value(Codec::ReadInt32(message, pos));
-        std::uint8_t countB = Codec::ReadByte(message, pos);
-        RequireRemaining(message, pos, countB, 1);
-        for (int i = 1; i <= countB; ++i) p.SetStatusByteB(i, Codec::ReadByte(message, pos));
-        p.SetExtraValue(Codec::ReadByte(message, pos));
-        ReadLevelLimits(message, pos);
+        const std::uint8_t idCount = in.ReadByteCount(4);
+        for (int i = 0; i < idCount; ++i) p.AddListedId(in.ReadInt32());
+        const std::uint8_t countA = in.ReadByteCount(1);
+        for (int i = 1; i <= countA; ++i) p.SetStatusByteA(i, in.ReadByte());
+        p.SetModule19Flag(in.ReadByte());
+        p.SetModule19Value(in.ReadInt32());
+        const std::uint8_t countB = in.ReadByteCount(1);
+        for (int i = 1; i <= countB; ++i) p.SetStatusByteB(i, in.ReadByte());
+        p.SetExtraValue(in.ReadByte());
+        ReadLevelLimits(in);
 
         if (CManagerHub* hub = AppGlobals::GetHub()) {
             hub->SetCounter(counter);
@@ -149,9 +123,8 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
 
 void CNetMsgHandlers::OnRename(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        std::int32_t n = Codec::ReadInt32(message, pos);
-        GetLocalSession().SetName(CCodePageConverter::DecodeBytes(Codec::ReadBytes(message, pos, n)));
+        CPacketReader in(message);
+        GetLocalSession().SetName(in.ReadLongText());
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -159,10 +132,10 @@ void CNetMsgHandlers::OnRename(std::string_view message) {
 
 void CNetMsgHandlers::OnAmounts(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        bool announce = Codec::ReadBool(message, pos);
-        std::uint8_t kind = Codec::ReadByte(message, pos);
-        std::uint32_t amount = Codec::ReadUInt32(message, pos);
+        CPacketReader in(message);
+        bool announce = in.ReadBool();
+        std::uint8_t kind = in.ReadByte();
+        std::uint32_t amount = in.ReadUInt32();
         CPlayerInfo& p = GetLocalSession();
         switch (kind) {
             case 1:
@@ -174,7 +147,7 @@ void CNetMsgHandlers::OnAmounts(std::string_view message) {
                 p.SetCurrency2(amount);
                 break;
             case 3: {
-                std::uint32_t second = Codec::ReadUInt32(message, pos);
+                std::uint32_t second = in.ReadUInt32();
                 if (announce) {
                     AnnounceAmountChange(1, p.GetCurrency1(), amount);
                     AnnounceAmountChange(2, p.GetCurrency2(), second);
@@ -196,8 +169,8 @@ void CNetMsgHandlers::OnAmounts(std::string_view message) {
 
 void CNetMsgHandlers::OnFlagByteC(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        GetLocalSession().SetGrade(Codec::ReadByte(message, pos));
+        CPacketReader in(message);
+        GetLocalSession().SetGrade(in.ReadByte());
         // The module 27 window refreshes its entries here once it exists.
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -252,9 +225,9 @@ void CNetMsgHandlers::ApplyNumberedUpdate(std::uint8_t kind, std::uint32_t value
 void CNetMsgHandlers::OnLevelUp(std::string_view message) {
     try {
         CPlayerInfo& p = GetLocalSession();
-        std::int32_t pos = 2;
-        p.SetLevel(Codec::ReadByte(message, pos));
-        p.SetExp(Codec::ReadUInt32(message, pos));
+        CPacketReader in(message);
+        p.SetLevel(in.ReadByte());
+        p.SetExp(in.ReadUInt32());
         p.SetExpToNextLevel(CPlayerInfo::ComputeExpThreshold(p.GetLevel()));
         // The level-up tip (text kTextLevelUp and the level) is shown outside
         // battles once the hub's battle controller and the tips exist.
@@ -265,8 +238,8 @@ void CNetMsgHandlers::OnLevelUp(std::string_view message) {
 
 void CNetMsgHandlers::OnListIdAdded(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        GetLocalSession().AddListedId(Codec::ReadInt32(message, pos));
+        CPacketReader in(message);
+        GetLocalSession().AddListedId(in.ReadInt32());
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -282,9 +255,9 @@ void CNetMsgHandlers::OnListIdsCleared() {
 
 void CNetMsgHandlers::OnPositionA(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        std::uint8_t position = Codec::ReadByte(message, pos);
-        std::uint8_t value = Codec::ReadByte(message, pos);
+        CPacketReader in(message);
+        std::uint8_t position = in.ReadByte();
+        std::uint8_t value = in.ReadByte();
         GetLocalSession().SetStatusByteA(position, value);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -293,9 +266,9 @@ void CNetMsgHandlers::OnPositionA(std::string_view message) {
 
 void CNetMsgHandlers::OnPositionB(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        std::uint8_t position = Codec::ReadByte(message, pos);
-        std::uint8_t value = Codec::ReadByte(message, pos);
+        CPacketReader in(message);
+        std::uint8_t position = in.ReadByte();
+        std::uint8_t value = in.ReadByte();
         GetLocalSession().SetStatusByteB(position, value);
         // The daily flag's date check follows here once it exists.
     } catch (const std::exception& e) {
@@ -305,24 +278,23 @@ void CNetMsgHandlers::OnPositionB(std::string_view message) {
 
 void CNetMsgHandlers::OnProgressPoint(std::string_view message) {
     try {
-        std::int32_t pos = 2;
-        GetLocalSession().SetThresholdPoints(Codec::ReadInt32(message, pos) & 0xFFFF);
+        CPacketReader in(message);
+        GetLocalSession().SetThresholdPoints(in.ReadInt32() & 0xFFFF);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
-void CNetMsgHandlers::ReadLevelLimits(std::string_view message, std::int32_t& position) {
+void CNetMsgHandlers::ReadLevelLimits(CPacketReader& in) {
     if (CLevelLimitTable* limits = CLevelLimitTable::Get()) {
-        limits->ReadPairs(message, position);
+        limits->ReadPairs(in);
         return;
     }
-    std::uint16_t count = Codec::ReadUInt16(message, position);
-    RequireRemaining(message, position, count, 3);
     // Without the registry's level limit table the pairs are read and dropped.
+    const std::uint16_t count = in.ReadUInt16Count(3);
     for (int i = 0; i < count; ++i) {
-        Codec::ReadUInt16(message, position);
-        Codec::ReadByte(message, position);
+        in.ReadUInt16();
+        in.ReadByte();
     }
 }
 

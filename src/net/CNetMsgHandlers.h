@@ -12,6 +12,7 @@
 
 #include "engine/objects/MonoBehaviour.h"
 
+class CPacketReader;
 class CPlayerInfo;
 
 class CNetMsgHandlers : public engine::MonoBehaviour {
@@ -55,8 +56,8 @@ public:
     void OnPositionA(std::string_view message);
     void OnPositionB(std::string_view message);
     void OnProgressPoint(std::string_view message);
-    // Reads the level limit pairs at `position` and moves it past them.
-    void ReadLevelLimits(std::string_view message, std::int32_t& position);
+    // Reads the level limit pairs where the reader stands and moves past them.
+    void ReadLevelLimits(CPacketReader& in);
     void ApplyNumberedUpdate(std::uint8_t kind, std::uint32_t value, bool effect);
     void AnnounceAmountChange(std::int32_t kind, std::int64_t oldAmount, std::int64_t newAmount);
     // The amount-change tip's text; empty when nothing is shown.

@@ -92,12 +92,16 @@ double CPacketCodec::DecodeDouble(std::string_view bytes) {
     return value;
 }
 
-std::string_view CPacketCodec::Cut(std::string_view message, std::int32_t position, std::int32_t n) {
+void CPacketCodec::RequireBytes(std::string_view message, std::int32_t position, std::int64_t n) {
     if (n < 0 || position < 0 || static_cast<std::size_t>(position) > message.size() ||
-        message.size() - static_cast<std::size_t>(position) < static_cast<std::size_t>(n))
+        static_cast<std::uint64_t>(message.size() - static_cast<std::size_t>(position)) < static_cast<std::uint64_t>(n))
         throw engine::IndexOutOfRangeError("packet read of " + std::to_string(n) + " bytes at position " +
                                            std::to_string(position) + " runs past the end of a " +
                                            std::to_string(message.size()) + "-byte message");
+}
+
+std::string_view CPacketCodec::Cut(std::string_view message, std::int32_t position, std::int32_t n) {
+    RequireBytes(message, position, n);
     return message.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(n));
 }
 

@@ -79,7 +79,9 @@ public:
     static std::span<const std::uint8_t> ReadBytes(std::string_view message, std::int32_t& position,
                                                    std::int32_t n);
 
-private:
     // The n bytes at position, after checking they are all there.
     static std::string_view Cut(std::string_view message, std::int32_t position, std::int32_t n);
+    // Throws the out-of-range error of a read unless n bytes remain at
+    // position; n is wide so that a count times a width cannot overflow.
+    static void RequireBytes(std::string_view message, std::int32_t position, std::int64_t n);
 };

@@ -3,7 +3,7 @@
 #include "core/AppGlobals.h"
 #include "data/CTableRegistry.h"
 #include "engine/objects/Errors.h"
-#include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CLevelLimitTable, ENGINE_METHOD(Reset), ENGINE_METHOD(Clear));
@@ -15,19 +15,21 @@ void CLevelLimitTable::Add(std::uint16_t id, std::uint8_t limit) {
     entries_.try_emplace(id, id, limit);
 }
 
-void CLevelLimitTable::ReadPairs(std::string_view message, std::int32_t& position) {
-    std::int32_t pos = position;
-    const std::uint16_t count = CPacketCodec::ReadUInt16(message, pos);
+void CLevelLimitTable::ReadPairs(CPacketReader& in) {
     // Three bytes a pair: the whole list is there before the old one goes.
-    if (static_cast<std::int64_t>(message.size()) - pos < static_cast<std::int64_t>(count) * 3)
-        throw engine::IndexOutOfRangeError("level limit pairs run past the end of the message");
+    const std::uint16_t count = in.ReadUInt16Count(3);
     Reset();
     for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint16_t id = CPacketCodec::ReadUInt16(message, pos);
-        const std::uint8_t limit = CPacketCodec::ReadByte(message, pos);
+        const std::uint16_t id = in.ReadUInt16();
+        const std::uint8_t limit = in.ReadByte();
         Add(id, limit);
     }
-    position = pos;
+}
+
+void CLevelLimitTable::ReadPairs(std::string_view message, std::int32_t& position) {
+    CPacketReader in(message, position);
+    ReadPairs(in);
+    position = in.GetPosition();
 }
 
 const CLevelLimitEntry* CLevelLimitTable::Find(std::uint16_t id) const {

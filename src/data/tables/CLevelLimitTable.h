@@ -9,6 +9,8 @@
 #include "data/tables/CLevelLimitEntry.h"
 #include "engine/objects/MonoBehaviour.h"
 
+class CPacketReader;
+
 class CLevelLimitTable : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CLevelLimitTable, engine::MonoBehaviour)
 public:
@@ -23,10 +25,12 @@ public:
     void Clear() { entries_.clear(); }
     // Id 0 and an id that already has an entry add nothing.
     void Add(std::uint16_t id, std::uint8_t limit);
-    // Replaces every entry with the pairs of a message at `position`: an
+    // Replaces every entry with the pairs where the reader stands: an
     // unsigned 16-bit count, then that many (16-bit id, 8-bit limit) pairs.
-    // Moves `position` past them; a message cut short throws
-    // IndexOutOfRangeError before anything changes.
+    // Moves the reader past them; a message cut short throws
+    // IndexOutOfRangeError before anything changes or moves.
+    void ReadPairs(CPacketReader& in);
+    // The same from `position` of a message.
     void ReadPairs(std::string_view message, std::int32_t& position);
     // Needs the local player's record (NullReferenceError without one).
     bool IsBelowLimit(std::uint16_t id) const;

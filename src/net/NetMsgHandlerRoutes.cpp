@@ -1,0 +1,78 @@
+// Route calls of the local player's own values: the message handler
+// component of the main controller's object receives them.
+
+#include <string_view>
+
+#include "core/AppGlobals.h"
+#include "core/CIdleMonitor.h"
+#include "core/CMainController.h"
+#include "net/CNetMsgHandlers.h"
+#include "net/CNetRouteTable.h"
+#include "net/CPacketReader.h"
+
+namespace {
+
+constexpr ERouteResult kHandled = ERouteResult::Handled;
+constexpr ERouteResult kNoReceiver = ERouteResult::NoReceiver;
+
+template <void (CNetMsgHandlers::*Handle)(std::string_view)>
+ERouteResult GiveMessage(TRouteInput& input) {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) return kNoReceiver;
+    (handlers->*Handle)(input.reader.GetMessage());
+    return kHandled;
+}
+
+ERouteResult PlayerInfo(TRouteInput& input) {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) return kNoReceiver;
+    handlers->OnPlayerInfo(input.reader.GetMessage());
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->MarkActivity(false);
+    return kHandled;
+}
+
+ERouteResult NumberedUpdate(TRouteInput& input) {
+    CPacketReader& in = input.reader;
+    const std::uint8_t kind = in.ReadByte();
+    const std::uint16_t target = in.ReadUInt16();
+    const std::uint32_t value = in.ReadUInt32();
+    const bool effect = in.ReadBool();
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) return kNoReceiver;
+    handlers->OnNumberedUpdate(target, kind, value, effect);
+    return kHandled;
+}
+
+ERouteResult ListIdsCleared(TRouteInput&) {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) return kNoReceiver;
+    handlers->OnListIdsCleared();
+    return kHandled;
+}
+
+ERouteResult LevelLimits(TRouteInput& input) {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) return kNoReceiver;
+    handlers->ReadLevelLimits(input.reader);
+    return kHandled;
+}
+
+constexpr TRouteBinding kBindings[] = {
+    {"CNetMsgHandlers.OnPlayerInfo+CIdleMonitor.MarkActivity", &PlayerInfo},
+    {"CNetMsgHandlers.OnRename", &GiveMessage<&CNetMsgHandlers::OnRename>},
+    {"CNetMsgHandlers.OnAmounts", &GiveMessage<&CNetMsgHandlers::OnAmounts>},
+    {"CNetMsgHandlers.OnFlagByteC", &GiveMessage<&CNetMsgHandlers::OnFlagByteC>},
+    {"CNetMsgHandlers.OnNumberedUpdate", &NumberedUpdate},
+    {"CNetMsgHandlers.OnLevelUp", &GiveMessage<&CNetMsgHandlers::OnLevelUp>},
+    {"CNetMsgHandlers.OnListIdAdded", &GiveMessage<&CNetMsgHandlers::OnListIdAdded>},
+    {"CNetMsgHandlers.OnListIdsCleared", &ListIdsCleared},
+    {"CNetMsgHandlers.OnPositionA", &GiveMessage<&CNetMsgHandlers::OnPositionA>},
+    {"CNetMsgHandlers.OnPositionB", &GiveMessage<&CNetMsgHandlers::OnPositionB>},
+    {"CNetMsgHandlers.OnProgressPoint", &GiveMessage<&CNetMsgHandlers::OnProgressPoint>},
+    {"CNetMsgHandlers.ReadLevelLimits", &LevelLimits},
+};
+
+[[maybe_unused]] const bool kBound = CNetRouteTable::Bind(kBindings);
+
+}  // namespace
