@@ -240,13 +240,14 @@ TEST_F(DesignTablesATest, ObjectMaps) {
     EXPECT_TRUE(t->GetRow(2)->numbers.empty());
     EXPECT_EQ(t->GetRow(3), nullptr);
 
-    // A repeated id raises out of Load after the first row went in; the
-    // registry's pass reports it.
+    // A repeated id fails the load after the first row went in, reported
+    // like every other table's failure, and so does the registry's pass.
     DeliverBundle(Registry(), "dup18", {{"design18", R"(2
 [{"id":4},{"id":4}])"}});
-    EXPECT_THROW(t->Load(), engine::ArgumentError);
+    EXPECT_FALSE(t->Load());
     EXPECT_NE(t->GetRow(4), nullptr);
     EXPECT_FALSE(t->IsLoaded());
+    EXPECT_TRUE(HasLine("table 18 id 4 is already present"));
     registry->SetLoadFlag(0, "design18", true);
     registry->LoadAll();
     EXPECT_TRUE(HasLine("table 18 id 4 is already present"));

@@ -20,28 +20,23 @@ void CDataTable04::ResetIndex() {
 }
 
 bool CDataTable04::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable04Row> records =
-            CDesignTableReader::ReadRecords<TDataTable04Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable04Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable04Row& r = records[i];
-            rows_[i + 1].SetData(TDataTable04Data{r.id, r.word2, r.byte3, r.int4, r.word5, r.word6, {0, r.word7, r.word8}});
-            index_[r.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable04Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable04Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable04Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable04Row& r = records[i];
+                rows_[i + 1].SetData(TDataTable04Data{r.id, r.word2, r.byte3, r.int4, r.word5, r.word6, {0, r.word7, r.word8}});
+                index_[r.id] = static_cast<std::uint16_t>(i + 1);
+            }
+        });
+    return loaded_;
 }
 
 const CDataTable04Row* CDataTable04::GetRow(std::uint16_t id) const {

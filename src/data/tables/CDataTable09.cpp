@@ -21,27 +21,22 @@ void CDataTable09::ResetIndex() {
 }
 
 bool CDataTable09::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable09Row> records =
-            CDesignTableReader::ReadRecords<TDataTable09Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable09Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto n = static_cast<std::uint16_t>(i + 1);
-            indexA_[records[i].keyA] = n;
-            indexB_[records[i].keyB] = n;
-            rows_[n].SetData(std::move(records[i]));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable09Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable09Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable09Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const auto n = static_cast<std::uint16_t>(i + 1);
+                indexA_[records[i].keyA] = n;
+                indexB_[records[i].keyB] = n;
+                rows_[n].SetData(std::move(records[i]));
+            }
+        });
+    return loaded_;
 }

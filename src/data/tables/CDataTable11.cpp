@@ -15,25 +15,20 @@ void CDataTable11::ResetIndex() {
 }
 
 bool CDataTable11::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        std::vector<TDataTable11Row> records =
-            CDesignTableReader::ReadRecords<TDataTable11Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable11Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            rows_[i + 1].SetData(std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable11Row>(
+        *this,
+        [&](int count) {
+            ResetIndex();
+            rowCount_ = count;
+            return true;
+        },
+        [&](std::vector<TDataTable11Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable11Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                rows_[i + 1].SetData(std::move(records[i]));
+            }
+        });
     return loaded_;
 }

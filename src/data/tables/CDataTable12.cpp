@@ -70,27 +70,22 @@ TDataTable12Row CDataTable12::Convert(TDataTable12TextRow&& t) {
 }
 
 bool CDataTable12::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable12TextRow> records =
-            CDesignTableReader::ReadRecords<TDataTable12TextRow>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable12Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const std::uint16_t id = records[i].id;
-            rows_[i + 1].SetData(Convert(std::move(records[i])));
-            index_[id] = static_cast<std::uint16_t>(i + 1);
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable12TextRow>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable12TextRow>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable12Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const std::uint16_t id = records[i].id;
+                rows_[i + 1].SetData(Convert(std::move(records[i])));
+                index_[id] = static_cast<std::uint16_t>(i + 1);
+            }
+        });
     return loaded_;
 }
 

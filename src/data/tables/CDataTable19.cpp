@@ -20,33 +20,28 @@ void CDataTable19::ResetIndex() {
 }
 
 bool CDataTable19::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable19Row> records =
-            CDesignTableReader::ReadRecords<TDataTable19Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable19Row());
-        std::size_t n = 0;
-        for (TDataTable19Row& r : records) {
-            // Rows without an id take no row number.
-            if (r.id == 0) continue;
-            if (++n >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            index_[r.id] = static_cast<std::uint16_t>(n);
-            rows_[n].SetData(TDataTable19Data{std::move(r.text),
-                                              r.id,
-                                              {0, r.first1, r.first2, r.first3, r.first4},
-                                              {0, r.second1, r.second2, r.second3, r.second4}});
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable19Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable19Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable19Row());
+            std::size_t n = 0;
+            for (TDataTable19Row& r : records) {
+                // Rows without an id take no row number.
+                if (r.id == 0) continue;
+                if (++n >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                index_[r.id] = static_cast<std::uint16_t>(n);
+                rows_[n].SetData(TDataTable19Data{std::move(r.text),
+                                                  r.id,
+                                                  {0, r.first1, r.first2, r.first3, r.first4},
+                                                  {0, r.second1, r.second2, r.second3, r.second4}});
+            }
+        });
+    return loaded_;
 }
 
 const CDataTable19Row* CDataTable19::GetRow(std::uint16_t id) const {

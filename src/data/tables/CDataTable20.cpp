@@ -30,30 +30,25 @@ void CDataTable20::ResetIndex() {
 }
 
 bool CDataTable20::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        seqIndex_.assign(static_cast<std::size_t>(count) + 1, 0);
-        std::vector<TDataTable20Row> records =
-            CDesignTableReader::ReadRecords<TDataTable20Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable20Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable20Row& record = records[i];
-            const auto j = static_cast<std::uint16_t>(i + 1);
-            rows_[j].SetData(record);
-            engine::At(seqIndex_, record.seq, "table 20 sequence number") = j;
-            engine::At(index_, record.id, "table 20 id") = j;
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable20Row>(
+        *this,
+        [&](int count) {
+            ResetIndex();
+            seqIndex_.assign(static_cast<std::size_t>(count) + 1, 0);
+            return true;
+        },
+        [&](std::vector<TDataTable20Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable20Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable20Row& record = records[i];
+                const auto j = static_cast<std::uint16_t>(i + 1);
+                rows_[j].SetData(record);
+                engine::At(seqIndex_, record.seq, "table 20 sequence number") = j;
+                engine::At(index_, record.id, "table 20 id") = j;
+            }
+        });
     return loaded_;
 }
 

@@ -28,45 +28,41 @@ void CDataTable22::ResetIndex() {
 }
 
 bool CDataTable22::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable22Record> records =
-            CDesignTableReader::ReadRecords<TDataTable22Record>(*text, count <= 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable22Row());
-        std::size_t next = 1;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            try {
-                TDataTable22Record& r = records[i];
-                std::string key = r.keyPart1 + r.keyPart2;
-                if (keyMap_.contains(key)) {
-                    if (AppGlobals::DebugFlag)
-                        CScreenLogger::LogWarning(
-                            fmt::format("{}{}{}{}", kDuplicateTextA, GetTableName(), kDuplicateTextB, key));
-                    continue;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable22Record>(
+        *this,
+        [](int count) { return count <= 1; },
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable22Record>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable22Row());
+            std::size_t next = 1;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                try {
+                    TDataTable22Record& r = records[i];
+                    std::string key = r.keyPart1 + r.keyPart2;
+                    if (keyMap_.contains(key)) {
+                        if (AppGlobals::DebugFlag)
+                            CScreenLogger::LogWarning(
+                                fmt::format("{}{}{}{}", kDuplicateTextA, GetTableName(), kDuplicateTextB, key));
+                        continue;
+                    }
+                    // Checked before anything is stored, so a refused record
+                    // takes no row number.
+                    if (next >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                    std::uint16_t& indexEntry = engine::At(index_, r.id, "table 22 index");
+                    const auto j = static_cast<std::uint16_t>(next++);
+                    indexEntry = j;
+                    keyMap_.emplace(key, j);
+                    rows_[j].SetData(TDataTable22Row{r.id, std::move(key), std::move(r.text)});
+                } catch (const std::exception& e) {
+                    CScreenLogger::LogErrorWithContext(this, fmt::format("{}{}: {}", kRecordErrorText, i, e.what()));
                 }
-                // Checked before anything is stored, so a refused record
-                // takes no row number.
-                if (next >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                std::uint16_t& indexEntry = engine::At(index_, r.id, "table 22 index");
-                const auto j = static_cast<std::uint16_t>(next++);
-                indexEntry = j;
-                keyMap_.emplace(key, j);
-                rows_[j].SetData(TDataTable22Row{r.id, std::move(key), std::move(r.text)});
-            } catch (const std::exception& e) {
-                CScreenLogger::LogErrorWithContext(this, fmt::format("{}{}: {}", kRecordErrorText, i, e.what()));
             }
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+        });
+    return loaded_;
 }
 
 std::uint16_t CDataTable22::FindRowIndex(std::int32_t id) const { return engine::At(index_, id, "table 22 index"); }

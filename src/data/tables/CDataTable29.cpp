@@ -83,27 +83,22 @@ void CDataTable29::BuildRow(std::uint16_t j, TDataTable29TextRow&& t) {
 }
 
 bool CDataTable29::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable29TextRow> records =
-            CDesignTableReader::ReadRecords<TDataTable29TextRow>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable29Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        // The module 27 window, when the hub holds it and it has its root,
-        // rebuilds its list here once it exists (CModule27Window.Rebuild).
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable29TextRow>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable29TextRow>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable29Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
+            }
+            // The module 27 window, when the hub holds it and it has its root,
+            // rebuilds its list here once it exists (CModule27Window.Rebuild).
+        });
     return loaded_;
 }
 

@@ -39,40 +39,35 @@ void CDataTable30::ResetIndex() {
 }
 
 bool CDataTable30::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable30Record> records =
-            CDesignTableReader::ReadRecords<TDataTable30Record>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable30Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable30Record& r = records[i];
-            TDataTable30Row& row = rows_[i + 1].Data();
-            row.id = r.id;
-            row.controllerValue = r.controllerValue;
-            row.text = r.text;
-            row.value = r.value;
-            row.controllerByteA = r.controllerByteA;
-            row.limit = r.limit;
-            row.stateSlot = r.stateSlot;
-            row.controllerByteB = r.controllerByteB;
-            row.controllerByteC = r.controllerByteC;
-            ParseNumbers(r.numbers, row.numbers);
-            index_[r.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        loaded_ = true;
-        LogLoading();
-        // The module 27 controller rebuilds its lists from this table and
-        // shows them here (RebuildAndShow) once it exists.
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable30Record>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable30Record>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable30Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable30Record& r = records[i];
+                TDataTable30Row& row = rows_[i + 1].Data();
+                row.id = r.id;
+                row.controllerValue = r.controllerValue;
+                row.text = r.text;
+                row.value = r.value;
+                row.controllerByteA = r.controllerByteA;
+                row.limit = r.limit;
+                row.stateSlot = r.stateSlot;
+                row.controllerByteB = r.controllerByteB;
+                row.controllerByteC = r.controllerByteC;
+                ParseNumbers(r.numbers, row.numbers);
+                index_[r.id] = static_cast<std::uint16_t>(i + 1);
+            }
+            // The module 27 controller rebuilds its lists from this table and
+            // shows them here (RebuildAndShow) once it exists.
+        });
+    return loaded_;
 }
 
 void CDataTable30::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {

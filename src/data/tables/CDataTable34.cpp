@@ -18,30 +18,25 @@ void CDataTable34::ResetIndex() {
 }
 
 bool CDataTable34::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable34Row> records =
-            CDesignTableReader::ReadRecords<TDataTable34Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable34Row());
-        index_.assign(static_cast<std::size_t>(count) + 1, 0);
-        // The count line bounds the loop: extra records are ignored, missing
-        // ones fail the load, and so does a key beyond the count.
-        for (int n = 1; n <= count; ++n) {
-            const TDataTable34Row& r = engine::At(records, n - 1, "table 34 records");
-            rows_[static_cast<std::size_t>(n)].SetData(r);
-            engine::At(index_, r.key, "table 34 index") = static_cast<std::uint16_t>(n);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable34Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable34Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable34Row());
+            index_.assign(static_cast<std::size_t>(count) + 1, 0);
+            // The count line bounds the loop: extra records are ignored, missing
+            // ones fail the load, and so does a key beyond the count.
+            for (int n = 1; n <= count; ++n) {
+                const TDataTable34Row& r = engine::At(records, n - 1, "table 34 records");
+                rows_[static_cast<std::size_t>(n)].SetData(r);
+                engine::At(index_, r.key, "table 34 index") = static_cast<std::uint16_t>(n);
+            }
+        });
+    return loaded_;
 }
 
 std::uint16_t CDataTable34::FindRowIndex(std::int32_t key) const {

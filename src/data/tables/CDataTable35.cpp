@@ -23,28 +23,23 @@ void CDataTable35::ResetIndex() {
 }
 
 bool CDataTable35::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable35Row> records =
-            CDesignTableReader::ReadRecords<TDataTable35Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable35Row());
-        index_.assign(static_cast<std::size_t>(count) + 1, 0);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto j = static_cast<std::uint16_t>(i + 1);
-            engine::At(index_, records[i].id, "table 35 id") = j;
-            rows_[j].SetData(std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable35Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable35Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable35Row());
+            index_.assign(static_cast<std::size_t>(count) + 1, 0);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const auto j = static_cast<std::uint16_t>(i + 1);
+                engine::At(index_, records[i].id, "table 35 id") = j;
+                rows_[j].SetData(std::move(records[i]));
+            }
+        });
     return loaded_;
 }
 

@@ -29,39 +29,34 @@ void CDataTable37::ResetIndex() {
 }
 
 bool CDataTable37::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable37Row> records =
-            CDesignTableReader::ReadRecords<TDataTable37Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable37Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            TDataTable37Row& t = records[i];
-            TDataTable37Data d;
-            d.id = t.id;
-            CCommaList::ReadDistinctPositive(t.idList, d.idList);
-            d.byte3 = t.byte3;
-            d.word4 = t.word4;
-            d.text5 = std::move(t.text5);
-            d.flag = t.flag;
-            d.int7 = t.int7;
-            d.byte8 = t.byte8;
-            d.limit = t.limit;
-            d.kind = t.kind;
-            d.byte11 = t.byte11;
-            rows_[i + 1].SetData(std::move(d));
-            index_[t.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable37Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable37Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable37Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                TDataTable37Row& t = records[i];
+                TDataTable37Data d;
+                d.id = t.id;
+                CCommaList::ReadDistinctPositive(t.idList, d.idList);
+                d.byte3 = t.byte3;
+                d.word4 = t.word4;
+                d.text5 = std::move(t.text5);
+                d.flag = t.flag;
+                d.int7 = t.int7;
+                d.byte8 = t.byte8;
+                d.limit = t.limit;
+                d.kind = t.kind;
+                d.byte11 = t.byte11;
+                rows_[i + 1].SetData(std::move(d));
+                index_[t.id] = static_cast<std::uint16_t>(i + 1);
+            }
+        });
     return loaded_;
 }
 
