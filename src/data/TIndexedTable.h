@@ -70,7 +70,10 @@ protected:
     // form gives record i row i + 1 and points its id at it.
     // A table whose rows hold something else than its records overrides it.
     virtual void FillRows(std::vector<Record>& records, int count) {
-        if constexpr (requires(Row row, Record record) { row.SetData(std::move(record)); })
+        if constexpr (requires(Row row, Record record) {
+                          row.SetData(std::move(record));
+                          record.id;
+                      })
             FillById(records, count, [](Record& r) -> Record&& { return std::move(r); });
         else
             throw engine::InvalidOperationError(GetTableName() + " has no conversion of its records");
