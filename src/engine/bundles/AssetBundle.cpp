@@ -254,4 +254,13 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     MarkDestroyed();
 }
 
+void AssetBundle::VerifyEntries() {
+    CheckLoaded();
+    zip_int64_t count = zip_get_num_entries(zip_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+        (void)ReadEntry(static_cast<std::uint64_t>(i), name ? name : "?", kMaxEntryBytes);
+    }
+}
+
 }  // namespace engine
