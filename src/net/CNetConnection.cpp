@@ -35,6 +35,7 @@ CNetConnection* CNetConnection::Find() {
 double CNetConnection::Now() { return engine::Time::realtimeSinceStartup(); }
 
 void CNetConnection::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
     board_ = std::make_unique<CNetBoard>(client_.get());
     lastHeartbeatSent_ = lastHeartbeatAnswer_ = Now();
