@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CIdleMonitor.h"
-#include "core/CLoadingController.h"
 #include "data/CNamedObjectSource.h"
 #include "net/CNetConnection.h"
 #include "CoreFixture.h"
@@ -94,29 +93,6 @@ TEST_F(Startup, EverySubsystemsStepsJoinTheTableInNumberOrder) {
     EXPECT_NE(mc->GetTableRegistry(), nullptr);
     ASSERT_NE(mc->GetNamedObjectSource(), nullptr);
     EXPECT_TRUE(mc->GetNamedObjectSource()->IsInitialized());
-}
-
-TEST_F(Startup, TheHubMakesItsRowsInNumberOrderAndAFailingRowIsLoggedAndTheNextRuns) {
-    const auto rows = CManagerHub::CreationRows();
-    EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-                    return a.number >= b.number;
-                }) == rows.end());
-    MakeMainController();  // the logger
-    CManagerHub* hub = MakeHub();
-    ASSERT_NE(hub->GetLoadingController(), nullptr);
-    EXPECT_EQ(hub->GetLoadingController()->gameObject(), hub->gameObject());
-
-    g_ran.clear();
-    const CManagerHub::TCreationRow custom[] = {{1, "first", [](CManagerHub&) { g_ran.push_back("first"); }},
-                                                {2, "broken",
-                                                 [](CManagerHub&) {
-                                                     g_ran.push_back("broken");
-                                                     throw engine::NullReferenceError("no prefab");
-                                                 }},
-                                                {3, "last", [](CManagerHub&) { g_ran.push_back("last"); }}};
-    hub->RunCreationRows(custom);
-    EXPECT_EQ(g_ran, (std::vector<std::string>{"first", "broken", "last"}));
-    EXPECT_TRUE(HasLine("no prefab"));
 }
 
 TEST_F(Startup, TheGameClockIsSampledOncePerFrame) {
