@@ -10,6 +10,7 @@
 #include "core/AppGlobals.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/gui/GUI.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Screen.h"
@@ -49,6 +50,12 @@ void WriteStderr(ELogLevel level, std::string_view text) noexcept {
 }
 
 }  // namespace
+
+ENGINE_RESET_HOOK("logger console", [] {
+    g_consoleOn = false;
+    g_consoleSink = nullptr;
+    g_consoleDepth = 0;
+})
 
 CScreenLogger::CScreenLogger(const CScreenLogger& other)
     : MonoBehaviour(other), displayOn_(other.displayOn_) {}

@@ -36,6 +36,7 @@ CNetConnection* CNetConnection::Find() {
 double CNetConnection::Now() { return engine::Time::realtimeSinceStartup(); }
 
 void CNetConnection::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
     client_->SetConnectTimeout(AppGlobals::GetConfig().connectTimeoutSeconds);
     board_ = std::make_unique<CNetBoard>(client_.get());

@@ -13,6 +13,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/WWWForm.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ constexpr curl_off_t kMaxReserve = 64 << 20;
 
 double g_connectSeconds = WWW::kDefaultConnectSeconds;
 double g_transferSeconds = WWW::kDefaultTransferSeconds;
+
+}  // namespace
+
+ENGINE_RESET_SLOTS("web request time limits", g_connectSeconds, g_transferSeconds)
+
+namespace {
 
 const std::string kEmpty;
 const WWW::Headers kNoHeaders;
