@@ -25,6 +25,7 @@
 #include "engine/io/WWW.h"
 #include "engine/objects/World.h"
 #include "data/CTableReader.h"
+#include "SimdjsonFloor.h"
 
 namespace {
 
@@ -98,6 +99,16 @@ void BM_ParseRows14Fields(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
 }
 BENCHMARK(BM_ParseRows14Fields)->Unit(benchmark::kMillisecond);
+
+void BM_ParseRows14FieldsAgainstSimdjson(benchmark::State& state) {
+    bench_support::ParseAgainstSimdjson<TBenchRow>(state, FourteenFieldText(), kRows);
+}
+BENCHMARK(BM_ParseRows14FieldsAgainstSimdjson)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ItemParseRowsAgainstSimdjson(benchmark::State& state) {
+    bench_support::ParseAgainstSimdjson<TItemRow>(state, ItemText(), kRows);
+}
+BENCHMARK(BM_ItemParseRowsAgainstSimdjson)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ItemParseRows(benchmark::State& state) {
     const std::string text = ItemText();

@@ -243,6 +243,14 @@ private:
         return {member->type, top.at + member->offset, member->name, false};
     }
 
+    // Member names are short: a plain loop beats a call into the C library.
+    static bool SameName(std::string_view a, std::string_view b) noexcept {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     // Rows are usually written in the record's own order, so a key is first
     // compared with the member after the previous one.
     static void Find(TFrame& frame, std::string_view name) noexcept {
@@ -250,7 +258,7 @@ private:
         const std::size_t count = type.memberCount;
         for (std::size_t n = 0, i = frame.cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
             const TStreamMember& member = type.members[i];
-            if (member.name.size() == name.size() && std::memcmp(member.name.data(), name.data(), name.size()) == 0) {
+            if (SameName(member.name, name)) {
                 frame.pending = &member;
                 frame.cursor = i + 1 == count ? 0 : i + 1;
                 return;
