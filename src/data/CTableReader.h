@@ -31,9 +31,7 @@ public:
     template <class T>
     static bool TryParseRows(std::string_view text, T& out) noexcept {
         try {
-            boost::json::monotonic_resource resource(MonotonicBufferFor(text));
-            out = T{};
-            CJsonCodec::Map(CJsonCodec::Parse(Body(text), &resource), out);
+            CJsonCodec::ParseInto(Body(text), out, ExpectedRows(text));
             return true;
         } catch (const std::exception& e) {
             ReportParseError(e);
@@ -102,7 +100,9 @@ public:
     }
 
 private:
-    static std::size_t MonotonicBufferFor(std::string_view text) noexcept;
+    // The count line as a hint of how many rows to make room for: zero when
+    // it is not a number, never more than the body could hold.
+    static std::size_t ExpectedRows(std::string_view text) noexcept;
     static int ReadCount(std::string_view text);
     static std::optional<std::string> FetchText(CTableRegistry* registry, std::string_view name);
     static std::optional<std::string> ReadSource(int mode, std::string_view path);
