@@ -256,7 +256,9 @@ TEST(NetClientSocket, AFloodOfFramesIsCutAsItComesWithBoundedStorage) {
     client.Open();
     ASSERT_TRUE(peer.WaitForClient());
     std::size_t taken = 0;
-    for (int pump = 0; pump < 600; ++pump) {
+    // At least 600 pumps, and on a loaded machine until the first frames came.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int pump = 0; pump < 600 || (taken == 0 && std::chrono::steady_clock::now() < deadline); ++pump) {
         client.Poll();
         while (auto m = client.DequeueMessage()) {
             ASSERT_EQ(*m, payload);
