@@ -3,7 +3,9 @@
 // stays the empty row), the id index that points an id at its row, the
 // loaded flag and the load itself. A table adds its record's conversion and
 // its own lookups by overriding FillRows (and ResetIndex for the lookups it
-// must drop before a new load).
+// must drop before a new load). A table that finds its rows through maps of
+// its own keeps the index empty; one that keeps its rows from 0 reaches
+// them only through its own lookups, never through GetRow or RowAt.
 
 #include <algorithm>
 #include <cstddef>

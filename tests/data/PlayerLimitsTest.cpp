@@ -17,6 +17,7 @@
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 
 namespace {
@@ -282,10 +283,10 @@ TEST_F(PlayerLimitsTest, LevelLimitsFromTheServer) {
         for (auto [id, limit] : pairs) m += CPacketCodec::EncodeUInt16(id) + CPacketCodec::EncodeByte(limit);
         return m + "tail";
     };
-    std::int32_t pos = 0;
     const std::string first = message(3, {{7, 30}, {7, 40}, {0, 50}});
-    limits->ReadPairs(first, pos);
-    EXPECT_EQ(pos, static_cast<std::int32_t>(first.size()) - 4);
+    CPacketReader in(first, 0);
+    limits->ReadPairs(in);
+    EXPECT_EQ(in.GetPosition(), static_cast<std::int32_t>(first.size()) - 4);
     EXPECT_EQ(limits->Count(), 1u);
     EXPECT_EQ(limits->Find(7)->GetLimit(), 30);
 
@@ -308,12 +309,14 @@ TEST_F(PlayerLimitsTest, LevelLimitsFromTheServer) {
     player->SetLevel(29);
 
     // A cut-short message changes nothing; the next one replaces everything.
-    pos = 0;
     const std::string cut = message(5, {{9, 10}});
-    EXPECT_THROW(limits->ReadPairs(cut, pos), engine::IndexOutOfRangeError);
+    CPacketReader cutIn(cut, 0);
+    EXPECT_THROW(limits->ReadPairs(cutIn), engine::IndexOutOfRangeError);
+    EXPECT_EQ(cutIn.GetPosition(), 0);
     EXPECT_TRUE(limits->IsBelowLimit(7));
-    pos = 0;
-    limits->ReadPairs(message(1, {{9, 40}}), pos);
+    const std::string next = message(1, {{9, 40}});
+    CPacketReader nextIn(next, 0);
+    limits->ReadPairs(nextIn);
     EXPECT_FALSE(limits->IsBelowLimit(7));
     EXPECT_TRUE(limits->IsBelowLimit(9));
     limits->Add(0, 50);

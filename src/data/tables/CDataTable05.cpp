@@ -21,34 +21,24 @@ void CDataTable05::Clear() {
 }
 
 void CDataTable05::ResetIndex() {
-    rows_.clear();
+    TBase::ResetIndex();
     indexByKey_.clear();
 }
 
-bool CDataTable05::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable05Row>(
-        *this,
-        [&](int /*count*/) {
-            ResetIndex();
-            return true;
-        },
-        [&](std::vector<TDataTable05Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable05Row());
-            indexByKey_.reserve(records.size());
-            std::int32_t r = 0;
-            for (TDataTable05Row& record : records) {
-                if (indexByKey_.contains(record.key)) {
-                    CScreenLogger::LogError(fmt::format("{}{}", kRepeatedKeyText, record.key));
-                    continue;
-                }
-                ++r;
-                if (static_cast<std::size_t>(r) >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                indexByKey_.emplace(record.key, r);
-                rows_[static_cast<std::size_t>(r)].SetData(std::move(record));
-            }
-        });
-    return loaded_;
+void CDataTable05::FillRows(std::vector<TDataTable05Row>& records, int count) {
+    PrepareRows(count);
+    indexByKey_.reserve(records.size());
+    std::int32_t r = 0;
+    for (TDataTable05Row& record : records) {
+        if (indexByKey_.contains(record.key)) {
+            CScreenLogger::LogError(fmt::format("{}{}", kRepeatedKeyText, record.key));
+            continue;
+        }
+        ++r;
+        if (static_cast<std::size_t>(r) >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        indexByKey_.emplace(record.key, r);
+        rows_[static_cast<std::size_t>(r)].SetData(std::move(record));
+    }
 }
 
 std::int32_t CDataTable05::FindRowIndex(std::int32_t key) const {
@@ -56,8 +46,7 @@ std::int32_t CDataTable05::FindRowIndex(std::int32_t key) const {
     return it == indexByKey_.end() ? 0 : it->second;
 }
 
+// Row numbers in the map run from 1 to the row count, which is 16-bit.
 const CDataTable05Row* CDataTable05::GetRow(std::int32_t key) const {
-    const std::int32_t j = FindRowIndex(key);
-    if (j <= 0 || static_cast<std::size_t>(j) >= rows_.size()) return nullptr;
-    return &rows_[static_cast<std::size_t>(j)];
+    return RowAt(static_cast<std::uint16_t>(FindRowIndex(key)));
 }

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable05Row {
     std::int32_t key = 0;
@@ -27,24 +27,24 @@ private:
     TDataTable05Row data_;
 };
 
-class CDataTable05 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable05, CTableLoader)
+// The keys are 32-bit, so they are kept in a map beside the rows instead of
+// the base's id index.
+class CDataTable05 : public TIndexedTable<CDataTable05Row, TDataTable05Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable05Row, TDataTable05Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable05, TBase)
 public:
     static constexpr std::string_view kTableName = "design05";
     static constexpr std::string_view kRepeatedKeyText = "Table 5 repeats key ";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
+    void ResetIndex() override;
     std::int32_t FindRowIndex(std::int32_t key) const;
     const CDataTable05Row* GetRow(std::int32_t key) const;
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable05Row>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable05Row> rows_;
     std::unordered_map<std::int32_t, std::int32_t> indexByKey_;
 };

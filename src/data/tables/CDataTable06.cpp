@@ -32,8 +32,8 @@ void CDataTable06::Awake() {
     SetTableName(kTableName);
 }
 
-void CDataTable06::ResetRows() {
-    rows_.clear();
+void CDataTable06::ResetIndex() {
+    TBase::ResetIndex();
     if (!nameMap_ || !idMap_) throw engine::NullReferenceError("table 6 maps are gone");
     nameMap_->clear();
     idMap_->clear();
@@ -45,30 +45,25 @@ void CDataTable06::Clear() {
     idMap_.reset();
 }
 
-bool CDataTable06::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable06Row>(
-        *this,
-        [&](int count) {
-            if (count <= 0) return false;
-            ResetRows();
-            rows_.assign(static_cast<std::size_t>(count) + 1, TDataTable06Row{});
-            return true;
-        },
-        [&](std::vector<TDataTable06Row>& records, int count) {
-            // The count line bounds the loop; records beyond it are not read.
-            for (int m = 0; m < count; ++m) {
-                if (static_cast<std::size_t>(m) >= records.size()) CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
-                TDataTable06Row& record = records[static_cast<std::size_t>(m)];
-                if (nameMap_->contains(record.name)) continue;
-                const std::int32_t j = m + 1;
-                if (!idMap_->emplace(record.id, j).second)
-                    throw engine::ArgumentError(fmt::format("table 6 id {} is already present", record.id));
-                nameMap_->emplace(record.name, j);
-                rows_[static_cast<std::size_t>(j)] = std::move(record);
-            }
-        });
-    return loaded_;
+bool CDataTable06::BeginLoad(int count) {
+    if (count <= 0) return false;
+    ResetIndex();
+    PrepareRows(count);
+    return true;
+}
+
+void CDataTable06::FillRows(std::vector<TDataTable06Row>& records, int count) {
+    // The count line bounds the loop; records beyond it are not read.
+    for (int m = 0; m < count; ++m) {
+        if (static_cast<std::size_t>(m) >= records.size()) CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
+        TDataTable06Row& record = records[static_cast<std::size_t>(m)];
+        if (nameMap_->contains(record.name)) continue;
+        const std::int32_t j = m + 1;
+        if (!idMap_->emplace(record.id, j).second)
+            throw engine::ArgumentError(fmt::format("table 6 id {} is already present", record.id));
+        nameMap_->emplace(record.name, j);
+        rows_[static_cast<std::size_t>(j)] = std::move(record);
+    }
 }
 
 std::int32_t CDataTable06::FindRowByName(std::string_view name) const {
@@ -83,13 +78,8 @@ std::int32_t CDataTable06::FindRowById(std::int32_t id) const {
     return it == idMap_->end() ? 0 : it->second;
 }
 
-const TDataTable06Row* CDataTable06::RowAt(std::int32_t j) const {
-    if (j <= 0 || static_cast<std::size_t>(j) >= rows_.size()) return nullptr;
-    return &rows_[static_cast<std::size_t>(j)];
-}
-
 TDataTable06Row CDataTable06::GetRowDataByName(std::string_view name) const {
-    const TDataTable06Row* row = RowAt(FindRowByName(name));
+    const TDataTable06Row* row = RowNumbered(FindRowByName(name));
     return row ? *row : TDataTable06Row{};
 }
 
@@ -99,7 +89,7 @@ TDataTable06Row CDataTable06::GetRowDataById(std::int32_t id) const {
 }
 
 std::int32_t CDataTable06::GetIdByName(std::string_view name) const {
-    const TDataTable06Row* row = RowAt(FindRowByName(name));
+    const TDataTable06Row* row = RowNumbered(FindRowByName(name));
     return row ? row->id : 0;
 }
 

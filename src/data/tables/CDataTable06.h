@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable06Row {
     std::int32_t id = 0;
@@ -39,15 +39,19 @@ BOOST_DESCRIBE_STRUCT(TDataTable06Row, (),
                       (id, name, text2, int1, text3, int2, text4, value1, value2, value3, value4, value5, value6,
                        value7, value8, value9, value10))
 
-class CDataTable06 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable06, CTableLoader)
+// The rows are the records themselves, found through the name and id maps
+// beside them; the base's id index stays empty.
+class CDataTable06 : public TIndexedTable<TDataTable06Row, TDataTable06Row, std::int32_t> {
+    using TBase = TIndexedTable<TDataTable06Row, TDataTable06Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable06, TBase)
 public:
     static constexpr std::string_view kTableName = "design06";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     bool Reload() { return Load(); }
-    void ResetRows();
+    // Drops the rows and empties the maps; NullReferenceError once Clear
+    // has dropped the maps.
+    void ResetIndex() override;
+    void ResetRows() { ResetIndex(); }
     // Forgets the rows and the maps themselves: lookups answer 0 and loads
     // fail until the next wake-up.
     void Clear();
@@ -67,18 +71,20 @@ public:
 
 protected:
     void Awake() override;
+    // No rows or no maps end the load with false.
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable06Row>& records, int count) override;
 
 private:
-    const TDataTable06Row* RowAt(std::int32_t j) const;
-    const TDataTable06Row* RowById(std::int32_t id) const { return RowAt(FindRowById(id)); }
+    // Row numbers in the maps run from 1 to the row count, which is 16-bit.
+    const TDataTable06Row* RowNumbered(std::int32_t j) const { return RowAt(static_cast<std::uint16_t>(j)); }
+    const TDataTable06Row* RowById(std::int32_t id) const { return RowNumbered(FindRowById(id)); }
 
     struct TStringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
 
-    bool loaded_ = false;
-    std::vector<TDataTable06Row> rows_;
     std::optional<std::unordered_map<std::string, std::int32_t, TStringHash, std::equal_to<>>> nameMap_;
     std::optional<std::unordered_map<std::int32_t, std::int32_t>> idMap_;
 };

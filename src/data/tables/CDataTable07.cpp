@@ -12,13 +12,13 @@ ENGINE_REGISTER(CDataTable07, ENGINE_METHOD(ResetIndexes), ENGINE_METHOD(ClearRo
 
 CDataTable07* CTableRegistry::GetTable07() { return GetTableAt<CDataTable07>(7); }
 
-CDataTable07::CDataTable07() : index1_(kIndexSize, 0), index2_(kIndexSize, 0), index3_(kIndexSize, 0) {}
+CDataTable07::CDataTable07()
+    : TBase(kIndexSize, "unlock-tree id index"), index2_(kIndexSize, 0), index3_(kIndexSize, 0) {}
 
 void CDataTable07::Awake() { SetTableName(kTableName); }
 
-void CDataTable07::ResetIndexes() {
-    rows_.clear();
-    std::fill(index1_.begin(), index1_.end(), std::uint16_t{0});
+void CDataTable07::ResetIndex() {
+    TBase::ResetIndex();
     std::fill(index2_.begin(), index2_.end(), std::uint16_t{0});
     std::fill(index3_.begin(), index3_.end(), std::uint16_t{0});
     pairMap_.clear();
@@ -28,38 +28,25 @@ void CDataTable07::ClearRows() {
     for (CDataTable07Row& row : rows_) row = CDataTable07Row();
 }
 
-bool CDataTable07::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable07Row>(
-        *this,
-        [&](int /*count*/) {
-            ResetIndexes();
-            return true;
-        },
-        [&](std::vector<TDataTable07Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable07Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                const auto j = static_cast<std::uint16_t>(i + 1);
-                TDataTable07Row& record = records[i];
-                rows_[j].SetData(record);
-                engine::At(index1_, record.id, "unlock-tree id index") = j;
-                engine::At(index2_, record.key2, "unlock-tree key index") = j;
-                if (record.key3 != 0) engine::At(index3_, record.key3, "unlock-tree third index") = j;
-                if (record.pairKeyA != 0 &&
-                    !pairMap_.emplace(TDataTable07PairKey{record.pairKeyA, record.pairKeyB}, j).second)
-                    throw engine::ArgumentError(
-                        fmt::format("unlock-tree pair key ({}, {}) is already present", record.pairKeyA, record.pairKeyB));
-                if (record.reverseFlag != 0 && record.reverseKey != 0) reverseMap_.try_emplace(record.reverseKey, record.id);
-            }
-        });
-    return loaded_;
+void CDataTable07::FillRows(std::vector<TDataTable07Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const auto j = static_cast<std::uint16_t>(i + 1);
+        TDataTable07Row& record = records[i];
+        rows_[j].SetData(record);
+        IndexEntry(record.id) = j;
+        engine::At(index2_, record.key2, "unlock-tree key index") = j;
+        if (record.key3 != 0) engine::At(index3_, record.key3, "unlock-tree third index") = j;
+        if (record.pairKeyA != 0 && !pairMap_.emplace(TDataTable07PairKey{record.pairKeyA, record.pairKeyB}, j).second)
+            throw engine::ArgumentError(
+                fmt::format("unlock-tree pair key ({}, {}) is already present", record.pairKeyA, record.pairKeyB));
+        if (record.reverseFlag != 0 && record.reverseKey != 0) reverseMap_.try_emplace(record.reverseKey, record.id);
+    }
 }
 
-std::uint16_t CDataTable07::FindIndex1(std::int32_t id) const {
-    if (id == 0) return 0;
-    return engine::At(index1_, id, "unlock-tree id index");
-}
+// Id 0 has no row even when a record carries it.
+std::uint16_t CDataTable07::FindIndex1(std::int32_t id) const { return id == 0 ? 0 : FindRowIndex(id); }
 
 std::uint16_t CDataTable07::FindIndex2(std::int32_t key) const { return engine::At(index2_, key, "unlock-tree key index"); }
 
@@ -70,11 +57,6 @@ std::uint16_t CDataTable07::FindIndex3(std::int32_t key) const {
 std::uint16_t CDataTable07::FindPairIndex(const TDataTable07PairKey& pair) const {
     auto it = pairMap_.find(pair);
     return it == pairMap_.end() ? 0 : it->second;
-}
-
-const CDataTable07Row* CDataTable07::RowAt(std::uint16_t j) const {
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
 }
 
 const CDataTable07Row* CDataTable07::GetRow(std::int32_t id) const { return RowAt(FindIndex1(id)); }

@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 // Fields without a rule of their own in the client are carried all the same.
 struct TDataTable07Row {
@@ -61,17 +61,19 @@ private:
     TDataTable07Row data_;
 };
 
-class CDataTable07 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable07, CTableLoader)
+// The base's index is the id index; the two key indexes, the pair map and
+// the reverse map stand beside it.
+class CDataTable07 : public TIndexedTable<CDataTable07Row, TDataTable07Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable07Row, TDataTable07Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable07, TBase)
 public:
     static constexpr std::string_view kTableName = "design07";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable07();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndexes();
+    // Drops the rows and every index but the reverse map.
+    void ResetIndex() override;
+    void ResetIndexes() { ResetIndex(); }
     void ClearRows();
 
     // Ids and keys outside the index raise IndexOutOfRangeError.
@@ -96,13 +98,9 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable07Row>& records, int count) override;
 
 private:
-    const CDataTable07Row* RowAt(std::uint16_t j) const;
-
-    bool loaded_ = false;
-    std::vector<CDataTable07Row> rows_;
-    std::vector<std::uint16_t> index1_;
     std::vector<std::uint16_t> index2_;
     std::vector<std::uint16_t> index3_;
     std::map<TDataTable07PairKey, std::uint16_t> pairMap_;

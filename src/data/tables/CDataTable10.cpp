@@ -20,36 +20,31 @@ void AddOnce(std::vector<std::uint16_t>& list, std::uint16_t id) {
 
 void CDataTable10::Awake() { SetTableName(kTableName); }
 
-void CDataTable10::Reset() {
-    rows_.clear();
+void CDataTable10::ResetIndex() {
+    TBase::ResetIndex();
     rowCount_ = 0;
 }
 
-bool CDataTable10::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable10Row>(
-        *this,
-        [&](int count) {
-            Reset();
-            // A reload files only the ids of the rows it reads: ids of rows that
-            // left the table must not stay listed.
-            typeOneIds_.clear();
-            typeTwoIds_.clear();
-            rowCount_ = count;
-            return true;
-        },
-        [&](std::vector<TDataTable10Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable10Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                const std::uint16_t id = records[i].id;
-                const std::uint8_t type = records[i].type;
-                rows_[i + 1].SetData(std::move(records[i]));
-                if (type == 1) AddOnce(typeOneIds_, id);
-                else if (type == 2) AddOnce(typeTwoIds_, id);
-            }
-        });
-    return loaded_;
+bool CDataTable10::BeginLoad(int count) {
+    ResetIndex();
+    // A reload files only the ids of the rows it reads: ids of rows that
+    // left the table must not stay listed.
+    typeOneIds_.clear();
+    typeTwoIds_.clear();
+    rowCount_ = count;
+    return true;
+}
+
+void CDataTable10::FillRows(std::vector<TDataTable10Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const std::uint16_t id = records[i].id;
+        const std::uint8_t type = records[i].type;
+        rows_[i + 1].SetData(std::move(records[i]));
+        if (type == 1) AddOnce(typeOneIds_, id);
+        else if (type == 2) AddOnce(typeTwoIds_, id);
+    }
 }
 
 const CDataTable10Row* CDataTable10::FindRowByKey(std::uint16_t id) const {

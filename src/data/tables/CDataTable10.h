@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable10Row {
     std::string name;
@@ -35,15 +35,17 @@ private:
     TDataTable10Row data_;
 };
 
-class CDataTable10 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable10, CTableLoader)
+// Rows are found by a pass in text order, so the base's id index stays empty.
+class CDataTable10 : public TIndexedTable<CDataTable10Row, TDataTable10Row> {
+    using TBase = TIndexedTable<CDataTable10Row, TDataTable10Row>;
+    ENGINE_COMPONENT(CDataTable10, TBase)
 public:
     static constexpr std::string_view kTableName = "design10";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void Reset();
-    void ResetRows() { Reset(); }
+    // Drops the rows; the type lists stay until the next load.
+    void ResetIndex() override;
+    void Reset() { ResetIndex(); }
+    void ResetRows() { ResetIndex(); }
     // The first row in text order with that id; none when there is none.
     const CDataTable10Row* FindRowByKey(std::uint16_t id) const;
     std::int32_t GetIdCount(std::int32_t type) const;
@@ -54,12 +56,12 @@ public:
 
 protected:
     void Awake() override;
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable10Row>& records, int count) override;
 
 private:
     const std::vector<std::uint16_t>* ListOf(std::int32_t type) const;
 
-    bool loaded_ = false;
-    std::vector<CDataTable10Row> rows_;
     std::vector<std::uint16_t> typeOneIds_;
     std::vector<std::uint16_t> typeTwoIds_;
     std::int32_t rowCount_ = 0;

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable14Row {
     std::uint16_t id = 0;
@@ -38,16 +38,19 @@ private:
     TDataTable14Row data_;
 };
 
-class CDataTable14 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable14, CTableLoader)
+// Rows are found by level or key through a pass and the maps beside them,
+// so the base's id index stays empty.
+class CDataTable14 : public TIndexedTable<CDataTable14Row, TDataTable14Row> {
+    using TBase = TIndexedTable<CDataTable14Row, TDataTable14Row>;
+    ENGINE_COMPONENT(CDataTable14, TBase)
 public:
     static constexpr std::string_view kTableName = "design14";
 
-    bool IsLoaded() const noexcept { return loaded_; }
     std::int32_t GetRowCount() const noexcept { return rowCount_; }
     std::int32_t GetMaxLevel() const noexcept { return maxLevel_; }
-    bool Load() override;
-    void ResetLists();
+    // Drops the rows and the lists; the three maps stay.
+    void ResetIndex() override;
+    void ResetLists() { ResetIndex(); }
 
     void CollectRowsOfLevel(std::uint8_t level, std::vector<const CDataTable14Row*>& list) const;
     const CDataTable14Row* FindRowByKey(std::int32_t key) const;
@@ -60,10 +63,10 @@ public:
 
 protected:
     void Awake() override;
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable14Row>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable14Row> rows_;
     std::int32_t rowCount_ = 0;
     std::int32_t maxLevel_ = 0;
     std::vector<std::int32_t> values_;

@@ -15,32 +15,23 @@ CDataTable18* CTableRegistry::GetTable18() { return GetTableAt<CDataTable18>(18)
 
 void CDataTable18::Awake() { SetTableName(kTableName); }
 
-void CDataTable18::ResetRows() {
-    rows_.clear();
+void CDataTable18::ResetIndex() {
+    TBase::ResetIndex();
     idMap_.clear();
 }
 
-bool CDataTable18::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable18Row>(
-        *this,
-        [&](int /*count*/) {
-            ResetRows();
-            return true;
-        },
-        [&](std::vector<TDataTable18Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count), CDataTable18Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                CDataTable18Row& row = rows_[i];
-                row.SetData(std::move(records[i]));
-                row.mark = false;
-                if (!row.Data().numberList.empty()) ParseNumbers(row.Data().numberList, row.numbers);
-                if (!idMap_.emplace(row.Data().id, i).second)
-                    throw engine::ArgumentError(fmt::format("table 18 id {} is already present", row.Data().id));
-            }
-        });
-    return loaded_;
+void CDataTable18::FillRows(std::vector<TDataTable18Row>& records, int count) {
+    // Record i is row i: there is no empty row 0 here.
+    rows_.assign(static_cast<std::size_t>(count), CDataTable18Row());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        CDataTable18Row& row = rows_[i];
+        row.SetData(std::move(records[i]));
+        row.mark = false;
+        if (!row.Data().numberList.empty()) ParseNumbers(row.Data().numberList, row.numbers);
+        if (!idMap_.emplace(row.Data().id, i).second)
+            throw engine::ArgumentError(fmt::format("table 18 id {} is already present", row.Data().id));
+    }
 }
 
 void CDataTable18::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 #include "engine/objects/Object.h"
 
 struct TDataTable18Row {
@@ -43,8 +43,11 @@ private:
     TDataTable18Row data_;
 };
 
-class CDataTable18 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable18, CTableLoader)
+// The rows run from 0, each id pointing at its place through a map beside
+// them that refuses a repeated id; the base's id index stays empty.
+class CDataTable18 : public TIndexedTable<CDataTable18Row, TDataTable18Row> {
+    using TBase = TIndexedTable<CDataTable18Row, TDataTable18Row>;
+    ENGINE_COMPONENT(CDataTable18, TBase)
 public:
     static constexpr std::string_view kTableName = "design18";
     static constexpr std::string_view kMissingByteEntryText = "Table 18 has no entry for this key";
@@ -53,11 +56,9 @@ public:
 
     using TPosition = std::array<float, 3>;
 
-    bool IsLoaded() const noexcept { return loaded_; }
     const std::vector<CDataTable18Row>& GetRows() const noexcept { return rows_; }
-    // Raises its failures to the registry's load pass, which reports them.
-    bool Load() override;
-    void ResetRows();
+    void ResetIndex() override;
+    void ResetRows() { ResetIndex(); }
     const CDataTable18Row* GetRow(std::uint16_t id) const;
 
     TDataTable18Row GetByteEntry(std::uint8_t key) const;
@@ -82,12 +83,11 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable18Row>& records, int count) override;
 
 private:
     static void ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers);
 
-    bool loaded_ = false;
-    std::vector<CDataTable18Row> rows_;
     std::unordered_map<std::uint16_t, std::size_t> idMap_;
     std::map<std::uint8_t, TDataTable18Row> byteEntries_;
     // Engine objects are keyed by their instance id, which no other object

@@ -14,8 +14,8 @@ CDataTable21* CTableRegistry::GetTable21() { return GetTableAt<CDataTable21>(21)
 
 void CDataTable21::Awake() { SetTableName(kTableName); }
 
-void CDataTable21::Clear() {
-    rows_.clear();
+void CDataTable21::ResetIndex() {
+    TBase::ResetIndex();
     groupRows_.clear();
     groupText_.clear();
     groupValue_.clear();
@@ -27,34 +27,24 @@ std::string CDataTable21::RewriteSpriteName(const std::string& text) {
     return std::string(kSpritePrefix) + text;
 }
 
-bool CDataTable21::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable21Row>(
-        *this,
-        [&](int /*count*/) {
-            Clear();
-            return true;
-        },
-        [&](std::vector<TDataTable21Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable21Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                TDataTable21Row& r = records[i];
-                r.spriteName = RewriteSpriteName(r.spriteName);
-                const auto n = static_cast<std::int32_t>(i + 1);
-                const std::int32_t g = r.group;
-                auto it = groupRows_.find(g);
-                if (it != groupRows_.end()) {
-                    if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
-                } else {
-                    groupRows_.emplace(g, std::vector<std::int32_t>{n});
-                    groupText_[g] = r.groupText;
-                    groupValue_[g] = r.groupValue;
-                }
-                rows_[i + 1].SetData(std::move(r));
-            }
-        });
-    return loaded_;
+void CDataTable21::FillRows(std::vector<TDataTable21Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        TDataTable21Row& r = records[i];
+        r.spriteName = RewriteSpriteName(r.spriteName);
+        const auto n = static_cast<std::int32_t>(i + 1);
+        const std::int32_t g = r.group;
+        auto it = groupRows_.find(g);
+        if (it != groupRows_.end()) {
+            if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
+        } else {
+            groupRows_.emplace(g, std::vector<std::int32_t>{n});
+            groupText_[g] = r.groupText;
+            groupValue_[g] = r.groupValue;
+        }
+        rows_[i + 1].SetData(std::move(r));
+    }
 }
 
 const CDataTable21Row* CDataTable21::GetRowAt(std::int32_t n) const {

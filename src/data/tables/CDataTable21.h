@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable21Row {
     std::int32_t id = 0;
@@ -44,8 +44,11 @@ private:
     TDataTable21Row data_;
 };
 
-class CDataTable21 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable21, CTableLoader)
+// Rows are found by a pass or through the group maps beside them, so the
+// base's id index stays empty.
+class CDataTable21 : public TIndexedTable<CDataTable21Row, TDataTable21Row> {
+    using TBase = TIndexedTable<CDataTable21Row, TDataTable21Row>;
+    ENGINE_COMPONENT(CDataTable21, TBase)
 public:
     static constexpr std::string_view kTableName = "design21";
     // A sprite name that begins with the marker means no sprite; any other
@@ -54,9 +57,9 @@ public:
     static constexpr std::string_view kSpritePrefix = "icon_";
     static constexpr std::string_view kSecondKeyErrorText = "Table 21 cannot search second key ";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void Clear();
+    // Drops the rows and the group maps.
+    void ResetIndex() override;
+    void Clear() { ResetIndex(); }
 
     const CDataTable21Row* GetRowAt(std::int32_t n) const;
     const CDataTable21Row* FindRowByKey(std::int32_t id) const;
@@ -68,12 +71,11 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable21Row>& records, int count) override;
 
 private:
     static std::string RewriteSpriteName(const std::string& text);
 
-    bool loaded_ = false;
-    std::vector<CDataTable21Row> rows_;
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> groupRows_;
     std::unordered_map<std::int32_t, std::string> groupText_;
     std::unordered_map<std::int32_t, std::uint8_t> groupValue_;

@@ -15,38 +15,33 @@ CDataTable31* CTableRegistry::GetTable31() { return GetTableAt<CDataTable31>(31)
 
 void CDataTable31::Awake() { SetTableName(kTableName); }
 
-void CDataTable31::ResetRows() {
+void CDataTable31::ResetIndex() {
     rowCount_ = 0;
-    rows_.clear();
+    TBase::ResetIndex();
     idMap_.clear();
     linkMap_.clear();
 }
 
-bool CDataTable31::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable31Row>(
-        *this,
-        [&](int count) {
-            ResetRows();
-            rowCount_ = count;
-            return true;
-        },
-        [&](std::vector<TDataTable31Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable31Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                const TDataTable31Row& r = records[i];
-                rows_[i + 1].SetData(r);
-                if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
-                    throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
-                if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
-            }
-            // The local player's module 28 state rebuilds its mode lists here
-            // (RebuildModeLists, through FillModeLists) once it exists; the
-            // record itself must be there.
-            if (!AppGlobals::GetSession()) throw engine::NullReferenceError("table 31: no local player record");
-        });
-    return loaded_;
+bool CDataTable31::BeginLoad(int count) {
+    ResetIndex();
+    rowCount_ = count;
+    return true;
+}
+
+void CDataTable31::FillRows(std::vector<TDataTable31Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const TDataTable31Row& r = records[i];
+        rows_[i + 1].SetData(r);
+        if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
+            throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
+        if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
+    }
+    // The local player's module 28 state rebuilds its mode lists here
+    // (RebuildModeLists, through FillModeLists) once it exists; the record
+    // itself must be there.
+    if (!AppGlobals::GetSession()) throw engine::NullReferenceError("table 31: no local player record");
 }
 
 const CDataTable31Row* CDataTable31::GetRow(std::uint16_t id) const {

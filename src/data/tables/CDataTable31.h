@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable31Row {
     std::uint16_t id = 0;
@@ -32,8 +32,11 @@ private:
     TDataTable31Row data_;
 };
 
-class CDataTable31 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable31, CTableLoader)
+// Ids are kept in a map beside the rows, which refuses a repeated id; the
+// base's id index stays empty.
+class CDataTable31 : public TIndexedTable<CDataTable31Row, TDataTable31Row> {
+    using TBase = TIndexedTable<CDataTable31Row, TDataTable31Row>;
+    ENGINE_COMPONENT(CDataTable31, TBase)
 public:
     static constexpr std::string_view kTableName = "design31";
     // Ids 1 to this are sorted into the mode lists.
@@ -41,10 +44,9 @@ public:
 
     using TModeLists = std::array<std::vector<std::uint16_t>, 3>;
 
-    bool IsLoaded() const noexcept { return loaded_; }
     std::int32_t GetRowCount() const noexcept { return rowCount_; }
-    bool Load() override;
-    void ResetRows();
+    void ResetIndex() override;
+    void ResetRows() { ResetIndex(); }
 
     const CDataTable31Row* GetRow(std::uint16_t id) const;
     bool HasLinkedItem(std::uint16_t id) const;
@@ -58,10 +60,10 @@ public:
 
 protected:
     void Awake() override;
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable31Row>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable31Row> rows_;
     std::int32_t rowCount_ = 0;
     std::unordered_map<std::uint16_t, std::int32_t> idMap_;
     std::unordered_map<std::uint16_t, std::uint16_t> linkMap_;

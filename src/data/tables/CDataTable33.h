@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable33Row {
     std::uint8_t key = 0;
@@ -45,8 +45,11 @@ private:
     TDataTable33Row data_;
 };
 
-class CDataTable33 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable33, CTableLoader)
+// Keys are kept in a map beside the rows (the first row of a key wins), and
+// the value lists in another; the base's id index stays empty.
+class CDataTable33 : public TIndexedTable<CDataTable33Row, TDataTable33Row> {
+    using TBase = TIndexedTable<CDataTable33Row, TDataTable33Row>;
+    ENGINE_COMPONENT(CDataTable33, TBase)
 public:
     static constexpr std::string_view kTableName = "design33";
     // A list text is split at commas only when it holds this separator.
@@ -59,9 +62,9 @@ public:
 
     using TValueMap = std::map<std::uint8_t, std::vector<std::uint8_t>>;
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
+    // Empties the maps and the row count; the rows stay until the next load.
     void Clear();
+    void ResetIndex() override;
 
     const CDataTable33Row* GetRowByKey(std::uint8_t key) const;
     const CDataTable33Row* FindRowByKey(std::int32_t group) const;
@@ -72,6 +75,10 @@ public:
 
 protected:
     void Awake() override;
+    // Sized from each load's count, so a later load with more rows than the
+    // first has room for them.
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable33Row>& records, int count) override;
 
 private:
     void ParseValueList(std::int32_t listKey, std::uint8_t rowKey, std::string_view text, std::uint8_t maximum);
@@ -81,8 +88,6 @@ private:
     static void ForEachPiece(std::string_view text, F&& f);
     static std::int32_t ListKey(std::int32_t group, std::int32_t k);
 
-    bool loaded_ = false;
-    std::vector<CDataTable33Row> rows_;
     std::int32_t rowCount_ = 0;
     std::unordered_map<std::uint8_t, std::int32_t> keyIndex_;
     std::map<std::int32_t, TValueMap> valueLists_;

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable40Row {
     std::uint16_t id = 0;
@@ -43,17 +43,17 @@ private:
     TDataTable40Row data_;
 };
 
-class CDataTable40 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable40, CTableLoader)
+// The base's index is the id index; the key and point maps stand beside it.
+class CDataTable40 : public TIndexedTable<CDataTable40Row, TDataTable40Row> {
+    using TBase = TIndexedTable<CDataTable40Row, TDataTable40Row>;
+    ENGINE_COMPONENT(CDataTable40, TBase)
 public:
     static constexpr std::string_view kTableName = "design40";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable40();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void Clear();
+    void ResetIndex() override;
+    void Clear() { ResetIndex(); }
 
     // 0 for id 0, else (major x 1000 + minor) kept to 16 bits.
     static std::uint16_t MakeKey(const TDataTable40Row& row) noexcept;
@@ -62,8 +62,6 @@ public:
     // NullReferenceError.
     static bool IsReachedByPlayer(const TDataTable40Row& row);
 
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable40Row* GetRow(std::uint16_t id) const;
     const CDataTable40Row* GetRowByKeyA(std::int32_t key) const;
     const CDataTable40Row* GetRowByKeyB(std::uint16_t point) const;
     const CDataTable40Row* GetRowAt(std::int32_t n) const;
@@ -71,13 +69,12 @@ public:
 
 protected:
     void Awake() override;
+    // A table without rows ends the load with false (after dropping the
+    // earlier rows).
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable40Row>& records, int count) override;
 
 private:
-    const CDataTable40Row* RowAt(std::int32_t n) const;
-
-    bool loaded_ = false;
-    std::vector<CDataTable40Row> rows_;
-    std::vector<std::uint16_t> index_;
     std::unordered_map<std::int32_t, std::int32_t> keyMap_;
     std::unordered_map<std::uint16_t, std::int32_t> pointMap_;
 };

@@ -17,34 +17,24 @@ void CDataTable42::ClearRows() {
 }
 
 void CDataTable42::ResetIndex() {
-    rows_.clear();
+    TBase::ResetIndex();
     idMap_.clear();
 }
 
-bool CDataTable42::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable42Record>(
-        *this,
-        [&](int /*count*/) {
-            ResetIndex();
-            return true;
-        },
-        [&](std::vector<TDataTable42Record>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable42Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                TDataTable42Record& r = records[i];
-                TDataTable42Row row{r.id, r.valueA, r.valueB, std::move(r.text),
-                                    {TDataTable42Triple{},
-                                     {r.value1, r.value2, r.value3},
-                                     {r.value4, r.value5, r.value6},
-                                     {r.value7, r.value8, r.value9}}};
-                rows_[i + 1].SetData(std::move(row));
-                if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
-                    throw engine::ArgumentError(fmt::format("table 42 id {} is already present", r.id));
-            }
-        });
-    return loaded_;
+void CDataTable42::FillRows(std::vector<TDataTable42Record>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        TDataTable42Record& r = records[i];
+        TDataTable42Row row{r.id, r.valueA, r.valueB, std::move(r.text),
+                            {TDataTable42Triple{},
+                             {r.value1, r.value2, r.value3},
+                             {r.value4, r.value5, r.value6},
+                             {r.value7, r.value8, r.value9}}};
+        rows_[i + 1].SetData(std::move(row));
+        if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
+            throw engine::ArgumentError(fmt::format("table 42 id {} is already present", r.id));
+    }
 }
 
 std::int32_t CDataTable42::FindRowIndex(std::int32_t id) const {
@@ -57,10 +47,9 @@ std::int32_t CDataTable42::FindRowIndex(std::int32_t id) const {
     }
 }
 
+// Row numbers in the map run from 1 to the row count, which is 16-bit.
 const CDataTable42Row* CDataTable42::GetRow(std::int32_t id) const {
-    const std::int32_t j = FindRowIndex(id);
-    if (j < 1 || static_cast<std::size_t>(j) >= rows_.size()) return nullptr;
-    return &rows_[static_cast<std::size_t>(j)];
+    return RowAt(static_cast<std::uint16_t>(FindRowIndex(id)));
 }
 
 TDataTable42Triple CDataTable42::GetTriple(std::int32_t id, std::int32_t k) const {

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable42Triple {
     std::int32_t a = 0;
@@ -58,15 +58,16 @@ private:
     TDataTable42Row data_;
 };
 
-class CDataTable42 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable42, CTableLoader)
+// The ids are 32-bit, so they are kept in a map beside the rows instead of
+// the base's id index.
+class CDataTable42 : public TIndexedTable<CDataTable42Row, TDataTable42Record, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable42Row, TDataTable42Record, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable42, TBase)
 public:
     static constexpr std::string_view kTableName = "design42";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void ClearRows();
-    void ResetIndex();
+    void ResetIndex() override;
     std::int32_t FindRowIndex(std::int32_t id) const;
     const CDataTable42Row* GetRow(std::int32_t id) const;
     // A zeroed triple when there is no row; k outside 0..3 raises
@@ -75,9 +76,8 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable42Record>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable42Row> rows_;
     std::unordered_map<std::int32_t, std::int32_t> idMap_;
 };

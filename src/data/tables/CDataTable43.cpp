@@ -17,30 +17,19 @@ void CDataTable43::ClearRows() {
 }
 
 void CDataTable43::ResetIndex() {
-    rows_.clear();
+    TBase::ResetIndex();
     pairMap_.clear();
 }
 
-bool CDataTable43::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::Load<TDataTable43Row>(
-        *this,
-        [&](int /*count*/) {
-            ResetIndex();
-            return true;
-        },
-        [&](std::vector<TDataTable43Row>& records, int count) {
-            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable43Row());
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-                const TDataTable43Row& r = records[i];
-                rows_[i + 1].SetData(r);
-                if (!pairMap_.emplace(std::pair{static_cast<std::int32_t>(r.pairA), r.kind}, static_cast<std::uint16_t>(i + 1))
-                         .second)
-                    throw engine::ArgumentError(fmt::format("table 43 pair ({}, {}) is already present", r.pairA, r.kind));
-            }
-        });
-    return loaded_;
+void CDataTable43::FillRows(std::vector<TDataTable43Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const TDataTable43Row& r = records[i];
+        rows_[i + 1].SetData(r);
+        if (!pairMap_.emplace(std::pair{static_cast<std::int32_t>(r.pairA), r.kind}, static_cast<std::uint16_t>(i + 1)).second)
+            throw engine::ArgumentError(fmt::format("table 43 pair ({}, {}) is already present", r.pairA, r.kind));
+    }
 }
 
 const CDataTable43Row* CDataTable43::FindRow(std::int32_t pairA, std::int32_t kind) const {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable43Row {
     std::int32_t value1 = 0;
@@ -37,15 +37,16 @@ private:
     TDataTable43Row data_;
 };
 
-class CDataTable43 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable43, CTableLoader)
+// Rows are found by their pair in a map beside them; the base's id index
+// stays empty.
+class CDataTable43 : public TIndexedTable<CDataTable43Row, TDataTable43Row> {
+    using TBase = TIndexedTable<CDataTable43Row, TDataTable43Row>;
+    ENGINE_COMPONENT(CDataTable43, TBase)
 public:
     static constexpr std::string_view kTableName = "design43";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void ClearRows();
-    void ResetIndex();
+    void ResetIndex() override;
     const CDataTable43Row* FindRow(std::int32_t pairA, std::int32_t kind) const;
     // Empties the list, then the pairA of every kind-1 row.
     void CollectKindOne(std::vector<std::uint16_t>& list) const;
@@ -55,9 +56,8 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable43Row>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable43Row> rows_;
     std::map<std::pair<std::int32_t, std::int32_t>, std::uint16_t> pairMap_;
 };

@@ -26,12 +26,6 @@ void CLevelLimitTable::ReadPairs(CPacketReader& in) {
     }
 }
 
-void CLevelLimitTable::ReadPairs(std::string_view message, std::int32_t& position) {
-    CPacketReader in(message, position);
-    ReadPairs(in);
-    position = in.GetPosition();
-}
-
 const CLevelLimitEntry* CLevelLimitTable::Find(std::uint16_t id) const {
     auto it = entries_.find(id);
     return it == entries_.end() ? nullptr : &it->second;

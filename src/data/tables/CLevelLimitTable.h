@@ -3,7 +3,6 @@
 // module 23 window asks whether the local player is still below one.
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_map>
 
 #include "data/tables/CLevelLimitEntry.h"
@@ -30,8 +29,6 @@ public:
     // Moves the reader past them; a message cut short throws
     // IndexOutOfRangeError before anything changes or moves.
     void ReadPairs(CPacketReader& in);
-    // The same from `position` of a message.
-    void ReadPairs(std::string_view message, std::int32_t& position);
     // Needs the local player's record (NullReferenceError without one).
     bool IsBelowLimit(std::uint16_t id) const;
     std::size_t Count() const noexcept { return entries_.size(); }
