@@ -30,6 +30,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
+#include "player/TItemSlot.h"
 
 namespace {
 
@@ -219,24 +220,24 @@ TEST_F(DesignTablesBTest, Table03SlotMatch) {
     player->SetStat4(6);
     struct TCase {
         std::uint16_t row;
-        TDataTable03SlotItem slot;
+        TItemSlot slot;
         std::int32_t start;
         std::int32_t result;
     };
     const std::vector<TCase> cases{
-        {101, {0, 1001}, 9, 0},   // list C names the item
-        {101, {2, 1002}, 9, 0},   // same group as a list C item: 0 even after adding 3
-        {101, {1, 2001}, 9, 12},  // no match: only the 3 for a slot value of 1 or more
-        {101, {0, 3001}, 9, 9},
-        {102, {1, 2001}, 9, 7},   // list D: the fourth statistic + 1 replaces the 3 as well
-        {101, {1, 4444}, 9, 9},   // no item row: nothing changes
-        {101, {1, 0}, 9, 9},      // an empty slot
-        {999, {1, 1001}, 9, 9},   // no table row
+        {101, {.RefId = 0, .ItemId = 1001}, 9, 0},   // list C names the item
+        {101, {.RefId = 2, .ItemId = 1002}, 9, 0},   // same group as a list C item: 0 even after adding 3
+        {101, {.RefId = 1, .ItemId = 2001}, 9, 12},  // no match: only the 3 for a slot value of 1 or more
+        {101, {.RefId = 0, .ItemId = 3001}, 9, 9},
+        {102, {.RefId = 1, .ItemId = 2001}, 9, 7},   // list D: the fourth statistic + 1 replaces the 3 as well
+        {101, {.RefId = 1, .ItemId = 4444}, 9, 9},   // no item row: nothing changes
+        {101, {.RefId = 1, .ItemId = 0}, 9, 9},      // an empty slot
+        {999, {.RefId = 1, .ItemId = 1001}, 9, 9},   // no table row
     };
     for (const TCase& c : cases) {
         std::int32_t value = c.start;
         t->MatchSlotItem(c.row, c.slot, value);
-        EXPECT_EQ(value, c.result) << c.row << " / " << c.slot.itemId;
+        EXPECT_EQ(value, c.result) << c.row << " / " << c.slot.ItemId;
     }
     // Row 102's list D starts with 5, which names no item: reported and passed over.
     EXPECT_TRUE(HasLine(std::string(CDataTable03Row::kMissingItemTextD) + "1"));
