@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
@@ -35,10 +39,13 @@ class IdleScript3 : public MonoBehaviour {
 };
 ENGINE_REGISTER(IdleScript3);
 
-void BM_IdleFrame1000Objects(benchmark::State& state) {
+// An idle frame of `objects` scene objects, each with a script that updates,
+// one that updates and late-updates and one that does neither.
+void BM_IdleFrame(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
     engine::ManualClock clock;
     engine::World world(clock);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < objects; ++i) {
         GameObject* go = GameObject::Create("object");
         go->AddComponent<IdleScript>();
         go->AddComponent<IdleScript2>();
@@ -57,7 +64,50 @@ void BM_IdleFrame1000Objects(benchmark::State& state) {
         static_cast<double>(testing_support::HeapAllocations() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_IdleFrame1000Objects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The floor of the idle frame: the same calls (two updates and one late
+// update an object) as plain virtual calls over a vector of objects made one
+// after another on the heap, each as large as the script it stands for with
+// its counter where the script keeps its own, so that the figure beside it is
+// what the frame adds over bare dispatch.
+struct TFloorScript {
+    virtual ~TFloorScript() = default;
+    virtual void Update() { ++ticks; }
+    virtual void LateUpdate() {}
+    std::byte body[sizeof(IdleScript) - sizeof(void*) - 2 * sizeof(int)] = {};
+    int ticks = 0;
+    int late = 0;
+};
+struct TFloorScript2 : TFloorScript {
+    void LateUpdate() override { ++late; }
+};
+static_assert(sizeof(TFloorScript) == sizeof(IdleScript) && sizeof(TFloorScript2) == sizeof(IdleScript2));
+struct TFloorScript3 {
+    std::byte body[sizeof(IdleScript3)] = {};
+};
+
+void BM_IdleFrameFloor(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<TFloorScript>> owned;
+    std::vector<std::unique_ptr<TFloorScript3>> idle;
+    std::vector<TFloorScript*> updates, lates;
+    for (int i = 0; i < objects; ++i) {
+        owned.push_back(std::make_unique<TFloorScript>());
+        updates.push_back(owned.back().get());
+        owned.push_back(std::make_unique<TFloorScript2>());
+        updates.push_back(owned.back().get());
+        lates.push_back(owned.back().get());
+        idle.push_back(std::make_unique<TFloorScript3>());
+    }
+    for (auto _ : state) {
+        for (TFloorScript* s : updates) s->Update();
+        for (TFloorScript* s : lates) s->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IdleFrameFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_SendMessageByName(benchmark::State& state) {
     engine::ManualClock clock;

@@ -19,12 +19,15 @@
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/CTextTable.h"
+#include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleWriter.h"
+#include "engine/io/TextAsset.h"
 #include "engine/objects/Clock.h"
 #include "engine/objects/GameObject.h"
 #include "engine/io/WWW.h"
 #include "engine/objects/World.h"
 #include "data/CTableReader.h"
+#include "SimdjsonFloor.h"
 
 namespace {
 
@@ -66,10 +69,10 @@ std::string FourteenFieldText() {
     return text + "]";
 }
 
-// 20,000 item rows with every field the designers fill.
-std::string ItemText() {
-    std::string text = std::to_string(kRows) + "\n[";
-    for (int i = 0; i < kRows; ++i) {
+// Item rows with every field the designers fill.
+std::string ItemText(int rows = kRows) {
+    std::string text = std::to_string(rows) + "\n[";
+    for (int i = 0; i < rows; ++i) {
         if (i) text += ",\n";
         const std::string n = std::to_string(i + 1);
         text += "{\"name\":\"Item " + n + "\",\"id\":" + n + ",\"category\":" + std::to_string(i % 11) +
@@ -98,6 +101,16 @@ void BM_ParseRows14Fields(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
 }
 BENCHMARK(BM_ParseRows14Fields)->Unit(benchmark::kMillisecond);
+
+void BM_ParseRows14FieldsAgainstSimdjson(benchmark::State& state) {
+    bench_support::ParseAgainstSimdjson<TBenchRow>(state, FourteenFieldText(), kRows);
+}
+BENCHMARK(BM_ParseRows14FieldsAgainstSimdjson)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ItemParseRowsAgainstSimdjson(benchmark::State& state) {
+    bench_support::ParseAgainstSimdjson<TItemRow>(state, ItemText(), kRows);
+}
+BENCHMARK(BM_ItemParseRowsAgainstSimdjson)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ItemParseRows(benchmark::State& state) {
     const std::string text = ItemText();
@@ -146,8 +159,11 @@ struct TTableWorld {
     }
 };
 
+// Linear up to the table's row limit: the figure per row at 65,535 rows stays
+// that at 10,000.
 void BM_ItemLoadAll(benchmark::State& state) {
-    const std::string text = ItemText();
+    const int rows = static_cast<int>(state.range(0));
+    const std::string text = ItemText(rows);
     TTableWorld tables("items", text);
     for (auto _ : state) {
         tables.registry->SetLoadFlag(0, CItemTable::kTableName, true);
@@ -155,9 +171,29 @@ void BM_ItemLoadAll(benchmark::State& state) {
         if (!tables.registry->ItemTable()->IsLoaded()) state.SkipWithError("item table not loaded");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRows);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * rows);
 }
-BENCHMARK(BM_ItemLoadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemLoadAll)->Arg(10000)->Arg(static_cast<int>(CItemTable::kMaxRows))->Unit(benchmark::kMillisecond);
+
+// Opening the table bundle and decompressing the item text, once per bundle
+// load; linear up to the row limit like the load itself.
+void BM_ItemBundleText(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    engine::BundleWriter writer;
+    writer.Add("items", "TextAsset", ItemText(rows));
+    const auto bytes = std::make_shared<const std::string>(writer.Build());
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto bundle = engine::AssetBundle::LoadFromMemory(bytes);
+        auto asset = bundle->Load<engine::TextAsset>("items");
+        if (!asset) state.SkipWithError("no item text");
+        else size = asset->text().size();
+        bundle->Unload(true);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * rows);
+}
+BENCHMARK(BM_ItemBundleText)->Arg(10000)->Arg(static_cast<int>(CItemTable::kMaxRows))->Unit(benchmark::kMillisecond);
 
 void BM_GetText(benchmark::State& state) {
     std::string text;

@@ -1,5 +1,4 @@
 // Loading a large bundle from the version cache, and a loopback HTTP round trip.
-#if __has_include("support/HttpFileServer.h")
 
 #include <benchmark/benchmark.h>
 
@@ -78,5 +77,3 @@ void BM_LoopbackGet(benchmark::State& state) {
 BENCHMARK(BM_LoopbackGet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-#endif

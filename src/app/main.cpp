@@ -1,12 +1,19 @@
 // The client: opens the first scene, whose main controller starts the game,
 // and runs the engine world's frame loop headless at the target rate.
+// Exit status: 0 after a run to its end, 1 when the start-up cannot run,
+// CLI11's status for bad arguments, and 128 + the signal's number (130 for
+// SIGINT, 143 for SIGTERM) after a stop by signal, as shells do; a signal
+// still runs the quit path (preferences saved, connection closed, summary).
 
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -30,6 +37,45 @@ namespace {
 // The first scene (index 0 of the scene list) holds the main controller.
 constexpr int kFirstScene = 0;
 constexpr int kConnectAttempts = 3;
+constexpr int kStartupFailed = 1;
+
+// The signal that asked the client to stop; the next frame runs the quit path.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+void InstallStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// "" for a finite number of seconds not below 0, else the reason.
+std::string CheckSeconds(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
+        return "wants a finite number of seconds not below 0, got '" + text + "'";
+    return {};
+}
+
+struct TServer {
+    std::string host;
+    std::uint16_t port = 0;
+};
+
+// "host:port" with a port of 1 to 65535; none when the text is not one.
+std::optional<TServer> ParseServer(const std::string& server) {
+    std::size_t colon = server.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    int port = 0;
+    auto [end, ec] = std::from_chars(server.data() + colon + 1, server.data() + server.size(), port);
+    if (ec != std::errc() || end != server.data() + server.size() || port <= 0 || port > 65535) return std::nullopt;
+    return TServer{server.substr(0, colon), static_cast<std::uint16_t>(port)};
+}
 
 // Opens the first scene: it loads at the start of the first frame, where the
 // main controller wakes and starts.
@@ -47,24 +93,14 @@ void OpenDataFolder(const std::filesystem::path& dataFolder) {
     engine::PlayerPrefs::Open(dataFolder);
 }
 
-// Connects the main controller's connection (made by the start-up) to "host:port".
-void ConnectTo(const std::string& server) {
-    std::size_t colon = server.rfind(':');
-    int port = 0;
-    if (colon != std::string::npos) {
-        auto [end, ec] = std::from_chars(server.data() + colon + 1, server.data() + server.size(), port);
-        if (ec != std::errc() || end != server.data() + server.size()) port = 0;
-    }
-    if (colon == std::string::npos || colon == 0 || port <= 0 || port > 65535) {
-        CScreenLogger::LogError("client: --server wants host:port, got '" + server + "'");
-        return;
-    }
+// Connects the main controller's connection (made by the start-up).
+void ConnectTo(const TServer& server) {
     CNetConnection* connection = AppGlobals::GetConnection();
     if (!connection) {
         CScreenLogger::LogError("client: the start-up made no server connection");
         return;
     }
-    connection->Connect(server.substr(0, colon), static_cast<std::uint16_t>(port), kConnectAttempts);
+    connection->Connect(server.host, server.port, kConnectAttempts);
 }
 
 }  // namespace
@@ -77,11 +113,21 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::string server;
     app.add_option("--frames", frames, "End after this many frames");
-    app.add_option("--seconds", seconds, "End after this many seconds");
+    app.add_option("--seconds", seconds, "End after this many seconds")->check(CheckSeconds, "SECONDS");
     app.add_option("--content", contentDir, "The content folder (built-in resources, default settings)");
     app.add_option("--config", configFile, "The configuration file (default: <content>/client.json)");
     app.add_option("--server", server, "host:port of the game server to connect to once started");
     CLI11_PARSE(app, argc, argv);
+    std::optional<TServer> target;
+    if (!server.empty()) {
+        target = ParseServer(server);
+        if (!target) {
+            std::fprintf(stderr, "client: --server wants host:port with a port of 1 to 65535, got '%s'\n",
+                         server.c_str());
+            return kStartupFailed;
+        }
+    }
+    InstallStopSignals();
 
     const std::filesystem::path content(contentDir);
     const std::filesystem::path configPath = configFile.empty() ? content / "client.json" : std::filesystem::path(configFile);
@@ -96,9 +142,11 @@ int main(int argc, char** argv) {
         OpenDataFolder(config.dataFolder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "client: %s\n", e.what());
-        return 1;
+        return kStartupFailed;
     }
     AppGlobals::SetConfig(config);
+    // The main controller sets the switch again when it wakes; lines before it count too.
+    CScreenLogger::SetConsoleEnabled(config.debug);
 
     engine::SteadyClock clock;
     engine::World world(clock);
@@ -109,17 +157,29 @@ int main(int argc, char** argv) {
         LoadFirstScene(content);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "client: %s\n", e.what());
-        return 1;
+        return kStartupFailed;
+    }
+    if (engine::SceneList::count() == 0) {
+        std::fprintf(stderr, "client: the scene list holds no scene; nothing can start\n");
+        return kStartupFailed;
     }
     CScreenLogger::Log(config.Describe());
 
     double next = clock.Now();
     for (int frame = 0;; ++frame) {
+        if (g_stopSignal != 0) break;
         if (frames > 0 && frame >= frames) break;
         if (seconds > 0 && clock.Now() >= seconds) break;
         if (engine::Application::quitRequested()) break;
         world.Step();
-        if (frame == 0 && !server.empty()) ConnectTo(server);
+        if (frame == 0) {
+            // The first frame loads the first scene, whose main controller starts the game.
+            if (!AppGlobals::GetMainController()) {
+                std::fprintf(stderr, "client: the first scene made no main controller; nothing can start\n");
+                return kStartupFailed;
+            }
+            if (target) ConnectTo(*target);
+        }
         int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
             next += 1.0 / fps;
@@ -128,12 +188,25 @@ int main(int argc, char** argv) {
         }
     }
     world.SendApplicationQuit();
+    if (CNetConnection* connection = AppGlobals::GetConnection()) {
+        try {
+            connection->Disconnect();
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException("closing the connection", e);
+        }
+    }
     try {
         engine::PlayerPrefs::Close();
     } catch (const std::exception& e) {
         CScreenLogger::LogException("saving preferences", e);
     }
+    const int stopSignal = g_stopSignal;
     CScreenLogger::Log("client: ran " + std::to_string(engine::Time::frameCount()) + " frames");
-    std::printf("client: ran %d frames in %.2f s\n", engine::Time::frameCount(), clock.Now());
-    return 0;
+    if (stopSignal != 0)
+        std::printf("client: ran %d frames in %.2f s; stopped by %s\n", engine::Time::frameCount(), clock.Now(),
+                    stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+    else
+        std::printf("client: ran %d frames in %.2f s\n", engine::Time::frameCount(), clock.Now());
+    std::fflush(stdout);
+    return stopSignal != 0 ? 128 + stopSignal : 0;
 }

@@ -1,27 +1,21 @@
 #include "core/AppGlobals.h"
 
-#include "net/CNetConnection.h"
-#include "net/CNetMsgHandlers.h"
-
 #include "core/CClientConfig.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CNameRegistry.h"
 #include "core/CScreenLogger.h"
+#include "core/CSlotStore.h"
 #include "engine/io/Caching.h"
-#include "engine/objects/GameObject.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/objects/Time.h"
-#include "engine/objects/World.h"
-#include "ui/CWindowHost.h"
-#include "ui/CPanelRegistry.h"
-#include "ui/CUiRegistries.h"
 
 namespace {
 
-engine::Ref<CMainController> g_mainController;
-engine::Ref<CManagerHub> g_hub;
-engine::Ref<CScreenLogger> g_logger;
-engine::Ref<CWindowHost> g_windowHost;
+CSlotStore<AppGlobals::ESlot>& Slots() {
+    static CSlotStore<AppGlobals::ESlot> slots;
+    return slots;
+}
 
 CNameRegistry& NameRegistry() {
     static CNameRegistry registry;
@@ -35,80 +29,43 @@ CClientConfig& Config() {
 
 }  // namespace
 
-CMainController* AppGlobals::GetMainController() {
-    if (CMainController* mc = g_mainController.get()) return mc;
-    engine::World* world = engine::World::Current();
-    if (!world) return nullptr;
-    for (const auto& go : world->objects())
-        if (go && !go->IsDestroyed())
-            if (auto* mc = go->GetComponent<CMainController>(); mc && !mc->IsDestroyed()) {
-                g_mainController = mc;
-                return mc;
-            }
-    return nullptr;
-}
+const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] {
+    Slots().Clear();
+    NameRegistry().Clear();
+    Config() = CClientConfig{};
+    DebugFlag = 0;
+    ShowIdsFlag = 0;
+    inputGateOn = false;
+    gameClock_ = 0.0f;
+    developerHost_ = false;
+});
 
-CManagerHub* AppGlobals::GetHub() { return g_hub.get(); }
-void AppGlobals::RegisterHub(CManagerHub* hub) { g_hub = hub; }
+void AppGlobals::RegisterSlot(ESlot slot, engine::Component* owner, void* typed) { Slots().SetRaw(slot, owner, typed); }
+
+CMainController* AppGlobals::GetMainController() { return Slots().Get<CMainController>(ESlot::MainController); }
+void AppGlobals::RegisterMainController(CMainController* controller) { Register(ESlot::MainController, controller); }
+
+CManagerHub* AppGlobals::GetHub() { return Slots().Get<CManagerHub>(ESlot::Hub); }
+void AppGlobals::RegisterHub(CManagerHub* hub) { Register(ESlot::Hub, hub); }
 
 CScreenLogger* AppGlobals::GetLogger() {
-    if (CScreenLogger* logger = g_logger.get()) return logger;
+    if (CScreenLogger* logger = Slots().Get<CScreenLogger>(ESlot::Logger)) return logger;
     if (CMainController* mc = GetMainController()) return mc->GetLogger();
     return nullptr;
 }
 
-void AppGlobals::RegisterLogger(CScreenLogger* logger) { g_logger = logger; }
+void AppGlobals::RegisterLogger(CScreenLogger* logger) { Register(ESlot::Logger, logger); }
 
-CWindowHost* AppGlobals::GetWindowHost() {
-    if (CWindowHost* host = g_windowHost.get()) return host;
-    engine::World* world = engine::World::Current();
-    if (!world) return nullptr;
-    for (const auto& go : world->objects())
-        if (go && !go->IsDestroyed())
-            if (auto* host = go->GetComponent<CWindowHost>(); host && !host->IsDestroyed()) {
-                g_windowHost = host;
-                return host;
-            }
-    return nullptr;
+CWindowHost* AppGlobals::GetWindowHost() { return Slots().Get<CWindowHost>(ESlot::WindowHost); }
+
+CNetConnection* AppGlobals::GetConnection() {
+    CMainController* mc = GetMainController();
+    return mc ? mc->GetConnection() : nullptr;
 }
 
-CWindowRegistry* AppGlobals::GetWindowRegistry() {
-    CWindowHost* host = GetWindowHost();
-    return host ? &host->GetRegistry() : nullptr;
-}
-
-// The panel registry belongs to the event manager's handler table; until the
-// event engine exists the UI keeps the process's one (CUiRegistries).
-void AppGlobals::AddToWindowStack(engine::GameObject* go) {
-    if (!go) return;
-    CUiRegistries::GetPanelRegistry().PushWindow(go);
-}
-
-void AppGlobals::RemoveFromWindowStack(engine::GameObject* go) {
-    if (!go) return;
-    CUiRegistries::GetPanelRegistry().PopWindow(go);
-}
-
-void AppGlobals::UnregisterPanel(std::string_view key) { CUiRegistries::GetPanelRegistry().UnregisterPanel(key); }
-
-void AppGlobals::DestroyUIObject(engine::GameObject* go, bool unregister) {
-    if (!go || go->IsDestroyed()) return;
-    // The resource registry's entry and the bundle of that name are released
-    // here once those exist.
-    if (unregister) UnregisterPanel(CUiRegistries::KeyOf(go->name()));
-    engine::Object::Destroy(go);
-}
-
-CNetConnection* AppGlobals::GetConnection() { return CNetConnection::Find(); }
-
-CNetMsgHandlers* AppGlobals::GetNetMsgHandlers() { return CNetMsgHandlers::Find(); }
-
-CPlayerInfo* AppGlobals::GetSession() {
-    if (!CNetMsgHandlers::Find()) {
-        CScreenLogger::LogWarning("GetSession: the login-side message handlers are missing");
-        return nullptr;
-    }
-    return CNetMsgHandlers::FindLocalSession();
+CNetMsgHandlers* AppGlobals::GetNetMsgHandlers() {
+    CMainController* mc = GetMainController();
+    return mc ? mc->GetNetMsgHandlers() : nullptr;
 }
 
 void AppGlobals::SampleGameClock() noexcept { gameClock_ = engine::Time::realtimeSinceStartup(); }
@@ -188,17 +145,4 @@ bool AppGlobals::IsBundleCached(std::string_view name) {
     return engine::Caching::IsVersionCached(name, 0);
 }
 
-void AppGlobals::Clear() {
-    g_mainController.reset();
-    g_hub.reset();
-    g_logger.reset();
-    g_windowHost.reset();
-    CUiRegistries::Reset();
-    NameRegistry().Clear();
-    Config() = CClientConfig{};
-    DebugFlag = 0;
-    ShowIdsFlag = 0;
-    inputGateOn = false;
-    gameClock_ = 0.0f;
-    developerHost_ = false;
-}
+void AppGlobals::Clear() { engine::ResetRegistry::RunAll(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The process-wide slots every subsystem starts from: the main controller,
 // the hub, the logger, the name registry, the configuration, the game clock
-// and the debug switches. Each slot fills on first use and answers none
-// while its object does not exist.
+// and the debug switches. Each object registers its own slot when it wakes
+// (no getter searches the scene); a slot answers none while its object does
+// not exist. The forwarders of each subsystem live in that subsystem's folder.
 
 #include <cstdint>
 #include <string_view>
@@ -18,14 +19,24 @@ class CScreenLogger;
 class CWindowHost;
 class CWindowRegistry;
 namespace engine {
+class Component;
 class GameObject;
 }
 
 class AppGlobals {
 public:
-    // Found among the scene's objects on first use and kept; none when the
-    // scene has none.
+    // The slots objects fill when they wake.
+    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, Count };
+
+    // Fills a slot (none empties it); the class must be defined where this is called.
+    template <class T>
+    static void Register(ESlot slot, T* object) {
+        RegisterSlot(slot, static_cast<engine::Component*>(object), object);
+    }
+
+    // The first scene's controller once it has woken; none when the scene has none.
     static CMainController* GetMainController();
+    static void RegisterMainController(CMainController* controller);
     // The game scene's hub once it has woken; a destroyed hub is none.
     static CManagerHub* GetHub();
     static void RegisterHub(CManagerHub* hub);
@@ -39,7 +50,7 @@ public:
     // The local player's record; none (with a warning) while the handlers are missing.
     static CPlayerInfo* GetSession();
 
-    // The scene's window host, found once and kept; none when there is none.
+    // The scene's window host once it has woken; none when there is none.
     static CWindowHost* GetWindowHost();
     // The window host's registry; none without a host.
     static CWindowRegistry* GetWindowRegistry();
@@ -101,10 +112,14 @@ public:
     // engine's version cache is asked for the name itself at version 0.
     static bool IsBundleCached(std::string_view name);
 
-    // Forgets every slot and switch: the state of a fresh process.
+    // Forgets every slot and switch of every layer (each process-wide slot's
+    // hook in the reset registry): the state of a fresh process.
     static void Clear();
 
 private:
+    static void RegisterSlot(ESlot slot, engine::Component* owner, void* typed);
+
     static inline float gameClock_ = 0.0f;
     static inline bool developerHost_ = false;
+    static const bool resetHook_;
 };

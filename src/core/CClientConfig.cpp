@@ -3,7 +3,9 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
+#include <system_error>
 #include <sstream>
 
 #include "engine/objects/Errors.h"
@@ -33,6 +35,11 @@ void ReadString(const json::object& o, std::string_view key, std::string& out, s
 }  // namespace
 
 CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxFileBytes)
+        throw engine::IOError(fmt::format("configuration file {} is {} bytes; at most {} are read", file.string(),
+                                          size, kMaxFileBytes));
     std::ifstream in(file, std::ios::binary);
     if (!in) throw engine::IOError("configuration file cannot be read: " + file.string());
     std::ostringstream text;
@@ -59,6 +66,11 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadBool(o, "debug", config.debug, "");
     ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
     ReadString(o, "developerHost", config.developerHost, "");
+    if (const json::value* v = o.if_contains("connectTimeoutSeconds")) {
+        if (!v->is_number() || !(v->to_number<double>() > 0.0) || !std::isfinite(v->to_number<double>()))
+            Bad("connectTimeoutSeconds", "a number of seconds above 0");
+        config.connectTimeoutSeconds = v->to_number<double>();
+    }
 
     if (const json::value* v = o.if_contains("log")) {
         if (!v->is_object()) Bad("log", "an object");
@@ -112,7 +124,8 @@ std::string CClientConfig::Describe() const {
     return fmt::format(
         "configuration: bundles '{}', data '{}', debug {}, on-screen log {}, log network {} downloads {} "
         "scene flow {} tables {} resources {} sound {} guide {}, developer servers [{}], developer host '{}', "
-        "secrets [{}]",
+        "connect time-out {} s, secrets [{}]",
         bundleBaseAddress, dataFolder.string(), debug, loggerDisplay, log.network, log.downloads,
-        log.sceneFlow, log.tables, log.resources, log.sound, log.guide, servers, developerHost, names);
+        log.sceneFlow, log.tables, log.resources, log.sound, log.guide, servers, developerHost,
+        connectTimeoutSeconds, names);
 }

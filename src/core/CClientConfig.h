@@ -4,6 +4,7 @@
 // switches, the developer servers and the secrets. Secrets are kept apart
 // and never written into a log line.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -34,8 +35,13 @@ public:
     // host:port texts of the servers that get the developer tools.
     std::vector<std::string> developerServers;
     std::string developerHost;
+    // How long one connect attempt to the game server may take, in seconds.
+    double connectTimeoutSeconds = 5.0;
+    // A configuration is small; a larger file is refused before it is read.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
-    // Throws IOError when the file cannot be read and FormatError when it is
+    // Throws IOError when the file cannot be read or is larger than
+    // kMaxFileBytes, and FormatError when it is
     // not a configuration (names the bad member, never a secret's value).
     static CClientConfig Load(const std::filesystem::path& file);
     static CClientConfig Parse(std::string_view jsonText, const std::filesystem::path& baseDir);

@@ -15,36 +15,16 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "core/COrderedRows.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "data/CNamedObjectSource.h"
-#include "data/CTableRegistry.h"
-#include "net/CNetConnection.h"
-#include "net/CNetMsgHandlers.h"
-#include "services/CCodePageConverter.h"
 
 ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
                 ENGINE_METHOD(CallExternalHook));
 
-// The steps' bodies; each later subsystem adds its steps at their numbers.
+// The steps' bodies of the core itself; each subsystem adds its own steps
+// at their numbers from its own folder.
 struct CMainControllerSteps {
-    static void AddConnection(CMainController& mc) {
-        if (!mc.GetComponent<CNetConnection>()) mc.gameObject()->AddComponent<CNetConnection>();
-    }
-
-    static void AddTableRegistry(CMainController& mc) {
-        if (!mc.GetComponent<CTableRegistry>()) mc.gameObject()->AddComponent<CTableRegistry>();
-    }
-
-    static void AddNamedObjectSource(CMainController& mc) {
-        CNamedObjectSource* source = mc.GetComponent<CNamedObjectSource>();
-        if (!source) source = mc.gameObject()->AddComponent<CNamedObjectSource>();
-        source->Init();
-    }
-
-    static void AddNetMsgHandlers(CMainController& mc) {
-        if (!mc.GetComponent<CNetMsgHandlers>()) mc.gameObject()->AddComponent<CNetMsgHandlers>();
-    }
-
     static void AddIdleMonitor(CMainController& mc) {
         CIdleMonitor* monitor = mc.GetComponent<CIdleMonitor>();
         if (!monitor) monitor = mc.gameObject()->AddComponent<CIdleMonitor>();
@@ -58,19 +38,23 @@ struct CMainControllerSteps {
 
 namespace {
 
-// In number order. The numbers given to subsystems that are not built yet
-// stay free for them: 5 disconnect handler, 10-13 downloads, 21 icon list, 23 tip
-// manager, 28-34 login-side and feature handlers, 39 preloader, 42, 53
-// download callbacks, 63, 66 first remote file.
-constexpr std::array<CMainController::TStartupStep, 5> kStartupSteps{{
-    {CMainController::kConnectionStep, "connection", &CMainControllerSteps::AddConnection},
-    {CMainController::kNetMsgHandlersStep, "login-side message handlers",
-     &CMainControllerSteps::AddNetMsgHandlers},
-    {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor},
-    {CMainController::kTableRegistryStep, "table registry", &CMainControllerSteps::AddTableRegistry},
-    {CMainController::kNamedObjectSourceStep, "named-object source",
-     &CMainControllerSteps::AddNamedObjectSource},
-}};
+// Made on first use, so steps can be added from any static initialiser. The
+// numbers given to subsystems that are not built yet stay free for them: 5
+// disconnect handler, 10-13 downloads, 21 icon list, 23 tip manager, 28-34
+// login-side and feature handlers, 39 preloader, 42, 53 download callbacks,
+// 63, 66 first remote file.
+COrderedRows<CMainController::TStartupStep>& StartupTable() {
+    static COrderedRows<CMainController::TStartupStep> table;
+    return table;
+}
+
+COrderedRows<CMainController::TStartupStep>& WakeUpTable() {
+    static COrderedRows<CMainController::TStartupStep> table;
+    return table;
+}
+
+[[maybe_unused]] const bool kIdleMonitorStep = CMainController::AddStartupStep(
+    {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor});
 
 // Window hiding, the session managers, the music and the connection join
 // ahead of the idle monitor as they land.
@@ -87,6 +71,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 void CMainController::Awake() {
+    AppGlobals::RegisterMainController(this);
     engine::Application::set_targetFrameRate(kTargetFrameRate);
     engine::Application::set_runInBackground(true);
     engine::Input::set_multiTouchEnabled(false);
@@ -94,12 +79,18 @@ void CMainController::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     ApplyConfig(AppGlobals::GetConfig());
     AddEarlyComponents();
-    try {
-        if (!CCodePageConverter::IsLoaded()) CCodePageConverter::LoadTables();
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+    for (const TStartupStep& step : WakeUpSteps()) {
+        try {
+            step.run(*this);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
     }
 }
+
+std::span<const CMainController::TStartupStep> CMainController::WakeUpSteps() { return WakeUpTable().Rows(); }
+
+bool CMainController::AddWakeUpStep(const TStartupStep& step) { return WakeUpTable().Add(step); }
 
 void CMainController::ApplyConfig(const CClientConfig& config) {
     AppGlobals::DebugFlag = config.debug ? 1 : 0;
@@ -136,7 +127,12 @@ CScreenLogger* CMainController::GetLogger() {
 
 CIdleMonitor* CMainController::GetIdleMonitor() const { return idleMonitor_.get(); }
 
-CTableRegistry* CMainController::GetTableRegistry() const { return GetComponent<CTableRegistry>(); }
+void CMainController::RegisterPartSlot(EPart part, engine::Component* component, void* typed) {
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!mc || !component || component->gameObject() != mc->gameObject()) return;
+    if (mc->parts_.Has(part)) return;
+    mc->parts_.SetRaw(part, component, typed);
+}
 
 void CMainController::SetLoggerEnabled(bool on) {
     loggerEnabled_ = on;
@@ -151,7 +147,9 @@ void CMainController::Initialize() {
     RunStartupSteps(StartupSteps());
 }
 
-std::span<const CMainController::TStartupStep> CMainController::StartupSteps() { return kStartupSteps; }
+std::span<const CMainController::TStartupStep> CMainController::StartupSteps() { return StartupTable().Rows(); }
+
+bool CMainController::AddStartupStep(const TStartupStep& step) { return StartupTable().Add(step); }
 
 void CMainController::RunStartupSteps(std::span<const TStartupStep> steps) {
     for (const TStartupStep& step : steps) {

@@ -9,10 +9,14 @@
 #include <string_view>
 
 #include "core/CDownloadRouter.h"
+#include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CClientConfig;
 class CIdleMonitor;
+class CNamedObjectSource;
+class CNetConnection;
+class CNetMsgHandlers;
 class CTableRegistry;
 class CScreenLogger;
 
@@ -20,7 +24,7 @@ class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
 public:
     // One numbered step of the start-up; a failing step is logged with its
-    // number and the start-up goes on.
+    // number and the start-up goes on. Each subsystem adds its own steps.
     struct TStartupStep {
         int number;
         std::string_view name;
@@ -31,6 +35,9 @@ public:
         std::string_view name;
         void (*run)(CMainController& controller);
     };
+
+    // The components on this controller's object that others reach through it.
+    enum class EPart : std::uint8_t { Connection, NetMsgHandlers, TableRegistry, NamedObjectSource, Count };
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kConnectionStep = 4;
@@ -77,7 +84,18 @@ public:
     CScreenLogger* GetLogger();
     CIdleMonitor* GetIdleMonitor() const;
     // The table registry the start-up added; none before step 48.
-    CTableRegistry* GetTableRegistry() const;
+    CTableRegistry* GetTableRegistry() const { return parts_.Get<CTableRegistry>(EPart::TableRegistry); }
+    CNetConnection* GetConnection() const { return parts_.Get<CNetConnection>(EPart::Connection); }
+    CNetMsgHandlers* GetNetMsgHandlers() const { return parts_.Get<CNetMsgHandlers>(EPart::NetMsgHandlers); }
+    CNamedObjectSource* GetNamedObjectSource() const {
+        return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
+    }
+    // A part registers itself when it wakes: it fills its slot when it sits
+    // on the registered main controller's object and the slot is empty.
+    template <class T>
+    static void RegisterPart(EPart part, T* component) {
+        RegisterPartSlot(part, static_cast<engine::Component*>(component), component);
+    }
     // The logger switch: the on-screen log is drawn while it is on.
     void SetLoggerEnabled(bool on);
     bool IsLoggerEnabled() const noexcept { return loggerEnabled_; }
@@ -85,7 +103,11 @@ public:
     // The numbered start-up, once.
     void Initialize();
     bool IsInitialized() const noexcept { return initialized_; }
+    // Every subsystem's steps, in number order.
     static std::span<const TStartupStep> StartupSteps();
+    // Adds a step to the start-up; returns true so that a namespace-scope
+    // constant can add it from a static initialiser.
+    static bool AddStartupStep(const TStartupStep& step);
     void RunStartupSteps(std::span<const TStartupStep> steps);
 
     CDownloadRouter& GetDownloadRouter() noexcept { return downloadRouter_; }
@@ -114,6 +136,11 @@ public:
 
     // Before the numbered start-up: the components the steps rely on.
     void AddEarlyComponents();
+    // The wake-up's own steps, after the early components (the code-page
+    // tables): each subsystem adds its own; a failing one is logged and the
+    // wake-up goes on.
+    static std::span<const TStartupStep> WakeUpSteps();
+    static bool AddWakeUpStep(const TStartupStep& step);
 
 protected:
     void Awake() override;
@@ -125,9 +152,11 @@ private:
     friend struct CMainControllerSteps;
 
     void ApplyConfig(const CClientConfig& config);
+    static void RegisterPartSlot(EPart part, engine::Component* component, void* typed);
 
     engine::Ref<CScreenLogger> logger_;
     engine::Ref<CIdleMonitor> idleMonitor_;
+    CSlotStore<EPart> parts_;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
     bool loggerEnabled_ = false;

@@ -3,32 +3,43 @@
 #include <fmt/format.h>
 
 #include "core/CIdleMonitor.h"
-#include "core/CLoadingController.h"
 #include "core/CMainController.h"
+#include "core/COrderedRows.h"
 #include "core/CScreenLogger.h"
 
 ENGINE_REGISTER(CManagerHub, ENGINE_METHOD(RefreshGameState), ENGINE_METHOD(SetGameState));
 
+namespace {
+
+// Made on first use, so rows can be added from any static initialiser.
+COrderedRows<CManagerHub::TCreationRow>& CreationTable() {
+    static COrderedRows<CManagerHub::TCreationRow> table;
+    return table;
+}
+
+}  // namespace
+
 CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
 
-CLoadingController* CManagerHub::GetLoadingController() const { return loadingController_.get(); }
+std::span<const CManagerHub::TCreationRow> CManagerHub::CreationRows() { return CreationTable().Rows(); }
+
+bool CManagerHub::AddCreationRow(const TCreationRow& row) { return CreationTable().Add(row); }
 
 void CManagerHub::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     AppGlobals::RegisterHub(this);
-    CreateManagers();
+    RunCreationRows(CreationRows());
     gameState_ = kStateInitial;
     RefreshGameState();
 }
 
-// The fixed creation order; each later subsystem adds its managers and
-// windows at its place in this list.
-void CManagerHub::CreateManagers() {
-    try {
-        loadingController_ = GetComponent<CLoadingController>();
-        if (!loadingController_) loadingController_ = gameObject()->AddComponent<CLoadingController>();
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+void CManagerHub::RunCreationRows(std::span<const TCreationRow> rows) {
+    for (const TCreationRow& row : rows) {
+        try {
+            row.run(*this);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
     }
 }
 

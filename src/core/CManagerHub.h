@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
@@ -31,6 +34,35 @@ public:
     // Joins the key suffix's number.
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
+    // The managers and windows the hub holds, one slot each.
+    enum class ESlot : std::uint8_t { LoadingController, Count };
+
+    // One row of the hub's creation order, made at wake-up in number order;
+    // a failing row is logged and the next one runs. Each subsystem adds its
+    // own rows and fills its slots from them.
+    struct TCreationRow {
+        int number;
+        std::string_view name;
+        void (*run)(CManagerHub& hub);
+    };
+    static constexpr int kLoadingControllerRow = 10;
+
+    static std::span<const TCreationRow> CreationRows();
+    // Adds a row; returns true so that a namespace-scope constant can add it
+    // from a static initialiser.
+    static bool AddCreationRow(const TCreationRow& row);
+    void RunCreationRows(std::span<const TCreationRow> rows);
+
+    // Fills a slot (none empties it); the class must be defined where this is called.
+    template <class T>
+    void SetSlot(ESlot slot, T* object) {
+        slots_.Set(slot, object);
+    }
+    template <class T>
+    T* GetSlot(ESlot slot) const noexcept {
+        return slots_.Get<T>(slot);
+    }
+
     // True while the owner's state must keep the game interface hidden (a
     // window in front, a transition under way).
     using UIVeto = std::function<bool()>;
@@ -44,7 +76,7 @@ public:
     template <class T>
     static T* CreateManagerObject();
 
-    CLoadingController* GetLoadingController() const;
+    CLoadingController* GetLoadingController() const { return GetSlot<CLoadingController>(ESlot::LoadingController); }
 
     std::int32_t GetGameState() const noexcept { return gameState_; }
     // A request: ignored for the current state or one outside 1 to 7; from 2
@@ -83,12 +115,11 @@ private:
         UIVeto veto;
     };
 
-    void CreateManagers();
     void EnterState(std::int32_t state, std::int32_t previous);
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 
-    engine::Ref<CLoadingController> loadingController_;
+    CSlotStore<ESlot> slots_;
     std::int32_t gameState_ = kStateInitial;
     bool mainPlayEntered_ = false;
     std::uint8_t uiShown_ = 1;

@@ -10,6 +10,7 @@
 #include "core/AppGlobals.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/gui/GUI.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Screen.h"
@@ -19,7 +20,10 @@ ENGINE_REGISTER(CScreenLogger);
 
 namespace {
 
+// Warnings and errors always reach the console; the switch (the debug flag)
+// widens it to every line.
 bool g_consoleOn = false;
+bool ReachesConsole(ELogLevel level) noexcept { return g_consoleOn || level != ELogLevel::Info; }
 CScreenLogger::ConsoleSink g_consoleSink;
 // A line logged from inside the console sink or a text callback goes to
 // standard error only, so that a failing sink cannot recurse.
@@ -46,6 +50,12 @@ void WriteStderr(ELogLevel level, std::string_view text) noexcept {
 }
 
 }  // namespace
+
+ENGINE_RESET_HOOK("logger console", [] {
+    g_consoleOn = false;
+    g_consoleSink = nullptr;
+    g_consoleDepth = 0;
+})
 
 CScreenLogger::CScreenLogger(const CScreenLogger& other)
     : MonoBehaviour(other), displayOn_(other.displayOn_) {}
@@ -74,7 +84,7 @@ void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
         }
         inCallback_ = false;
     }
-    if (g_consoleOn) WriteConsole(level, text);
+    if (ReachesConsole(level)) WriteConsole(level, text);
 }
 
 const CScreenLogger::TLine& CScreenLogger::line(std::size_t index) const {
@@ -118,7 +128,7 @@ void CScreenLogger::Append(ELogLevel level, std::string_view text) noexcept {
         logger = nullptr;
     }
     if (logger) logger->AddLine(level, text);
-    else if (g_consoleOn) WriteConsole(level, text);
+    else if (ReachesConsole(level)) WriteConsole(level, text);
 }
 
 void CScreenLogger::Log(std::string_view text) noexcept { Append(ELogLevel::Info, text); }
@@ -174,19 +184,19 @@ void CScreenLogger::ConsoleLog(std::string_view text) noexcept {
     if (g_consoleOn) WriteConsole(ELogLevel::Info, text);
 }
 void CScreenLogger::ConsoleWarning(std::string_view text) noexcept {
-    if (g_consoleOn) WriteConsole(ELogLevel::Warning, text);
+    WriteConsole(ELogLevel::Warning, text);
 }
 void CScreenLogger::ConsoleError(std::string_view text) noexcept {
-    if (g_consoleOn) WriteConsole(ELogLevel::Error, text);
+    WriteConsole(ELogLevel::Error, text);
 }
 void CScreenLogger::ConsoleLog(const engine::Object* object) noexcept {
     if (g_consoleOn) WriteConsole(ELogLevel::Info, DescribeObject(object));
 }
 void CScreenLogger::ConsoleWarning(const engine::Object* object) noexcept {
-    if (g_consoleOn) WriteConsole(ELogLevel::Warning, DescribeObject(object));
+    WriteConsole(ELogLevel::Warning, DescribeObject(object));
 }
 void CScreenLogger::ConsoleError(const engine::Object* object) noexcept {
-    if (g_consoleOn) WriteConsole(ELogLevel::Error, DescribeObject(object));
+    WriteConsole(ELogLevel::Error, DescribeObject(object));
 }
 
 void CScreenLogger::SetConsoleEnabled(bool on) noexcept { g_consoleOn = on; }

@@ -74,8 +74,8 @@ public:
     // Detail that this build does not keep.
     static void LogVerbose(std::string_view text) noexcept { (void)text; }
 
-    // The console only, and only while the console switch is on; the kept
-    // lines do not change.
+    // The console only (information lines only while the console switch is
+    // on; warnings and errors always); the kept lines do not change.
     static void ConsoleLog(std::string_view text) noexcept;
     static void ConsoleWarning(std::string_view text) noexcept;
     static void ConsoleError(std::string_view text) noexcept;

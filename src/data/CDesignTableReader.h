@@ -1,8 +1,8 @@
 #pragma once
-// The steps the design-table loaders share: the table's text from the main
-// controller's registry, a row count checked against what the text can hold
-// before anything is allocated for it, and the records read as one object
-// (a count of 1) or as an array.
+// The load every design-table loader goes through: the table's text from the
+// main controller's registry, a row count checked against what the text can
+// hold before anything is dropped or allocated, the records read by the
+// count's shape, and the loader's own rows and lookups built from them.
 
 #include <fmt/format.h>
 
@@ -11,14 +11,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "core/CScreenLogger.h"
+#include "data/CTableReader.h"
 #include "data/CTableRegistry.h"
 #include "data/CTableText.h"
 #include "engine/objects/Errors.h"
-#include "data/CTableReader.h"
 
 class CDesignTableReader {
 public:
@@ -31,68 +32,48 @@ public:
         return CTableRegistry::Require().FetchTableText(tableName);
     }
 
-    // The first line's count. Every row is at least "{}" and a separator, so
-    // a count beyond what the body can hold, a negative one or one beyond the
-    // 16-bit row numbers is a broken table, refused before allocating.
+    // The first line's count. A line that is not a number is a damaged
+    // table. Every row is at least "{}" and a separator, so a count beyond
+    // what the body can hold, a negative one or one beyond the 16-bit row
+    // numbers is a broken table too; each is refused before allocating.
     static int ReadCheckedCount(std::string_view text, std::string_view tableName) {
-        const int count = CTableText::ReadRowCount(text);
+        const std::string_view line = CTableText::FirstLine(text);
+        int count = 0;
+        if (!CTableText::ParseInteger(line, count))
+            throw engine::FormatError(
+                fmt::format("table {} count line \"{}\" is not a number", tableName, line.substr(0, 40)));
         const std::size_t bodySize = CTableReader::Body(text).size();
         if (count < 0 || count > kMaxRows || static_cast<std::size_t>(count) > bodySize / 2 + 1)
             throw engine::FormatError(fmt::format("table {} row count {} does not fit its text", tableName, count));
         return count;
     }
 
-    // The records of the body: one object when `single`, an array otherwise.
+    // The records of the body: one object when `oneRow`, an array otherwise.
     // A body that cannot be read as that shape fails the load.
     template <class Record>
-    static std::vector<Record> ReadRecords(std::string_view text, bool single, std::string_view tableName) {
+    static std::vector<Record> ReadRecords(std::string_view text, bool oneRow, std::string_view tableName) {
         std::vector<Record> records;
-        if (single) {
-            Record record{};
-            if (!CTableReader::TryParseRows(text, record))
-                throw engine::FormatError(fmt::format("table {} row cannot be read", tableName));
-            records.push_back(std::move(record));
-        } else if (!CTableReader::TryParseRows(text, records)) {
-            throw engine::FormatError(fmt::format("table {} rows cannot be read", tableName));
-        }
+        if (!CTableReader::TryParseBody(text, oneRow, records))
+            throw engine::FormatError(fmt::format("table {} {} cannot be read", tableName, oneRow ? "row" : "rows"));
         return records;
     }
 
-    // Rows 1..count from the records (row 0 stays the empty row), each
-    // record's 16-bit id pointing at its row in the 65,536-entry index; more
-    // records than the count fail the load.
-    template <class Row, class Record, class Convert>
-    static void FillIndexedRows(std::vector<Record>& records, int count, std::vector<Row>& rows,
-                                std::vector<std::uint16_t>& index, std::string_view tableName,
-                                Convert&& convert) {
-        rows.assign(static_cast<std::size_t>(count) + 1, Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows.size()) ThrowTooManyRecords(tableName, count);
-            const std::uint16_t id = records[i].id;
-            rows[i + 1].SetData(convert(records[i]));
-            index[id] = static_cast<std::uint16_t>(i + 1);
-        }
-    }
-    template <class Row, class Record>
-    static void FillIndexedRows(std::vector<Record>& records, int count, std::vector<Row>& rows,
-                                std::vector<std::uint16_t>& index, std::string_view tableName) {
-        FillIndexedRows(records, count, rows, index, tableName, [](Record& r) -> Record&& { return std::move(r); });
-    }
-
-    // The whole load of an id-indexed table: the loader's text, its checked
-    // count, the records (converted to rows by `convert`), rows 1..count and
-    // the id index. False when there is no text, leaving the rows as they
-    // were; a failure is logged with the loader and reads as false.
-    template <class Record, class Loader, class Row, class Convert>
-    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index,
-                            Convert&& convert) noexcept {
+    // The whole load of a design table, in the loader contract's order: no
+    // text (or an empty one) ends it with false and keeps the earlier rows,
+    // as does a damaged count line; then `begin(count)` drops the earlier
+    // rows (false from it ends the load with false), the body is read as one
+    // row when `oneRow(count)` and as an array otherwise, `build(records,
+    // count)` makes the rows and lookups, and the finished line is logged.
+    // Any failure is reported with the loader as context and reads as false.
+    template <class Record, class Loader, class OneRow, class Begin, class Build>
+    static bool Load(Loader& loader, OneRow&& oneRow, Begin&& begin, Build&& build) noexcept {
         try {
             std::optional<std::string> text = FetchText(loader.GetTableName());
             if (!text || text->empty()) return false;
-            loader.ResetIndex();
             const int count = ReadCheckedCount(*text, loader.GetTableName());
-            std::vector<Record> records = ReadRecords<Record>(*text, count == 1, loader.GetTableName());
-            FillIndexedRows(records, count, rows, index, loader.GetTableName(), convert);
+            if (!begin(count)) return false;
+            std::vector<Record> records = ReadRecords<Record>(*text, oneRow(count), loader.GetTableName());
+            build(records, count);
             loader.LogLoading();
             return true;
         } catch (const std::exception& e) {
@@ -100,9 +81,11 @@ public:
         }
         return false;
     }
-    template <class Record, class Loader, class Row>
-    static bool LoadIndexed(Loader& loader, std::vector<Row>& rows, std::vector<std::uint16_t>& index) noexcept {
-        return LoadIndexed<Record>(loader, rows, index, [](Record& r) -> Record&& { return std::move(r); });
+    // The same with the common shape rule.
+    template <class Record, class Loader, class Begin, class Build>
+    static bool Load(Loader& loader, Begin&& begin, Build&& build) noexcept {
+        return Load<Record>(loader, &CTableReader::IsOneRowCount, std::forward<Begin>(begin),
+                            std::forward<Build>(build));
     }
 
     [[noreturn]] static void ThrowTooManyRecords(std::string_view tableName, int count) {

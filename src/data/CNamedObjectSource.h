@@ -21,6 +21,9 @@ public:
     }
     bool IsInitialized() const noexcept { return names_.has_value(); }
 
+protected:
+    void Awake() override;
+
 private:
     std::optional<std::vector<std::string>> names_;
 };

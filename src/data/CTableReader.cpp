@@ -24,11 +24,16 @@ std::string_view CTableReader::Body(std::string_view text) noexcept {
     return text.substr(start);
 }
 
-std::size_t CTableReader::MonotonicBufferFor(std::string_view text) noexcept {
-    // The parsed tree takes a little more than the text; one block of about
-    // that size saves the resource from growing step by step.
-    const std::size_t size = text.size() + text.size() / 2;
-    return size < 4096 ? 4096 : size;
+std::size_t CTableReader::ExpectedRows(std::string_view text) noexcept {
+    // Every row takes at least "{}" and a separator.
+    const std::size_t most = Body(text).size() / 3 + 1;
+    std::size_t count = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        count = count * 10 + static_cast<std::size_t>(c - '0');
+        if (count > most) return most;
+    }
+    return count;
 }
 
 int CTableReader::ReadCount(std::string_view text) { return CTableText::ReadRowCount(text); }

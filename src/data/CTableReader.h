@@ -31,9 +31,7 @@ public:
     template <class T>
     static bool TryParseRows(std::string_view text, T& out) noexcept {
         try {
-            boost::json::monotonic_resource resource(MonotonicBufferFor(text));
-            out = T{};
-            CJsonCodec::Map(CJsonCodec::Parse(Body(text), &resource), out);
+            CJsonCodec::ParseInto(Body(text), out, ExpectedRows(text));
             return true;
         } catch (const std::exception& e) {
             ReportParseError(e);
@@ -52,19 +50,32 @@ public:
         return out;
     }
 
+    // The one rule of a table body's shape: a count of 1 is one row object,
+    // any other count an array of them.
+    static constexpr bool IsOneRowCount(int count) noexcept { return count == 1; }
+
+    // The body read as rows: one object when `oneRow` (a body that cannot be
+    // read then gives one zeroed row), an array otherwise (no rows when it
+    // cannot be read). False, with the error line written, on failure.
+    template <class Row>
+    static bool TryParseBody(std::string_view text, bool oneRow, std::vector<Row>& rows) noexcept {
+        rows.clear();
+        if (!oneRow) return TryParseRows(text, rows);
+        rows.emplace_back();
+        return TryParseRows(text, rows.front());
+    }
+
     // The general load of a table that keeps no index: the registry's text
-    // for `name`, then an array body, or a single-row body for a count of 1.
-    // Nothing for a missing or empty text; `rows` is left alone then.
+    // for `name`, then its body read by the count's shape. Nothing for a
+    // missing or empty text; `rows` is left alone then.
     template <class Row>
     static void LoadRows(CTableRegistry* registry, std::string_view name, std::vector<Row>& rows) noexcept {
         try {
             std::optional<std::string> text = FetchText(registry, name);
             if (!text || text->empty()) return;
-            if (ReadCount(*text) == 1) {
-                rows.assign(1, ParseRows<Row>(*text));
-            } else {
-                rows = ParseRows<std::vector<Row>>(*text);
-            }
+            std::vector<Row> parsed;
+            TryParseBody(*text, IsOneRowCount(ReadCount(*text)), parsed);
+            rows = std::move(parsed);
         } catch (const std::exception& e) {
             ReportWithRegistry(registry, e);
         }
@@ -79,13 +90,7 @@ public:
             std::optional<std::string> text = ReadSource(mode, path);
             if (!text || text->empty()) return false;
             std::vector<Row> parsed;
-            if (ReadCount(*text) == 1) {
-                Row row{};
-                if (!TryParseRows(*text, row)) return false;
-                parsed.push_back(std::move(row));
-            } else if (!TryParseRows(*text, parsed)) {
-                return false;
-            }
+            if (!TryParseBody(*text, IsOneRowCount(ReadCount(*text)), parsed)) return false;
             rows = std::move(parsed);
             return true;
         } catch (const std::exception& e) {
@@ -95,7 +100,9 @@ public:
     }
 
 private:
-    static std::size_t MonotonicBufferFor(std::string_view text) noexcept;
+    // The count line as a hint of how many rows to make room for: zero when
+    // it is not a number, never more than the body could hold.
+    static std::size_t ExpectedRows(std::string_view text) noexcept;
     static int ReadCount(std::string_view text);
     static std::optional<std::string> FetchText(CTableRegistry* registry, std::string_view name);
     static std::optional<std::string> ReadSource(int mode, std::string_view path);

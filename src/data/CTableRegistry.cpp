@@ -4,6 +4,7 @@
 
 #include "assets/CBundleTextStore.h"
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CScreenLogger.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/tables/CItemTable.h"
@@ -24,9 +25,6 @@ ENGINE_REGISTER(CTableRegistry, ENGINE_METHOD(LoadAll), ENGINE_METHOD(FinishLoad
                 ENGINE_METHOD(OnTableBundleFailed));
 
 namespace {
-
-// The registry of the running game; the main controller keeps one.
-engine::Ref<CTableRegistry> g_registry;
 
 // In load order. Each design table's class joins its place when it is built.
 constexpr std::array<CTableRegistry::TLoadListEntry, CTableRegistry::kLoaderCount> kLoadList{{
@@ -61,8 +59,8 @@ CTableRegistry::CTableRegistry() = default;
 CTableRegistry::~CTableRegistry() = default;
 
 CTableRegistry* CTableRegistry::Get() {
-    if (!AppGlobals::GetMainController()) return nullptr;
-    return g_registry.get();
+    CMainController* mc = AppGlobals::GetMainController();
+    return mc ? mc->GetTableRegistry() : nullptr;
 }
 
 CTableRegistry& CTableRegistry::Require() {
@@ -72,7 +70,7 @@ CTableRegistry& CTableRegistry::Require() {
 }
 
 void CTableRegistry::Awake() {
-    g_registry = this;
+    CMainController::RegisterPart(CMainController::EPart::TableRegistry, this);
     engine::GameObject* object = gameObject();
 
     CBundleTextStore* store = GetComponent<CBundleTextStore>();
@@ -104,10 +102,6 @@ void CTableRegistry::Start() {
 }
 
 void CTableRegistry::Update() { RunReloadCheck(); }
-
-void CTableRegistry::OnDestroy() {
-    if (g_registry.get() == this) g_registry = nullptr;
-}
 
 void CTableRegistry::LoadAll() {
     for (std::size_t i = 1; i < loaders_.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 
@@ -10,6 +11,7 @@
 #include "core/CScreenLogger.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "engine/objects/Time.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ void CNetClient::Open() {
             // start of the next one's stream.
             receiveAccumulator_.clear();
             receiveHead_ = 0;
+            streamBroken_ = false;
         }
         connecting_ = true;
         if (!threaded_) ConnectNow();
@@ -75,10 +78,21 @@ void CNetClient::Open() {
 
 void CNetClient::ConnectNow() {
     engine::Monitor::Scope scope(lock_);
+    if (!threaded_) {
+        // Begun here, followed up each frame by AdvanceConnect.
+        try {
+            connectDeadline_ = engine::Time::realtimeSinceStartup() + connectTimeout_;
+            socket_.BeginConnect(host_, port_);
+        } catch (const std::exception& e) {
+            FailConnect(e);
+            return;
+        }
+        AdvanceConnect();
+        return;
+    }
     try {
         try {
-            if (threaded_) socket_.Connect(host_, port_, kThreadedConnectTimeoutMs);
-            else socket_.Connect(host_, port_);
+            socket_.Connect(host_, port_, kThreadedConnectTimeoutMs);
         } catch (const engine::SocketError& e) {
             if (AppGlobals::IsNetLogOn())
                 CScreenLogger::ConsoleWarning(fmt::format("connect to {}:{} failed: {}", host_, port_, e.what()));
@@ -90,7 +104,32 @@ void CNetClient::ConnectNow() {
     connecting_ = false;
 }
 
+void CNetClient::AdvanceConnect() {
+    if (threaded_ || !connecting_) return;
+    engine::Monitor::Scope scope(lock_);
+    try {
+        if (socket_.PollConnect(0)) {
+            connecting_ = false;
+            return;
+        }
+        if (engine::Time::realtimeSinceStartup() >= connectDeadline_)
+            throw engine::SocketError(fmt::format("Connect to {}:{}", host_, port_), ETIMEDOUT,
+                                      fmt::format("no answer in {} s", connectTimeout_));
+    } catch (const std::exception& e) {
+        FailConnect(e);
+    }
+}
+
+void CNetClient::FailConnect(const std::exception& error) {
+    if (AppGlobals::IsNetLogOn())
+        CScreenLogger::ConsoleWarning(fmt::format("connect to {}:{} failed: {}", host_, port_, error.what()));
+    // The half-made connection goes with its socket; the next Open makes a new one.
+    socket_.Close();
+    connecting_ = false;
+}
+
 bool CNetClient::IsConnected() {
+    AdvanceConnect();
     try {
         engine::Monitor::Scope scope(lock_);
         if (!socket_.Connected()) return false;
@@ -111,7 +150,7 @@ bool CNetClient::IsConnected() {
 void CNetClient::CloseSocket() {
     {
         engine::Monitor::Scope scope(lock_);
-        if (socket_.Connected()) {
+        if (socket_.Connected() || socket_.Connecting()) {
             try {
                 socket_.Shutdown(engine::SocketShutdown::Receive);
             } catch (const std::exception&) {
@@ -132,7 +171,8 @@ void CNetClient::Poll() {
 void CNetClient::Pump() {
     engine::Monitor::Scope scope(lock_);
     ReceiveAvailable();
-    FlushSends();
+    // A stream found broken has closed the socket; the sends wait for the next connection.
+    if (socket_.IsOpen()) FlushSends();
 }
 
 void CNetClient::ReceiveAvailable() {
@@ -147,43 +187,65 @@ void CNetClient::ReceiveAvailable() {
 
 void CNetClient::AcceptReceived(std::string_view bytes) {
     engine::Monitor::Scope scope(lock_);
+    if (streamBroken_) return;  // until the next Open
     std::size_t start = receiveAccumulator_.size();
     receiveAccumulator_.append(bytes);
     if (std::int32_t key = key_; key != 0)
         XorBytes(receiveAccumulator_.data() + start, bytes.size(), CNetProtocol::ReceiveMaskOf(key));
-    if (receiveBuffer_.size() < receiveAccumulator_.size() - receiveHead_)
-        receiveBuffer_.resize(receiveAccumulator_.size() - receiveHead_);
+    // The socket reads grow with the backlog up to one whole frame, never past it.
+    std::size_t backlog = std::min(receiveAccumulator_.size() - receiveHead_, kMaxFrameBytes);
+    if (receiveBuffer_.size() < backlog) receiveBuffer_.resize(backlog);
     CutFrames();
 }
 
 void CNetClient::CutFrames() {
-    // A wrong mark drops its four header bytes and, like a zero length, ends
-    // this pump's cutting; the bytes after it are read as the next header.
+    // Every complete frame is cut, zero-length ones included (they carry
+    // nothing and are skipped), so what stays is less than one frame.
     for (;;) {
         std::size_t remaining = receiveAccumulator_.size() - receiveHead_;
         if (remaining < kHeaderLength) break;
         const char* header = receiveAccumulator_.data() + receiveHead_;
-        if (static_cast<std::uint8_t>(header[0]) != CNetProtocol::kIncomingMark[0] ||
-            static_cast<std::uint8_t>(header[1]) != CNetProtocol::kIncomingMark[1]) {
-            receiveHead_ += kHeaderLength;
-            break;
+        auto first = static_cast<std::uint8_t>(header[0]);
+        auto second = static_cast<std::uint8_t>(header[1]);
+        if (first != CNetProtocol::kIncomingMark[0] || second != CNetProtocol::kIncomingMark[1]) {
+            BreakStream(first, second);
+            return;
         }
         std::size_t length = CPacketCodec::DecodeUInt16(std::string_view(header + 2, 2));
-        if (length == 0) {
-            receiveHead_ += kHeaderLength;
-            break;
-        }
         if (remaining - kHeaderLength < length) break;
-        received_.emplace_back(header + kHeaderLength, length);
+        if (length > 0) received_.emplace_back(header + kHeaderLength, length);
         receiveHead_ += kHeaderLength + length;
     }
-    if (receiveHead_ == receiveAccumulator_.size()) {
+    // The cut bytes are let go once they outweigh the rest, so each byte is
+    // moved at most about once however slowly a long frame trickles in.
+    std::size_t rest = receiveAccumulator_.size() - receiveHead_;
+    if (rest == 0) {
         receiveAccumulator_.clear();
         receiveHead_ = 0;
-    } else if (receiveHead_ > 0) {
+    } else if (receiveHead_ >= rest) {
         receiveAccumulator_.erase(0, receiveHead_);
         receiveHead_ = 0;
     }
+}
+
+void CNetClient::BreakStream(std::uint8_t first, std::uint8_t second) {
+    // Past a wrong mark no frame boundary can be trusted again: the rest of
+    // the stream is dropped and the connection-loss path takes over.
+    CScreenLogger::LogError(fmt::format(
+        "net client: broken stream from {}:{}: a frame starts {:02X} {:02X} instead of {:02X} {:02X}; "
+        "connection closed",
+        host_, port_, first, second, CNetProtocol::kIncomingMark[0], CNetProtocol::kIncomingMark[1]));
+    std::string().swap(receiveAccumulator_);
+    receiveHead_ = 0;
+    streamBroken_ = true;
+    if (socket_.Connected()) {
+        try {
+            socket_.Shutdown(engine::SocketShutdown::Both);
+        } catch (const std::exception&) {
+            // The peer may have gone already; closing is what matters.
+        }
+    }
+    socket_.Close();
 }
 
 void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {

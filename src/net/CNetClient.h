@@ -25,6 +25,11 @@ public:
     static constexpr std::int32_t kSendBufferSize = 65536;
     static constexpr int kThreadedConnectTimeoutMs = 500;
     static constexpr int kReceiveLoopIntervalMs = 100;
+    // An unthreaded connect that has not completed in this many seconds of
+    // frame time fails; the configuration sets it for the game's connection.
+    static constexpr double kDefaultConnectTimeout = 5.0;
+    // The largest frame: a header and a payload of the 16-bit length's most.
+    static constexpr std::size_t kMaxFrameBytes = kHeaderLength + 0xFFFF;
 
     static constexpr std::string_view kEndpointSeparator = ":";
     static constexpr std::string_view kNotConnectedText = "not connected";
@@ -39,9 +44,14 @@ public:
     // Connects to the target unless already connected or connecting. The
     // wire key and any partly received frame of the last connection go;
     // frames queued for sending stay and go out after the connect.
+    // Unthreaded, the connect never blocks: it is begun here and followed
+    // up by every IsConnected until it is made, refused or timed out.
     void Open();
     // Whether the socket is connected and the peer has not closed it.
     bool IsConnected();
+    bool IsConnecting() const noexcept { return connecting_; }
+    void SetConnectTimeout(double seconds) noexcept { connectTimeout_ = seconds; }
+    double connectTimeout() const noexcept { return connectTimeout_; }
     void CloseSocket();
     // Unthreaded mode: when connected, Pump. Threaded: nothing.
     void Poll();
@@ -57,7 +67,9 @@ public:
     // The oldest received payload, whole; none when nothing is queued.
     std::optional<std::string> DequeueMessage();
     // Received bytes as the socket would deliver them: unmasked under the
-    // current key, then cut into frames.
+    // current key, then every complete frame is cut. A frame that does not
+    // start with the frame mark means the stream is broken: the connection
+    // is closed with an error line and the bytes still uncut are dropped.
     void AcceptReceived(std::string_view bytes);
 
     void SetKey(std::int32_t key);
@@ -73,6 +85,10 @@ public:
     std::size_t QueuedMessageCount();
     std::size_t PendingSendBytes();
     std::size_t ReceiveBufferSize() const noexcept { return receiveBuffer_.size(); }
+    // Bytes held for receiving: the receive buffer and the uncut backlog.
+    std::size_t ReceiveStorageBytes() const noexcept {
+        return receiveBuffer_.capacity() + receiveAccumulator_.capacity();
+    }
 
 private:
     struct TPendingFrame {
@@ -82,6 +98,9 @@ private:
     };
 
     void ConnectNow();
+    void AdvanceConnect();
+    void FailConnect(const std::exception& error);
+    void BreakStream(std::uint8_t first, std::uint8_t second);
     void ReceiveLoop();
     void ReceiveAvailable();
     void CutFrames();
@@ -91,6 +110,7 @@ private:
     std::vector<char> receiveBuffer_;
     std::string receiveAccumulator_;
     std::size_t receiveHead_ = 0;  // bytes of the accumulator already cut
+    bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
     std::deque<TPendingFrame> sendQueue_;
     std::size_t pendingSendBytes_ = 0;
     std::deque<std::string> received_;
@@ -99,6 +119,8 @@ private:
     std::uint16_t port_ = 0;
     engine::TcpSocket socket_;
     std::atomic<bool> connecting_{false};
+    double connectTimeout_ = kDefaultConnectTimeout;
+    double connectDeadline_ = 0.0;
     const bool threaded_;
     std::atomic<bool> running_{true};
     std::atomic<std::int32_t> key_{0};

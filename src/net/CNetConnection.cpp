@@ -36,7 +36,9 @@ CNetConnection* CNetConnection::Find() {
 double CNetConnection::Now() { return engine::Time::realtimeSinceStartup(); }
 
 void CNetConnection::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
+    client_->SetConnectTimeout(AppGlobals::GetConfig().connectTimeoutSeconds);
     board_ = std::make_unique<CNetBoard>(client_.get());
     lastHeartbeatSent_ = lastHeartbeatAnswer_ = Now();
 }
@@ -65,31 +67,50 @@ bool CNetConnection::Connect(const std::string& host, std::uint16_t port, std::i
         if (AppGlobals::IsDeveloperHostOn() && !AppGlobals::GetConfig().developerHost.empty())
             target = AppGlobals::GetConfig().developerHost;
         connected_ = false;
+        attemptsWanted_ = 0;
         if (attempts < 1) return false;
-        for (std::int32_t i = 0; i < attempts; ++i) {
-            if (!client_->IsConnected()) {
-                client_->SetTarget(target, port);
-                if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log(fmt::format("connecting to {}:{}", target, port));
-                client_->Open();
-                if (i >= 2 && AppGlobals::IsSceneFlowLogOn())
-                    CScreenLogger::Log(fmt::format("connect attempt at {:.2f} s", engine::Time::realtimeSinceStartup()));
-            }
-            if (client_->threaded()) std::this_thread::sleep_for(std::chrono::milliseconds(kThreadedConnectWaitMs));
-            connected_ = client_->IsConnected();
-            if (connected_) break;
-        }
-        if (!connected_) return false;
-        if (AppGlobals::IsSceneFlowLogOn())
-            CScreenLogger::Log(fmt::format("connected to {} at {:.2f} s", target, engine::Time::realtimeSinceStartup()));
-        answerChecked_ = true;
-        timedOut_ = false;
-        lastHeartbeatSent_ = Now();
-        lastHeartbeatAnswer_ = lastHeartbeatSent_;
-        return true;
+        connectHost_ = std::move(target);
+        connectPort_ = port;
+        attemptsWanted_ = attempts;
+        attemptsMade_ = 0;
+        return RunConnectAttempts();
     } catch (const std::exception& e) {
+        attemptsWanted_ = 0;
         CScreenLogger::LogException(this, e);
         return client_ && client_->IsConnected();
     }
+}
+
+bool CNetConnection::RunConnectAttempts() {
+    for (;;) {
+        // Also follows up the attempt under way; a client already connected
+        // is kept without a new attempt.
+        if (client_->IsConnected()) break;
+        if (client_->IsConnecting()) return false;  // the next frames follow it up
+        if (attemptsMade_ >= attemptsWanted_) {
+            CScreenLogger::LogWarning(fmt::format("net: no connection to {}:{} after {} attempts", connectHost_,
+                                                  connectPort_, attemptsWanted_));
+            attemptsWanted_ = 0;
+            return false;
+        }
+        const std::int32_t i = attemptsMade_++;
+        client_->SetTarget(connectHost_, connectPort_);
+        if (AppGlobals::IsSceneFlowLogOn())
+            CScreenLogger::Log(fmt::format("connecting to {}:{}", connectHost_, connectPort_));
+        client_->Open();
+        if (i >= 2 && AppGlobals::IsSceneFlowLogOn())
+            CScreenLogger::Log(fmt::format("connect attempt at {:.2f} s", engine::Time::realtimeSinceStartup()));
+        if (client_->threaded()) std::this_thread::sleep_for(std::chrono::milliseconds(kThreadedConnectWaitMs));
+    }
+    attemptsWanted_ = 0;
+    connected_ = true;
+    if (AppGlobals::IsSceneFlowLogOn())
+        CScreenLogger::Log(fmt::format("connected to {} at {:.2f} s", connectHost_, engine::Time::realtimeSinceStartup()));
+    answerChecked_ = true;
+    timedOut_ = false;
+    lastHeartbeatSent_ = Now();
+    lastHeartbeatAnswer_ = lastHeartbeatSent_;
+    return true;
 }
 
 bool CNetConnection::IsConnected() { return client_ && client_->IsConnected(); }
@@ -98,6 +119,7 @@ std::string CNetConnection::GetRemoteAddress() { return client_ ? client_->GetRe
 
 void CNetConnection::WatchState() {
     try {
+        if (attemptsWanted_ > 0 && client_) RunConnectAttempts();
         bool now = client_ && client_->IsConnected();
         bool was = connected_;
         CNetListener* listener = GetListener();
@@ -188,6 +210,7 @@ void CNetConnection::SendPacket(std::string_view message, bool scramble) {
 void CNetConnection::Disconnect() {
     if (!client_) throw engine::NullReferenceError("CNetConnection.Disconnect: no client");
     connected_ = false;
+    attemptsWanted_ = 0;
     client_->CloseSocket();
     // The login flow's connect state goes back to 0 here once the scene flow exists.
     timeoutArmed_ = false;

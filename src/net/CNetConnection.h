@@ -36,7 +36,14 @@ public:
     // The connection component of the main controller's object, or none.
     static CNetConnection* Find();
 
+    // Connects with up to `attempts` attempts, one after the other. None
+    // blocks the frame: an attempt the server has not answered yet is
+    // followed up by the next frames (true from Connect only when the
+    // connection was made at once); each gets the configured connect
+    // time-out, and when the last fails a warning names the target.
     bool Connect(const std::string& host, std::uint16_t port, std::int32_t attempts);
+    // Attempts of the last Connect still to be made or under way.
+    bool IsConnectPending() const noexcept { return attemptsWanted_ > 0; }
     bool IsConnected();
     bool GetConnectedFlag() const noexcept { return connected_; }
     CNetClient* GetClient() const noexcept { return client_.get(); }
@@ -75,6 +82,7 @@ protected:
 
 private:
     void WatchState();
+    bool RunConnectAttempts();
     void Heartbeat();
     static double Now();
 
@@ -91,4 +99,8 @@ private:
     bool answerChecked_ = false;
     bool timedOut_ = false;
     double elapsed_ = 0.0;
+    std::string connectHost_;
+    std::uint16_t connectPort_ = 0;
+    std::int32_t attemptsWanted_ = 0;
+    std::int32_t attemptsMade_ = 0;
 };

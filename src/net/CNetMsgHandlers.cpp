@@ -33,7 +33,10 @@ CPlayerInfo* CNetMsgHandlers::FindLocalSession() {
 
 std::string CNetMsgHandlers::GetText(std::int32_t id) { return fmt::format("[{}]", id); }
 
-void CNetMsgHandlers::Awake() { CreateRecords(); }
+void CNetMsgHandlers::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::NetMsgHandlers, this);
+    CreateRecords();
+}
 void CNetMsgHandlers::OnDestroy() { ReleaseRecords(); }
 
 void CNetMsgHandlers::CreateRecords() {

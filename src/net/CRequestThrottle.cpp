@@ -4,6 +4,9 @@
 
 #include "core/AppGlobals.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
+
+ENGINE_RESET_HOOK("request throttle status view", [] { CRequestThrottle::statusViewSource = nullptr; })
 
 CRequestThrottle::CRequestThrottle()
     : stampTime_(AppGlobals::GetGameClock()), lastCheckTime_(AppGlobals::GetGameClock()) {}

@@ -12,6 +12,8 @@
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -44,13 +46,117 @@ public:
         return out;
     }
 
+    // Parse and Map in one pass over the text, without building the value
+    // tree: the same rules and the same errors (a syntax fault is found
+    // where it stands, so a kind fault before it is the one reported).
+    // `expectedElements` is how many elements an array at the top will
+    // likely hold, reserved up front.
+    template <class T>
+    static void ParseInto(std::string_view text, T& out, std::size_t expectedElements = 0) {
+        out = T{};
+        Stream(text, &out, TypeOf<T>(), expectedElements);
+    }
+
 private:
+    // What the one-pass reader knows of a target type: its kind and, for
+    // arrays and records, how to fill one. Integers keep their width and
+    // signedness in the kind.
+    enum class EKind : std::uint8_t {
+        kBool, kInt8, kUInt8, kInt16, kUInt16, kInt32, kUInt32, kInt64, kUInt64,
+        kFloat, kDouble, kString, kVector, kRecord
+    };
+    struct TStreamType;
+    struct TStreamMember {
+        std::string_view name;
+        std::size_t offset = 0;
+        const TStreamType* type = nullptr;
+    };
+    struct TStreamType {
+        EKind kind = EKind::kBool;
+        const TStreamType* element = nullptr;  // vectors
+        void (*clear)(void*) = nullptr;        // vectors: empty; records: back to zero
+        void* (*append)(void*) = nullptr;      // vectors: a new zero element
+        void (*reserve)(void*, std::size_t) = nullptr;
+        const TStreamMember* members = nullptr;  // records, in declaration order
+        std::size_t memberCount = 0;
+    };
+    class CStreamHandler;
+
+    static void Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements);
+
+    template <class T>
+    static constexpr EKind IntegerKind() {
+        constexpr bool s = std::is_signed_v<T>;
+        if constexpr (sizeof(T) == 1) return s ? EKind::kInt8 : EKind::kUInt8;
+        else if constexpr (sizeof(T) == 2) return s ? EKind::kInt16 : EKind::kUInt16;
+        else if constexpr (sizeof(T) == 4) return s ? EKind::kInt32 : EKind::kUInt32;
+        else {
+            static_assert(sizeof(T) == 8, "CJsonCodec cannot map this integer width");
+            return s ? EKind::kInt64 : EKind::kUInt64;
+        }
+    }
+
+    // One table per type, built on first use.
+    template <class T>
+    static const TStreamType& TypeOf() {
+        static const TStreamType type = BuildType<T>();
+        return type;
+    }
+
+    template <class T>
+    static TStreamType BuildType() {
+        TStreamType type;
+        if constexpr (std::is_same_v<T, bool>) {
+            type.kind = EKind::kBool;
+        } else if constexpr (std::is_integral_v<T>) {
+            type.kind = IntegerKind<T>();
+        } else if constexpr (std::is_same_v<T, float>) {
+            type.kind = EKind::kFloat;
+        } else if constexpr (std::is_same_v<T, double>) {
+            type.kind = EKind::kDouble;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            type.kind = EKind::kString;
+        } else if constexpr (IsVector<T>::value) {
+            using E = typename T::value_type;
+            type.kind = EKind::kVector;
+            type.element = &TypeOf<E>();
+            type.clear = [](void* v) { static_cast<T*>(v)->clear(); };
+            type.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
+            type.reserve = [](void* v, std::size_t n) { static_cast<T*>(v)->reserve(n); };
+        } else if constexpr (boost::describe::has_describe_members<T>::value) {
+            using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+            static const auto members = [] {
+                std::array<TStreamMember, boost::mp11::mp_size<Members>::value> table{};
+                const T probe{};
+                const char* base = reinterpret_cast<const char*>(&probe);
+                std::size_t i = 0;
+                boost::mp11::mp_for_each<Members>([&](auto member) {
+                    using Field = std::remove_cvref_t<decltype(probe.*member.pointer)>;
+                    table[i].name = member.name;
+                    table[i].offset =
+                        static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member.pointer)) - base);
+                    table[i].type = &TypeOf<Field>();
+                    ++i;
+                });
+                return table;
+            }();
+            type.kind = EKind::kRecord;
+            type.clear = [](void* r) { *static_cast<T*>(r) = T{}; };
+            type.members = members.data();
+            type.memberCount = members.size();
+        } else {
+            static_assert(sizeof(T) == 0, "CJsonCodec cannot map this type");
+        }
+        return type;
+    }
+
     template <class T>
     struct IsVector : std::false_type {};
     template <class E, class A>
     struct IsVector<std::vector<E, A>> : std::true_type {};
 
     [[noreturn]] static void Mismatch(std::string_view field, const char* wanted, const boost::json::value& got);
+    [[noreturn]] static void Mismatch(std::string_view field, const char* wanted, const char* got);
     [[noreturn]] static void OutOfRange(std::string_view field);
 
     template <class T>

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/Screen.h"
+#include "engine/objects/ResetRegistry.h"
+
+const bool CScreenScale::resetHook_ = engine::ResetRegistry::AddRestore("screen scale", width_, height_, scale_);
 
 float CScreenScale::GetScale() {
     const int w = engine::Screen::width();

@@ -14,4 +14,5 @@ private:
     static inline int width_ = -1;
     static inline int height_ = -1;
     static inline float scale_ = 1.0f;
+    static const bool resetHook_;
 };

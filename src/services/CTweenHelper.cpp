@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/ResetRegistry.h"
 #include "toolkit/TweenAlpha.h"
 #include "tween/CTweenEngine.h"
 
 std::unordered_map<std::int32_t, CTweenHelper::TScaleSequence> CTweenHelper::sequences_;
 std::int32_t CTweenHelper::lastSequenceId_ = 0;
+const bool CTweenHelper::resetHook_ = engine::ResetRegistry::Add("scale sequences", [] {
+    sequences_.clear();
+    lastSequenceId_ = 0;
+});
 
 TweenAlpha* CTweenHelper::FadeIn(engine::GameObject* object, float duration) { return Fade(object, duration, 0.0f, 1.0f); }
 

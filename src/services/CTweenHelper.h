@@ -47,4 +47,5 @@ private:
 
     static std::unordered_map<std::int32_t, TScaleSequence> sequences_;
     static std::int32_t lastSequenceId_;
+    static const bool resetHook_;
 };

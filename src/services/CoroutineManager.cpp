@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/objects/ResetRegistry.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/World.h"
@@ -15,6 +16,8 @@ namespace {
 engine::Ref<CoroutineManager> g_instance;
 
 }  // namespace
+
+ENGINE_RESET_HOOK("coroutine manager", [] { g_instance.reset(); })
 
 // ---- CoroutineEx
 

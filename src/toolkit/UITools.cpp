@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/objects/World.h"
 #include "toolkit/UIMath.h"
 #include "toolkit/UIFont.h"
@@ -20,6 +21,15 @@ namespace {
 
 float g_soundVolume = 1.0f;
 Ref<AudioListener> g_listener;
+
+}  // namespace
+
+ENGINE_RESET_HOOK("toolkit sound", [] {
+    g_soundVolume = 1.0f;
+    g_listener.reset();
+})
+
+namespace {
 
 void Place(GameObject* go, GameObject* parent) {
     Transform* t = go->transform();

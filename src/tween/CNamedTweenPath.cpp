@@ -7,6 +7,7 @@
 
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/io/FileIO.h"
 #include "engine/objects/World.h"
 #include "tween/CTweenEngine.h"
@@ -34,6 +35,8 @@ std::string Lower(std::string_view text) {
 }
 
 }  // namespace
+
+ENGINE_RESET_HOOK("named tween paths", [] { PathsByName().clear(); })
 
 CNamedTweenPath::CNamedTweenPath() : nodes_(std::make_shared<std::vector<Vector3>>(2, Vector3{})) {}
 

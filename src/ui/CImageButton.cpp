@@ -8,6 +8,7 @@
 #include "engine/media/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/objects/Fields.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/platform/Input.h"
 #include "engine/media/Texture2D.h"
 #include "engine/objects/Time.h"
@@ -16,6 +17,8 @@
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISprite.h"
+
+ENGINE_RESET_SLOTS("image button switches", CImageButton::alphaTestSwitch)
 
 ENGINE_REGISTER(CImageButton, ENGINE_METHOD(OnHover), ENGINE_METHOD(OnPress), ENGINE_METHOD(OnClick),
                 ENGINE_METHOD(SetSelected), ENGINE_METHOD(SetEnabled), ENGINE_METHOD(SetPlaying));

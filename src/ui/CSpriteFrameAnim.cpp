@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/objects/Fields.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/objects/Time.h"
@@ -23,6 +24,7 @@ ENGINE_FIELDS(CSpriteFrameAnim, ENGINE_FIELD_AS(framesPerSecond_, "framesPerSeco
               ENGINE_FIELD_AS(fullScreenWidth_, "fullScreenWidth"), ENGINE_FIELD_AS(repeat_, "repeat"));
 
 std::function<void(std::int32_t)> CSpriteFrameAnim::reportHook;
+ENGINE_RESET_HOOK("sprite animation report", [] { CSpriteFrameAnim::reportHook = nullptr; })
 
 CSpriteFrameAnim::CSpriteFrameAnim() {
     frames_.reserve(32);

@@ -2,6 +2,7 @@
 
 #include "core/AppGlobals.h"
 #include "engine/platform/Application.h"
+#include "engine/objects/ResetRegistry.h"
 #include "engine/platform/Screen.h"
 #include "ui/CImageButton.h"
 #include "ui/CUiRegistries.h"
@@ -9,6 +10,7 @@
 ENGINE_REGISTER(CUICamera);
 
 std::function<bool(const engine::GameObject*)> CUICamera::guideAllows;
+ENGINE_RESET_HOOK("UI camera guide gate", [] { CUICamera::guideAllows = nullptr; })
 
 void CUICamera::Awake() {
     UICamera::Awake();

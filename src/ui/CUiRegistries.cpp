@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/CScreenLogger.h"
+#include "engine/objects/ResetRegistry.h"
 #include "toolkit/UIPanel.h"
 #include "ui/CPanelRegistry.h"
 #include "ui/CSpriteAnimRegistry.h"
@@ -14,6 +15,8 @@ std::unique_ptr<CPanelRegistry> g_panels;
 std::unique_ptr<CSpriteAnimRegistry> g_anims;
 
 }  // namespace
+
+ENGINE_RESET_HOOK("UI registries", &CUiRegistries::Reset)
 
 CPanelRegistry& CUiRegistries::GetPanelRegistry() {
     if (!g_panels) g_panels = std::make_unique<CPanelRegistry>();

@@ -1,5 +1,7 @@
 #include "ui/CWindowHost.h"
 
+#include "core/AppGlobals.h"
+
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "ui/CWindowRegistry.h"
@@ -14,7 +16,10 @@ CWindowHost::CWindowHost(const CWindowHost& other)
 
 CWindowHost::~CWindowHost() = default;
 
-void CWindowHost::Awake() { CUiRegistries::InstallPanelHooks(); }
+void CWindowHost::Awake() {
+    AppGlobals::Register(AppGlobals::ESlot::WindowHost, this);
+    CUiRegistries::InstallPanelHooks();
+}
 
 engine::GameObject* CWindowHost::GetLoadedRoot(std::string_view name) const {
     auto it = roots_.find(name);

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CClientConfig.h"
+#include "core/CNameRegistry.h"
 #include "CoreFixture.h"
+#include "data/CTableRegistry.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "net/CRequestThrottle.h"
+#include "toolkit/UICamera.h"
+#include "tween/CTweenDefaults.h"
+#include "ui/CImageButton.h"
+#include "ui/CWindowHost.h"
 
 namespace {
 
@@ -19,9 +29,14 @@ TEST_F(Globals, SlotsAnswerNoneWhileTheirObjectsDoNotExist) {
     EXPECT_FALSE(AppGlobals::GetDisabledSwitch());
 }
 
-TEST_F(Globals, TheMainControllerIsFoundInTheSceneAndKept) {
+TEST_F(Globals, TheMainControllerRegistersWhenItWakes) {
     auto* go = engine::GameObject::Create("Main");
+    go->SetActive(false);
     go->AddComponent<CMainController>();
+    // Not yet woken: the slot is empty and nothing searches the scene for it.
+    EXPECT_EQ(AppGlobals::GetMainController(), nullptr);
+    EXPECT_FALSE(AppGlobals::IsHeartbeatOn());
+    go->SetActive(true);
     CMainController* found = AppGlobals::GetMainController();
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->gameObject(), go);
@@ -30,6 +45,73 @@ TEST_F(Globals, TheMainControllerIsFoundInTheSceneAndKept) {
     ASSERT_NE(logger, nullptr);
     EXPECT_EQ(logger->gameObject(), go);
     EXPECT_TRUE(AppGlobals::IsHeartbeatOn());  // on by default
+}
+
+TEST_F(Globals, ADestroyedObjectsSlotAnswersNone) {
+    CMainController* mc = MakeMainController();
+    CManagerHub* hub = MakeHub();
+    auto* host = engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    EXPECT_EQ(AppGlobals::GetWindowHost(), host);
+    EXPECT_NE(AppGlobals::GetConnection(), nullptr);
+    engine::Object::DestroyImmediate(hub->gameObject());
+    engine::Object::DestroyImmediate(host->gameObject());
+    EXPECT_EQ(AppGlobals::GetHub(), nullptr);
+    EXPECT_EQ(AppGlobals::GetWindowHost(), nullptr);
+    EXPECT_EQ(AppGlobals::GetWindowRegistry(), nullptr);
+    engine::Object::DestroyImmediate(mc->gameObject());
+    EXPECT_EQ(AppGlobals::GetMainController(), nullptr);
+    EXPECT_EQ(AppGlobals::GetConnection(), nullptr);
+    EXPECT_EQ(AppGlobals::GetNetMsgHandlers(), nullptr);
+}
+
+// The main controller's parts are the ones on its own object, whatever woke later elsewhere.
+TEST_F(Globals, TheTableRegistryIsTheMainControllersNotTheLastOneWoken) {
+    CMainController* mc = MakeMainController();
+    CTableRegistry* own = mc->GetTableRegistry();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->gameObject(), mc->gameObject());
+    engine::GameObject::Create("Elsewhere")->AddComponent<CTableRegistry>();
+    Frame();
+    EXPECT_EQ(CTableRegistry::Get(), own);
+    EXPECT_EQ(mc->GetTableRegistry(), own);
+    engine::Object::DestroyImmediate(own);
+    EXPECT_EQ(CTableRegistry::Get(), nullptr);
+}
+
+// Every layer's process-wide slots start over, as in a fresh process.
+TEST_F(Globals, ClearPutsEveryLayersSlotsBack) {
+    struct TCase {
+        const char* slot;
+        std::function<void()> change;
+        std::function<bool()> fresh;
+    };
+    const TCase cases[] = {
+        {"debug flag", [] { AppGlobals::DebugFlag = 1; }, [] { return AppGlobals::DebugFlag == 0; }},
+        {"input gate", [] { AppGlobals::inputGateOn = true; }, [] { return !AppGlobals::inputGateOn; }},
+        {"developer host", [] { AppGlobals::SetDeveloperHostOn(true); }, [] { return !AppGlobals::IsDeveloperHostOn(); }},
+        {"configuration", [] { CClientConfig c; c.debug = true; AppGlobals::SetConfig(c); },
+         [] { return !AppGlobals::GetConfig().debug; }},
+        {"name registry", [] { AppGlobals::GetNameRegistry().SetKind("bundle", 1); },
+         [] { return !AppGlobals::GetNameRegistry().Contains("bundle"); }},
+        {"hub", [this] { MakeHub(); }, [] { return AppGlobals::GetHub() == nullptr; }},
+        {"logger console", [] { CScreenLogger::SetConsoleEnabled(true); },
+         [] { return !CScreenLogger::IsConsoleEnabled(); }},
+        {"tween defaults", [] { CTweenDefaults::duration = 3.0f; }, [] { return CTweenDefaults::duration == 1.0f; }},
+        {"image button switch", [] { CImageButton::alphaTestSwitch = true; },
+         [] { return !CImageButton::alphaTestSwitch; }},
+        {"throttle status view", [] { CRequestThrottle::statusViewSource = [] { return nullptr; }; },
+         [] { return !CRequestThrottle::statusViewSource; }},
+        {"toolkit fall-through", [] { UICamera::fallThrough = engine::GameObject::Create("Catch"); },
+         [] { return !UICamera::fallThrough; }},
+        {"screen", [] { engine::Screen::set_sleepTimeout(30); },
+         [] { return engine::Screen::sleepTimeout() == engine::Screen::kSystemSetting; }},
+    };
+    for (const TCase& c : cases) {
+        c.change();
+        ASSERT_FALSE(c.fresh()) << c.slot;
+        AppGlobals::Clear();
+        EXPECT_TRUE(c.fresh()) << c.slot;
+    }
 }
 
 TEST_F(Globals, SwitchesComeFromTheConfiguration) {

@@ -43,10 +43,14 @@ TEST_F(ScreenLogger, LinesCarryTheirLevels) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"info: a", "warning: b", "error: c"}));
 }
 
-TEST_F(ScreenLogger, MirrorsToTheConsoleOnlyWhileItsSwitchIsOn) {
+TEST_F(ScreenLogger, MirrorsWarningsAndErrorsAlwaysAndInformationWhileItsSwitchIsOn) {
     CScreenLogger::Log("quiet");
     CScreenLogger::ConsoleLog("console only, quiet");
     EXPECT_TRUE(console.empty());
+    CScreenLogger::LogWarning("warned");
+    CScreenLogger::ConsoleError("failed");
+    EXPECT_EQ(console, (std::vector<std::string>{"warning: warned", "error: failed"}));
+    console.clear();
     CScreenLogger::SetConsoleEnabled(true);
     logger->ClearLines();
     CScreenLogger::LogWarning("loud");
@@ -91,14 +95,16 @@ TEST_F(ScreenLogger, LogErrorWithContextAddsTheSeparatorAndTheOperation) {
     EXPECT_EQ(CScreenLogger::OperationName("void CInventory::Reset(int)"), "CInventory::Reset");
 }
 
-TEST_F(ScreenLogger, WithoutALoggerLinesGoToTheConsoleWhenItIsOn) {
+TEST_F(ScreenLogger, WithoutALoggerLinesStillReachTheConsole) {
     engine::Object::DestroyImmediate(mc->gameObject());
     ASSERT_EQ(AppGlobals::GetLogger(), nullptr);
+    CScreenLogger::Log("nobody listens");
     CScreenLogger::LogError("nobody");
-    EXPECT_TRUE(console.empty());
+    EXPECT_EQ(console, (std::vector<std::string>{"error: nobody"}));
     CScreenLogger::SetConsoleEnabled(true);
+    CScreenLogger::Log("early");
     CScreenLogger::LogException("late", engine::IOError("gone"));
-    EXPECT_EQ(console, (std::vector<std::string>{"error: late: IOError: gone"}));
+    EXPECT_EQ(console, (std::vector<std::string>{"error: nobody", "info: early", "error: late: IOError: gone"}));
 }
 
 TEST_F(ScreenLogger, TheTextCallbackSeesEveryLine) {

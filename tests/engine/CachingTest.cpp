@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/bundles/AssetBundle.h"
@@ -11,13 +12,14 @@
 #include "support/HttpFileServer.h"
 #include "support/PumpRequests.h"
 #include "support/TempDir.h"
+#include "support/WorldFixture.h"
 
 namespace engine {
 namespace {
 
 using testing_support::PumpUntilDone;
 
-class CachingTest : public ::testing::Test {
+class CachingTest : public testing_support::WorldFixture {
 protected:
     CachingTest() {
         std::filesystem::create_directories(dir.path() / "served");
@@ -125,6 +127,71 @@ TEST_F(CachingTest, DamagedCacheFileIsFetchedAgain) {
     EXPECT_EQ(LoadText(url, 1), "good");
     EXPECT_EQ(server.RequestCount("/tables.bundle"), 2);
     EXPECT_TRUE(Caching::IsVersionCached(url, 1));
+}
+
+// Every single-bit flip of a cached file that opening alone would not see
+// (the archive's directory and manifest intact, an entry's bytes not) is
+// caught by the entries' checksums: the file is dropped with a warning and
+// fetched again.
+TEST_F(CachingTest, EveryFlippedBitOfACachedFileIsCaughtAndFetchedAgain) {
+    Publish("/tables.bundle", std::string(300, 'g') + " good tables " + std::string(300, 'h'));
+    const std::string url = server.Url("/tables.bundle");
+    const std::string good = LoadText(url, 1);
+    std::ifstream in(Caching::FileFor(url, 1), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int hidden = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        std::string flipped = bytes;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+        try {
+            AssetBundle::LoadFromMemory(flipped);
+        } catch (const FormatError&) {
+            continue;  // opening sees this one already
+        }
+        try {
+            AssetBundle::LoadFromMemory(flipped)->VerifyEntries();
+            continue;  // a byte nothing reads (a time stamp, say)
+        } catch (const FormatError&) {
+        }
+        ++hidden;
+        SCOPED_TRACE(at);
+        std::ofstream(Caching::FileFor(url, 1), std::ios::binary | std::ios::trunc) << flipped;
+        logs.clear();
+        const int requests = server.RequestCount("/tables.bundle");
+        EXPECT_EQ(LoadText(url, 1), good);
+        EXPECT_EQ(server.RequestCount("/tables.bundle"), requests + 1);
+        EXPECT_TRUE(Logged("warning: Caching: version 1 of " + url + " is damaged in the cache"));
+    }
+    EXPECT_GT(hidden, 0);
+}
+
+TEST_F(CachingTest, ADamagedDownloadIsRefusedAndNotKept) {
+    Publish("/tables.bundle", std::string(600, 'd'));
+    const std::filesystem::path served = dir.path() / "served" / "tables.bundle";
+    std::ifstream in(served, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // The first flip that only the checksums see.
+    for (std::size_t at = 0;; ++at) {
+        ASSERT_LT(at, bytes.size());
+        std::string flipped = bytes;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x10);
+        std::shared_ptr<AssetBundle> opened;
+        try {
+            opened = AssetBundle::LoadFromMemory(flipped);
+            opened->VerifyEntries();
+        } catch (const FormatError&) {
+            if (!opened) continue;
+            std::ofstream(served, std::ios::binary | std::ios::trunc) << flipped;
+            break;
+        }
+    }
+    const std::string url = server.Url("/tables.bundle");
+    auto request = WWW::LoadFromCacheOrDownload(url, 1);
+    ASSERT_TRUE(PumpUntilDone(*request));
+    EXPECT_NE(request->error().find("is damaged"), std::string::npos) << request->error();
+    EXPECT_EQ(request->assetBundle(), nullptr);
+    EXPECT_FALSE(Caching::IsVersionCached(url, 1));
 }
 
 TEST_F(CachingTest, CleanCacheForgetsEveryVersion) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -229,6 +232,68 @@ TEST_F(PlayerPrefsTest, SaveIntoAMissingFolderFailsAndKeepsTheValues) {
     PlayerPrefs::Save();
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+}
+
+// Two processes save at once while a third keeps reading: every save works,
+// every read finds a whole file written by one of them.
+TEST_F(PlayerPrefsTest, ConcurrentSavesFromTwoProcessesFollowOneAnother) {
+    constexpr int kSaves = 100;
+    constexpr std::size_t kBlob = 20000;
+    PlayerPrefs::SetString("blob", std::string(kBlob, 'p'));
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+
+    auto spawn = [&](auto work) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int failures = 0;
+            try {
+                failures = work();
+            } catch (...) {
+                failures = 1;
+            }
+            ::_exit(failures == 0 ? 0 : 1);
+        }
+        return pid;
+    };
+    auto writer = [&](char mark) {
+        return [&, mark] {
+            int failures = 0;
+            PlayerPrefs::Open(dir.path());
+            for (int i = 0; i < kSaves; ++i) {
+                PlayerPrefs::SetString("blob", std::string(kBlob, mark));
+                PlayerPrefs::SetInt("i", i);
+                try {
+                    PlayerPrefs::Save();
+                } catch (const IOError&) {
+                    ++failures;
+                }
+            }
+            return failures;
+        };
+    };
+    auto reader = [&] {
+        int failures = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            if (!PlayerPrefs::Open(dir.path())) ++failures;
+            std::string blob = PlayerPrefs::GetString("blob");
+            if (blob.size() != kBlob || blob.find_first_not_of(blob[0]) != std::string::npos) ++failures;
+        }
+        return failures;
+    };
+    std::vector<pid_t> children = {spawn(writer('a')), spawn(writer('b')), spawn(reader)};
+    for (pid_t child : children) {
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child " << child;
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(dir.path()));
+    std::string blob = PlayerPrefs::GetString("blob");
+    EXPECT_TRUE(blob == std::string(kBlob, 'a') || blob == std::string(kBlob, 'b'));
+    EXPECT_EQ(PlayerPrefs::GetInt("i"), kSaves - 1);
+    EXPECT_EQ(FilesInFolder(), std::set<std::string>{PlayerPrefs::kFileName});
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/io/TcpListener.h"
 #include "engine/io/TcpSocket.h"
+#include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
 
 namespace engine {
@@ -287,6 +288,69 @@ TEST(TcpListener, AcceptAnswersEmptyWhenNoClientCame) {
     ASSERT_TRUE(WaitAvailable(*accepted, 3));
     EXPECT_EQ(accepted->Receive(buffer, 3), 3u);
     EXPECT_EQ(std::string(buffer, 3), "abc");
+}
+
+TEST(TcpSocket, BeginConnectNeverWaitsAndPollConnectFollowsItUp) {
+    // Answered: connected by the first look or soon after.
+    LoopbackPeer peer;
+    TcpSocket answered;
+    answered.BeginConnect("127.0.0.1", peer.Port());
+    auto end = Clock::now() + kDeadline;
+    while (!answered.PollConnect(10) && Clock::now() < end) {
+    }
+    EXPECT_TRUE(answered.Connected());
+    EXPECT_FALSE(answered.Connecting());
+    EXPECT_EQ(answered.Send("ok"), 2u);  // blocking again once connected
+    ASSERT_TRUE(peer.WaitForBytes(2));
+
+    // Unanswered: still under way after the look, and no time went by.
+    auto silent = testing_support::HostilePeer::NeverAccepts();
+    TcpSocket waiting;
+    auto start = Clock::now();
+    waiting.BeginConnect("127.0.0.1", silent.Port());
+    EXPECT_FALSE(waiting.PollConnect(0));
+    EXPECT_TRUE(waiting.Connecting());
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    waiting.Close();
+    EXPECT_FALSE(waiting.Connecting());
+
+    // Refused: the follow-up reports it.
+    std::uint16_t gone;
+    {
+        TcpListener closed;
+        gone = closed.LocalPort();
+    }
+    TcpSocket refused;
+    bool failed = false;
+    try {
+        refused.BeginConnect("127.0.0.1", gone);
+        end = Clock::now() + kDeadline;
+        while (!refused.PollConnect(10) && Clock::now() < end) {
+        }
+    } catch (const SocketError& e) {
+        failed = e.ErrorCode() == ECONNREFUSED;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(refused.Connected());
+}
+
+TEST(TcpListener, ThePortOfAClosedServerCanBeTakenAgainAtOnce) {
+    std::uint16_t port;
+    {
+        TcpListener first;
+        port = first.LocalPort();
+        TcpSocket client;
+        client.Connect("127.0.0.1", port);
+        std::optional<TcpSocket> accepted = first.Accept(5000);
+        ASSERT_TRUE(accepted);
+        accepted->Close();  // the server side closes first and keeps TIME_WAIT
+        char byte;
+        EXPECT_EQ(client.Receive(&byte, 1), 0u);
+    }
+    EXPECT_NO_THROW(TcpListener again(port));
+    // A port another listener holds stays refused.
+    TcpListener holder;
+    EXPECT_THROW(TcpListener(holder.LocalPort()), SocketError);
 }
 
 }  // namespace

@@ -22,5 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         // A clear error is the expected answer to bad text.
     }
+    try {
+        std::vector<TItemRow> rows;
+        CJsonCodec::ParseInto(text, rows);
+    } catch (const std::exception&) {
+    }
     return 0;
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "NetFixture.h"
+#include "support/HostilePeer.h"
+#include "support/LoopbackPeer.h"
 #include "net/CNetBoard.h"
 #include "net/CNetListener.h"
 #include "net/CNetProtocol.h"
@@ -160,6 +165,69 @@ TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     EXPECT_EQ(Session().GetBattleFlag(), 1);
     EXPECT_TRUE(HasLine("[100205]"));
     EXPECT_FALSE(HasLine("no handler for Result command 22"));
+}
+
+class ConnectAttemptsTest : public NetFixture {
+protected:
+    void SetUp() override {
+        MakeConnection();
+        mc->sceneFlowLog = true;
+        connection->GetClient()->SetConnectTimeout(kTimeout);
+    }
+    int AttemptsLogged() const {
+        int n = 0;
+        for (const auto& l : Lines()) n += l.find("connecting to 127.0.0.1:") != std::string::npos;
+        return n;
+    }
+    static constexpr double kTimeout = 2.0;
+};
+
+TEST_F(ConnectAttemptsTest, AServerThatNeverAnswersCostsEachAttemptItsTimeOutAndNoFrame) {
+    auto peer = testing_support::HostilePeer::NeverAccepts();
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(connection->Connect("127.0.0.1", peer.Port(), 3));
+    EXPECT_EQ(AttemptsLogged(), 1);
+    Seconds(kTimeout - 0.1);
+    EXPECT_EQ(AttemptsLogged(), 1);
+    Seconds(0.2);
+    EXPECT_EQ(AttemptsLogged(), 2);
+    Seconds(kTimeout);
+    EXPECT_EQ(AttemptsLogged(), 3);
+    EXPECT_TRUE(connection->IsConnectPending());
+    Seconds(kTimeout);
+    EXPECT_FALSE(connection->IsConnectPending());
+    EXPECT_FALSE(connection->GetConnectedFlag());
+    EXPECT_TRUE(HasLine("warning: net: no connection to 127.0.0.1:"));
+    // Six seconds of frames went by in well under one of wall time.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(ConnectAttemptsTest, ARefusedAttemptIsFollowedByTheNextAtOnce) {
+    std::uint16_t port;
+    {
+        ScriptedGameServer gone;
+        port = gone.Port();
+    }
+    EXPECT_FALSE(connection->Connect("127.0.0.1", port, 3));
+    EXPECT_EQ(AttemptsLogged(), 3);
+    EXPECT_FALSE(connection->IsConnectPending());
+    EXPECT_TRUE(HasLine("warning: net: no connection to 127.0.0.1:"));
+    EXPECT_FALSE(std::any_of(console.begin(), console.end(),
+                             [](const std::string& l) { return l.rfind("info:", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(console.begin(), console.end(),
+                            [](const std::string& l) { return l.find("no connection to") != std::string::npos; }));
+}
+
+TEST_F(ConnectAttemptsTest, ABrokenStreamReachesTheListenerAsALostConnection) {
+    RecordingListener listener;
+    connection->SetListener(&listener);
+    testing_support::LoopbackPeer peer;
+    ASSERT_TRUE(connection->Connect("127.0.0.1", peer.Port(), 1));
+    ASSERT_TRUE(peer.WaitForClient());
+    Frames(2);
+    peer.Send(ScriptedGameServer::Frame(Bytes({3, 107})) + "\x01garbage");
+    ASSERT_TRUE(FramesUntil([&] { return listener.lost > 0; }));
+    EXPECT_TRUE(HasLine("error: net client: broken stream from 127.0.0.1:"));
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "core/CScreenLogger.h"
 #include "net/CNetBoard.h"
 #include "net/CNetClient.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "support/HostilePeer.h"
+#include "support/LoopbackPeer.h"
 #include "support/ScriptedGameServer.h"
 
 namespace {
 
+using testing_support::HostilePeer;
+using testing_support::LoopbackPeer;
 using testing_support::ScriptedGameServer;
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -39,13 +45,76 @@ TEST(NetClientFrames, CutsFramesAsTheyComplete) {
     EXPECT_FALSE(client.DequeueMessage().has_value());
 }
 
-TEST(NetClientFrames, AWrongMarkLosesItsHeaderAndParsingGoesOn) {
+// Error lines reach the console whether or not its switch is on.
+class ConsoleLines {
+public:
+    ConsoleLines() {
+        CScreenLogger::SetConsoleSink([this](ELogLevel level, std::string_view text) {
+            if (level == ELogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    ~ConsoleLines() { CScreenLogger::SetConsoleSink(nullptr); }
+    std::vector<std::string> errors;
+};
+
+std::vector<std::string> DequeueAll(CNetClient& client) {
+    std::vector<std::string> out;
+    while (auto m = client.DequeueMessage()) out.push_back(*m);
+    return out;
+}
+
+TEST(NetClientFrames, CutsEveryCompleteFrameAndBreaksOffAtAWrongMark) {
+    const std::string a = ScriptedGameServer::Frame(Bytes({4, 2, 1}));
+    const std::string b = ScriptedGameServer::Frame(Bytes({5, 2, 7}));
+    const std::string empty = ScriptedGameServer::Frame("");
+    std::string zeros;
+    for (int i = 0; i < 700; ++i) zeros += empty;
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces;
+        std::vector<std::string> payloads;
+        bool broken;
+    } cases[] = {
+        {"a wrong mark ends the stream", {Bytes({0x36, 0x36, 0x01, 0x00}) + a}, {}, true},
+        {"one stray byte between frames", {a + Bytes({0x00}) + b + b}, {Bytes({4, 2, 1})}, true},
+        {"zero-length frames are skipped at once", {zeros + b}, {Bytes({5, 2, 7})}, false},
+        {"frames in one piece are all cut", {a + b + empty + a}, {Bytes({4, 2, 1}), Bytes({5, 2, 7}), Bytes({4, 2, 1})},
+         false},
+        {"a wrong mark after a part frame", {a + b.substr(0, 5), b.substr(5) + "xyzw" + a}, {Bytes({4, 2, 1}),
+         Bytes({5, 2, 7})}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConsoleLines console;
+        CNetClient client(false);
+        for (const std::string& piece : c.pieces) client.AcceptReceived(piece);
+        EXPECT_EQ(DequeueAll(client), c.payloads);
+        ASSERT_EQ(console.errors.size(), c.broken ? 1u : 0u);
+        if (c.broken) {
+            EXPECT_NE(console.errors[0].find("broken stream"), std::string::npos) << console.errors[0];
+        }
+        // After a break nothing of the old stream is cut again.
+        client.AcceptReceived(a);
+        EXPECT_EQ(client.QueuedMessageCount(), c.broken ? 0u : 1u);
+    }
+}
+
+TEST(NetClientFrames, TheBacklogNeverHoldsMoreThanAboutTwoFrames) {
     CNetClient client(false);
-    // 36 36 xx xx is dropped; the next four bytes are read as a header.
-    client.AcceptReceived(Bytes({0x36, 0x36, 0x01, 0x00}) + ScriptedGameServer::Frame(Bytes({4, 2, 1})));
-    client.AcceptReceived("");
-    ASSERT_EQ(client.QueuedMessageCount(), 1u);
-    EXPECT_EQ(*client.DequeueMessage(), Bytes({4, 2, 1}));
+    std::string payload(10000, '\x22');
+    std::string frames;
+    for (int i = 0; i < 200; ++i) frames += ScriptedGameServer::Frame(payload);
+    client.AcceptReceived(frames);  // 2 MB at once
+    EXPECT_EQ(client.QueuedMessageCount(), 200u);
+    EXPECT_LE(client.ReceiveBufferSize(), CNetClient::kMaxFrameBytes);
+
+    // The longest frame, trickled in small pieces.
+    CNetClient slow(false);
+    const std::string longest = ScriptedGameServer::Frame(std::string(0xFFFF, '\x33'));
+    for (std::size_t at = 0; at < longest.size(); at += 1000) slow.AcceptReceived(longest.substr(at, 1000));
+    ASSERT_EQ(slow.QueuedMessageCount(), 1u);
+    EXPECT_EQ(slow.DequeueMessage()->size(), 0xFFFFu);
+    EXPECT_LE(slow.ReceiveStorageBytes(), 4 * CNetClient::kMaxFrameBytes);
 }
 
 TEST(NetClientFrames, DeliversA10000BytePayloadWhole) {
@@ -139,6 +208,84 @@ TEST(NetClientSocket, RefusedConnectLeavesItDisconnected) {
     client.SetTarget("127.0.0.1", port);
     client.Open();
     EXPECT_FALSE(client.IsConnected());
+}
+
+// Pumps until `done` holds or the deadline passes.
+template <class Done>
+bool PollUntil(CNetClient& client, Done done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
+        client.Poll();
+        if (done()) return true;
+    }
+    return false;
+}
+
+TEST(NetClientSocket, AConnectNobodyAnswersDoesNotBlock) {
+    HostilePeer peer = HostilePeer::NeverAccepts();
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", peer.Port());
+    auto start = std::chrono::steady_clock::now();
+    client.Open();
+    EXPECT_FALSE(client.IsConnected());
+    EXPECT_TRUE(client.IsConnecting());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    client.CloseSocket();
+    EXPECT_FALSE(client.IsConnecting());
+}
+
+TEST(NetClientSocket, GarbageClosesTheConnectionAndHoldsNoBacklog) {
+    ConsoleLines console;
+    HostilePeer peer = HostilePeer::Floods("not a frame at all, just bytes ");
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", peer.Port());
+    client.Open();
+    ASSERT_TRUE(peer.WaitForClient());
+    ASSERT_TRUE(PollUntil(client, [&] { return !client.IsConnected(); }));
+    EXPECT_EQ(client.QueuedMessageCount(), 0u);
+    ASSERT_EQ(console.errors.size(), 1u);
+    EXPECT_NE(console.errors[0].find("broken stream"), std::string::npos);
+    EXPECT_LE(client.ReceiveStorageBytes(), 2u * CNetClient::kInitialReceiveBufferSize);
+}
+
+TEST(NetClientSocket, AFloodOfFramesIsCutAsItComesWithBoundedStorage) {
+    const std::string payload = Bytes({3, 84, 1, 2, 3});
+    HostilePeer peer = HostilePeer::Floods(ScriptedGameServer::Frame(payload) + ScriptedGameServer::Frame(""));
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", peer.Port());
+    client.Open();
+    ASSERT_TRUE(peer.WaitForClient());
+    std::size_t taken = 0;
+    for (int pump = 0; pump < 600; ++pump) {
+        client.Poll();
+        while (auto m = client.DequeueMessage()) {
+            ASSERT_EQ(*m, payload);
+            ++taken;
+        }
+    }
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_GT(taken, 0u);
+    EXPECT_LE(client.ReceiveStorageBytes(), 4 * CNetClient::kMaxFrameBytes);
+}
+
+TEST(NetClientSocket, ATrickledFrameArrivesAndACloseMidFrameLeavesNothing) {
+    LoopbackPeer peer;
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", peer.Port());
+    client.Open();
+    ASSERT_TRUE(peer.WaitForClient());
+    const std::string frame = ScriptedGameServer::Frame(Bytes({3, 29, 0}));
+    for (char byte : frame) {
+        EXPECT_EQ(client.QueuedMessageCount(), 0u);
+        peer.Send(std::string(1, byte));
+    }
+    ASSERT_TRUE(PumpUntilQueued(client, 1));
+    EXPECT_EQ(*client.DequeueMessage(), Bytes({3, 29, 0}));
+
+    peer.Send(frame.substr(0, 5));
+    peer.CloseClient();
+    ASSERT_TRUE(PollUntil(client, [&] { return !client.IsConnected(); }));
+    EXPECT_EQ(client.QueuedMessageCount(), 0u);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "support/WorldFixture.h"
 
+#include "engine/objects/ResetRegistry.h"
+
 namespace testing_support {
 
-WorldFixture::WorldFixture() : world(std::make_unique<engine::World>(clock)) {
+WorldFixture::WorldFixture() {
+    // Every layer's process-wide slots start from nothing, as in a fresh process.
+    engine::ResetRegistry::RunAll();
+    world = std::make_unique<engine::World>(clock);
     world->SetLogHook([this](engine::LogType type, std::string_view text) {
         const char* level = type == engine::LogType::Log       ? "log"
                             : type == engine::LogType::Warning ? "warning"

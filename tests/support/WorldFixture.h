@@ -1,6 +1,7 @@
 #pragma once
-// A fresh world on a manual clock with a temporary data folder; frames and
-// seconds advance only when the test says so. Logged lines and reported
+// A fresh world on a manual clock with a temporary data folder, after every
+// process-wide slot went back to its start-up value; frames and seconds
+// advance only when the test says so. Logged lines and reported
 // errors are kept for the test to read.
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable01Row {
     std::string name;
@@ -38,26 +38,16 @@ private:
     TDataTable01Row data_;
 };
 
-class CDataTable01 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable01, CTableLoader)
+class CDataTable01 : public TIndexedTable<CDataTable01Row, TDataTable01Row> {
+    using TBase = TIndexedTable<CDataTable01Row, TDataTable01Row>;
+    ENGINE_COMPONENT(CDataTable01, TBase)
 public:
     static constexpr std::string_view kTableName = "design01";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable01();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable01Row* GetRow(std::uint16_t id) const;
     std::int32_t GetUnitValue(std::uint16_t id) const;
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable01Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable02Row {
     std::string name;
@@ -29,26 +29,16 @@ private:
     TDataTable02Row data_;
 };
 
-class CDataTable02 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable02, CTableLoader)
+class CDataTable02 : public TIndexedTable<CDataTable02Row, TDataTable02Row> {
+    using TBase = TIndexedTable<CDataTable02Row, TDataTable02Row>;
+    ENGINE_COMPONENT(CDataTable02, TBase)
 public:
     static constexpr std::string_view kTableName = "design02";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable02();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable02Row* GetRow(std::uint16_t id) const;
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable02Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

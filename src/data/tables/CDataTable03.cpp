@@ -70,17 +70,16 @@ void CDataTable03Row::MatchSlotItem(const TItemSlot& slot, std::int32_t& value) 
     }
 }
 
-CDataTable03::CDataTable03() : index_(kIndexSize, 0) {}
+CDataTable03::CDataTable03() : TBase(kIndexSize, "table 3 index") {}
 
 void CDataTable03::Awake() { SetTableName(kTableName); }
 
-void CDataTable03::Clear() {
-    for (CDataTable03Row& row : rows_) row = CDataTable03Row();
+void CDataTable03::FillRows(std::vector<TDataTable03TextRow>& records, int count) {
+    FillById(records, count, [](const TDataTable03TextRow& r) { return Convert(r); });
 }
 
-void CDataTable03::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+void CDataTable03::Clear() {
+    for (CDataTable03Row& row : rows_) row = CDataTable03Row();
 }
 
 void CDataTable03::ReadItemList(std::string_view text, std::array<std::int32_t, 11>& slots) {
@@ -110,19 +109,6 @@ TDataTable03Row CDataTable03::Convert(const TDataTable03TextRow& t) {
     row.int21 = t.int21;
     row.int22 = t.int22;
     return row;
-}
-
-bool CDataTable03::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::LoadIndexed<TDataTable03TextRow>(*this, rows_, index_,
-                                                  [](const auto& r) { return Convert(r); });
-    return loaded_;
-}
-
-const CDataTable03Row* CDataTable03::GetRow(std::uint16_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
 }
 
 bool CDataTable03::HasItems(std::uint16_t id) const {

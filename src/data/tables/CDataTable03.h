@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable03TextRow {
     std::uint16_t id = 0;
@@ -86,21 +86,16 @@ private:
     TDataTable03Row data_;
 };
 
-class CDataTable03 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable03, CTableLoader)
+class CDataTable03 : public TIndexedTable<CDataTable03Row, TDataTable03TextRow> {
+    using TBase = TIndexedTable<CDataTable03Row, TDataTable03TextRow>;
+    ENGINE_COMPONENT(CDataTable03, TBase)
 public:
     static constexpr std::string_view kTableName = "design03";
-    static constexpr std::size_t kIndexSize = 65536;
     static constexpr std::size_t kItemListSize = 10;
 
     CDataTable03();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable03Row* GetRow(std::uint16_t id) const;
     bool HasItems(std::uint16_t id) const;
     // Leaves the value alone without a row or without an item in the slot.
     void MatchSlotItem(std::uint16_t id, const TItemSlot& slot, std::int32_t& value) const;
@@ -111,11 +106,9 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable03TextRow>& records, int count) override;
 
 private:
     static TDataTable03Row Convert(const TDataTable03TextRow& text);
 
-    bool loaded_ = false;
-    std::vector<CDataTable03Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

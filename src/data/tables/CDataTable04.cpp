@@ -10,42 +10,12 @@ ENGINE_REGISTER(CDataTable04, ENGINE_METHOD(ResetIndex));
 
 CDataTable04* CTableRegistry::GetTable04() { return GetTableAt<CDataTable04>(4); }
 
-CDataTable04::CDataTable04() : index_(kIndexSize, 0) {}
+CDataTable04::CDataTable04() : TBase(kIndexSize, "table 4 index") {}
 
 void CDataTable04::Awake() { SetTableName(kTableName); }
 
-void CDataTable04::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
-
-bool CDataTable04::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable04Row> records =
-            CDesignTableReader::ReadRecords<TDataTable04Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable04Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable04Row& r = records[i];
-            rows_[i + 1].SetData(TDataTable04Data{r.id, r.word2, r.byte3, r.int4, r.word5, r.word6, {0, r.word7, r.word8}});
-            index_[r.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
-}
-
-const CDataTable04Row* CDataTable04::GetRow(std::uint16_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+void CDataTable04::FillRows(std::vector<TDataTable04Row>& records, int count) {
+    FillById(records, count, [](const TDataTable04Row& r) {
+        return TDataTable04Data{r.id, r.word2, r.byte3, r.int4, r.word5, r.word6, {0, r.word7, r.word8}};
+    });
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable04Row {
     std::uint16_t id = 0;
@@ -43,25 +43,15 @@ private:
     TDataTable04Data data_;
 };
 
-class CDataTable04 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable04, CTableLoader)
+class CDataTable04 : public TIndexedTable<CDataTable04Row, TDataTable04Row> {
+    using TBase = TIndexedTable<CDataTable04Row, TDataTable04Row>;
+    ENGINE_COMPONENT(CDataTable04, TBase)
 public:
     static constexpr std::string_view kTableName = "design04";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable04();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable04Row* GetRow(std::uint16_t id) const;
-
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable04Row> rows_;
-    std::vector<std::uint16_t> index_;
+    void FillRows(std::vector<TDataTable04Row>& records, int count) override;
 };

@@ -26,33 +26,28 @@ void CDataTable05::ResetIndex() {
 }
 
 bool CDataTable05::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable05Row> records =
-            CDesignTableReader::ReadRecords<TDataTable05Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable05Row());
-        indexByKey_.reserve(records.size());
-        std::int32_t r = 0;
-        for (TDataTable05Row& record : records) {
-            if (indexByKey_.contains(record.key)) {
-                CScreenLogger::LogError(fmt::format("{}{}", kRepeatedKeyText, record.key));
-                continue;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable05Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable05Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable05Row());
+            indexByKey_.reserve(records.size());
+            std::int32_t r = 0;
+            for (TDataTable05Row& record : records) {
+                if (indexByKey_.contains(record.key)) {
+                    CScreenLogger::LogError(fmt::format("{}{}", kRepeatedKeyText, record.key));
+                    continue;
+                }
+                ++r;
+                if (static_cast<std::size_t>(r) >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                indexByKey_.emplace(record.key, r);
+                rows_[static_cast<std::size_t>(r)].SetData(std::move(record));
             }
-            ++r;
-            if (static_cast<std::size_t>(r) >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            indexByKey_.emplace(record.key, r);
-            rows_[static_cast<std::size_t>(r)].SetData(std::move(record));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+        });
     return loaded_;
 }
 

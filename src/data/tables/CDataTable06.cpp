@@ -46,34 +46,29 @@ void CDataTable06::Clear() {
 }
 
 bool CDataTable06::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        if (count <= 0) return false;
-        ResetRows();
-        rows_.assign(static_cast<std::size_t>(count) + 1, TDataTable06Row{});
-        std::vector<TDataTable06Row> records =
-            CDesignTableReader::ReadRecords<TDataTable06Row>(*text, count == 1, GetTableName());
-        // The count line bounds the loop; records beyond it are not read.
-        for (int m = 0; m < count; ++m) {
-            if (static_cast<std::size_t>(m) >= records.size()) CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
-            TDataTable06Row& record = records[static_cast<std::size_t>(m)];
-            if (nameMap_->contains(record.name)) continue;
-            const std::int32_t j = m + 1;
-            if (!idMap_->emplace(record.id, j).second)
-                throw engine::ArgumentError(fmt::format("table 6 id {} is already present", record.id));
-            nameMap_->emplace(record.name, j);
-            rows_[static_cast<std::size_t>(j)] = std::move(record);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable06Row>(
+        *this,
+        [&](int count) {
+            if (count <= 0) return false;
+            ResetRows();
+            rows_.assign(static_cast<std::size_t>(count) + 1, TDataTable06Row{});
+            return true;
+        },
+        [&](std::vector<TDataTable06Row>& records, int count) {
+            // The count line bounds the loop; records beyond it are not read.
+            for (int m = 0; m < count; ++m) {
+                if (static_cast<std::size_t>(m) >= records.size()) CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
+                TDataTable06Row& record = records[static_cast<std::size_t>(m)];
+                if (nameMap_->contains(record.name)) continue;
+                const std::int32_t j = m + 1;
+                if (!idMap_->emplace(record.id, j).second)
+                    throw engine::ArgumentError(fmt::format("table 6 id {} is already present", record.id));
+                nameMap_->emplace(record.name, j);
+                rows_[static_cast<std::size_t>(j)] = std::move(record);
+            }
+        });
+    return loaded_;
 }
 
 std::int32_t CDataTable06::FindRowByName(std::string_view name) const {

@@ -29,36 +29,31 @@ void CDataTable07::ClearRows() {
 }
 
 bool CDataTable07::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndexes();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable07Row> records =
-            CDesignTableReader::ReadRecords<TDataTable07Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable07Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto j = static_cast<std::uint16_t>(i + 1);
-            TDataTable07Row& record = records[i];
-            rows_[j].SetData(record);
-            engine::At(index1_, record.id, "unlock-tree id index") = j;
-            engine::At(index2_, record.key2, "unlock-tree key index") = j;
-            if (record.key3 != 0) engine::At(index3_, record.key3, "unlock-tree third index") = j;
-            if (record.pairKeyA != 0 &&
-                !pairMap_.emplace(TDataTable07PairKey{record.pairKeyA, record.pairKeyB}, j).second)
-                throw engine::ArgumentError(
-                    fmt::format("unlock-tree pair key ({}, {}) is already present", record.pairKeyA, record.pairKeyB));
-            if (record.reverseFlag != 0 && record.reverseKey != 0) reverseMap_.try_emplace(record.reverseKey, record.id);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable07Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndexes();
+            return true;
+        },
+        [&](std::vector<TDataTable07Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable07Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const auto j = static_cast<std::uint16_t>(i + 1);
+                TDataTable07Row& record = records[i];
+                rows_[j].SetData(record);
+                engine::At(index1_, record.id, "unlock-tree id index") = j;
+                engine::At(index2_, record.key2, "unlock-tree key index") = j;
+                if (record.key3 != 0) engine::At(index3_, record.key3, "unlock-tree third index") = j;
+                if (record.pairKeyA != 0 &&
+                    !pairMap_.emplace(TDataTable07PairKey{record.pairKeyA, record.pairKeyB}, j).second)
+                    throw engine::ArgumentError(
+                        fmt::format("unlock-tree pair key ({}, {}) is already present", record.pairKeyA, record.pairKeyB));
+                if (record.reverseFlag != 0 && record.reverseKey != 0) reverseMap_.try_emplace(record.reverseKey, record.id);
+            }
+        });
+    return loaded_;
 }
 
 std::uint16_t CDataTable07::FindIndex1(std::int32_t id) const {

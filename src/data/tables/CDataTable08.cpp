@@ -10,17 +10,16 @@ ENGINE_REGISTER(CDataTable08, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
 
 CDataTable08* CTableRegistry::GetTable08() { return GetTableAt<CDataTable08>(8); }
 
-CDataTable08::CDataTable08() : index_(kIndexSize, 0) {}
+CDataTable08::CDataTable08() : TBase(kIndexSize, "table 8 index") {}
 
 void CDataTable08::Awake() { SetTableName(kTableName); }
 
-void CDataTable08::Clear() {
-    for (CDataTable08Row& row : rows_) row = CDataTable08Row();
+void CDataTable08::FillRows(std::vector<TDataTable08TextRow>& records, int count) {
+    FillById(records, count, [](const TDataTable08TextRow& r) { return Convert(r); });
 }
 
-void CDataTable08::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+void CDataTable08::Clear() {
+    for (CDataTable08Row& row : rows_) row = CDataTable08Row();
 }
 
 TDataTable08Row CDataTable08::Convert(const TDataTable08TextRow& t) {
@@ -34,19 +33,6 @@ TDataTable08Row CDataTable08::Convert(const TDataTable08TextRow& t) {
     row.listB = {{{}, {t.idB1, t.flagB1}, {t.idB2, t.flagB2}, {t.idB3, t.flagB3}, {t.idB4, t.flagB4},
                   {t.idB5, t.flagB5}}};
     return row;
-}
-
-bool CDataTable08::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::LoadIndexed<TDataTable08TextRow>(*this, rows_, index_,
-                                                  [](const auto& r) { return Convert(r); });
-    return loaded_;
-}
-
-const CDataTable08Row* CDataTable08::GetRow(std::uint16_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
 }
 
 const TDataTable08Entry* CDataTable08::Entry(const std::array<TDataTable08Entry, 6>& list, std::int32_t k) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable08TextRow {
     std::uint16_t id = 0;
@@ -66,21 +66,16 @@ private:
     TDataTable08Row data_;
 };
 
-class CDataTable08 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable08, CTableLoader)
+class CDataTable08 : public TIndexedTable<CDataTable08Row, TDataTable08TextRow> {
+    using TBase = TIndexedTable<CDataTable08Row, TDataTable08TextRow>;
+    ENGINE_COMPONENT(CDataTable08, TBase)
 public:
     static constexpr std::string_view kTableName = "design08";
-    static constexpr std::size_t kIndexSize = 65536;
     static constexpr std::int32_t kEntryCount = 5;
 
     CDataTable08();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable08Row* GetRow(std::uint16_t id) const;
 
     // Entry k (1 to 5) of a row's list; 0 for k of 0 or above 5; a negative
     // k throws IndexOutOfRangeError.
@@ -94,13 +89,11 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable08TextRow>& records, int count) override;
 
 private:
     static TDataTable08Row Convert(const TDataTable08TextRow& text);
     static const TDataTable08Entry* Entry(const std::array<TDataTable08Entry, 6>& list, std::int32_t k);
     static std::int32_t Count(const std::array<TDataTable08Entry, 6>& list);
 
-    bool loaded_ = false;
-    std::vector<CDataTable08Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

@@ -10,38 +10,22 @@ ENGINE_REGISTER(CDataTable09, ENGINE_METHOD(ResetIndex));
 
 CDataTable09* CTableRegistry::GetTable09() { return GetTableAt<CDataTable09>(9); }
 
-CDataTable09::CDataTable09() : indexA_(kIndexSize, 0), indexB_(kIndexSize, 0) {}
+CDataTable09::CDataTable09() : TBase(kIndexSize, "table 9 index"), indexB_(kIndexSize, 0) {}
 
 void CDataTable09::Awake() { SetTableName(kTableName); }
 
 void CDataTable09::ResetIndex() {
-    rows_.clear();
-    std::fill(indexA_.begin(), indexA_.end(), std::uint16_t{0});
+    TBase::ResetIndex();
     std::fill(indexB_.begin(), indexB_.end(), std::uint16_t{0});
 }
 
-bool CDataTable09::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable09Row> records =
-            CDesignTableReader::ReadRecords<TDataTable09Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable09Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto n = static_cast<std::uint16_t>(i + 1);
-            indexA_[records[i].keyA] = n;
-            indexB_[records[i].keyB] = n;
-            rows_[n].SetData(std::move(records[i]));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+void CDataTable09::FillRows(std::vector<TDataTable09Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const auto n = static_cast<std::uint16_t>(i + 1);
+        IndexEntry(records[i].keyA) = n;
+        indexB_[records[i].keyB] = n;
+        rows_[n].SetData(std::move(records[i]));
     }
-    return false;
 }

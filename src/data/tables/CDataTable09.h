@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable09Row {
     std::uint16_t keyA = 0;
@@ -36,32 +36,25 @@ private:
     TDataTable09Row data_;
 };
 
-class CDataTable09 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable09, CTableLoader)
+class CDataTable09 : public TIndexedTable<CDataTable09Row, TDataTable09Row> {
+    using TBase = TIndexedTable<CDataTable09Row, TDataTable09Row>;
+    ENGINE_COMPONENT(CDataTable09, TBase)
 public:
     static constexpr std::string_view kTableName = "design09";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable09();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    std::uint16_t FindRowIndexA(std::uint16_t key) const { return indexA_[key]; }
+    void ResetIndex() override;
+    // The table's own index is by key A.
+    std::uint16_t FindRowIndexA(std::uint16_t key) const { return FindRowIndex(key); }
     std::uint16_t FindRowIndexB(std::uint16_t key) const { return indexB_[key]; }
-    const CDataTable09Row* GetRowByKeyA(std::uint16_t key) const { return RowAt(FindRowIndexA(key)); }
+    const CDataTable09Row* GetRowByKeyA(std::uint16_t key) const { return GetRow(key); }
     const CDataTable09Row* GetRowByKeyB(std::uint16_t key) const { return RowAt(FindRowIndexB(key)); }
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable09Row>& records, int count) override;
 
 private:
-    const CDataTable09Row* RowAt(std::uint16_t j) const {
-        return j == 0 || j >= rows_.size() ? nullptr : &rows_[j];
-    }
-
-    bool loaded_ = false;
-    std::vector<CDataTable09Row> rows_;
-    std::vector<std::uint16_t> indexA_;
     std::vector<std::uint16_t> indexB_;
 };

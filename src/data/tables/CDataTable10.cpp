@@ -26,34 +26,29 @@ void CDataTable10::Reset() {
 }
 
 bool CDataTable10::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        Reset();
-        // A reload files only the ids of the rows it reads: ids of rows that
-        // left the table must not stay listed.
-        typeOneIds_.clear();
-        typeTwoIds_.clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        std::vector<TDataTable10Row> records =
-            CDesignTableReader::ReadRecords<TDataTable10Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable10Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const std::uint16_t id = records[i].id;
-            const std::uint8_t type = records[i].type;
-            rows_[i + 1].SetData(std::move(records[i]));
-            if (type == 1) AddOnce(typeOneIds_, id);
-            else if (type == 2) AddOnce(typeTwoIds_, id);
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable10Row>(
+        *this,
+        [&](int count) {
+            Reset();
+            // A reload files only the ids of the rows it reads: ids of rows that
+            // left the table must not stay listed.
+            typeOneIds_.clear();
+            typeTwoIds_.clear();
+            rowCount_ = count;
+            return true;
+        },
+        [&](std::vector<TDataTable10Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable10Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const std::uint16_t id = records[i].id;
+                const std::uint8_t type = records[i].type;
+                rows_[i + 1].SetData(std::move(records[i]));
+                if (type == 1) AddOnce(typeOneIds_, id);
+                else if (type == 2) AddOnce(typeTwoIds_, id);
+            }
+        });
     return loaded_;
 }
 

@@ -10,30 +10,20 @@ CDataTable11* CTableRegistry::GetTable11() { return GetTableAt<CDataTable11>(11)
 void CDataTable11::Awake() { SetTableName(kTableName); }
 
 void CDataTable11::ResetIndex() {
-    rows_.clear();
+    TBase::ResetIndex();
     rowCount_ = 0;
 }
 
-bool CDataTable11::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        std::vector<TDataTable11Row> records =
-            CDesignTableReader::ReadRecords<TDataTable11Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable11Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            rows_[i + 1].SetData(std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+bool CDataTable11::BeginLoad(int count) {
+    ResetIndex();
+    rowCount_ = count;
+    return true;
+}
+
+void CDataTable11::FillRows(std::vector<TDataTable11Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        rows_[i + 1].SetData(std::move(records[i]));
     }
-    return loaded_;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable11Row {
     std::uint16_t word1 = 0;
@@ -28,23 +28,23 @@ private:
     TDataTable11Row data_;
 };
 
-class CDataTable11 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable11, CTableLoader)
+class CDataTable11 : public TIndexedTable<CDataTable11Row, TDataTable11Row> {
+    using TBase = TIndexedTable<CDataTable11Row, TDataTable11Row>;
+    ENGINE_COMPONENT(CDataTable11, TBase)
 public:
     static constexpr std::string_view kTableName = "design11";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
+    void ResetIndex() override;
     // Rows 1..n in text order; element 0 is the empty placeholder.
     const std::vector<CDataTable11Row>& GetRows() const noexcept { return rows_; }
     std::int32_t GetRowCount() const noexcept { return rowCount_; }
 
 protected:
     void Awake() override;
+    bool BeginLoad(int count) override;
+    // Rows in text order, without an id index.
+    void FillRows(std::vector<TDataTable11Row>& records, int count) override;
 
 private:
-    bool loaded_ = false;
-    std::vector<CDataTable11Row> rows_;
     std::int32_t rowCount_ = 0;
 };

@@ -21,17 +21,12 @@ std::uint16_t ParsePart(std::string_view part) {
 
 }  // namespace
 
-CDataTable12::CDataTable12() : index_(kIndexSize, 0) {}
+CDataTable12::CDataTable12() : TBase(kIndexSize, "table 12 index") {}
 
 void CDataTable12::Awake() { SetTableName(kTableName); }
 
 void CDataTable12::Clear() {
     for (CDataTable12Row& row : rows_) row = CDataTable12Row();
-}
-
-void CDataTable12::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
 }
 
 void CDataTable12::ParsePair(std::string_view text, std::uint16_t& first, std::uint16_t& second) {
@@ -69,35 +64,8 @@ TDataTable12Row CDataTable12::Convert(TDataTable12TextRow&& t) {
     return row;
 }
 
-bool CDataTable12::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable12TextRow> records =
-            CDesignTableReader::ReadRecords<TDataTable12TextRow>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable12Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const std::uint16_t id = records[i].id;
-            rows_[i + 1].SetData(Convert(std::move(records[i])));
-            index_[id] = static_cast<std::uint16_t>(i + 1);
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return loaded_;
-}
-
-const CDataTable12Row* CDataTable12::GetRow(std::uint16_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+void CDataTable12::FillRows(std::vector<TDataTable12TextRow>& records, int count) {
+    FillById(records, count, [](TDataTable12TextRow& r) { return Convert(std::move(r)); });
 }
 
 const std::string& CDataTable12::GetName(std::uint16_t id) const {

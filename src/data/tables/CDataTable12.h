@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable12TextRow {
     std::string name;
@@ -71,23 +71,18 @@ private:
     TDataTable12Row data_;
 };
 
-class CDataTable12 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable12, CTableLoader)
+class CDataTable12 : public TIndexedTable<CDataTable12Row, TDataTable12TextRow> {
+    using TBase = TIndexedTable<CDataTable12Row, TDataTable12TextRow>;
+    ENGINE_COMPONENT(CDataTable12, TBase)
 public:
     static constexpr std::string_view kTableName = "design12";
-    static constexpr std::size_t kIndexSize = 65536;
     static constexpr std::string_view kPairSeparator = "|";
 
     CDataTable12();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
     // The same number, for callers that only test for a row.
     std::uint16_t HasRow(std::uint16_t id) const { return FindRowIndex(id); }
-    const CDataTable12Row* GetRow(std::uint16_t id) const;
 
     // Empty texts and zeros for an id without a row.
     const std::string& GetName(std::uint16_t id) const;
@@ -108,11 +103,8 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable12TextRow>& records, int count) override;
 
 private:
     static TDataTable12Row Convert(TDataTable12TextRow&& text);
-
-    bool loaded_ = false;
-    std::vector<CDataTable12Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

@@ -36,36 +36,31 @@ void CDataTable13::ClearRows() {
 }
 
 bool CDataTable13::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ClearRows();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<CDataTable13Row> records =
-            CDesignTableReader::ReadRecords<CDataTable13Row>(*text, count == 1, GetTableName());
-        EnsureRowsByKey();
-        rowsByKey_->clear();
-        // The count line drives the walk: a text with fewer rows fails here.
-        if (records.size() < static_cast<std::size_t>(count))
-            CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-            CDataTable13Row& row = records[i];
-            if (row.key < 1) continue;
-            row.name = std::string(CTableText::TrimWhite(row.name));
-            if (row.int4 < 1 || row.int2 < 1 || row.name.empty()) continue;
-            if (rowsByKey_->contains(row.key)) {
-                CScreenLogger::ConsoleWarning(RepeatedKeyText(i));
-                continue;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<CDataTable13Row>(
+        *this,
+        [&](int /*count*/) {
+            ClearRows();
+            return true;
+        },
+        [&](std::vector<CDataTable13Row>& records, int count) {
+            EnsureRowsByKey();
+            rowsByKey_->clear();
+            // The count line drives the walk: a text with fewer rows fails here.
+            if (records.size() < static_cast<std::size_t>(count))
+                CDesignTableReader::ThrowTooFewRecords(GetTableName(), count);
+            for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                CDataTable13Row& row = records[i];
+                if (row.key < 1) continue;
+                row.name = std::string(CTableText::TrimWhite(row.name));
+                if (row.int4 < 1 || row.int2 < 1 || row.name.empty()) continue;
+                if (rowsByKey_->contains(row.key)) {
+                    CScreenLogger::ConsoleWarning(RepeatedKeyText(i));
+                    continue;
+                }
+                rowsByKey_->emplace(row.key, std::move(row));
             }
-            rowsByKey_->emplace(row.key, std::move(row));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+        });
     return loaded_;
 }
 

@@ -20,37 +20,32 @@ void CDataTable14::ResetLists() {
 }
 
 bool CDataTable14::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetLists();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        std::vector<TDataTable14Row> records =
-            CDesignTableReader::ReadRecords<TDataTable14Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable14Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable14Row& r = records[i];
-            rows_[i + 1].SetData(r);
-            if (r.level > maxLevel_) maxLevel_ = r.level;
-            if (r.enabled != 0) {
-                if (std::find(values_.begin(), values_.end(), r.value) == values_.end()) values_.push_back(r.value);
-                std::vector<std::uint8_t>& list = levelLists_[r.level];
-                if (std::find(list.begin(), list.end(), r.subValue) == list.end()) list.push_back(r.subValue);
-                enabledMap_.try_emplace(r.id, r.enabled);
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable14Row>(
+        *this,
+        [&](int count) {
+            ResetLists();
+            rowCount_ = count;
+            return true;
+        },
+        [&](std::vector<TDataTable14Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable14Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable14Row& r = records[i];
+                rows_[i + 1].SetData(r);
+                if (r.level > maxLevel_) maxLevel_ = r.level;
+                if (r.enabled != 0) {
+                    if (std::find(values_.begin(), values_.end(), r.value) == values_.end()) values_.push_back(r.value);
+                    std::vector<std::uint8_t>& list = levelLists_[r.level];
+                    if (std::find(list.begin(), list.end(), r.subValue) == list.end()) list.push_back(r.subValue);
+                    enabledMap_.try_emplace(r.id, r.enabled);
+                }
+                if (r.key != 0 && keyMap_.try_emplace(r.key, r.id).second) keyOrder_.emplace_back(r.key, r.id);
+                textMap_.try_emplace(r.id, r.text);
             }
-            if (r.key != 0 && keyMap_.try_emplace(r.key, r.id).second) keyOrder_.emplace_back(r.key, r.id);
-            textMap_.try_emplace(r.id, r.text);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+        });
+    return loaded_;
 }
 
 void CDataTable14::CollectRowsOfLevel(std::uint8_t level, std::vector<const CDataTable14Row*>& list) const {

@@ -11,35 +11,13 @@ ENGINE_REGISTER(CDataTable16, ENGINE_METHOD(ResetIndex));
 
 CDataTable16* CTableRegistry::GetTable16() { return GetTableAt<CDataTable16>(16); }
 
-CDataTable16::CDataTable16() : index_(kIndexSize, 0) {}
+CDataTable16::CDataTable16() : TBase(kIndexSize, "table 16 index") {}
 
 void CDataTable16::Awake() { SetTableName(kTableName); }
 
-void CDataTable16::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
-
-bool CDataTable16::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::LoadIndexed<TDataTable16Row>(*this, rows_, index_,
-                                                  [](auto& r) -> const auto& { return r; });
-    return loaded_;
-}
-
-std::uint16_t CDataTable16::FindRowIndex(std::int32_t id) const {
-    try {
-        return engine::At(index_, id, "table 16 index");
-    } catch (const std::exception&) {
-        CScreenLogger::LogError(kIndexErrorText);
-        return 0;
-    }
-}
-
-const CDataTable16Row* CDataTable16::GetRow(std::int32_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+std::uint16_t CDataTable16::OnIdOutOfRange(const engine::IndexOutOfRangeError&) const {
+    CScreenLogger::LogError(kIndexErrorText);
+    return 0;
 }
 
 std::int32_t CDataTable16::ComputeValue(const CDataTable16Row* row, std::uint32_t level) {

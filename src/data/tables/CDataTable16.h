@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable16Row {
     std::uint16_t id = 0;
@@ -28,21 +28,15 @@ private:
     TDataTable16Row data_;
 };
 
-class CDataTable16 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable16, CTableLoader)
+class CDataTable16 : public TIndexedTable<CDataTable16Row, TDataTable16Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable16Row, TDataTable16Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable16, TBase)
 public:
     static constexpr std::string_view kTableName = "design16";
     static constexpr std::string_view kIndexErrorText = "Table 16 index cannot be read";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable16();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    // A key outside the index is logged and gives 0.
-    std::uint16_t FindRowIndex(std::int32_t id) const;
-    const CDataTable16Row* GetRow(std::int32_t id) const;
     // 0 without a row or below level 2; else round-half-even of
     // (level - 1)^exponent x base + (level - 1) x step in single precision.
     static std::int32_t ComputeValue(const CDataTable16Row* row, std::uint32_t level);
@@ -50,9 +44,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable16Row> rows_;
-    std::vector<std::uint16_t> index_;
+    // An id outside the index is reported and gives 0.
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
 };

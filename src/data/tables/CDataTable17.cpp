@@ -10,9 +10,14 @@ ENGINE_REGISTER(CDataTable17, ENGINE_METHOD(ClearRows), ENGINE_METHOD(ResetIndex
 
 CDataTable17* CTableRegistry::GetTable17() { return GetTableAt<CDataTable17>(17); }
 
-CDataTable17::CDataTable17() : index_(kIndexSize, 0) {}
+CDataTable17::CDataTable17() : TBase(kIndexSize, "table 17 index") {}
 
 void CDataTable17::Awake() { SetTableName(kTableName); }
+
+std::uint16_t CDataTable17::OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const {
+    CScreenLogger::LogException(this, e);
+    return 0;
+}
 
 void CDataTable17::ClearRows() {
     try {
@@ -22,28 +27,3 @@ void CDataTable17::ClearRows() {
     }
 }
 
-void CDataTable17::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
-
-bool CDataTable17::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::LoadIndexed<TDataTable17Row>(*this, rows_, index_);
-    return loaded_;
-}
-
-std::uint16_t CDataTable17::FindRowIndex(std::int32_t id) const {
-    try {
-        return engine::At(index_, id, "table 17 index");
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-        return 0;
-    }
-}
-
-const CDataTable17Row* CDataTable17::GetRow(std::int32_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
-}

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable17Row {
     std::uint16_t id = 0;
@@ -32,27 +32,18 @@ private:
     TDataTable17Row data_;
 };
 
-class CDataTable17 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable17, CTableLoader)
+class CDataTable17 : public TIndexedTable<CDataTable17Row, TDataTable17Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable17Row, TDataTable17Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable17, TBase)
 public:
     static constexpr std::string_view kTableName = "design17";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable17();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void ClearRows();
-    void ResetIndex();
-    // An id outside the index is logged and gives 0.
-    std::uint16_t FindRowIndex(std::int32_t id) const;
-    const CDataTable17Row* GetRow(std::int32_t id) const;
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable17Row> rows_;
-    std::vector<std::uint16_t> index_;
+    // An id outside the index is reported and gives 0.
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
 };

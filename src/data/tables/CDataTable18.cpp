@@ -22,24 +22,25 @@ void CDataTable18::ResetRows() {
 
 bool CDataTable18::Load() {
     loaded_ = false;
-    std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-    if (!text || text->empty()) return false;
-    ResetRows();
-    const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-    std::vector<TDataTable18Row> records =
-        CDesignTableReader::ReadRecords<TDataTable18Row>(*text, count == 1, GetTableName());
-    rows_.assign(static_cast<std::size_t>(count), CDataTable18Row());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-        CDataTable18Row& row = rows_[i];
-        row.SetData(std::move(records[i]));
-        row.mark = false;
-        if (!row.Data().numberList.empty()) ParseNumbers(row.Data().numberList, row.numbers);
-        if (!idMap_.emplace(row.Data().id, i).second)
-            throw engine::ArgumentError(fmt::format("table 18 id {} is already present", row.Data().id));
-    }
-    loaded_ = true;
-    return true;
+    loaded_ = CDesignTableReader::Load<TDataTable18Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetRows();
+            return true;
+        },
+        [&](std::vector<TDataTable18Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count), CDataTable18Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                CDataTable18Row& row = rows_[i];
+                row.SetData(std::move(records[i]));
+                row.mark = false;
+                if (!row.Data().numberList.empty()) ParseNumbers(row.Data().numberList, row.numbers);
+                if (!idMap_.emplace(row.Data().id, i).second)
+                    throw engine::ArgumentError(fmt::format("table 18 id {} is already present", row.Data().id));
+            }
+        });
+    return loaded_;
 }
 
 void CDataTable18::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable19Row {
     std::string text;
@@ -45,25 +45,15 @@ private:
     TDataTable19Data data_;
 };
 
-class CDataTable19 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable19, CTableLoader)
+class CDataTable19 : public TIndexedTable<CDataTable19Row, TDataTable19Row> {
+    using TBase = TIndexedTable<CDataTable19Row, TDataTable19Row>;
+    ENGINE_COMPONENT(CDataTable19, TBase)
 public:
     static constexpr std::string_view kTableName = "design19";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable19();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
-    const CDataTable19Row* GetRow(std::uint16_t id) const;
-
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable19Row> rows_;
-    std::vector<std::uint16_t> index_;
+    void FillRows(std::vector<TDataTable19Row>& records, int count) override;
 };

@@ -15,7 +15,7 @@ bool CDataTable20Row::IsEmpty() const noexcept {
            (data_.groupValue1 == 0 && data_.groupValue2 == 0 && data_.groupValue3 == 0 && data_.groupValue4 == 0);
 }
 
-CDataTable20::CDataTable20() : index_(kIndexSize, 0) {}
+CDataTable20::CDataTable20() : TBase(kIndexSize, "table 20 id") {}
 
 void CDataTable20::Awake() { SetTableName(kTableName); }
 
@@ -24,37 +24,26 @@ void CDataTable20::Clear() {
 }
 
 void CDataTable20::ResetIndex() {
-    rows_.clear();
+    TBase::ResetIndex();
     seqIndex_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
 }
 
-bool CDataTable20::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        seqIndex_.assign(static_cast<std::size_t>(count) + 1, 0);
-        std::vector<TDataTable20Row> records =
-            CDesignTableReader::ReadRecords<TDataTable20Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable20Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable20Row& record = records[i];
-            const auto j = static_cast<std::uint16_t>(i + 1);
-            rows_[j].SetData(record);
-            engine::At(seqIndex_, record.seq, "table 20 sequence number") = j;
-            engine::At(index_, record.id, "table 20 id") = j;
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+bool CDataTable20::BeginLoad(int count) {
+    ResetIndex();
+    seqIndex_.assign(static_cast<std::size_t>(count) + 1, 0);
+    return true;
+}
+
+void CDataTable20::FillRows(std::vector<TDataTable20Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const TDataTable20Row& record = records[i];
+        const auto j = static_cast<std::uint16_t>(i + 1);
+        rows_[j].SetData(record);
+        engine::At(seqIndex_, record.seq, "table 20 sequence number") = j;
+        IndexEntry(record.id) = j;
     }
-    return loaded_;
 }
 
 std::uint16_t CDataTable20::FindRowIndexBySeq(std::int32_t seq) const {
@@ -66,19 +55,9 @@ std::uint16_t CDataTable20::FindRowIndexBySeq(std::int32_t seq) const {
     }
 }
 
-std::uint16_t CDataTable20::FindRowIndex(std::int32_t id) const {
-    try {
-        return engine::At(index_, id, "table 20 id");
-    } catch (const std::exception&) {
-        CScreenLogger::LogError(kIndexErrorText);
-        return 0;
-    }
-}
-
-const CDataTable20Row* CDataTable20::RowAt(std::uint16_t j) const {
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+std::uint16_t CDataTable20::OnIdOutOfRange(const engine::IndexOutOfRangeError& /*e*/) const {
+    CScreenLogger::LogError(kIndexErrorText);
+    return 0;
 }
 
 const CDataTable20Row* CDataTable20::GetRow(std::int32_t seq) const { return RowAt(FindRowIndexBySeq(seq)); }
-const CDataTable20Row* CDataTable20::GetRowById(std::int32_t id) const { return RowAt(FindRowIndex(id)); }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable20Row {
     std::int32_t seq = 0;
@@ -42,33 +42,30 @@ private:
     TDataTable20Row data_;
 };
 
-class CDataTable20 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable20, CTableLoader)
+class CDataTable20 : public TIndexedTable<CDataTable20Row, TDataTable20Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable20Row, TDataTable20Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable20, TBase)
 public:
     static constexpr std::string_view kTableName = "design20";
     static constexpr std::string_view kIndexErrorText = "Table 20 index cannot be read";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable20();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
+    void ResetIndex() override;
     // 0 with the error line for a number beyond the index.
     std::uint16_t FindRowIndexBySeq(std::int32_t seq) const;
-    std::uint16_t FindRowIndex(std::int32_t id) const;
+    // Rows by sequence number; GetRowById finds them by id.
     const CDataTable20Row* GetRow(std::int32_t seq) const;
-    const CDataTable20Row* GetRowById(std::int32_t id) const;
+    const CDataTable20Row* GetRowById(std::int32_t id) const { return TBase::GetRow(id); }
 
 protected:
     void Awake() override;
+    bool BeginLoad(int count) override;
+    void FillRows(std::vector<TDataTable20Row>& records, int count) override;
+    // An id beyond the index gives 0 with the error line.
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
 
 private:
-    const CDataTable20Row* RowAt(std::uint16_t j) const;
-
-    bool loaded_ = false;
-    std::vector<CDataTable20Row> rows_;
     std::vector<std::uint16_t> seqIndex_;
-    std::vector<std::uint16_t> index_;
 };

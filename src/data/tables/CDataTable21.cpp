@@ -28,38 +28,33 @@ std::string CDataTable21::RewriteSpriteName(const std::string& text) {
 }
 
 bool CDataTable21::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        Clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable21Row> records =
-            CDesignTableReader::ReadRecords<TDataTable21Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable21Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            TDataTable21Row& r = records[i];
-            r.spriteName = RewriteSpriteName(r.spriteName);
-            const auto n = static_cast<std::int32_t>(i + 1);
-            const std::int32_t g = r.group;
-            auto it = groupRows_.find(g);
-            if (it != groupRows_.end()) {
-                if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
-            } else {
-                groupRows_.emplace(g, std::vector<std::int32_t>{n});
-                groupText_[g] = r.groupText;
-                groupValue_[g] = r.groupValue;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable21Row>(
+        *this,
+        [&](int /*count*/) {
+            Clear();
+            return true;
+        },
+        [&](std::vector<TDataTable21Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable21Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                TDataTable21Row& r = records[i];
+                r.spriteName = RewriteSpriteName(r.spriteName);
+                const auto n = static_cast<std::int32_t>(i + 1);
+                const std::int32_t g = r.group;
+                auto it = groupRows_.find(g);
+                if (it != groupRows_.end()) {
+                    if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
+                } else {
+                    groupRows_.emplace(g, std::vector<std::int32_t>{n});
+                    groupText_[g] = r.groupText;
+                    groupValue_[g] = r.groupValue;
+                }
+                rows_[i + 1].SetData(std::move(r));
             }
-            rows_[i + 1].SetData(std::move(r));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+        });
+    return loaded_;
 }
 
 const CDataTable21Row* CDataTable21::GetRowAt(std::int32_t n) const {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 // The record as the text holds it; the kept row joins the two key parts.
 struct TDataTable22Record {
@@ -36,42 +36,38 @@ private:
     TDataTable22Row data_;
 };
 
-class CDataTable22 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable22, CTableLoader)
+class CDataTable22 : public TIndexedTable<CDataTable22Row, TDataTable22Record, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable22Row, TDataTable22Record, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable22, TBase)
 public:
     static constexpr std::string_view kTableName = "design22";
-    static constexpr std::size_t kIndexSize = 65536;
     static constexpr std::string_view kDuplicateTextA = "Table ";
     static constexpr std::string_view kDuplicateTextB = " skips a repeated key: ";
     static constexpr std::string_view kRecordErrorText = "Table 22 cannot take record ";
 
     CDataTable22();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void ClearRows();
-    void ResetIndex();
-    // An id outside 0..65,535 raises IndexOutOfRangeError.
-    std::uint16_t FindRowIndex(std::int32_t id) const;
+    void ResetIndex() override;
+    // FindRowIndex and GetRow raise IndexOutOfRangeError for an id outside
+    // 0..65,535.
     std::uint16_t FindRowIndexByKey(std::string_view key) const;
-    const CDataTable22Row* GetRow(std::int32_t id) const;
     const CDataTable22Row* GetRowByKey(std::string_view key) const;
     std::string GetText(std::int32_t id) const;
     std::string GetTextByKey(std::string_view key) const;
 
 protected:
     void Awake() override;
+    // A count of 0 or 1 is one row object.
+    bool IsOneRow(int count) const override { return count <= 1; }
+    void FillRows(std::vector<TDataTable22Record>& records, int count) override;
 
 private:
-    const CDataTable22Row* RowAt(std::uint16_t j) const;
 
     struct TStringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
 
-    bool loaded_ = false;
-    std::vector<CDataTable22Row> rows_;
-    std::vector<std::uint16_t> index_;
     std::unordered_map<std::string, std::uint16_t, TStringHash, std::equal_to<>> keyMap_;
 };

@@ -48,13 +48,12 @@ std::int32_t CDataTable29Row::ComputeCurrentValue(std::uint16_t id, std::int32_t
     return CGameFormula::RoundToInt(static_cast<float>(baseValue) * (static_cast<float>(d) / 100.0f));
 }
 
-CDataTable29::CDataTable29() : index_(kIndexSize, 0) {}
+CDataTable29::CDataTable29() : TBase(kIndexSize, "table 29 id") {}
 
 void CDataTable29::Awake() { SetTableName(kTableName); }
 
 void CDataTable29::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+    TBase::ResetIndex();
     listedIds_.clear();
     secondIds_.clear();
 }
@@ -77,34 +76,19 @@ void CDataTable29::BuildRow(std::uint16_t j, TDataTable29TextRow&& t) {
     row.byte14 = t.byte14;
     row.byte15 = t.byte15;
     engine::At(rows_, j, "table 29 row").SetData(std::move(row));
-    index_[t.id] = j;
+    IndexEntry(t.id) = j;
     if (t.listed == 1) listedIds_.push_back(t.id);
     if (t.secondId != 0 && !ContainsSecondId(t.secondId)) secondIds_.push_back(t.secondId);
 }
 
-bool CDataTable29::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable29TextRow> records =
-            CDesignTableReader::ReadRecords<TDataTable29TextRow>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable29Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        // The module 27 window, when the hub holds it and it has its root,
-        // rebuilds its list here once it exists (CModule27Window.Rebuild).
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+void CDataTable29::FillRows(std::vector<TDataTable29TextRow>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
     }
-    return loaded_;
+    // The module 27 window, when the hub holds it and it has its root,
+    // rebuilds its list here once it exists (CModule27Window.Rebuild).
 }
 
 bool CDataTable29::ContainsSecondId(std::uint16_t id) const {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable29TextRow {
     std::uint16_t id = 0;
@@ -77,23 +77,20 @@ private:
     TDataTable29Row data_;
 };
 
-class CDataTable29 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable29, CTableLoader)
+class CDataTable29 : public TIndexedTable<CDataTable29Row, TDataTable29TextRow> {
+    using TBase = TIndexedTable<CDataTable29Row, TDataTable29TextRow>;
+    ENGINE_COMPONENT(CDataTable29, TBase)
 public:
     static constexpr std::string_view kTableName = "design29";
-    static constexpr std::size_t kIndexSize = 65536;
     // Seconds between two reload requests.
     static constexpr float kReloadInterval = 60.0f;
 
     CDataTable29();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
+    void ResetIndex() override;
     const std::vector<CDataTable29Row>& GetRows() const noexcept { return rows_; }
     const std::vector<std::uint16_t>& GetListedIds() const noexcept { return listedIds_; }
     bool ContainsSecondId(std::uint16_t id) const;
-    std::uint16_t FindRowIndex(std::uint16_t id) const { return index_[id]; }
     // Never none: an empty row for an id below 1 or without a row (the latter
     // requests a reload). An id of 65,536 or more throws IndexOutOfRangeError.
     const CDataTable29Row& GetRowOrDefault(std::int32_t id);
@@ -106,14 +103,12 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable29TextRow>& records, int count) override;
 
 private:
     void BuildRow(std::uint16_t j, TDataTable29TextRow&& record);
 
     float lastReloadRequest_ = 0.0f;
-    bool loaded_ = false;
-    std::vector<CDataTable29Row> rows_;
-    std::vector<std::uint16_t> index_;
     std::vector<std::uint16_t> listedIds_;
     std::vector<std::uint16_t> secondIds_;
 };

@@ -29,50 +29,30 @@ std::int32_t TDataTable30Row::StepValue(std::int32_t n) noexcept {
     return static_cast<std::int32_t>((m - 1) * (m - 2) / 2 + 2 * m + 8);
 }
 
-CDataTable30::CDataTable30() : index_(kIndexSize, 0) {}
+CDataTable30::CDataTable30() : TBase(kIndexSize, "table 30 index") {}
 
 void CDataTable30::Awake() { SetTableName(kTableName); }
 
-void CDataTable30::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
-
-bool CDataTable30::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable30Record> records =
-            CDesignTableReader::ReadRecords<TDataTable30Record>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable30Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable30Record& r = records[i];
-            TDataTable30Row& row = rows_[i + 1].Data();
-            row.id = r.id;
-            row.controllerValue = r.controllerValue;
-            row.text = r.text;
-            row.value = r.value;
-            row.controllerByteA = r.controllerByteA;
-            row.limit = r.limit;
-            row.stateSlot = r.stateSlot;
-            row.controllerByteB = r.controllerByteB;
-            row.controllerByteC = r.controllerByteC;
-            ParseNumbers(r.numbers, row.numbers);
-            index_[r.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        loaded_ = true;
-        LogLoading();
-        // The module 27 controller rebuilds its lists from this table and
-        // shows them here (RebuildAndShow) once it exists.
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+void CDataTable30::FillRows(std::vector<TDataTable30Record>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        const TDataTable30Record& r = records[i];
+        TDataTable30Row& row = rows_[i + 1].Data();
+        row.id = r.id;
+        row.controllerValue = r.controllerValue;
+        row.text = r.text;
+        row.value = r.value;
+        row.controllerByteA = r.controllerByteA;
+        row.limit = r.limit;
+        row.stateSlot = r.stateSlot;
+        row.controllerByteB = r.controllerByteB;
+        row.controllerByteC = r.controllerByteC;
+        ParseNumbers(r.numbers, row.numbers);
+        IndexEntry(r.id) = static_cast<std::uint16_t>(i + 1);
     }
-    return false;
+    // The module 27 controller rebuilds its lists from this table and
+    // shows them here (RebuildAndShow) once it exists.
 }
 
 void CDataTable30::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {
@@ -89,12 +69,7 @@ void CDataTable30::ParseNumbers(std::string_view text, std::vector<std::int32_t>
     }
 }
 
-const CDataTable30Row* CDataTable30::GetRow(std::int32_t id) const {
-    if (id < 1) return nullptr;
-    const std::uint16_t j = engine::At(index_, id, "table 30 index");
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
-}
+const CDataTable30Row* CDataTable30::GetRow(std::int32_t id) const { return id < 1 ? nullptr : TBase::GetRow(id); }
 
 bool CDataTable30::IsBelowLimit(std::int32_t id, std::int32_t v) const {
     const CDataTable30Row* row = GetRow(id);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 // The record as the text holds it: `numbers` is a comma-separated text.
 struct TDataTable30Record {
@@ -63,18 +63,15 @@ private:
     TDataTable30Row data_;
 };
 
-class CDataTable30 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable30, CTableLoader)
+class CDataTable30 : public TIndexedTable<CDataTable30Row, TDataTable30Record, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable30Row, TDataTable30Record, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable30, TBase)
 public:
     static constexpr std::string_view kTableName = "design30";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable30();
 
-    bool IsLoaded() const noexcept { return loaded_; }
     const std::vector<CDataTable30Row>& GetRows() const noexcept { return rows_; }
-    bool Load() override;
-    void ResetIndex();
 
     // Nothing below 1; an id of 65,536 or more raises IndexOutOfRangeError.
     const CDataTable30Row* GetRow(std::int32_t id) const;
@@ -85,11 +82,8 @@ public:
 
 protected:
     void Awake() override;
+    void FillRows(std::vector<TDataTable30Record>& records, int count) override;
 
 private:
     static void ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers);
-
-    bool loaded_ = false;
-    std::vector<CDataTable30Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

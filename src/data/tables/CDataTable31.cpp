@@ -24,37 +24,30 @@ void CDataTable31::ResetRows() {
 }
 
 bool CDataTable31::Load() {
-    try {
-        loaded_ = false;
-        // The maps are emptied only once a text is in hand, so a failed
-        // reload keeps every lookup of the earlier load.
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetRows();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        std::vector<TDataTable31Row> records =
-            CDesignTableReader::ReadRecords<TDataTable31Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable31Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable31Row& r = records[i];
-            rows_[i + 1].SetData(r);
-            if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
-                throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
-            if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
-        }
-        // The local player's module 28 data sorts its kind lists from the rows.
-        CPlayerInfo* player = AppGlobals::GetSession();
-        if (!player) throw engine::NullReferenceError("table 31: no local player record");
-        player->GetModule28Data().BuildKindLists(*this);
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable31Row>(
+        *this,
+        [&](int count) {
+            ResetRows();
+            rowCount_ = count;
+            return true;
+        },
+        [&](std::vector<TDataTable31Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable31Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable31Row& r = records[i];
+                rows_[i + 1].SetData(r);
+                if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
+                    throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
+                if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
+            }
+            // The local player's module 28 data sorts its kind lists from the rows.
+            CPlayerInfo* player = AppGlobals::GetSession();
+            if (!player) throw engine::NullReferenceError("table 31: no local player record");
+            player->GetModule28Data().BuildKindLists(*this);
+        });
+    return loaded_;
 }
 
 const CDataTable31Row* CDataTable31::GetRow(std::uint16_t id) const {

@@ -26,40 +26,31 @@ std::int32_t CDataTable33::ListKey(std::int32_t group, std::int32_t k) {
 }
 
 bool CDataTable33::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        Clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        rowCount_ = count;
-        // Sized from each load's count, so a later load with more rows than
-        // the first has room for them.
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable33Row());
-        if (count == 0) {
-            loaded_ = true;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable33Row>(
+        *this,
+        [&](int count) {
+            Clear();
+            rowCount_ = count;
+            // Sized from each load's count, so a later load with more rows
+            // than the first has room for them.
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable33Row());
             return true;
-        }
-        std::vector<TDataTable33Row> records =
-            CDesignTableReader::ReadRecords<TDataTable33Row>(*text, count == 1, GetTableName());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto n = static_cast<std::int32_t>(i + 1);
-            rows_[i + 1].SetData(std::move(records[i]));
-            const TDataTable33Row& r = rows_[i + 1].Data();
-            keyIndex_.try_emplace(r.key, n);
-            ParseValueList(ListKey(r.group, 1), r.key, r.list1, r.maximum);
-            ParseValueList(ListKey(r.group, 2), r.key, r.list2, r.maximum);
-            ParseValueList(ListKey(r.group, 3), r.key, r.list3, r.maximum);
-            if (AppGlobals::DebugFlag) CheckSpareList(r.key, r.group, r.list4, r.maximum);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+        },
+        [&](std::vector<TDataTable33Row>& records, int count) {
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const auto n = static_cast<std::int32_t>(i + 1);
+                rows_[i + 1].SetData(std::move(records[i]));
+                const TDataTable33Row& r = rows_[i + 1].Data();
+                keyIndex_.try_emplace(r.key, n);
+                ParseValueList(ListKey(r.group, 1), r.key, r.list1, r.maximum);
+                ParseValueList(ListKey(r.group, 2), r.key, r.list2, r.maximum);
+                ParseValueList(ListKey(r.group, 3), r.key, r.list3, r.maximum);
+                if (AppGlobals::DebugFlag) CheckSpareList(r.key, r.group, r.list4, r.maximum);
+            }
+        });
+    return loaded_;
 }
 
 template <class F>

@@ -12,51 +12,22 @@ CDataTable34* CTableRegistry::GetTable34() { return GetTableAt<CDataTable34>(34)
 
 void CDataTable34::Awake() { SetTableName(kTableName); }
 
-void CDataTable34::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
+CDataTable34::CDataTable34() : TBase(0, "table 34 index") {}
 
-bool CDataTable34::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable34Row> records =
-            CDesignTableReader::ReadRecords<TDataTable34Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable34Row());
-        index_.assign(static_cast<std::size_t>(count) + 1, 0);
-        // The count line bounds the loop: extra records are ignored, missing
-        // ones fail the load, and so does a key beyond the count.
-        for (int n = 1; n <= count; ++n) {
-            const TDataTable34Row& r = engine::At(records, n - 1, "table 34 records");
-            rows_[static_cast<std::size_t>(n)].SetData(r);
-            engine::At(index_, r.key, "table 34 index") = static_cast<std::uint16_t>(n);
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
-}
-
-std::uint16_t CDataTable34::FindRowIndex(std::int32_t key) const {
-    try {
-        return engine::At(index_, key, "table 34 index");
-    } catch (const std::exception&) {
-        CScreenLogger::LogError(kIndexErrorText);
-        return 0;
+void CDataTable34::FillRows(std::vector<TDataTable34Row>& records, int count) {
+    PrepareRows(count);
+    // The count line bounds the loop: extra records are ignored, missing
+    // ones fail the load, and so does a key beyond the count.
+    for (int n = 1; n <= count; ++n) {
+        const TDataTable34Row& r = engine::At(records, n - 1, "table 34 records");
+        rows_[static_cast<std::size_t>(n)].SetData(r);
+        IndexEntry(r.key) = static_cast<std::uint16_t>(n);
     }
 }
 
-const CDataTable34Row* CDataTable34::GetRow(std::int32_t key) const {
-    const std::uint16_t j = FindRowIndex(key);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+std::uint16_t CDataTable34::OnIdOutOfRange(const engine::IndexOutOfRangeError& /*e*/) const {
+    CScreenLogger::LogError(kIndexErrorText);
+    return 0;
 }
 
 TDataTable34Row CDataTable34::GetData(std::int32_t key) const {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable34Row {
     std::uint8_t key = 0;
@@ -27,25 +27,22 @@ private:
     TDataTable34Row data_;
 };
 
-class CDataTable34 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable34, CTableLoader)
+class CDataTable34 : public TIndexedTable<CDataTable34Row, TDataTable34Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable34Row, TDataTable34Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable34, TBase)
 public:
     static constexpr std::string_view kTableName = "design34";
     static constexpr std::string_view kIndexErrorText = "Table 34 index cannot be read";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
-    // A key outside the index (row count + 1 entries) is logged and gives 0.
-    std::uint16_t FindRowIndex(std::int32_t key) const;
-    const CDataTable34Row* GetRow(std::int32_t key) const;
+    CDataTable34();
+
     TDataTable34Row GetData(std::int32_t key) const;
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable34Row> rows_;
-    std::vector<std::uint16_t> index_;
+    // The index holds the keys 0 to the row count; a key outside it is
+    // logged and gives 0.
+    std::size_t IndexSizeFor(int count) const override { return static_cast<std::size_t>(count) + 1; }
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
+    void FillRows(std::vector<TDataTable34Row>& records, int count) override;
 };

@@ -10,6 +10,8 @@ ENGINE_REGISTER(CDataTable35, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
 
 CDataTable35* CTableRegistry::GetTable35() { return GetTableAt<CDataTable35>(35); }
 
+CDataTable35::CDataTable35() : TBase(0, "table 35 id") {}
+
 void CDataTable35::Awake() { SetTableName(kTableName); }
 
 void CDataTable35::Clear() {
@@ -22,43 +24,7 @@ void CDataTable35::ResetIndex() {
     index_.clear();
 }
 
-bool CDataTable35::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable35Row> records =
-            CDesignTableReader::ReadRecords<TDataTable35Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable35Row());
-        index_.assign(static_cast<std::size_t>(count) + 1, 0);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const auto j = static_cast<std::uint16_t>(i + 1);
-            engine::At(index_, records[i].id, "table 35 id") = j;
-            rows_[j].SetData(std::move(records[i]));
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return loaded_;
-}
-
-std::uint16_t CDataTable35::FindRowIndex(std::int32_t id) const {
-    try {
-        return engine::At(index_, id, "table 35 id");
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-        return 0;
-    }
-}
-
-const CDataTable35Row* CDataTable35::GetRow(std::int32_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
+std::uint16_t CDataTable35::OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const {
+    CScreenLogger::LogException(this, e);
+    return 0;
 }

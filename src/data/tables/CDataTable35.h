@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable35Row {
     std::uint8_t id = 0;
@@ -30,24 +30,22 @@ private:
     TDataTable35Row data_;
 };
 
-class CDataTable35 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable35, CTableLoader)
+class CDataTable35 : public TIndexedTable<CDataTable35Row, TDataTable35Row, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable35Row, TDataTable35Row, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable35, TBase)
 public:
     static constexpr std::string_view kTableName = "design35";
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
+    CDataTable35();
+
     void Clear();
-    void ResetIndex();
-    // 0, with the failure reported, for an id beyond the small index.
-    std::uint16_t FindRowIndex(std::int32_t id) const;
-    const CDataTable35Row* GetRow(std::int32_t id) const;
+    // Drops the rows and the index itself.
+    void ResetIndex() override;
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable35Row> rows_;
-    std::vector<std::uint16_t> index_;
+    // The index holds the ids 0 to the row count; an id beyond it gives 0,
+    // with the failure reported.
+    std::size_t IndexSizeFor(int count) const override { return static_cast<std::size_t>(count) + 1; }
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
 };

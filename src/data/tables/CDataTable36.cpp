@@ -12,17 +12,21 @@ ENGINE_REGISTER(CDataTable36, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
 
 CDataTable36* CTableRegistry::GetTable36() { return GetTableAt<CDataTable36>(36); }
 
-CDataTable36::CDataTable36() : index_(kIndexSize, 0) {}
+CDataTable36::CDataTable36() : TBase(kIndexSize, "table 36 id") {}
 
 void CDataTable36::Awake() { SetTableName(kTableName); }
 
-void CDataTable36::Clear() {
-    for (CDataTable36Row& row : rows_) row = CDataTable36Row();
+std::uint16_t CDataTable36::OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const {
+    CScreenLogger::LogException(this, e);
+    return 0;
 }
 
-void CDataTable36::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
+void CDataTable36::FillRows(std::vector<TDataTable36TextRow>& records, int count) {
+    FillById(records, count, [](const TDataTable36TextRow& r) { return Convert(r); });
+}
+
+void CDataTable36::Clear() {
+    for (CDataTable36Row& row : rows_) row = CDataTable36Row();
 }
 
 TDataTable36Group CDataTable36::TakeGroup(const TDataTable36TextRow& t, std::int32_t g) {
@@ -54,28 +58,6 @@ TDataTable36Row CDataTable36::Convert(const TDataTable36TextRow& t) {
     }
     row.groups.shrink_to_fit();
     return row;
-}
-
-bool CDataTable36::Load() {
-    loaded_ = false;
-    loaded_ = CDesignTableReader::LoadIndexed<TDataTable36TextRow>(*this, rows_, index_,
-                                                  [](const auto& r) { return Convert(r); });
-    return loaded_;
-}
-
-std::uint16_t CDataTable36::FindRowIndex(std::int32_t id) const {
-    try {
-        return engine::At(index_, id, "table 36 id");
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-        return 0;
-    }
-}
-
-const CDataTable36Row* CDataTable36::GetRow(std::int32_t id) const {
-    const std::uint16_t j = FindRowIndex(id);
-    if (j == 0 || j >= rows_.size()) return nullptr;
-    return &rows_[j];
 }
 
 bool CDataTable36::IsModeSatisfied(std::int32_t id) const {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable36TextRow {
     std::uint16_t id = 0;
@@ -68,24 +68,18 @@ private:
     TDataTable36Row data_;
 };
 
-class CDataTable36 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable36, CTableLoader)
+class CDataTable36 : public TIndexedTable<CDataTable36Row, TDataTable36TextRow, std::int32_t> {
+    using TBase = TIndexedTable<CDataTable36Row, TDataTable36TextRow, std::int32_t>;
+    ENGINE_COMPONENT(CDataTable36, TBase)
 public:
     static constexpr std::string_view kTableName = "design36";
-    static constexpr std::size_t kIndexSize = 65536;
     static constexpr std::int32_t kGroupCount = 6;
     static constexpr std::string_view kNoGroupTextBefore = "Table 36 row ";
     static constexpr std::string_view kNoGroupTextAfter = " has no complete first group";
 
     CDataTable36();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
     void Clear();
-    void ResetIndex();
-    // 0, with the failure reported, for an id beyond the index.
-    std::uint16_t FindRowIndex(std::int32_t id) const;
-    const CDataTable36Row* GetRow(std::int32_t id) const;
     // Mode 2: yes; mode 1: yes unless a group is of kind 1; otherwise (and
     // without a row) no.
     bool IsModeSatisfied(std::int32_t id) const;
@@ -95,11 +89,11 @@ public:
 
 protected:
     void Awake() override;
+    // An id outside the index is reported and gives 0.
+    std::uint16_t OnIdOutOfRange(const engine::IndexOutOfRangeError& e) const override;
+    void FillRows(std::vector<TDataTable36TextRow>& records, int count) override;
 
 private:
     static TDataTable36Row Convert(const TDataTable36TextRow& text);
 
-    bool loaded_ = false;
-    std::vector<CDataTable36Row> rows_;
-    std::vector<std::uint16_t> index_;
 };

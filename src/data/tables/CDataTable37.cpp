@@ -19,50 +19,30 @@ const CDataTable37Row kEmptyRow;
 
 }  // namespace
 
-CDataTable37::CDataTable37() : index_(kIndexSize, 0) {}
+CDataTable37::CDataTable37() : TBase(kIndexSize, "table 37 index") {}
 
 void CDataTable37::Awake() { SetTableName(kTableName); }
 
-void CDataTable37::ResetIndex() {
-    rows_.clear();
-    std::fill(index_.begin(), index_.end(), std::uint16_t{0});
-}
-
-bool CDataTable37::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable37Row> records =
-            CDesignTableReader::ReadRecords<TDataTable37Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable37Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            TDataTable37Row& t = records[i];
-            TDataTable37Data d;
-            d.id = t.id;
-            CCommaList::ReadDistinctPositive(t.idList, d.idList);
-            d.byte3 = t.byte3;
-            d.word4 = t.word4;
-            d.text5 = std::move(t.text5);
-            d.flag = t.flag;
-            d.int7 = t.int7;
-            d.byte8 = t.byte8;
-            d.limit = t.limit;
-            d.kind = t.kind;
-            d.byte11 = t.byte11;
-            rows_[i + 1].SetData(std::move(d));
-            index_[t.id] = static_cast<std::uint16_t>(i + 1);
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
+void CDataTable37::FillRows(std::vector<TDataTable37Row>& records, int count) {
+    PrepareRows(count);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+        TDataTable37Row& t = records[i];
+        TDataTable37Data d;
+        d.id = t.id;
+        CCommaList::ReadDistinctPositive(t.idList, d.idList);
+        d.byte3 = t.byte3;
+        d.word4 = t.word4;
+        d.text5 = std::move(t.text5);
+        d.flag = t.flag;
+        d.int7 = t.int7;
+        d.byte8 = t.byte8;
+        d.limit = t.limit;
+        d.kind = t.kind;
+        d.byte11 = t.byte11;
+        rows_[i + 1].SetData(std::move(d));
+        IndexEntry(t.id) = static_cast<std::uint16_t>(i + 1);
     }
-    return loaded_;
 }
 
 const CDataTable37Row& CDataTable37::GetRowOrDefault(std::int32_t id) const {

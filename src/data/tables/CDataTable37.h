@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CTableLoader.h"
+#include "data/TIndexedTable.h"
 
 struct TDataTable37Row {
     std::uint16_t id = 0;
@@ -54,17 +54,14 @@ private:
     TDataTable37Data data_;
 };
 
-class CDataTable37 : public CTableLoader {
-    ENGINE_COMPONENT(CDataTable37, CTableLoader)
+class CDataTable37 : public TIndexedTable<CDataTable37Row, TDataTable37Row> {
+    using TBase = TIndexedTable<CDataTable37Row, TDataTable37Row>;
+    ENGINE_COMPONENT(CDataTable37, TBase)
 public:
     static constexpr std::string_view kTableName = "design37";
-    static constexpr std::size_t kIndexSize = 65536;
 
     CDataTable37();
 
-    bool IsLoaded() const noexcept { return loaded_; }
-    bool Load() override;
-    void ResetIndex();
     // Never none: an empty row (id 0) for an id below 1 or without a row. An
     // id above 65,535 throws IndexOutOfRangeError.
     const CDataTable37Row& GetRowOrDefault(std::int32_t id) const;
@@ -75,9 +72,5 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    bool loaded_ = false;
-    std::vector<CDataTable37Row> rows_;
-    std::vector<std::uint16_t> index_;
+    void FillRows(std::vector<TDataTable37Row>& records, int count) override;
 };

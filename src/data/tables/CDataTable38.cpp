@@ -15,30 +15,25 @@ CDataTable38* CTableRegistry::GetTable38() { return GetTableAt<CDataTable38>(38)
 void CDataTable38::Awake() { SetTableName(kTableName); }
 
 bool CDataTable38::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        mapA_.clear();
-        mapB_.clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable38Row> records =
-            CDesignTableReader::ReadRecords<TDataTable38Row>(*text, count == 1, GetTableName());
-        for (const TDataTable38Row& r : records) {
-            if (r.kind == 0) {
-                if (!mapA_.try_emplace(r.a, r.b).second && AppGlobals::DebugFlag)
-                    CScreenLogger::LogWarning(fmt::format("{}{}", kRepeatedAText, r.a));
-            } else if (r.kind == 1) {
-                if (!mapB_.try_emplace(r.b, r.a).second && AppGlobals::DebugFlag)
-                    CScreenLogger::LogWarning(fmt::format("{}{}", kRepeatedBText, r.b));
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable38Row>(
+        *this,
+        [&](int /*count*/) {
+            mapA_.clear();
+            mapB_.clear();
+            return true;
+        },
+        [&](std::vector<TDataTable38Row>& records, int /*count*/) {
+            for (const TDataTable38Row& r : records) {
+                if (r.kind == 0) {
+                    if (!mapA_.try_emplace(r.a, r.b).second && AppGlobals::DebugFlag)
+                        CScreenLogger::LogWarning(fmt::format("{}{}", kRepeatedAText, r.a));
+                } else if (r.kind == 1) {
+                    if (!mapB_.try_emplace(r.b, r.a).second && AppGlobals::DebugFlag)
+                        CScreenLogger::LogWarning(fmt::format("{}{}", kRepeatedBText, r.b));
+                }
             }
-        }
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+        });
     return loaded_;
 }
 

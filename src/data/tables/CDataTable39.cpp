@@ -12,22 +12,17 @@ CDataTable39* CTableRegistry::GetTable39() { return GetTableAt<CDataTable39>(39)
 void CDataTable39::Awake() { SetTableName(kTableName); }
 
 bool CDataTable39::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        Clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable39Row> records =
-            CDesignTableReader::ReadRecords<TDataTable39Row>(*text, count == 1, GetTableName());
-        valuesByKey_.reserve(records.size());
-        for (TDataTable39Row& record : records) valuesByKey_.try_emplace(std::move(record.key), record.value);
-        LogLoading();
-        loaded_ = true;
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable39Row>(
+        *this,
+        [&](int /*count*/) {
+            Clear();
+            return true;
+        },
+        [&](std::vector<TDataTable39Row>& records, int /*count*/) {
+            valuesByKey_.reserve(records.size());
+            for (TDataTable39Row& record : records) valuesByKey_.try_emplace(std::move(record.key), record.value);
+        });
     return loaded_;
 }
 

@@ -26,36 +26,31 @@ void CDataTable40::Clear() {
 }
 
 bool CDataTable40::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        Clear();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        if (count <= 0) return false;
-        std::vector<TDataTable40Row> records =
-            CDesignTableReader::ReadRecords<TDataTable40Row>(*text, count == 1, GetTableName());
-        rows_.resize(static_cast<std::size_t>(count) + 1);
-        // The count line bounds the loop: extra records are ignored, missing
-        // ones fail the load.
-        for (int n = 1; n <= count; ++n) {
-            CDataTable40Row& row = rows_[static_cast<std::size_t>(n)];
-            row.SetData(engine::At(records, n - 1, "table 40 records"));
-            const TDataTable40Row& d = row.Data();
-            index_[d.id] = static_cast<std::uint16_t>(n);
-            if (!keyMap_.emplace(d.key, n).second)
-                throw engine::ArgumentError(fmt::format("table 40 key {} is already present", d.key));
-            const std::uint16_t point = MakeKey(d);
-            if (d.id != 0 && point != 0 && d.pointFlag == 1 && !pointMap_.emplace(point, n).second)
-                throw engine::ArgumentError(fmt::format("table 40 progress point {} is already present", point));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable40Row>(
+        *this,
+        [&](int count) {
+            Clear();
+            if (count <= 0) return false;
+            return true;
+        },
+        [&](std::vector<TDataTable40Row>& records, int count) {
+            rows_.resize(static_cast<std::size_t>(count) + 1);
+            // The count line bounds the loop: extra records are ignored, missing
+            // ones fail the load.
+            for (int n = 1; n <= count; ++n) {
+                CDataTable40Row& row = rows_[static_cast<std::size_t>(n)];
+                row.SetData(engine::At(records, n - 1, "table 40 records"));
+                const TDataTable40Row& d = row.Data();
+                index_[d.id] = static_cast<std::uint16_t>(n);
+                if (!keyMap_.emplace(d.key, n).second)
+                    throw engine::ArgumentError(fmt::format("table 40 key {} is already present", d.key));
+                const std::uint16_t point = MakeKey(d);
+                if (d.id != 0 && point != 0 && d.pointFlag == 1 && !pointMap_.emplace(point, n).second)
+                    throw engine::ArgumentError(fmt::format("table 40 progress point {} is already present", point));
+            }
+        });
+    return loaded_;
 }
 
 std::uint16_t CDataTable40::MakeKey(const TDataTable40Row& row) noexcept {

@@ -22,34 +22,29 @@ void CDataTable42::ResetIndex() {
 }
 
 bool CDataTable42::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable42Record> records =
-            CDesignTableReader::ReadRecords<TDataTable42Record>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable42Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            TDataTable42Record& r = records[i];
-            TDataTable42Row row{r.id, r.valueA, r.valueB, std::move(r.text),
-                                {TDataTable42Triple{},
-                                 {r.value1, r.value2, r.value3},
-                                 {r.value4, r.value5, r.value6},
-                                 {r.value7, r.value8, r.value9}}};
-            rows_[i + 1].SetData(std::move(row));
-            if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
-                throw engine::ArgumentError(fmt::format("table 42 id {} is already present", r.id));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable42Record>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable42Record>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable42Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                TDataTable42Record& r = records[i];
+                TDataTable42Row row{r.id, r.valueA, r.valueB, std::move(r.text),
+                                    {TDataTable42Triple{},
+                                     {r.value1, r.value2, r.value3},
+                                     {r.value4, r.value5, r.value6},
+                                     {r.value7, r.value8, r.value9}}};
+                rows_[i + 1].SetData(std::move(row));
+                if (!idMap_.emplace(r.id, static_cast<std::int32_t>(i + 1)).second)
+                    throw engine::ArgumentError(fmt::format("table 42 id {} is already present", r.id));
+            }
+        });
+    return loaded_;
 }
 
 std::int32_t CDataTable42::FindRowIndex(std::int32_t id) const {

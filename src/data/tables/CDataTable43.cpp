@@ -22,30 +22,25 @@ void CDataTable43::ResetIndex() {
 }
 
 bool CDataTable43::Load() {
-    try {
-        loaded_ = false;
-        std::optional<std::string> text = CDesignTableReader::FetchText(GetTableName());
-        if (!text || text->empty()) return false;
-        ResetIndex();
-        const int count = CDesignTableReader::ReadCheckedCount(*text, GetTableName());
-        std::vector<TDataTable43Row> records =
-            CDesignTableReader::ReadRecords<TDataTable43Row>(*text, count == 1, GetTableName());
-        rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable43Row());
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
-            const TDataTable43Row& r = records[i];
-            rows_[i + 1].SetData(r);
-            if (!pairMap_.emplace(std::pair{static_cast<std::int32_t>(r.pairA), r.kind}, static_cast<std::uint16_t>(i + 1))
-                     .second)
-                throw engine::ArgumentError(fmt::format("table 43 pair ({}, {}) is already present", r.pairA, r.kind));
-        }
-        loaded_ = true;
-        LogLoading();
-        return true;
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
-    return false;
+    loaded_ = false;
+    loaded_ = CDesignTableReader::Load<TDataTable43Row>(
+        *this,
+        [&](int /*count*/) {
+            ResetIndex();
+            return true;
+        },
+        [&](std::vector<TDataTable43Row>& records, int count) {
+            rows_.assign(static_cast<std::size_t>(count) + 1, CDataTable43Row());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
+                const TDataTable43Row& r = records[i];
+                rows_[i + 1].SetData(r);
+                if (!pairMap_.emplace(std::pair{static_cast<std::int32_t>(r.pairA), r.kind}, static_cast<std::uint16_t>(i + 1))
+                         .second)
+                    throw engine::ArgumentError(fmt::format("table 43 pair ({}, {}) is already present", r.pairA, r.kind));
+            }
+        });
+    return loaded_;
 }
 
 const CDataTable43Row* CDataTable43::FindRow(std::int32_t pairA, std::int32_t kind) const {

@@ -132,12 +132,18 @@ std::string AssetBundle::ReadEntry(std::uint64_t zipIndex, std::string_view entr
     if (!file)
         throw FormatError(fmt::format("Bundle entry '{}': {}", entry, zip_strerror(zip_)));
 
-    // Grows with what actually decompresses rather than trusting the claimed
-    // size up front; libzip checks the size and CRC at the end.
+    // Sized once from the claimed size, as far as the compressed bytes could
+    // expand to (deflate gives at most about 1:1032), so that a false claim
+    // cannot make us reserve more; past that it grows with what actually
+    // decompresses. libzip checks the size and CRC at the end.
     std::string out;
     constexpr std::size_t kChunk = 64 * 1024;
-    constexpr std::uint64_t kMaxReserve = 16u << 20;
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(stat.size + 1, kMaxReserve)));
+    constexpr std::uint64_t kMaxDeflateRatio = 1032;
+    constexpr std::uint64_t kUnknownReserve = 16u << 20;
+    const std::uint64_t plausible = (stat.valid & ZIP_STAT_COMP_SIZE)
+                                        ? stat.comp_size * kMaxDeflateRatio + kChunk
+                                        : kUnknownReserve;
+    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(stat.size + 1, plausible)));
     for (;;) {
         std::size_t want = static_cast<std::size_t>(
             std::min<std::uint64_t>(kChunk, stat.size - out.size() + 1));
@@ -252,6 +258,15 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     }
     bytes_.reset();
     MarkDestroyed();
+}
+
+void AssetBundle::VerifyEntries() {
+    CheckLoaded();
+    zip_int64_t count = zip_get_num_entries(zip_, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), 0);
+        (void)ReadEntry(static_cast<std::uint64_t>(i), name ? name : "?", kMaxEntryBytes);
+    }
 }
 
 }  // namespace engine

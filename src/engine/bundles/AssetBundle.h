@@ -38,6 +38,11 @@ public:
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes);
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::shared_ptr<const std::string> bytes);
 
+    // Reads every entry of the archive through its checksum; throws
+    // FormatError naming the first damaged one. Opening reads only the
+    // directory and the manifest, so this is what proves a whole file good.
+    void VerifyEntries();
+
     ~AssetBundle() override;
     AssetBundle(const AssetBundle&) = delete;
 

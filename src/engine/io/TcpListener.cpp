@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include <fmt/format.h>
+
 namespace engine {
 
 TcpListener::TcpListener(std::uint16_t port, int backlog) {
@@ -19,12 +21,16 @@ TcpListener::TcpListener(std::uint16_t port, int backlog) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(port);
     socklen_t length = sizeof address;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    // A port whose last connection still lingers in TIME_WAIT can be taken
+    // again at once; a port another socket listens on stays refused.
+    int reuse = 1;
+    if (::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(fd_, backlog) != 0 ||
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         int error = errno;
         Close();
-        throw SocketError("Listen on 127.0.0.1", error);
+        throw SocketError(fmt::format("Listen on 127.0.0.1:{}", port), error);
     }
     port_ = ntohs(address.sin_port);
 }

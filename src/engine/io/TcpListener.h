@@ -11,7 +11,8 @@ namespace engine {
 
 class TcpListener {
 public:
-    // Binds 127.0.0.1 on `port` (0 = any free port) and starts listening.
+    // Binds 127.0.0.1 on `port` (0 = any free port, address reuse on) and
+    // starts listening; a backlog of 0 holds a single unaccepted client.
     explicit TcpListener(std::uint16_t port = 0, int backlog = 16);
     ~TcpListener();
     TcpListener(const TcpListener&) = delete;

@@ -157,7 +157,14 @@ TcpSocket::TcpSocket(TcpSocket&& other) noexcept
       connected_(other.connected_.exchange(false)),
       remoteAddress_(std::move(other.remoteAddress_)),
       remoteEndpoint_(std::move(other.remoteEndpoint_)),
-      remotePort_(other.remotePort_) {}
+      remotePort_(other.remotePort_),
+      connecting_(std::exchange(other.connecting_, false)),
+      pendingAddresses_(std::move(other.pendingAddresses_)),
+      nextAddress_(other.nextAddress_),
+      pendingPort_(other.pendingPort_),
+      pendingOperation_(std::move(other.pendingOperation_)),
+      savedFlags_(other.savedFlags_),
+      lastConnectError_(other.lastConnectError_) {}
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
     if (this != &other) {
@@ -167,6 +174,13 @@ TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
         remoteAddress_ = std::move(other.remoteAddress_);
         remoteEndpoint_ = std::move(other.remoteEndpoint_);
         remotePort_ = other.remotePort_;
+        connecting_ = std::exchange(other.connecting_, false);
+        pendingAddresses_ = std::move(other.pendingAddresses_);
+        nextAddress_ = other.nextAddress_;
+        pendingPort_ = other.pendingPort_;
+        pendingOperation_ = std::move(other.pendingOperation_);
+        savedFlags_ = other.savedFlags_;
+        lastConnectError_ = other.lastConnectError_;
     }
     return *this;
 }
@@ -215,6 +229,99 @@ void TcpSocket::Connect(const std::string& host, std::uint16_t port, int timeout
             break;
     }
     Fail(operation, error);
+}
+
+void TcpSocket::BeginConnect(const std::string& host, std::uint16_t port) {
+    const std::string operation = fmt::format("Connect to {}:{}", host, port);
+    RequireOpen(operation.c_str());
+    if (host.empty())
+        throw ArgumentError("Connect: the host is empty");
+    if (connected_ || connecting_)
+        throw InvalidOperationError(operation + ": the socket is already connected or connecting");
+    pendingAddresses_.clear();
+    for (const sockaddr_in& address : Resolve(host, port, operation))
+        pendingAddresses_.push_back(address.sin_addr.s_addr);
+    nextAddress_ = 0;
+    pendingPort_ = port;
+    pendingOperation_ = operation;
+    lastConnectError_ = 0;
+    savedFlags_ = fcntl(fd_, F_GETFL);
+    if (savedFlags_ < 0 || fcntl(fd_, F_SETFL, savedFlags_ | O_NONBLOCK) < 0)
+        Fail(operation, errno);
+    connecting_ = true;
+    if (!StartNextAddress()) {
+        EndConnecting();
+        Fail(operation, lastConnectError_);
+    }
+}
+
+bool TcpSocket::StartNextAddress() {
+    while (nextAddress_ < pendingAddresses_.size()) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(pendingPort_);
+        address.sin_addr.s_addr = pendingAddresses_[nextAddress_++];
+        if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            EndConnecting();
+            SetRemote(AddressText(address), pendingPort_);
+            connected_ = true;
+            return true;
+        }
+        // Under way: the address at nextAddress_ - 1 is the one PollConnect follows.
+        if (errno == EINPROGRESS || errno == EINTR)
+            return true;
+        lastConnectError_ = errno;
+    }
+    return false;
+}
+
+void TcpSocket::EndConnecting() noexcept {
+    connecting_ = false;
+    if (fd_ >= 0)
+        (void)fcntl(fd_, F_SETFL, savedFlags_);
+}
+
+bool TcpSocket::PollConnect(int timeoutMs) {
+    if (connected_)
+        return true;
+    if (!connecting_)
+        throw InvalidOperationError("PollConnect: no connect is under way");
+    RequireOpen(pendingOperation_.c_str());
+    for (;;) {
+        pollfd p{fd_, POLLOUT, 0};
+        int rc = ::poll(&p, 1, timeoutMs < 0 ? -1 : timeoutMs);
+        if (rc < 0) {
+            if (errno == EINTR)
+                continue;
+            int error = errno;
+            EndConnecting();
+            Fail(pendingOperation_, error);
+        }
+        if (rc == 0)
+            return false;
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
+            error = errno;
+        if (error == 0) {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = pendingAddresses_[nextAddress_ - 1];
+            EndConnecting();
+            SetRemote(AddressText(address), pendingPort_);
+            connected_ = true;
+            return true;
+        }
+        lastConnectError_ = error;
+        Dissolve(fd_);
+        if (!StartNextAddress()) {
+            EndConnecting();
+            Fail(pendingOperation_, lastConnectError_);
+        }
+        if (connected_)
+            return true;
+        timeoutMs = 0;  // the next address gets looked at, not waited for
+    }
 }
 
 bool TcpSocket::Poll(std::int64_t microseconds, SelectMode mode) {
@@ -309,6 +416,7 @@ void TcpSocket::Shutdown(SocketShutdown how) {
 
 void TcpSocket::Close() noexcept {
     connected_ = false;
+    connecting_ = false;
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

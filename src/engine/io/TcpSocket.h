@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/objects/Errors.h"
 
@@ -52,6 +53,16 @@ public:
     // blocks like the overload above. A timed-out socket can connect again.
     void Connect(const std::string& host, std::uint16_t port, int timeoutMs);
 
+    // Starts a connect without waiting for the peer: resolves the host (an
+    // address at once, a name in the resolver's time) and begins with its
+    // first IPv4 address. PollConnect follows it up; Close abandons it.
+    void BeginConnect(const std::string& host, std::uint16_t port);
+    // Follows up a connect begun by BeginConnect, waiting up to `timeoutMs`
+    // (0 = just look): true once connected, false while it is under way.
+    // Throws SocketError once every address has failed.
+    bool PollConnect(int timeoutMs = 0);
+    bool Connecting() const noexcept { return connecting_; }
+
     // Waits up to `microseconds` (0 = just look, negative = no limit).
     // Read: data waiting, or the peer closed or failed. Write: sending would
     // not block. Error: a pending error or urgent data.
@@ -95,12 +106,26 @@ private:
     void SetIntOption(const char* operation, int level, int name, int value);
     int GetIntOption(const char* operation, int level, int name);
     void SetRemote(std::string address, std::uint16_t port);
+    // Starts the non-blocking connect to the next address still to try;
+    // true once one is under way or made, false when none is left.
+    bool StartNextAddress();
+    void EndConnecting() noexcept;
 
     int fd_ = -1;
     std::atomic<bool> connected_{false};
     std::string remoteAddress_;
     std::string remoteEndpoint_;
     std::uint16_t remotePort_ = 0;
+
+    // A connect begun by BeginConnect: the addresses (IPv4, network order)
+    // still to try, the socket's flags before it turned non-blocking.
+    bool connecting_ = false;
+    std::vector<std::uint32_t> pendingAddresses_;
+    std::size_t nextAddress_ = 0;
+    std::uint16_t pendingPort_ = 0;
+    std::string pendingOperation_;
+    int savedFlags_ = 0;
+    int lastConnectError_ = 0;
 };
 
 }  // namespace engine

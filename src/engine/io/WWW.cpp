@@ -9,9 +9,11 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/Caching.h"
+#include "engine/objects/Debug.h"
 #include "engine/objects/Errors.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/WWWForm.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace engine {
 
@@ -23,6 +25,12 @@ constexpr curl_off_t kMaxReserve = 64 << 20;
 
 double g_connectSeconds = WWW::kDefaultConnectSeconds;
 double g_transferSeconds = WWW::kDefaultTransferSeconds;
+
+}  // namespace
+
+ENGINE_RESET_SLOTS("web request time limits", g_connectSeconds, g_transferSeconds)
+
+namespace {
 
 const std::string kEmpty;
 const WWW::Headers kNoHeaders;
@@ -311,11 +319,16 @@ struct WWW::Impl {
             try {
                 *body = FileIO::ReadAll(file);
                 bundle = AssetBundle::LoadFromMemory(std::shared_ptr<const std::string>(body));
+                bundle->VerifyEntries();
                 bundleTried = true;
                 Finish();
                 return;
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 // A damaged or vanished cache file: drop it and fetch afresh.
+                Debug::LogWarning(fmt::format("Caching: version {} of {} is damaged in the cache ({}); "
+                                              "removed and fetched again",
+                                              version, url, e.what()));
+                bundle.reset();
                 Caching::Remove(url, version);
                 body->clear();
                 if (StartsWithNoCase(url, "file://")) {
@@ -350,6 +363,15 @@ struct WWW::Impl {
         } catch (const FormatError& e) {
             bundleTried = true;
             Fail(fmt::format("The data from {} is not an asset bundle: {}", url, e.what()));
+            return false;
+        }
+        // Only a file whose every entry passes its checksum is kept.
+        try {
+            bundle->VerifyEntries();
+        } catch (const FormatError& e) {
+            bundle.reset();
+            bundleTried = true;
+            Fail(fmt::format("The bundle from {} is damaged: {}", url, e.what()));
             return false;
         }
         bundleTried = true;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace engine {
 
@@ -11,6 +12,12 @@ namespace {
 
 float g_volume = 1.0f;
 bool g_pause = false;
+
+}  // namespace
+
+ENGINE_RESET_SLOTS("audio listener", g_volume, g_pause)
+
+namespace {
 
 }  // namespace
 

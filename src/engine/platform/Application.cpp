@@ -13,6 +13,7 @@
 #include "engine/bundles/LevelLoader.h"
 #include "engine/bundles/SceneList.h"
 #include "engine/objects/World.h"
+#include "engine/objects/ResetRegistry.h"
 
 extern char** environ;
 
@@ -24,6 +25,12 @@ int g_targetFrameRate = -1;
 bool g_runInBackground = false;
 bool g_quit = false;
 RuntimePlatform g_platform = RuntimePlatform::IPhonePlayer;
+
+}  // namespace
+
+ENGINE_RESET_SLOTS("application switches", g_targetFrameRate, g_runInBackground, g_quit, g_platform)
+
+namespace {
 
 struct Paths {
     std::string data;
@@ -40,6 +47,12 @@ Application::UrlHandler& TheHandler() {
     static Application::UrlHandler handler;
     return handler;
 }
+
+}  // namespace
+
+ENGINE_RESET_HOOK("application URL handler", [] { TheHandler() = nullptr; })
+
+namespace {
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;

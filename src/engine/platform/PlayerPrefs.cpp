@@ -1,9 +1,11 @@
 #include "engine/platform/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -247,11 +249,39 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
+// Holds a lock on the data folder itself (no lock file is left beside the
+// store): exclusive for a save, shared for a read, so that saves by several
+// processes or threads follow one another. Where the folder cannot be
+// locked the atomic rename still keeps every reader from a torn file.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& folder, int how) {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;
+        while (::flock(fd_, how) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_);  // closing releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes) {
     const std::filesystem::path target = folder / PlayerPrefs::kFileName;
+    // A temporary of its own for every save: no other writer truncates or
+    // renames it away.
+    static std::atomic<unsigned> counter{0};
     std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    temporary += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
+    FolderLock lock(folder, LOCK_EX);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         throw IOError(fmt::format("PlayerPrefs.Save: cannot create {}: {}", temporary.string(),
                                   std::generic_category().message(errno)));
@@ -329,6 +359,7 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder, ec);
         const std::filesystem::path path = folder / kFileName;
         if (std::filesystem::exists(path, ec) || ec) {
+            FolderLock lock(folder, LOCK_SH);
             try {
                 store.values = Parse(ReadWholeFile(path));
             } catch (const CorruptFile& e) {

@@ -1,8 +1,10 @@
 #pragma once
 // Saved preferences: int, float and text values by key, kept in memory and
 // written to one file in the data folder. Save replaces the file atomically
-// (temporary file, flush, rename), so a crash leaves the old file or the new
-// one, never a torn one; a file that is torn anyway is set aside unread.
+// (a temporary file of its own, flush, rename) under a lock on the data
+// folder, so saves by several processes follow one another and a crash or a
+// reader meets the old file or the new one, never a torn one; a file that is
+// torn anyway is set aside unread.
 
 #include <filesystem>
 #include <functional>

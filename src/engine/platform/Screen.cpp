@@ -1,4 +1,5 @@
 #include "engine/platform/Screen.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ ScreenState& State() {
 }
 
 }  // namespace
+
+ENGINE_RESET_HOOK("screen", [] { State() = ScreenState{}; })
 
 int Screen::width() { return State().width; }
 int Screen::height() { return State().height; }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/CIdleMonitor.h"
+#include "core/CLoadingController.h"
 #include "CoreFixture.h"
 
 namespace {
@@ -156,6 +159,31 @@ TEST_F(GameState, CreateManagerObjectMakesOneWindowUnderTheHub) {
 
     engine::Object::DestroyImmediate(hub->gameObject());
     EXPECT_EQ(CManagerHub::CreateManagerObject<CSampleWindow>(), nullptr);
+}
+
+std::vector<std::string> g_rowsRan;
+
+TEST_F(GameState, TheHubMakesItsRowsInNumberOrderAndAFailingRowIsLoggedAndTheNextRuns) {
+    const auto rows = CManagerHub::CreationRows();
+    EXPECT_TRUE(std::adjacent_find(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                    return a.number >= b.number;
+                }) == rows.end());
+    MakeMainController();  // the logger
+    CManagerHub* hub = MakeHub();
+    ASSERT_NE(hub->GetLoadingController(), nullptr);
+    EXPECT_EQ(hub->GetLoadingController()->gameObject(), hub->gameObject());
+
+    g_rowsRan.clear();
+    const CManagerHub::TCreationRow custom[] = {{1, "first", [](CManagerHub&) { g_rowsRan.push_back("first"); }},
+                                                {2, "broken",
+                                                 [](CManagerHub&) {
+                                                     g_rowsRan.push_back("broken");
+                                                     throw engine::NullReferenceError("no prefab");
+                                                 }},
+                                                {3, "last", [](CManagerHub&) { g_rowsRan.push_back("last"); }}};
+    hub->RunCreationRows(custom);
+    EXPECT_EQ(g_rowsRan, (std::vector<std::string>{"first", "broken", "last"}));
+    EXPECT_TRUE(HasLine("no prefab"));
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "net/CNetConnection.h"
-
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/CIdleMonitor.h"
+#include "data/CNamedObjectSource.h"
+#include "net/CNetConnection.h"
 #include "CoreFixture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -64,10 +65,6 @@ TEST_F(Startup, WakeUpAndTheNumberedStartUpRunOnce) {
     ASSERT_NE(monitor, nullptr);
     mc->Initialize();
     EXPECT_EQ(mc->gameObject()->GetComponents<CIdleMonitor>().size(), 1u);
-    // The steps run in number order.
-    const auto steps = mc->StartupSteps();
-    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end(),
-                               [](const auto& a, const auto& b) { return a.number < b.number; }));
     EXPECT_NE(mc->GetComponent<CNetConnection>(), nullptr);
 
     // The controller and what it made outlive a level change.
@@ -75,6 +72,27 @@ TEST_F(Startup, WakeUpAndTheNumberedStartUpRunOnce) {
     Frame();
     EXPECT_EQ(AppGlobals::GetMainController(), mc);
     EXPECT_EQ(mc->GetIdleMonitor(), monitor);
+}
+
+// Each subsystem adds its own steps; the table runs them in number order and
+// what they made is reachable through the main controller.
+TEST_F(Startup, EverySubsystemsStepsJoinTheTableInNumberOrder) {
+    const auto steps = CMainController::StartupSteps();
+    std::vector<int> numbers;
+    for (const auto& step : steps) numbers.push_back(step.number);
+    EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(), std::greater_equal<>()) == numbers.end())
+        << "step numbers must rise strictly";
+    for (int number : {CMainController::kConnectionStep, CMainController::kNetMsgHandlersStep,
+                       CMainController::kIdleMonitorStep, CMainController::kTableRegistryStep,
+                       CMainController::kNamedObjectSourceStep})
+        EXPECT_NE(std::find(numbers.begin(), numbers.end(), number), numbers.end()) << number;
+
+    CMainController* mc = MakeMainController();
+    EXPECT_EQ(AppGlobals::GetConnection(), mc->GetComponent<CNetConnection>());
+    EXPECT_NE(AppGlobals::GetNetMsgHandlers(), nullptr);
+    EXPECT_NE(mc->GetTableRegistry(), nullptr);
+    ASSERT_NE(mc->GetNamedObjectSource(), nullptr);
+    EXPECT_TRUE(mc->GetNamedObjectSource()->IsInitialized());
 }
 
 TEST_F(Startup, TheGameClockIsSampledOncePerFrame) {

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The client run as a process, its standard output and error read through
+// one pipe; a run that outlives the deadline is killed.
+class ClientProcess {
+public:
+    static constexpr auto kDeadline = std::chrono::seconds(20);
+
+    explicit ClientProcess(std::vector<std::string> args) {
+        int fds[2];
+        if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(fds[1], STDERR_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(CLIENT_BINARY));
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(CLIENT_BINARY, argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = fds[0];
+    }
+    ~ClientProcess() {
+        if (pid_ > 0 && status_ < 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(out_);
+    }
+
+    // Reads output until `fragment` shows (true) or the output ends.
+    bool WaitForOutput(const std::string& fragment) {
+        while (output_.find(fragment) == std::string::npos)
+            if (!ReadSome()) return false;
+        return true;
+    }
+    // Reads to the end and answers the exit status (-1 when killed by a signal).
+    int Finish() {
+        while (ReadSome()) {
+        }
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status_;
+    }
+    void Signal(int signal) { ::kill(pid_, signal); }
+    const std::string& Output() const { return output_; }
+
+private:
+    bool ReadSome() {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{out_, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buffer[4096];
+        ssize_t n = ::read(out_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int status_ = -1;
+    std::string output_;
+    std::chrono::steady_clock::time_point end_ = std::chrono::steady_clock::now() + kDeadline;
+};
+
+class ClientProcessTest : public ::testing::Test {
+protected:
+    ClientProcessTest() {
+        const char* dir = std::getenv("CLIENT_CONTENT_DIR");
+        content = dir ? fs::path(dir) : fs::path("content");
+        WriteConfig(R"({"dataFolder": "data", "debug": false})");
+    }
+    void WriteConfig(const std::string& text) { std::ofstream(temp.path() / "client.json") << text; }
+    std::string Config() const { return (temp.path() / "client.json").string(); }
+    // A content folder with the real resources and the given scene list.
+    fs::path ContentWithScenes(const std::string& list, const std::string& document) {
+        fs::path folder = temp.path() / "content";
+        fs::create_directories(folder / "scenes");
+        fs::create_directory_symlink(fs::absolute(content / "resources"), folder / "resources");
+        std::ofstream(folder / "scenes" / "scenes.json") << list;
+        std::ofstream(folder / "scenes" / "Start.scene.json", std::ios::binary) << document;
+        return folder;
+    }
+
+    testing_support::TempDir temp;
+    fs::path content;
+};
+
+TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
+    const std::string random = "\x8f\x01\xfe{\"objects\x00\x13\x37";
+    const std::string someScene = R"({"scenes": [{"name": "Start", "document": "Start.scene.json"}]})";
+    fs::path emptyList = ContentWithScenes(R"({"scenes": []})", "");
+    fs::path badScene = temp.path() / "bad";
+    fs::create_directories(badScene / "scenes");
+    fs::create_directory_symlink(fs::absolute(content / "resources"), badScene / "resources");
+    std::ofstream(badScene / "scenes" / "scenes.json") << someScene;
+    std::ofstream(badScene / "scenes" / "Start.scene.json", std::ios::binary) << random;
+    const fs::path huge = temp.path() / "huge.json";
+    std::ofstream(huge) << "{\"debug\": false, \"pad\": \"" << std::string(2u << 20, 'x') << "\"}";
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    } cases[] = {
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "1e999"}, "--seconds"},
+        {{"--server", "nohost"}, "--server wants host:port"},
+        {{"--server", "127.0.0.1:70000"}, "--server wants host:port"},
+        {{"--config", huge.string()}, "at most 1048576 are read"},
+        {{"--content", emptyList.string()}, "holds no scene"},
+        {{"--content", badScene.string()}, "no main controller"},
+    };
+    for (Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        if (c.args[0] != "--config") args.insert(args.end(), {"--config", Config()});
+        args.insert(args.end(), {"--frames", "5"});
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        ClientProcess client(args);
+        EXPECT_NE(client.Finish(), 0);
+        EXPECT_NE(client.Output().find(c.reason), std::string::npos) << client.Output();
+    }
+}
+
+TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {
+    // A server nobody listens on: the refused attempts end in a warning.
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
+                          "--frames", "30"});
+    EXPECT_EQ(client.Finish(), 0);
+    EXPECT_NE(client.Output().find("[warning] net: no connection to 127.0.0.1:1 after 3 attempts"),
+              std::string::npos)
+        << client.Output();
+}
+
+TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {
+    WriteConfig(R"({"dataFolder": "data", "debug": true})");
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        ClientProcess client({"--config", Config(), "--content", content.string(), "--seconds", "60"});
+        ASSERT_TRUE(client.WaitForOutput("configuration:")) << client.Output();
+        client.Signal(signal);
+        EXPECT_EQ(client.Finish(), 128 + signal);
+        EXPECT_NE(client.Output().find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
+                  std::string::npos)
+            << client.Output();
+    }
+}
+
+}  // namespace

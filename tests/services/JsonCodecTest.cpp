@@ -1,0 +1,118 @@
+// The one-pass reader maps text onto records exactly as parsing to a value
+// and mapping it does: the same rows, or the same failure.
+
+#include <gtest/gtest.h>
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/CJsonCodec.h"
+
+namespace {
+
+struct TInner {
+    std::int16_t x = 0;
+    std::string label;
+    bool operator==(const TInner&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(TInner, (), (x, label))
+
+struct TOuter {
+    std::uint8_t u8 = 0;
+    std::int8_t i8 = 0;
+    std::uint16_t u16 = 0;
+    std::int32_t i32 = 0;
+    std::uint32_t u32 = 0;
+    std::int64_t i64 = 0;
+    std::uint64_t u64 = 0;
+    float f = 0;
+    double d = 0;
+    bool flag = false;
+    std::string name;
+    std::vector<std::uint16_t> ids;
+    std::vector<std::string> words;
+    TInner inner;
+    std::vector<TInner> inners;
+    bool operator==(const TOuter&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(TOuter, (), (u8, i8, u16, i32, u32, i64, u64, f, d, flag, name, ids, words, inner, inners))
+
+// The row or the error text.
+template <class T>
+struct TOutcome {
+    std::optional<T> value;
+    std::string error;
+};
+
+template <class T>
+TOutcome<T> ThroughTree(const std::string& text) {
+    try {
+        boost::json::monotonic_resource resource;
+        T out{};
+        CJsonCodec::Map(CJsonCodec::Parse(text, &resource), out);
+        return {out, {}};
+    } catch (const engine::FormatError& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+template <class T>
+TOutcome<T> InOnePass(const std::string& text, std::size_t expected = 0) {
+    try {
+        T out{};
+        CJsonCodec::ParseInto(text, out, expected);
+        return {out, {}};
+    } catch (const engine::FormatError& e) {
+        return {std::nullopt, e.what()};
+    }
+}
+
+TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
+    const char* const cases[] = {
+        // every kind, members out of order, unknown members at any depth, nulls
+        R"([{"name":"a","u8":255,"i8":-128,"u16":65535,"i32":-2147483648,"u32":4294967295,
+            "i64":-9223372036854775807,"u64":18446744073709551615,"f":1.5,"d":-2,"flag":true,
+            "ids":[1,2,3],"words":["x","",null],"inner":{"x":-3,"label":"in","more":[{}]},
+            "inners":[{"x":1},null,{"label":"z"}],"skip":{"a":[1,[2,{"b":"c"}]],"d":null}}])",
+        R"([{"name":null,"ids":null,"inner":null,"f":3,"d":18446744073709551615},{},null])",
+        // escapes split texts and keys into parts
+        R"([{"na\u006de":"\u0041b\"c\\","w\u006frds":["\n\t\u00e9"],"\u0075nknown":"\u0041"}])",
+        // a later duplicate wins
+        R"([{"u8":1,"u8":2,"inner":{"x":1},"inner":{"label":"b"}}])",
+        "[]", "null", "  ",
+        // kind faults
+        R"([{"u8":"1"}])", R"([{"u16":1.0}])", R"([{"i32":true}])", R"([{"flag":0}])", R"([{"name":5}])",
+        R"([{"ids":{}}])", R"([{"inner":[]}])", R"([{"inners":[1]}])", R"([{"f":"x"}])", R"([1])", R"({})",
+        // range faults
+        R"([{"u8":256}])", R"([{"i8":-129}])", R"([{"u16":-1}])", R"([{"u32":-1}])", R"([{"i64":9223372036854775808}])",
+        R"([{"u64":-1}])", R"([{"ids":[70000]}])", R"([{"i32":99999999999999999999}])",
+        // syntax faults
+        R"([{"u8":1})", R"([{"u8":1}] x)", R"([{"u8":01}])", R"([{u8:1}])", "[", R"([{"u8":1},])",
+    };
+    for (const char* text : cases) {
+        const auto tree = ThroughTree<std::vector<TOuter>>(text);
+        const auto pass = InOnePass<std::vector<TOuter>>(text, 4);
+        EXPECT_EQ(tree.value, pass.value) << text;
+        EXPECT_EQ(tree.error.empty(), pass.error.empty()) << text << "\n" << tree.error << "\n" << pass.error;
+        if (!tree.error.empty() && tree.error.find("cannot be read") == std::string::npos) {
+            EXPECT_EQ(tree.error, pass.error) << text;
+        }
+    }
+}
+
+TEST(JsonCodecTest, OnePassReadsASingleRecordAndPlainValues) {
+    EXPECT_EQ(InOnePass<TInner>(R"({"label":"one","x":7})").value, (TInner{7, "one"}));
+    EXPECT_EQ(InOnePass<std::vector<int>>("[3,4]").value, (std::vector<int>{3, 4}));
+    EXPECT_EQ(InOnePass<std::string>(R"("t")").value, std::string("t"));
+    EXPECT_EQ(InOnePass<int>("[1]").error, "JSON value is an array, expected an integer");
+    EXPECT_EQ(InOnePass<std::vector<std::uint8_t>>("[300]").error, "JSON number out of range for its field");
+    // Text longer than the parser's buffers arrives in parts.
+    const std::string longText(100000, 'q');
+    EXPECT_EQ(InOnePass<TInner>(R"({"label":")" + longText + R"(\u0041"})").value->label, longText + "A");
+}
+
+}  // namespace
