@@ -44,12 +44,9 @@ constexpr std::uint16_t kFourfoldValue = 11019;
 
 CInventory::CInventory() { Init(); }
 
-void CInventory::Awake() {}
+void CInventory::Awake() { CMainController::RegisterPart(CMainController::EPart::Inventory, this); }
 
-CInventory* CInventory::Find() {
-    CMainController* mc = AppGlobals::GetMainController();
-    return mc ? mc->GetComponent<CInventory>() : nullptr;
-}
+CInventory* CInventory::Find() { return AppGlobals::GetInventory(); }
 
 void CInventory::Init() {
     tabList_.reserve(kMaxSlots + 1);
