@@ -9,6 +9,7 @@
 #include <string_view>
 
 class CClientConfig;
+class CInventory;
 class CMainController;
 class CManagerHub;
 class CNameRegistry;
@@ -49,6 +50,8 @@ public:
     static CNetMsgHandlers* GetNetMsgHandlers();
     // The local player's record; none (with a warning) while the handlers are missing.
     static CPlayerInfo* GetSession();
+    // The main controller's bag; none without them.
+    static CInventory* GetInventory();
 
     // The scene's window host once it has woken; none when there is none.
     static CWindowHost* GetWindowHost();

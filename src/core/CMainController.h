@@ -14,6 +14,7 @@
 
 class CClientConfig;
 class CIdleMonitor;
+class CInventory;
 class CNamedObjectSource;
 class CNetConnection;
 class CNetMsgHandlers;
@@ -37,7 +38,7 @@ public:
     };
 
     // The components on this controller's object that others reach through it.
-    enum class EPart : std::uint8_t { Connection, NetMsgHandlers, TableRegistry, NamedObjectSource, Count };
+    enum class EPart : std::uint8_t { Connection, NetMsgHandlers, TableRegistry, NamedObjectSource, Inventory, Count };
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kConnectionStep = 4;
@@ -87,6 +88,7 @@ public:
     CTableRegistry* GetTableRegistry() const { return parts_.Get<CTableRegistry>(EPart::TableRegistry); }
     CNetConnection* GetConnection() const { return parts_.Get<CNetConnection>(EPart::Connection); }
     CNetMsgHandlers* GetNetMsgHandlers() const { return parts_.Get<CNetMsgHandlers>(EPart::NetMsgHandlers); }
+    CInventory* GetInventory() const { return parts_.Get<CInventory>(EPart::Inventory); }
     CNamedObjectSource* GetNamedObjectSource() const {
         return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
     }

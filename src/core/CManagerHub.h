@@ -35,7 +35,7 @@ public:
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
     // The managers and windows the hub holds, one slot each.
-    enum class ESlot : std::uint8_t { LoadingController, Count };
+    enum class ESlot : std::uint8_t { LoadingController, Module35View, Count };
 
     // One row of the hub's creation order, made at wake-up in number order;
     // a failing row is logged and the next one runs. Each subsystem adds its

@@ -2,13 +2,28 @@
 
 #include <algorithm>
 
+#include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
+#include "features/module18/CModule18State.h"
+#include "net/CPacketReader.h"
+#include "player/CModule28Data.h"
+#include "player/CUnlockTree.h"
 #include "services/CGameFormula.h"
 
-// The window refreshes of the setters below join as their windows are
-// built; each runs through the hub and only for a window that exists, so
+// The window refreshes of the setters below run through the hub and only for
+// a window that exists; each window joins at its marker as it is built, so
 // until then (and always before the game scene exists) a setter only stores.
 
+namespace {
+
+bool HubExists() { return AppGlobals::GetHub() != nullptr; }
+
+}  // namespace
+
 CPlayerInfo::CPlayerInfo(std::uint16_t index) : index(index) { Init(); }
+
+CPlayerInfo::~CPlayerInfo() = default;
 
 void CPlayerInfo::Init() {
     playerId = 0;
@@ -44,6 +59,9 @@ void CPlayerInfo::Init() {
     shortValues_ = {};
     intValue3_ = 1;
     grade_ = 0;
+    unlockTree_ = std::make_unique<CUnlockTree>();
+    module18State_ = std::make_unique<CModule18State>();
+    module28Data_ = std::make_unique<CModule28Data>();
 }
 
 void CPlayerInfo::Reset() {
@@ -69,7 +87,7 @@ void CPlayerInfo::Reset() {
     SetExp(0);
     SetExpToNextLevel(0);
     shortValues_ = {};
-    noticeFlag_ = 0;
+    SetNoticeFlag(0);
     intValue3_ = 1;
     marks_[0] = TMarkPair{};
     listedIds_.clear();
@@ -84,28 +102,206 @@ std::uint32_t CPlayerInfo::ComputeExpThreshold(std::int32_t level) {
     return level <= 0 ? 0u : static_cast<std::uint32_t>(CGameFormula::SumStepCosts(level + 1));
 }
 
-void CPlayerInfo::SetName(std::string name) { name_ = std::move(name); }
-void CPlayerInfo::SetLevel(std::int32_t level) { level_ = static_cast<std::uint8_t>(level); }
-void CPlayerInfo::SetCurrency1(std::int64_t amount) { currency1_ = static_cast<std::uint32_t>(amount); }
-void CPlayerInfo::SetCurrency2(std::int64_t amount) { currency2_ = static_cast<std::uint32_t>(amount); }
+void CPlayerInfo::FillFromSummary(const TPlayerSummary& summary) {
+    if (summary.playerId == 0) return;
+    playerId = summary.playerId;
+    name_ = summary.name;
+    level_ = summary.level;
+    module21Value_ = summary.module21Value;
+    standing_ = summary.standing;
+    caption_ = summary.caption;
+    exp_ = static_cast<std::uint32_t>(summary.experience);
+    expToNextLevel_ = ComputeExpThreshold(level_);
+}
+
+void CPlayerInfo::CopyFrom(const CPlayerInfo* other) {
+    if (!other) return;
+    playerId = other->playerId;
+    name_ = other->name_;
+    level_ = other->level_;
+    standing_ = other->GetStanding();
+    caption_ = other->GetCaption();
+    exp_ = other->exp_;
+    expToNextLevel_ = ComputeExpThreshold(level_);
+}
+
+std::string CPlayerInfo::GetCaption() const {
+    return caption_.empty() ? CTextManager::GetText(kEmptyCaptionText) : caption_;
+}
+
+std::string CPlayerInfo::GetDecoratedName() const {
+    return CTextManager::GetText(kNameBeforeText) + name_ + CTextManager::GetText(kNameAfterText);
+}
+
+void CPlayerInfo::SetName(std::string name) {
+    name_ = std::move(name);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowName)
+}
+
+void CPlayerInfo::SetLevel(std::int32_t level) {
+    const std::uint8_t old = level_;
+    level_ = static_cast<std::uint8_t>(level);
+    if (!HubExists()) return;
+    // joins: CManagerHub (RefreshMainWindow)
+    // joins: CMainWindow (ShowLevel)
+    // joins: CModule19Window (SetTransitionFlag(1) when shown and the level changed)
+    (void)old;
+}
+
+void CPlayerInfo::SetCurrency1(std::int64_t amount) {
+    currency1_ = static_cast<std::uint32_t>(amount);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowCurrency1)
+    // joins: CModule27Window (GetCurrency1Label)
+    // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
+    // joins: CModule43Window (ShowCurrency1)
+    // joins: CModule37Window (ShowCurrency1 when shown)
+    // joins: CSessionInfoWindow (ShowCurrency1 when shown)
+}
+
+void CPlayerInfo::SetCurrency2(std::int64_t amount) {
+    currency2_ = static_cast<std::uint32_t>(amount);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowCurrency2)
+    // joins: CModule27Window (GetCurrency2Label)
+    // joins: CModule17ItemWindow (ShowCurrency2)
+    // joins: CBagWindow (ShowCurrency2 when shown)
+    // joins: CModule37Window (ShowCurrency2 when shown)
+    // joins: CModule12Window (RefreshValueLabel)
+    // joins: CSessionInfoWindow (ShowCurrency2 when shown)
+}
+
 void CPlayerInfo::SetCurrency3(std::int64_t amount) { currency3_ = static_cast<std::int32_t>(amount); }
-void CPlayerInfo::SetStat1(std::int32_t value) { stat1_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetStat2(std::int32_t value) { stat2_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetStat3(std::int32_t value) { stat3_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetStat4(std::int32_t value) { stat4_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetStat5(std::int32_t value) { stat5_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetReserve(std::int32_t value) { reserve_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetModule21Mode(std::int32_t value) { module21Mode_ = static_cast<std::uint8_t>(value); }
-void CPlayerInfo::SetModule10Option(std::int32_t value) { module10Option_ = static_cast<std::uint8_t>(value); }
-void CPlayerInfo::SetExp(std::int64_t value) { exp_ = static_cast<std::uint32_t>(value); }
-void CPlayerInfo::SetExpToNextLevel(std::int64_t value) { expToNextLevel_ = static_cast<std::uint32_t>(value); }
-void CPlayerInfo::SetNoticeFlag(std::int32_t value) { noticeFlag_ = static_cast<std::uint16_t>(value); }
-void CPlayerInfo::SetModule19Flag(std::int32_t value) { module19Flag_ = static_cast<std::uint8_t>(value); }
-void CPlayerInfo::SetModule19Value(std::int32_t value) { module19Value_ = value; }
+
+void CPlayerInfo::SetStat1(std::int32_t value) {
+    const std::uint16_t old = stat1_;
+    stat1_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowStat1)
+    // joins: CSessionInfoWindow (ShowGauge1 when shown)
+    // joins: CModule21Window (ShowStat1)
+    // joins: CAccountSettings (RunAction(kRecoveryAckAction) when stat1_ > old)
+    // joins: CModule42ListWindow (ShowStat1)
+    (void)old;
+}
+
+void CPlayerInfo::SetStat2(std::int32_t value) {
+    stat2_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowStat2)
+    // joins: CSessionInfoWindow (ShowGauge1 when shown)
+    // joins: CModule21Window (ShowStat2)
+    // joins: CModule42ListWindow (ShowStat2)
+}
+
+void CPlayerInfo::SetStat3(std::int32_t value) {
+    const std::uint16_t old = stat3_;
+    stat3_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowStat3)
+    // joins: CSessionInfoWindow (ShowGauge2 when shown)
+    // joins: CModule21Window (ShowStat3)
+    // joins: CCountRelay (SetCount of the group window's relay)
+    // joins: CModule19AutoTrigger (TryTrigger when raised, auto mode on and the trigger enabled)
+    // joins: CModule42ListWindow (ShowStat3)
+    (void)old;
+}
+
+void CPlayerInfo::SetStat4(std::int32_t value) {
+    stat4_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowStat4)
+    // joins: CSessionInfoWindow (ShowGauge2 when shown)
+    // joins: CModule21Window (ShowStat4)
+    // joins: CCountRelay (SetSecondCount of the group window's relay)
+    // joins: CModule42ListWindow (ShowStat4)
+}
+
+void CPlayerInfo::SetStat5(std::int32_t value) {
+    stat5_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CFlagPanelWindow (Refresh when shown)
+    // joins: CMainWindow (Refresh)
+}
+
+void CPlayerInfo::SetReserve(std::int32_t value) {
+    reserve_ = static_cast<std::uint16_t>(value);
+    if (!HubExists()) return;
+    // joins: CModule23Window (ShowReserve)
+}
+
+void CPlayerInfo::SetModule21Mode(std::int32_t value) {
+    const std::uint8_t old = module21Mode_;
+    module21Mode_ = static_cast<std::uint8_t>(value);
+    if (!HubExists()) return;
+    // joins: CModule21Window (OnModeChanged(old))
+    (void)old;
+}
+
+void CPlayerInfo::SetModule10Option(std::int32_t value) {
+    module10Option_ = static_cast<std::uint8_t>(value);
+    if (!HubExists()) return;
+    // joins: CModule10Window (ShowOption)
+}
+
+void CPlayerInfo::SetExp(std::int64_t value) {
+    exp_ = static_cast<std::uint32_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowExpBar, then ShowExpText)
+}
+
+void CPlayerInfo::SetExpToNextLevel(std::int64_t value) {
+    expToNextLevel_ = static_cast<std::uint32_t>(value);
+    if (!HubExists()) return;
+    // joins: CMainWindow (ShowExpBar)
+}
+
+void CPlayerInfo::SetNoticeFlag(std::int32_t value) {
+    noticeFlag_ = static_cast<std::uint16_t>(value);
+    if (noticeFlag_ == 0 || !HubExists()) return;
+    // joins: CNoticeWindow (HideFixedChild)
+}
+
+void CPlayerInfo::SetModule19Flag(std::int32_t value) {
+    try {
+        module19Flag_ = static_cast<std::uint8_t>(value);
+        if (!HubExists() || AppGlobals::GetSession() != this) return;
+        // joins: CModule19Window (ShowModule19Values)
+        // joins: CSessionInfoWindow (ShowModule19Values)
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::SetModule19Value(std::int32_t value) {
+    try {
+        module19Value_ = value;
+        if (!HubExists() || AppGlobals::GetSession() != this) return;
+        // joins: CModule19Window (ShowModule19Values)
+        // joins: CSessionInfoWindow (ShowModule19Values)
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::SetUnlockTree(std::unique_ptr<CUnlockTree> tree) {
+    if (tree) unlockTree_ = std::move(tree);
+}
+void CPlayerInfo::SetModule18State(std::unique_ptr<CModule18State> state) {
+    if (state) module18State_ = std::move(state);
+}
+void CPlayerInfo::SetModule28Data(std::unique_ptr<CModule28Data> data) {
+    if (data) module28Data_ = std::move(data);
+}
 
 void CPlayerInfo::AddListedId(std::int32_t id) {
-    if (id == 0 || IsListedId(id)) return;
-    listedIds_.push_back(id);
+    try {
+        if (id == 0 || IsListedId(id)) return;
+        listedIds_.push_back(id);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
 }
 
 bool CPlayerInfo::IsListedId(std::int32_t id) const {
@@ -128,5 +324,72 @@ void CPlayerInfo::WriteStatus(TStatusTable& table, std::int32_t position, std::i
 
 std::uint8_t CPlayerInfo::GetStatusA(std::int32_t position) const { return ReadStatus(statusA_, position); }
 std::uint8_t CPlayerInfo::GetStatusB(std::int32_t position) const { return ReadStatus(statusB_, position); }
-void CPlayerInfo::SetStatusByteA(std::int32_t position, std::int32_t value) { WriteStatus(statusA_, position, value); }
-void CPlayerInfo::SetStatusByteB(std::int32_t position, std::int32_t value) { WriteStatus(statusB_, position, value); }
+void CPlayerInfo::SetStatusByteA(std::int32_t position, std::int32_t value) {
+    try {
+        WriteStatus(statusA_, position, value);
+        if (!HubExists()) return;
+        // joins: CModule27Controller (RecomputeEntries)
+        // joins: CModule27Window (RefreshEntries when shown)
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::SetStatusByteB(std::int32_t position, std::int32_t value) {
+    try {
+        WriteStatus(statusB_, position, value);
+        if (!HubExists()) return;
+        // joins: CModule27Window (RefreshStatusB when shown)
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::OnMarkValuesMessage(std::string_view message) {
+    try {
+        CPacketReader in(message);
+        std::array<TMarkPair, 3> pending{};
+        for (TMarkPair& mark : pending) {
+            mark.pendingValue = in.ReadInt32();
+            mark.pendingFlag = in.ReadByte();
+        }
+        for (std::size_t i = 0; i < marks_.size(); ++i) {
+            TMarkPair& mark = marks_[i];
+            mark.pendingValue = pending[i].pendingValue;
+            mark.pendingFlag = pending[i].pendingFlag;
+            if (mark.value != 0 && mark.pendingValue == 0 && HubExists()) {
+                // joins: CSlotListWindow (OnMarkCleared(i + 1))
+            }
+            mark.value = mark.pendingValue;
+            mark.flag = mark.pendingFlag;
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::OnCaptionMessage(std::string_view message) {
+    try {
+        CPacketReader in(message);
+        caption_ = in.ReadText();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(nullptr, e);
+    }
+}
+
+void CPlayerInfo::OnModule48Update(std::string_view message) {
+    CPacketReader in(message);
+    const std::int32_t count = in.ReadInt32();
+    const std::uint8_t state = in.ReadByte();
+    module48Count_ = count;
+    module48State_ = state;
+    if (!HubExists()) return;
+    // joins: CSessionInfoWindow (ShowModule48 when shown)
+}
+
+void CPlayerInfo::OnModule48State(std::string_view message) {
+    CPacketReader in(message);
+    module48State_ = in.ReadByte();
+    if (!HubExists()) return;
+    // joins: CSessionInfoWindow (ShowModule48 when shown)
+}

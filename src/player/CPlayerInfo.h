@@ -8,8 +8,26 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class CModule18State;
+class CModule28Data;
+class CPacketReader;
+class CUnlockTree;
+
+// The summary another player's view reads from its message.
+struct TPlayerSummary {
+    std::int32_t playerId = 0;
+    std::int32_t module21Value = 0;
+    std::uint16_t standing = 0;
+    std::string name;
+    std::uint8_t level = 0;
+    std::int32_t experience = 0;
+    std::string caption;
+};
 
 class CPlayerInfo {
 public:
@@ -21,8 +39,18 @@ public:
     };
 
     static constexpr std::uint8_t kUnknownStatus = 255;
+    // Localized texts: an empty caption, the marks around a decorated name.
+    static constexpr std::int32_t kEmptyCaptionText = 1300001;
+    static constexpr std::int32_t kNameBeforeText = 1000003;
+    static constexpr std::int32_t kNameAfterText = 1000004;
+    static constexpr std::uint16_t kUnrankedStanding = 10000;
+    // The account settings' action that acknowledges a pending recovery.
+    static constexpr std::int32_t kRecoveryAckAction = 6;
 
     explicit CPlayerInfo(std::uint16_t index);
+    ~CPlayerInfo();
+    CPlayerInfo(const CPlayerInfo&) = delete;
+    CPlayerInfo& operator=(const CPlayerInfo&) = delete;
 
     // Sets every default of a fresh record.
     void Init();
@@ -32,6 +60,13 @@ public:
     // Experience a player of `level` needs: StepCost(2) + ... + StepCost(level + 1).
     static std::uint32_t ComputeExpThreshold(std::int32_t level);
 
+    // Another player's view: the summary fields, without refreshing any
+    // window. A summary of player id 0 changes nothing.
+    void FillFromSummary(const TPlayerSummary& summary);
+    // Identity, level, standing (0 read as 10000), caption (empty read as its
+    // text) and experience of another record; nothing for none.
+    void CopyFrom(const CPlayerInfo* other);
+
     // Read and written directly.
     std::int32_t playerId = 0;
     std::string accountId;
@@ -39,6 +74,8 @@ public:
 
     const std::string& GetName() const noexcept { return name_; }
     void SetName(std::string name);
+    // The name between its two localized marks.
+    std::string GetDecoratedName() const;
     std::uint8_t GetLevel() const noexcept { return level_; }
     void SetLevel(std::int32_t level);
     std::uint32_t GetCurrency1() const noexcept { return currency1_; }
@@ -57,10 +94,13 @@ public:
     void SetStat4(std::int32_t value);
     std::uint16_t GetStat5() const noexcept { return stat5_; }
     void SetStat5(std::int32_t value);
+    // The caption, or its localized stand-in while it is empty.
+    std::string GetCaption() const;
+    // The caption as stored (empty while none arrived).
     const std::string& GetCaptionText() const noexcept { return caption_; }
     void SetCaption(std::string caption) { caption_ = std::move(caption); }
     // 0 reads as 10000.
-    std::uint16_t GetStanding() const noexcept { return standing_ != 0 ? standing_ : 10000; }
+    std::uint16_t GetStanding() const noexcept { return standing_ != 0 ? standing_ : kUnrankedStanding; }
     std::uint16_t GetStandingValue() const noexcept { return standing_; }
     void SetStanding(std::int32_t value) { standing_ = static_cast<std::uint16_t>(value); }
     std::uint16_t GetReserve() const noexcept { return reserve_; }
@@ -179,6 +219,23 @@ public:
     std::uint8_t GetGrade() const noexcept { return grade_; }
     void SetGrade(std::int32_t value) { grade_ = static_cast<std::uint8_t>(value); }
 
+    // The three per-player feature objects the record owns; setting one
+    // replaces (and drops) the one held.
+    CUnlockTree& GetUnlockTree() const noexcept { return *unlockTree_; }
+    void SetUnlockTree(std::unique_ptr<CUnlockTree> tree);
+    CModule18State& GetModule18State() const noexcept { return *module18State_; }
+    void SetModule18State(std::unique_ptr<CModule18State> state);
+    CModule28Data& GetModule28Data() const noexcept { return *module28Data_; }
+    void SetModule28Data(std::unique_ptr<CModule28Data> data);
+
+    // Messages the record reads itself. The mark and caption handlers log
+    // their own failures (what was stored before stays); the module 48
+    // handlers leave them to the dispatcher.
+    void OnMarkValuesMessage(std::string_view message);
+    void OnCaptionMessage(std::string_view message);
+    void OnModule48Update(std::string_view message);
+    void OnModule48State(std::string_view message);
+
 private:
     struct TMarkPair {
         std::int32_t pendingValue = 0;
@@ -233,4 +290,7 @@ private:
     std::array<std::uint16_t, 3> shortValues_{};
     std::int32_t intValue3_ = 1;
     std::uint8_t grade_ = 0;
+    std::unique_ptr<CUnlockTree> unlockTree_;
+    std::unique_ptr<CModule18State> module18State_;
+    std::unique_ptr<CModule28Data> module28Data_;
 };

@@ -22,6 +22,12 @@ protected:
         });
     }
 
+    // The player information and the bag's list, which main play always waits for.
+    void MarkPlayerData() {
+        monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
+        monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    }
+
     CMainController* mc = nullptr;
     CIdleMonitor* monitor = nullptr;
     std::vector<int> states;
@@ -45,6 +51,7 @@ TEST_F(IdleMonitor, MainPlayBeginsWhenTheLastInitialDataArrives) {
 
 TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {
     monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
+    MarkPlayerData();
     monitor->MarkActivity(true);
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelMarkLists));
     CManagerHub* hub = MakeHub();
@@ -53,6 +60,7 @@ TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {
 
 TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
     monitor->RequireChannel(CIdleMonitor::kChannelUnlockTree);
+    MarkPlayerData();
     CManagerHub* hub = MakeHub();
     Watch(hub);
     monitor->TriggerOnce();
@@ -65,6 +73,7 @@ TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
     monitor->TriggerOnce();
     hub->SetGameState(4);
     EXPECT_EQ(hub->GetGameState(), 2);
+    MarkPlayerData();
     monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     EXPECT_EQ(hub->GetGameState(), 4);
 }
@@ -79,7 +88,7 @@ TEST_F(IdleMonitor, UnknownChannelsAreIgnored) {
 
 TEST_F(IdleMonitor, ResetGameWaitsForFreshDataAndSaysWhatItCouldNotDo) {
     monitor->RequireChannel(CIdleMonitor::kChannelInventory);
-    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    MarkPlayerData();
     CManagerHub* hub = MakeHub();
     ASSERT_EQ(hub->GetGameState(), 4);
     mc->ResetGame(3);

@@ -34,6 +34,8 @@ TEST_F(Loading, ARouteChangeHappensOnlyDuringMainPlay) {
     controller->GoToRoute("field", "", "");
     EXPECT_EQ(controller->GetRoute(), town);  // state 2: refused
 
+    monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
+
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);  // on to main play
     ASSERT_EQ(hub->GetGameState(), 4);
     std::vector<int> states;

@@ -31,6 +31,7 @@ protected:
         ASSERT_EQ(hub->GetGameState(), 2);
         if (state == 2) return;
         hub->SetGameState(3);
+        monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
         static const std::vector<std::vector<int>> fromIdle = {
             {}, {1}, {2}, {}, {4}, {4, 5}, {4, 6}, {7},
@@ -91,6 +92,7 @@ TEST_F(GameState, TheInterfaceDecisionIsRecomputedAfterEveryChange) {
     hub->SetGameState(3);
     EXPECT_FALSE(hub->IsUIShown());
     windowInFront = false;
+    monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
     hub->SetGameState(4);
     EXPECT_TRUE(hub->IsUIShown());

@@ -28,6 +28,7 @@
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
+#include "player/TItemSlot.h"
 
 namespace {
 
@@ -203,7 +204,10 @@ TEST_F(IdLookupsTest, Table03SlotMatch) {
     player->SetStat4(6);
     struct TCase {
         std::uint16_t row;
-        TDataTable03SlotItem slot;
+        struct {
+            std::int32_t refId;
+            std::uint16_t itemId;
+        } slot;
         std::int32_t start;
         std::int32_t result;
     };
@@ -218,8 +222,11 @@ TEST_F(IdLookupsTest, Table03SlotMatch) {
         {999, {1, 1001}, 9, 9},   // no table row
     };
     for (const TCase& c : cases) {
+        TItemSlot slot;
+        slot.RefId = c.slot.refId;
+        slot.ItemId = c.slot.itemId;
         std::int32_t value = c.start;
-        t->MatchSlotItem(c.row, c.slot, value);
+        t->MatchSlotItem(c.row, slot, value);
         EXPECT_EQ(value, c.result) << c.row << " / " << c.slot.itemId;
     }
     // Row 102's list D starts with 5, which names no item: reported and passed over.

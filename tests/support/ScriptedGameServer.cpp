@@ -100,8 +100,16 @@ void ScriptedGameServer::OnClient(engine::TcpSocket accepted) {
     clientClosed_ = false;
     ++clients_;
     Log("client connected from " + client_->RemoteEndpoint());
-    if (keyBoardOnAccept_) SendKeyBoardLocked(*keyBoardOnAccept_);
+    if (keyBoardOnAccept_) {
+        SendKeyBoardLocked(*keyBoardOnAccept_);
+        for (const std::string& payload : afterKeyBoard_) SendLocked(payload);
+    }
     changed_.notify_all();
+}
+
+void ScriptedGameServer::SetMessagesAfterKeyBoard(std::vector<std::string> payloads) {
+    std::lock_guard lock(mutex_);
+    afterKeyBoard_ = std::move(payloads);
 }
 
 void ScriptedGameServer::ReadFrames() {

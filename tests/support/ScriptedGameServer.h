@@ -48,6 +48,8 @@ public:
     // Behaviours, set before the client connects.
     void SetKeyBoardOnAccept(std::optional<TKeyBoard> board);
     void SetAnswerHeartbeat(bool on);
+    // Payloads sent, masked, right after the key board on every accept.
+    void SetMessagesAfterKeyBoard(std::vector<std::string> payloads);
     // Sees every line the server would log (the devserver prints them).
     void SetLog(std::function<void(const std::string&)> log);
 
@@ -90,6 +92,7 @@ private:
     std::string unparsed_;     // not yet cut into frames
     std::vector<TReceived> received_;
     std::optional<TKeyBoard> keyBoardOnAccept_;
+    std::vector<std::string> afterKeyBoard_;
     bool answerHeartbeat_ = true;
     std::function<void(const std::string&)> log_;
     std::int32_t key_ = 0;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ScriptedGameServer.h"
+#include "support/TestPlayerMessages.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
         board.keyByte = static_cast<std::uint8_t>(keyByte);
         board.selector = static_cast<std::uint8_t>(selector);
         server.SetKeyBoardOnAccept(board);
+        const testing_support::TTestPlayer player;
+        server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
+                                         testing_support::FullSlotListMessage(player.bag)});
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         std::fflush(stdout);

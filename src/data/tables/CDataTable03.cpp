@@ -11,6 +11,7 @@
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
+#include "player/TItemSlot.h"
 
 ENGINE_REGISTER(CDataTable03, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
 
@@ -53,11 +54,11 @@ std::uint16_t TDataTable03Row::GetSelectedEntry() const noexcept {
 bool CDataTable03Row::HasItemsC() const noexcept { return AnySet(data_.itemsC); }
 bool CDataTable03Row::HasItemsD() const noexcept { return AnySet(data_.itemsD); }
 
-void CDataTable03Row::MatchSlotItem(const TDataTable03SlotItem& slot, std::int32_t& value) const {
+void CDataTable03Row::MatchSlotItem(const TItemSlot& slot, std::int32_t& value) const {
     const CItemTable* items = CTableRegistry::GetItemTable();
-    const CItemRow* slotRow = items ? items->GetRow(slot.itemId) : nullptr;
+    const CItemRow* slotRow = items ? items->GetRow(slot.ItemId) : nullptr;
     if (!slotRow) return;
-    if (slot.precedingValue >= 1) value += 3;
+    if (slot.RefId >= 1) value += 3;
     if (MatchList(items, data_.itemsC, slotRow->Data(), kMissingItemTextC)) {
         value = 0;
         return;
@@ -115,7 +116,7 @@ bool CDataTable03::HasItems(std::uint16_t id) const {
     return row && (row->HasItemsC() || row->HasItemsD());
 }
 
-void CDataTable03::MatchSlotItem(std::uint16_t id, const TDataTable03SlotItem& slot, std::int32_t& value) const {
+void CDataTable03::MatchSlotItem(std::uint16_t id, const TItemSlot& slot, std::int32_t& value) const {
     const CDataTable03Row* row = GetRow(id);
-    if (row && slot.itemId != 0) row->MatchSlotItem(slot, value);
+    if (row && slot.ItemId != 0) row->MatchSlotItem(slot, value);
 }

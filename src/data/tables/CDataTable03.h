@@ -63,12 +63,7 @@ struct TDataTable03Row {
     std::uint16_t GetSelectedEntry() const noexcept;
 };
 
-// The two fields of an inventory slot that the match reads: the item id and
-// the signed value stored just before it.
-struct TDataTable03SlotItem {
-    std::int32_t precedingValue = 0;
-    std::uint16_t itemId = 0;
-};
+struct TItemSlot;
 
 class CDataTable03Row {
 public:
@@ -82,9 +77,10 @@ public:
 
     bool HasItemsC() const noexcept;
     bool HasItemsD() const noexcept;
-    // A match in list C sets the value to 0, one in list D to the local
-    // player's fourth statistic + 1; a slot value of 1 or more first adds 3.
-    void MatchSlotItem(const TDataTable03SlotItem& slot, std::int32_t& value) const;
+    // A match of the slot's item in list C sets the value to 0, one in list D
+    // to the local player's fourth statistic + 1; a slot whose RefId is 1 or
+    // more first adds 3.
+    void MatchSlotItem(const TItemSlot& slot, std::int32_t& value) const;
 
 private:
     TDataTable03Row data_;
@@ -102,7 +98,7 @@ public:
     void Clear();
     bool HasItems(std::uint16_t id) const;
     // Leaves the value alone without a row or without an item in the slot.
-    void MatchSlotItem(std::uint16_t id, const TDataTable03SlotItem& slot, std::int32_t& value) const;
+    void MatchSlotItem(std::uint16_t id, const TItemSlot& slot, std::int32_t& value) const;
 
     // Pieces of an item-id text into slots 1 to 10; a piece that is not a
     // number gives 0, pieces after the tenth are dropped.

@@ -7,6 +7,7 @@
 #include "data/CDesignTableReader.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
+#include "player/CModule28Data.h"
 #include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CDataTable31, ENGINE_METHOD(ResetRows));
@@ -38,10 +39,10 @@ void CDataTable31::FillRows(std::vector<TDataTable31Row>& records, int count) {
             throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
         if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
     }
-    // The local player's module 28 state rebuilds its mode lists here
-    // (RebuildModeLists, through FillModeLists) once it exists; the record
-    // itself must be there.
-    if (!AppGlobals::GetSession()) throw engine::NullReferenceError("table 31: no local player record");
+    // The local player's module 28 data sorts its kind lists from the rows.
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("table 31: no local player record");
+    player->GetModule28Data().BuildKindLists(*this);
 }
 
 const CDataTable31Row* CDataTable31::GetRow(std::uint16_t id) const {

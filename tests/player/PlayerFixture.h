@@ -1,0 +1,97 @@
+#pragma once
+// The client's main controller after its start-up (connection, message
+// handlers, table registry and bag), with a small item table loaded from a
+// real bundle and a scripted game server to connect to.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/CBundleTextStore.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CItemTable.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/io/WWW.h"
+#include "net/CPacketCodec.h"
+#include "net/NetFixture.h"
+#include "player/CInventory.h"
+#include "support/PumpRequests.h"
+
+class PlayerFixture : public NetFixture {
+protected:
+    // Items by id: kind (use type), upgrade kind (mode), class, flags, power.
+    static constexpr const char* kItems = R"(7
+[{"id":101,"name":"Potion","useType":4,"itemClass":1,"slotValue":5},
+ {"id":102,"name":"Blade","useType":1,"mode":4,"itemClass":2,"slotValue":30},
+ {"id":103,"name":"Shield","useType":3,"itemClass":5,"slotValue":20,"flags":128},
+ {"id":104,"name":"Helm","useType":2,"itemClass":3,"slotValue":-4},
+ {"id":105,"name":"Ring","useType":1,"itemClass":5,"slotValue":30},
+ {"id":11019,"name":"Relic","useType":1,"itemClass":1},
+ {"id":106,"name":"Charm","useType":2,"itemClass":4}])";
+
+    void SetUp() override {
+        MakeConnection();
+        inventory = AppGlobals::GetInventory();
+        ASSERT_NE(inventory, nullptr);
+        LoadItems(kItems);
+    }
+
+    void LoadItems(const std::string& text) {
+        CTableRegistry* registry = mc->GetTableRegistry();
+        ASSERT_NE(registry, nullptr);
+        engine::BundleWriter writer;
+        writer.Add("items", "TextAsset", text);
+        writer.SetMain("items");
+        const std::filesystem::path file = dataDir.path() / "items_bundle.bundle";
+        writer.WriteTo(file);
+        auto request = std::make_shared<engine::WWW>("file://" + file.string());
+        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        registry->BundleTextStore()->OnBundleLoaded("items_bundle", CBundleTextBase::kKindBundleText,
+                                                    CBundleTextStore::kStateDone, request);
+        ASSERT_TRUE(registry->ItemTable()->Load());
+        registry->BundleTextStore()->Remove("items_bundle");
+    }
+
+    // One 34-byte slot record of module 16 command 1.
+    struct TWireSlot {
+        std::uint16_t uniqueId = 0;
+        std::uint16_t itemId = 0;
+        std::uint8_t count = 1;
+        std::uint8_t level = 1;
+        std::uint32_t experience = 0;
+        std::int32_t stat1 = 0, stat2 = 0, stat3 = 0, stat4 = 0;
+        std::uint16_t orderKey = 0;
+        std::uint32_t orderKey2 = 0;
+        std::uint8_t grade = 0;
+        bool locked = false;
+    };
+    static std::string FullList(const std::vector<TWireSlot>& slots, bool announce, std::uint8_t sub = 2) {
+        std::string m{char(16), char(1), char(sub), char(announce ? 1 : 0)};
+        for (const TWireSlot& s : slots) {
+            CPacketCodec::AppendUInt16(m, s.uniqueId);
+            CPacketCodec::AppendUInt16(m, s.itemId);
+            m += char(s.count);
+            m += char(s.level);
+            CPacketCodec::AppendUInt32(m, s.experience);
+            CPacketCodec::AppendInt32(m, s.stat1);
+            CPacketCodec::AppendInt32(m, s.stat2);
+            CPacketCodec::AppendInt32(m, s.stat3);
+            CPacketCodec::AppendInt32(m, s.stat4);
+            CPacketCodec::AppendUInt16(m, s.orderKey);
+            CPacketCodec::AppendUInt32(m, s.orderKey2);
+            m += char(s.grade);
+            m += char(s.locked ? 1 : 0);
+        }
+        return m;
+    }
+
+    std::vector<std::string> LinesWith(const std::string& fragment) const {
+        std::vector<std::string> out;
+        for (const auto& l : Lines())
+            if (l.find(fragment) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    CInventory* inventory = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "support/TestPlayerMessages.h"
+
+namespace testing_support {
+
+namespace {
+
+void Byte(std::string& m, std::uint32_t v) { m += static_cast<char>(v & 0xFF); }
+void U16(std::string& m, std::uint32_t v) {
+    Byte(m, v);
+    Byte(m, v >> 8);
+}
+void U32(std::string& m, std::uint32_t v) {
+    U16(m, v & 0xFFFF);
+    U16(m, v >> 16);
+}
+void I32(std::string& m, std::int32_t v) { U32(m, static_cast<std::uint32_t>(v)); }
+// ASCII texts travel as their own code-page bytes.
+void Text(std::string& m, const std::string& text) {
+    Byte(m, static_cast<std::uint32_t>(text.size()));
+    m += text;
+}
+
+}  // namespace
+
+std::string PlayerInfoMessage(const TTestPlayer& p) {
+    std::string m{char(2), char(9)};
+    U16(m, 0);  // counter
+    Text(m, p.name);
+    Text(m, p.account);
+    I32(m, p.playerId);
+    Byte(m, p.level);
+    U32(m, p.currency1);
+    U32(m, p.currency2);
+    U16(m, p.gauge1);
+    U16(m, p.gauge1Max);
+    U16(m, p.gauge2);
+    U16(m, p.gauge2Max);
+    U16(m, 0);  // fifth value
+    I32(m, 0);  // module 21 value
+    Byte(m, 0);  // module 21 flag
+    Byte(m, 0);  // module 21 mode
+    U16(m, p.standing);
+    I32(m, 0);  // first int value
+    U16(m, 0);  // reserve
+    I32(m, 1);  // second int value
+    U16(m, 1);  // reserve maximum
+    U32(m, p.experience);
+    for (int i = 0; i < 3; ++i) U16(m, 0);  // short values
+    Byte(m, 0);  // notice flag
+    Byte(m, 0);  // guide value
+    Byte(m, p.grade);
+    for (int i = 0; i < 4; ++i) Byte(m, 0);  // module 35 value, module 27 byte, module 24 flags
+    Byte(m, 0);  // module 37 tier (value-update kind 25)
+    U16(m, 0);  // threshold points
+    Byte(m, 0);  // module 10 option
+    Byte(m, static_cast<std::uint32_t>(p.listedIds.size()));
+    for (std::int32_t id : p.listedIds) I32(m, id);
+    Byte(m, static_cast<std::uint32_t>(p.statusA.size()));
+    for (std::uint8_t b : p.statusA) Byte(m, b);
+    Byte(m, 0);  // module 19 flag
+    I32(m, 0);   // module 19 value
+    Byte(m, 0);  // status table B: no bytes
+    Byte(m, 0);  // extra value
+    U16(m, 0);   // level limit pairs: none
+    return m;
+}
+
+std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announce) {
+    std::string m{char(16), char(1), char(2), char(announce ? 1 : 0)};
+    for (const TTestSlot& s : slots) {
+        U16(m, s.uniqueId);
+        U16(m, s.itemId);
+        Byte(m, s.count);
+        Byte(m, s.level);
+        U32(m, s.experience);
+        I32(m, s.stat1);
+        I32(m, s.stat2);
+        I32(m, s.stat3);
+        I32(m, s.stat4);
+        U16(m, s.orderKey);
+        U32(m, s.orderKey2);
+        Byte(m, s.grade);
+        Byte(m, s.locked ? 1 : 0);
+    }
+    return m;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,53 @@
+#pragma once
+// Builds the server's messages for a test player from readable fields: the
+// player information (module 2 command 9) and the bag's full slot list
+// (module 16 command 1). The stand-in server sends them after the key board;
+// tests send them to check what the client makes of them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct TTestSlot {
+    std::uint16_t uniqueId = 0;
+    std::uint16_t itemId = 0;
+    std::uint8_t count = 1;
+    std::uint8_t level = 1;
+    std::uint32_t experience = 0;
+    std::int32_t stat1 = 0;
+    std::int32_t stat2 = 0;
+    std::int32_t stat3 = 0;
+    std::int32_t stat4 = 0;
+    std::uint16_t orderKey = 0;
+    std::uint32_t orderKey2 = 0;
+    std::uint8_t grade = 0;
+    bool locked = false;
+};
+
+struct TTestPlayer {
+    std::string name = "Tester";
+    std::string account = "test-account";
+    std::int32_t playerId = 1001;
+    std::uint8_t level = 12;
+    std::uint32_t currency1 = 500;
+    std::uint32_t currency2 = 20;
+    std::uint16_t gauge1 = 30;
+    std::uint16_t gauge1Max = 50;
+    std::uint16_t gauge2 = 3;
+    std::uint16_t gauge2Max = 5;
+    std::uint16_t standing = 42;
+    std::uint32_t experience = 700;
+    std::uint8_t grade = 1;
+    std::vector<std::int32_t> listedIds{7};
+    std::vector<std::uint8_t> statusA{0x01};
+    std::vector<TTestSlot> bag{{.uniqueId = 1, .itemId = 1001, .count = 3}, {.uniqueId = 2, .itemId = 1002}};
+};
+
+// The player information message, every field in wire order.
+std::string PlayerInfoMessage(const TTestPlayer& player);
+// The full slot list, announce off.
+std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announce = false);
+
+}  // namespace testing_support
