@@ -4,6 +4,7 @@
 
 #include "core/CIdleMonitor.h"
 #include "CoreFixture.h"
+#include "PlayerInfoFixture.h"
 
 namespace {
 
@@ -43,10 +44,25 @@ TEST_F(IdleMonitor, MainPlayBeginsWhenTheLastInitialDataArrives) {
     EXPECT_GT(monitor->GetLastActivityTime(), 2.0f);
 }
 
+TEST_F(IdleMonitor, MainPlayWaitsForThePlayerInformation) {
+    EXPECT_TRUE(monitor->IsRequired(CIdleMonitor::kChannelPlayerInfo));
+    CManagerHub* hub = MakeHub();
+    Watch(hub);
+    hub->SetGameState(4);
+    monitor->TryAdvance();
+    Frames(3);
+    EXPECT_EQ(hub->GetGameState(), 2);
+    player_info_fixture::Deliver();
+    EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelPlayerInfo));
+    EXPECT_EQ(hub->GetGameState(), 4);
+    EXPECT_EQ(states, (std::vector<int>{3, 4}));
+}
+
 TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {
     monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
     monitor->MarkActivity(true);
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelMarkLists));
+    player_info_fixture::Deliver();
     CManagerHub* hub = MakeHub();
     EXPECT_EQ(hub->GetGameState(), 4);
 }
@@ -66,6 +82,8 @@ TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
     hub->SetGameState(4);
     EXPECT_EQ(hub->GetGameState(), 2);
     monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
+    EXPECT_EQ(hub->GetGameState(), 2) << "the player information has not come again";
+    player_info_fixture::Deliver();
     EXPECT_EQ(hub->GetGameState(), 4);
 }
 
@@ -80,6 +98,7 @@ TEST_F(IdleMonitor, UnknownChannelsAreIgnored) {
 TEST_F(IdleMonitor, ResetGameWaitsForFreshDataAndSaysWhatItCouldNotDo) {
     monitor->RequireChannel(CIdleMonitor::kChannelInventory);
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    player_info_fixture::Deliver();
     CManagerHub* hub = MakeHub();
     ASSERT_EQ(hub->GetGameState(), 4);
     mc->ResetGame(3);
