@@ -29,7 +29,7 @@ ERouteResult Module1(TRouteInput& input) {
 ERouteResult Module22(TRouteInput& input) {
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc) return kNoReceiver;
-    // joins: the handler of command 7's lines
+    // Command 7's lines have a handler of their own, not built yet.
     if (input.command == kModule22OtherHandler) return kNotInBuild;
     CPacketReader& in = input.reader;
     in.ReadInt32();  // not used

@@ -146,8 +146,8 @@ engine::GameObject* AppGlobals::InstantiateUI(std::string_view name, std::int32_
         }
         GetNameRegistry().SetKind(go->name(), source);
         RegisterAtlases(go, true);
-        // Labels without a font take the main controller's default font when it has one.
-        // joins: the main controller's default font
+        // Labels without a font are to take the main controller's default
+        // font, which comes with the fonts of the downloaded UI.
         CUiRegistries::RegisterPanel(go);
         return go;
     } catch (const std::exception& e) {
