@@ -6,7 +6,13 @@
 #include "core/CNameRegistry.h"
 #include "core/CScreenLogger.h"
 #include "core/CSlotStore.h"
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "engine/bundles/Prefab.h"
 #include "engine/io/Caching.h"
+#include "engine/io/Resources.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/objects/Time.h"
 
@@ -27,12 +33,23 @@ CClientConfig& Config() {
     return config;
 }
 
+struct TTrace {
+    std::string name;
+    double start;
+};
+
+std::vector<TTrace>& Traces() {
+    static std::vector<TTrace> traces;
+    return traces;
+}
+
 }  // namespace
 
 const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] {
     Slots().Clear();
     NameRegistry().Clear();
     Config() = CClientConfig{};
+    Traces().clear();
     DebugFlag = 0;
     ShowIdsFlag = 0;
     inputGateOn = false;
@@ -41,6 +58,7 @@ const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] 
 });
 
 void AppGlobals::RegisterSlot(ESlot slot, engine::Component* owner, void* typed) { Slots().SetRaw(slot, owner, typed); }
+void* AppGlobals::GetSlotRaw(ESlot slot) { return Slots().Get<void>(slot); }
 
 CMainController* AppGlobals::GetMainController() { return Slots().Get<CMainController>(ESlot::MainController); }
 void AppGlobals::RegisterMainController(CMainController* controller) { Register(ESlot::MainController, controller); }
@@ -146,3 +164,54 @@ bool AppGlobals::IsBundleCached(std::string_view name) {
 }
 
 void AppGlobals::Clear() { engine::ResetRegistry::RunAll(); }
+
+std::shared_ptr<engine::Prefab> AppGlobals::LoadPrefab(std::string_view name) {
+    if (name.empty()) return nullptr;
+    try {
+        std::string_view folder = kDefaultPrefabFolder;
+        for (const TPrefabFolder& f : kPrefabFolders)
+            if (name.find(f.marker) != std::string_view::npos) {
+                folder = f.folder;
+                break;
+            }
+        return engine::Resources::Load<engine::Prefab>(std::string(folder) + std::string(name));
+    } catch (const std::exception& e) {
+        CScreenLogger::LogError(fmt::format("LoadPrefab {}: {}", name, e.what()));
+        return nullptr;
+    }
+}
+
+std::shared_ptr<engine::Prefab> AppGlobals::LoadUIAsset(std::string_view name, bool tryBundles, bool setMark,
+                                                        std::int32_t& source) {
+    source = CNameRegistry::kSourceResources;
+    if (auto prefab = LoadPrefab(name)) return prefab;
+    // The downloaded bundles' assets (and the unloading of a bundle that does
+    // not hold the asset) come with the bundle cache.
+    // joins: CBundleCache
+    (void)tryBundles;
+    (void)setMark;
+    return nullptr;
+}
+
+std::string AppGlobals::BuildClientTag() {
+    static_assert(kClientTag.size() <= 255);
+    std::string tag(1, static_cast<char>(kClientTag.size()));
+    tag += kClientTag;
+    tag += static_cast<char>(3);
+    return tag;
+}
+
+void AppGlobals::TraceStart(std::string_view label, std::int32_t kind, std::source_location where) {
+    CMainController* mc = GetMainController();
+    if (!mc || !mc->traceSwitch) return;
+    Traces().push_back(
+        TTrace{fmt::format("{} [{}] {}", where.function_name(), kind, label), engine::Time::realtimeSinceStartup()});
+}
+
+void AppGlobals::TraceStop() {
+    if (Traces().empty()) return;
+    const TTrace trace = std::move(Traces().back());
+    Traces().pop_back();
+    const double ms = (engine::Time::realtimeSinceStartup() - trace.start) * 1000.0;
+    CScreenLogger::ConsoleLog(fmt::format("trace {}: {:.3f} ms", trace.name, ms));
+}

@@ -6,9 +6,13 @@
 // not exist. The forwarders of each subsystem live in that subsystem's folder.
 
 #include <cstdint>
+#include <memory>
+#include <source_location>
+#include <string>
 #include <string_view>
 
 class CClientConfig;
+class CDataTable02;
 class CInventory;
 class CMainController;
 class CManagerHub;
@@ -19,20 +23,30 @@ class CPlayerInfo;
 class CScreenLogger;
 class CWindowHost;
 class CWindowRegistry;
+class UIAnchor;
+struct TSpawnOptions;
 namespace engine {
+class Camera;
 class Component;
 class GameObject;
+class Prefab;
+class Transform;
 }
 
 class AppGlobals {
 public:
     // The slots objects fill when they wake.
-    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, Count };
+    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, MainCamera, UIAnchor, Count };
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>
     static void Register(ESlot slot, T* object) {
         RegisterSlot(slot, static_cast<engine::Component*>(object), object);
+    }
+    // The slot's object while it lives, else none; `T` must be the class it was filled with.
+    template <class T>
+    static T* Get(ESlot slot) {
+        return static_cast<T*>(GetSlotRaw(slot));
     }
 
     // The first scene's controller once it has woken; none when the scene has none.
@@ -62,8 +76,77 @@ public:
     static void AddToWindowStack(engine::GameObject* go);
     static void RemoveFromWindowStack(engine::GameObject* go);
     static void UnregisterPanel(std::string_view key);
-    // Destroys a UI object; with `unregister` its registration by name goes too.
+    // Destroys a UI object and forgets its panel name; with `unregister` its
+    // atlases are released in the atlas texture registry and its source name
+    // forgotten too. Nothing for a missing object; failures are logged.
     static void DestroyUIObject(engine::GameObject* go, bool unregister);
+
+    // The camera object named kMainCameraName (found once and kept), else the
+    // engine's main camera, else the first UI camera's.
+    static constexpr std::string_view kMainCameraName = "Main Camera";
+    static engine::Camera* GetMainCamera();
+    // The toolkit anchor on the main camera's child kUIAnchorName, found once
+    // and kept; its transform's scale is the pixels-to-UI-units factor.
+    static constexpr std::string_view kUIAnchorName = "Anchor";
+    static UIAnchor* GetUIAnchor();
+    static engine::Transform* GetUIAnchorTransform();
+    // The main controller's design table 02; none without it or its registry.
+    static CDataTable02* GetTable02();
+
+    // A prefab of the built-in resources, not instantiated: names holding one
+    // of the markers of kPrefabFolders come from that folder, others from
+    // kDefaultPrefabFolder. None when there is none; failures are logged.
+    struct TPrefabFolder {
+        std::string_view marker;
+        std::string_view folder;
+    };
+    static constexpr TPrefabFolder kPrefabFolders[] = {{"Effect", "Effects/"}, {"Model", "Models/"}};
+    static constexpr std::string_view kDefaultPrefabFolder = "UI/";
+    static std::shared_ptr<engine::Prefab> LoadPrefab(std::string_view name);
+    // LoadPrefab, else (tryBundles) an asset of a downloaded bundle; `source`
+    // is 1 for a bundle's, else 0. Failures are logged and give none.
+    static std::shared_ptr<engine::Prefab> LoadUIAsset(std::string_view name, bool tryBundles, bool setMark,
+                                                       std::int32_t& source);
+    // Loads and instantiates a UI prefab: mode 1 of the options puts it under
+    // the window host with local z = the options' value (the prefab's local
+    // scale kept); its name enters the name registry with its source, its
+    // atlases the atlas texture registry and its panel the panel registry.
+    // With `reuse` 1 a registered live instance of that name is returned.
+    // None for an empty name, no main controller or nothing to load;
+    // failures are logged with the name.
+    static engine::GameObject* InstantiateUI(std::string_view name, std::int32_t reuse, const TSpawnOptions& options,
+                                             bool flag);
+    static engine::GameObject* InstantiateUIAt(std::string_view name, std::int32_t reuse, TSpawnOptions options,
+                                               bool flag);
+    // A copy of `prefab` under `parent` named as the prefab, local scale one,
+    // local position (prefab x, prefab y, z), on layer `kind` when it is one
+    // (0 to 31); none without prefab or parent.
+    static engine::GameObject* InstantiateChild(engine::GameObject* prefab, std::int32_t kind,
+                                                engine::Transform* parent, float z);
+    // A copy of `prefab` named as it, under the window host (its local scale
+    // kept) at local (x, y, depth); none without prefab or host.
+    static engine::GameObject* InstantiateUnderUIRoot(engine::GameObject* prefab, std::int32_t flag, float depth);
+    // A copy of `object` without the clone suffix in its name, under the
+    // window host; none without object or host.
+    static engine::GameObject* CloneUnderWindowHost(engine::GameObject* object, std::int32_t flag, std::int32_t value);
+    // An object of that name among the window host's children or in the
+    // scene; else, with the main controller's named-object lookup on, the
+    // named-object source's. Failures are logged and give false.
+    static bool ObjectExists(std::string_view name, engine::GameObject*& object);
+    // Activates the object and its children, registers its panel, then sets
+    // the requested active state. Nothing for a missing object.
+    static void ShowObject(engine::GameObject* go, bool active);
+
+    // The tag the login requests carry: its length as a byte, kClientTag,
+    // then the byte 3.
+    static constexpr std::string_view kClientTag = "native";
+    static std::string BuildClientTag();
+    // A timing trace named after the calling function and the label, only
+    // while the main controller's trace switch is on; TraceStop ends the
+    // last one started and writes its time to the console.
+    static void TraceStart(std::string_view label, std::int32_t kind,
+                           std::source_location where = std::source_location::current());
+    static void TraceStop();
 
     // Engine real time since start-up, as the main controller sampled it this frame.
     static float GetGameClock() noexcept { return gameClock_; }
@@ -121,6 +204,7 @@ public:
 
 private:
     static void RegisterSlot(ESlot slot, engine::Component* owner, void* typed);
+    static void* GetSlotRaw(ESlot slot);
 
     static inline float gameClock_ = 0.0f;
     static inline bool developerHost_ = false;

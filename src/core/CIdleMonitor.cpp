@@ -8,9 +8,9 @@ ENGINE_REGISTER(CIdleMonitor, ENGINE_METHOD(TriggerOnce), ENGINE_METHOD(TryAdvan
 namespace {
 
 // The channels that main play waits for: each subsystem adds its channel
-// here as it lands (player information 0, mark lists 1, inventory 2,
-// unlock tree 3).
-constexpr std::array<int, 0> kBuiltChannels{};
+// here as it lands (mark lists 1, inventory 2 and unlock tree 3 join with
+// their lists).
+constexpr std::array<int, 1> kBuiltChannels{CIdleMonitor::kChannelPlayerInfo};
 
 bool InRange(int channel) { return channel >= 0 && channel < CIdleMonitor::kChannelCount; }
 

@@ -16,6 +16,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "core/COrderedRows.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -56,11 +58,32 @@ COrderedRows<CMainController::TStartupStep>& WakeUpTable() {
 [[maybe_unused]] const bool kIdleMonitorStep = CMainController::AddStartupStep(
     {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor});
 
-// Window hiding, the session managers, the music and the connection join
-// ahead of the idle monitor as they land.
-constexpr std::array<CMainController::TResetStep, 1> kResetSteps{{
-    {"idle monitor", &CMainControllerSteps::ResetIdleMonitor},
-}};
+// The return to the start: each subsystem adds its steps at their numbers.
+COrderedRows<CMainController::TResetStep>& ResetTable() {
+    static COrderedRows<CMainController::TResetStep> table;
+    return table;
+}
+
+[[maybe_unused]] const bool kIdleMonitorReset = CMainController::AddResetStep(
+    {CMainController::kResetIdleMonitor, "idle monitor", &CMainControllerSteps::ResetIdleMonitor});
+
+std::string HexOf(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (unsigned char b : bytes) out += fmt::format("{}{:02x}", out.empty() ? "" : " ", b);
+    return out;
+}
+
+void LogFields(std::string_view handler, std::string_view fields) {
+    if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("{}: [{}]", handler, HexOf(fields)));
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -170,8 +193,77 @@ void CMainController::Update() {
 
 void CMainController::OnGUI() {
     if (!AppGlobals::DebugFlag) return;
-    // The developer menu's entries (command panel, offers, event runner)
-    // join with their subsystems.
+    // The developer menu. Its entries act on the command panel's root, the
+    // offer wall and the event runner as they land.
+    // joins: CCommandPanel
+    // joins: COfferWall
+    // joins: CEventRunner
+    engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
+    engine::GUILayout::Label(kDebugMenuTitle);
+    engine::GUILayout::EndArea();
+}
+
+void CMainController::ApplyServerText(std::string_view text) {
+    try {
+        std::string_view cut = text;
+        if (auto open = cut.find(kServerTextOpen); open != std::string_view::npos) {
+            cut.remove_prefix(open + kServerTextOpen.size());
+            if (auto close = cut.find(kServerTextClose); close != std::string_view::npos) cut = cut.substr(0, close);
+        }
+        const auto split = cut.find(kServerTextSplit);
+        const std::string_view mode = cut.substr(0, split);
+        const std::string_view address = split == std::string_view::npos ? std::string_view{} : cut.substr(split + 1);
+        if (StartsWithIgnoringCase(mode, kDeveloperMode)) AppGlobals::SetDeveloperHostOn(true);
+        serverMode_ = std::string(mode);
+        if (address.empty()) return;
+        if (!StartsWithIgnoringCase(address, "http://") && !StartsWithIgnoringCase(address, "https://")) {
+            CScreenLogger::LogWarning(fmt::format("server text: refused download address '{}'", address));
+            return;
+        }
+        downloadBaseAddress_ = std::string(address);
+        // joins: CDownloadManager (SetBaseAddress(false, address))
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+bool CMainController::OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode,
+                                        std::int32_t value) {
+    (void)value;  // the hub keeps one field: the mode
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) return false;
+    // The request (kind 7 stays 7, every other becomes 5; the completion
+    // code is `kind`, versioned) is refused without a download manager.
+    // joins: CDownloadManager
+    (void)name;
+    (void)kind;
+    const bool requested = false;
+    if (!requested) return false;
+    // joins: CWaitIndicator
+    hub->SetGameState(CManagerHub::kStateWaitingBundle);
+    hub->SetWaitMode(mode);
+    return true;
+}
+
+void CMainController::OnServerWaitTimeout() {
+    // The time-out reaction belongs to the connection-state object, which
+    // lands with the disconnect handling.
+    // joins: CDisconnectHandler
+}
+
+bool CMainController::OnModule1(std::uint8_t command, std::string_view message, std::int32_t position) {
+    LogFields(fmt::format("module 1 command {}", command), message.substr(static_cast<std::size_t>(
+                                                               std::clamp<std::int32_t>(position, 0, static_cast<std::int32_t>(message.size())))));
+    // Commands 13 and 47 are the command panel's replies.
+    // joins: CCommandPanel
+    return command != 13 && command != 47;
+}
+
+void CMainController::OnModule2Cmd36(std::string_view fields) { LogFields("module 2 command 36", fields); }
+void CMainController::OnModule2Cmd54(std::string_view fields) { LogFields("module 2 command 54", fields); }
+void CMainController::OnModule3Cmd19(std::string_view fields) { LogFields("module 3 command 19", fields); }
+void CMainController::OnModule36Cmd1() {
+    if (AppGlobals::IsNetLogOn()) CScreenLogger::Log("module 36 command 1");
 }
 
 bool CMainController::OnDownloadDone(const TDownloadResult& result) {
@@ -203,14 +295,16 @@ void CMainController::ResetGame(std::int32_t reason) {
         fmt::format("ResetGame({}): no front-end panel controller; the game stays where it is", reason));
 }
 
-std::span<const CMainController::TResetStep> CMainController::ResetSteps() { return kResetSteps; }
+std::span<const CMainController::TResetStep> CMainController::ResetSteps() { return ResetTable().Rows(); }
+
+bool CMainController::AddResetStep(const TResetStep& step) { return ResetTable().Add(step); }
 
 void CMainController::RunResetSteps(std::span<const TResetStep> steps) {
     for (const TResetStep& step : steps) {
         try {
             step.run(*this);
         } catch (const std::exception& e) {
-            CScreenLogger::LogException(fmt::format("reset step ({})", step.name), e);
+            CScreenLogger::LogException(fmt::format("reset step {} ({})", step.number, step.name), e);
         }
     }
 }

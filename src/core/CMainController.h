@@ -19,6 +19,7 @@ class CNamedObjectSource;
 class CNetConnection;
 class CNetMsgHandlers;
 class CTableRegistry;
+class CResourceRegistry;
 class CScreenLogger;
 
 class CMainController : public engine::MonoBehaviour {
@@ -31,24 +32,59 @@ public:
         std::string_view name;
         void (*run)(CMainController& controller);
     };
-    // One step of the return to the start, guarded the same way.
+    // One step of the return to the start, guarded the same way, run in
+    // number order. Each subsystem adds its own.
     struct TResetStep {
+        int number;
         std::string_view name;
         void (*run)(CMainController& controller);
     };
 
     // The components on this controller's object that others reach through it.
-    enum class EPart : std::uint8_t { Connection, NetMsgHandlers, TableRegistry, NamedObjectSource, Inventory, Count };
+    enum class EPart : std::uint8_t {
+        Connection,
+        NetMsgHandlers,
+        TableRegistry,
+        NamedObjectSource,
+        ResourceRegistry,
+        Inventory,
+        Count
+    };
 
     static constexpr int kTargetFrameRate = 60;
+    // Where the developer menu is drawn while the debug flag is on.
+    static constexpr float kDebugMenuX = 10.0f;
+    static constexpr float kDebugMenuY = 10.0f;
+    static constexpr float kDebugMenuWidth = 200.0f;
+    static constexpr float kDebugMenuHeight = 300.0f;
+    static constexpr std::string_view kDebugMenuTitle = "Developer";
     static constexpr int kConnectionStep = 4;
+    // Unnumbered; after the connection and the sound manager, before the downloads.
+    static constexpr int kResourceRegistryStep = 8;
     // Unnumbered in the start-up order; placed after the bundle cache (13).
     static constexpr int kNetMsgHandlersStep = 14;
     static constexpr int kIdleMonitorStep = 37;
     static constexpr int kTableRegistryStep = 48;
     static constexpr int kNamedObjectSourceStep = 55;
+    // The reset steps' numbers, in the order of the return to the start:
+    // windows hidden, the session records and managers (20-69), the options
+    // window's code data (70), the music muted (80), the connection closed
+    // (90), the command panel's status label (95); last the idle monitor.
+    static constexpr int kResetHideWindows = 10;
+    static constexpr int kResetPlayerRecord = 20;
+    static constexpr int kResetInventory = 21;
+    static constexpr int kResetDisconnect = 90;
+    static constexpr int kResetIdleMonitor = 99;
     // The localized text of a failed download, followed by its name.
     static constexpr std::int32_t kDownloadFailedTextId = 501004;
+    // The server text: the part between kServerTextOpen and kServerTextClose
+    // (the whole text without them) holds fields split by kServerTextSplit:
+    // the mode, then the download base address. A mode starting with
+    // kDeveloperMode (any case) turns the developer-server switch on.
+    static constexpr std::string_view kServerTextOpen = "[";
+    static constexpr std::string_view kServerTextClose = "]";
+    static constexpr char kServerTextSplit = '|';
+    static constexpr std::string_view kDeveloperMode = "dev";
     // The configuration's secrets a developer login is compared with.
     static constexpr std::string_view kDeveloperAccountSecret = "developerAccount";
     static constexpr std::string_view kDeveloperCredentialSecret = "developerCredential";
@@ -80,6 +116,8 @@ public:
     bool guideSwitch = false;
     bool traceSwitch = false;
     std::uint8_t panelSwitch = 0;
+    // AppGlobals.ObjectExists also asks the named-object source while on.
+    bool namedObjectLookup = false;
 
     // The logger on this object, made on first use.
     CScreenLogger* GetLogger();
@@ -92,6 +130,8 @@ public:
     CNamedObjectSource* GetNamedObjectSource() const {
         return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
     }
+    // The atlas texture registry; none before its start-up step.
+    CResourceRegistry* GetResourceRegistry() const { return parts_.Get<CResourceRegistry>(EPart::ResourceRegistry); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
@@ -122,7 +162,34 @@ public:
     // Back to the start: every reset step, then the front-end panel `reason`.
     void ResetGame(std::int32_t reason);
     static std::span<const TResetStep> ResetSteps();
+    static bool AddResetStep(const TResetStep& step);
     void RunResetSteps(std::span<const TResetStep> steps);
+
+    // Takes the settings of the server text: the developer-server switch, a
+    // kept mode value and the download base address (an http or https
+    // address; anything else is refused with a warning).
+    void ApplyServerText(std::string_view text);
+    const std::string& GetServerMode() const noexcept { return serverMode_; }
+    const std::string& GetDownloadBaseAddress() const noexcept { return downloadBaseAddress_; }
+
+    // Requests a bundle scene and waits for it in game state 5, keeping
+    // `mode` in the hub; false without a hub or when the request is refused.
+    bool OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode, std::int32_t value);
+    // The server wait of an event ran out.
+    void OnServerWaitTimeout();
+
+    // The message handlers the routing table gives the main controller, with
+    // their fields read. Module 1: false when the command's receiver is not
+    // there (the command panel, commands 13 and 47).
+    bool OnModule1(std::uint8_t command, std::string_view message, std::int32_t position);
+    // Module 22 (chat and notices); `playerId` only with command 5.
+    void OnModule22Message(std::uint8_t command, const std::string& sender, std::string text,
+                           std::int32_t playerId);
+    // Messages whose fields nothing here uses yet: logged with the network log on.
+    void OnModule2Cmd36(std::string_view fields);
+    void OnModule2Cmd54(std::string_view fields);
+    void OnModule3Cmd19(std::string_view fields);
+    void OnModule36Cmd1();
 
     // A URL opened by the next frame's update.
     void OpenURLLater(std::string url) { pendingUrl_ = std::move(url); }
@@ -161,6 +228,8 @@ private:
     CSlotStore<EPart> parts_;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
+    std::string serverMode_;
+    std::string downloadBaseAddress_;
     bool loggerEnabled_ = false;
     bool initialized_ = false;
 };

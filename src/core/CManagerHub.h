@@ -3,8 +3,10 @@
 // creates them in a fixed order, answers the getters, runs the game-state
 // machine and decides whether the game interface is shown.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +16,10 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CDragListScreen;
 class CLoadingController;
+class CRequestThrottle;
+class CSignedWebRequest;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -35,7 +40,9 @@ public:
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
     // The managers and windows the hub holds, one slot each.
-    enum class ESlot : std::uint8_t { LoadingController, Module35View, Count };
+    enum class ESlot : std::uint8_t { LoadingController, SignedWebRequest, ChatScreen, Module35View, Count };
+    // The plain (non-component) objects the hub owns, one each.
+    enum class EOwned : std::uint8_t { RequestThrottle, Count };
 
     // One row of the hub's creation order, made at wake-up in number order;
     // a failing row is logged and the next one runs. Each subsystem adds its
@@ -46,6 +53,8 @@ public:
         void (*run)(CManagerHub& hub);
     };
     static constexpr int kLoadingControllerRow = 10;
+    static constexpr int kRequestThrottleRow = 20;
+    static constexpr int kSignedWebRequestRow = 30;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -62,6 +71,18 @@ public:
     T* GetSlot(ESlot slot) const noexcept {
         return slots_.Get<T>(slot);
     }
+    // Gives the hub a plain object to own for its lifetime (none frees the
+    // one held); the class must be defined where this is called.
+    template <class T>
+    void Own(EOwned slot, std::shared_ptr<T> object) {
+        TOwned& owned = owned_[static_cast<std::size_t>(slot)];
+        owned.typed = object.get();
+        owned.holder = std::move(object);
+    }
+    template <class T>
+    T* GetOwned(EOwned slot) const noexcept {
+        return static_cast<T*>(owned_[static_cast<std::size_t>(slot)].typed);
+    }
 
     // True while the owner's state must keep the game interface hidden (a
     // window in front, a transition under way).
@@ -77,6 +98,16 @@ public:
     static T* CreateManagerObject();
 
     CLoadingController* GetLoadingController() const { return GetSlot<CLoadingController>(ESlot::LoadingController); }
+    CRequestThrottle* GetRequestLimiter() const { return GetOwned<CRequestThrottle>(EOwned::RequestThrottle); }
+    CRequestThrottle* GetRequestThrottle() const { return GetRequestLimiter(); }
+    CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
+    // The chat screen, once it woke under a hub.
+    CDragListScreen* GetChatScreen() const { return GetSlot<CDragListScreen>(ESlot::ChatScreen); }
+
+    // What the last bundle scene the main controller waits for was opened
+    // for (0 before any).
+    std::int32_t GetWaitMode() const noexcept { return waitMode_; }
+    void SetWaitMode(std::int32_t mode) noexcept { waitMode_ = mode; }
 
     std::int32_t GetGameState() const noexcept { return gameState_; }
     // A request: ignored for the current state or one outside 1 to 7; from 2
@@ -119,7 +150,18 @@ private:
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 
+    struct TOwned {
+        std::shared_ptr<void> holder;
+        void* typed = nullptr;
+        // A copied hub starts without the originals' objects.
+        TOwned() = default;
+        TOwned(const TOwned&) noexcept {}
+        TOwned& operator=(const TOwned&) noexcept { return *this; }
+    };
+
     CSlotStore<ESlot> slots_;
+    std::array<TOwned, static_cast<std::size_t>(EOwned::Count)> owned_{};
+    std::int32_t waitMode_ = 0;
     std::int32_t gameState_ = kStateInitial;
     bool mainPlayEntered_ = false;
     std::uint8_t uiShown_ = 1;

@@ -12,3 +12,7 @@ void CNameRegistry::SetKind(std::string_view name, std::int32_t kind) {
 }
 
 bool CNameRegistry::Contains(std::string_view name) const { return kinds_.find(name) != kinds_.end(); }
+
+void CNameRegistry::Remove(std::string_view name) {
+    if (auto it = kinds_.find(name); it != kinds_.end()) kinds_.erase(it);
+}

@@ -16,6 +16,8 @@ public:
     std::int32_t GetKind(std::string_view name) const;
     void SetKind(std::string_view name, std::int32_t kind);
     bool Contains(std::string_view name) const;
+    // Forgets the name (its object or bundle is gone).
+    void Remove(std::string_view name);
     void Clear() { kinds_.clear(); }
 
 private:

@@ -118,9 +118,10 @@ ERouteResult Switches(TRouteInput& input) {
 
 ERouteResult ServerTextAndBoard(TRouteInput& input) {
     // The server text ahead of the board goes to the main controller's
-    // server-text step once it has one; the board is read either way.
+    // server-text step; the board is read either way.
     const std::uint8_t length = input.reader.ReadByte();
-    input.reader.ReadRaw(length);
+    const std::string_view text = input.reader.ReadRaw(length);
+    if (CMainController* mc = AppGlobals::GetMainController()) mc->ApplyServerText(text);
     CNetBoard* board = input.connection.GetBoard();
     if (!board) throw engine::NullReferenceError("no key board");
     board->ReadKeyBoard(input.reader);

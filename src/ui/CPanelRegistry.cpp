@@ -9,8 +9,11 @@
 void CPanelRegistry::RegisterPanel(std::string_view key, engine::GameObject* go) {
     if (!go || go->IsDestroyed()) return;
     try {
-        if (panels_.find(key) != panels_.end()) return;
-        panels_.emplace(std::string(key), engine::Ref<engine::GameObject>(go));
+        // A key whose object was destroyed is free again.
+        auto it = panels_.find(key);
+        if (it != panels_.end() && it->second) return;
+        if (it == panels_.end()) panels_.emplace(std::string(key), engine::Ref<engine::GameObject>(go));
+        else it->second = go;
         stack_.Add(go);
     } catch (const std::exception& e) {
         CScreenLogger::ConsoleError(fmt::format("RegisterPanel {}: {}", key, e.what()));

@@ -14,8 +14,9 @@ public:
     // Written to the console before the exception's text when a panel start fails.
     static constexpr std::string_view kStartErrorSeparator = " :: panel start failed: ";
 
-    // Stores a new key and registers the object in the depth stack; an
-    // existing key changes nothing. Failures go to the console.
+    // Stores a new key and registers the object in the depth stack; a key
+    // held by a live object changes nothing, one whose object was destroyed
+    // is taken over. Failures go to the console.
     void RegisterPanel(std::string_view key, engine::GameObject* go);
     // Forgets the key; the depth stack keeps the object's entry.
     void UnregisterPanel(std::string_view key);

@@ -12,7 +12,8 @@ class CSpriteFrameAnim;
 
 class CSpriteAnimRegistry {
 public:
-    // Adds the pair; a key already present or an empty one is ignored silently.
+    // Adds the pair; a key held by a live animation or an empty one is
+    // ignored silently, a key whose animation was destroyed is taken over.
     void Register(std::string_view key, CSpriteFrameAnim* anim) noexcept;
     // False for an empty name, an unknown one or a destroyed animation.
     bool TryGet(std::string_view name, CSpriteFrameAnim*& anim) const;

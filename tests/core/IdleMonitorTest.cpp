@@ -4,6 +4,7 @@
 
 #include "core/CIdleMonitor.h"
 #include "CoreFixture.h"
+#include "PlayerInfoFixture.h"
 
 namespace {
 
@@ -22,11 +23,8 @@ protected:
         });
     }
 
-    // The player information and the bag's list, which main play always waits for.
-    void MarkPlayerData() {
-        monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
-        monitor->MarkActivity(CIdleMonitor::kChannelInventory);
-    }
+    // The bag's list, which main play waits for beside the player information.
+    void MarkBagList() { monitor->MarkActivity(CIdleMonitor::kChannelInventory); }
 
     CMainController* mc = nullptr;
     CIdleMonitor* monitor = nullptr;
@@ -49,18 +47,35 @@ TEST_F(IdleMonitor, MainPlayBeginsWhenTheLastInitialDataArrives) {
     EXPECT_GT(monitor->GetLastActivityTime(), 2.0f);
 }
 
+TEST_F(IdleMonitor, MainPlayWaitsForThePlayerInformation) {
+    EXPECT_TRUE(monitor->IsRequired(CIdleMonitor::kChannelPlayerInfo));
+    CManagerHub* hub = MakeHub();
+    Watch(hub);
+    hub->SetGameState(4);
+    monitor->TryAdvance();
+    Frames(3);
+    EXPECT_EQ(hub->GetGameState(), 2);
+    MarkBagList();
+    EXPECT_EQ(hub->GetGameState(), 2);
+    player_info_fixture::Deliver();
+    EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelPlayerInfo));
+    EXPECT_EQ(hub->GetGameState(), 4);
+    EXPECT_EQ(states, (std::vector<int>{3, 4}));
+}
+
 TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {
     monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
-    MarkPlayerData();
+    MarkBagList();
     monitor->MarkActivity(true);
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelMarkLists));
+    player_info_fixture::Deliver();
     CManagerHub* hub = MakeHub();
     EXPECT_EQ(hub->GetGameState(), 4);
 }
 
 TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
     monitor->RequireChannel(CIdleMonitor::kChannelUnlockTree);
-    MarkPlayerData();
+    MarkBagList();
     CManagerHub* hub = MakeHub();
     Watch(hub);
     monitor->TriggerOnce();
@@ -73,8 +88,10 @@ TEST_F(IdleMonitor, TriggerOnceMovesOnWhateverHasArrivedAndOnlyOnce) {
     monitor->TriggerOnce();
     hub->SetGameState(4);
     EXPECT_EQ(hub->GetGameState(), 2);
-    MarkPlayerData();
+    MarkBagList();
     monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
+    EXPECT_EQ(hub->GetGameState(), 2) << "the player information has not come again";
+    player_info_fixture::Deliver();
     EXPECT_EQ(hub->GetGameState(), 4);
 }
 
@@ -88,7 +105,8 @@ TEST_F(IdleMonitor, UnknownChannelsAreIgnored) {
 
 TEST_F(IdleMonitor, ResetGameWaitsForFreshDataAndSaysWhatItCouldNotDo) {
     monitor->RequireChannel(CIdleMonitor::kChannelInventory);
-    MarkPlayerData();
+    MarkBagList();
+    player_info_fixture::Deliver();
     CManagerHub* hub = MakeHub();
     ASSERT_EQ(hub->GetGameState(), 4);
     mc->ResetGame(3);

@@ -6,6 +6,7 @@
 #include "core/CIdleMonitor.h"
 #include "core/CLoadingRoute.h"
 #include "CoreFixture.h"
+#include "PlayerInfoFixture.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ class Loading : public CoreFixture {
 protected:
     void SetUp() override {
         monitor = MakeMainController()->GetIdleMonitor();
-        monitor->RequireChannel(CIdleMonitor::kChannelInventory);
         hub = MakeHub();
         controller = hub->GetLoadingController();
         ASSERT_NE(controller, nullptr);
@@ -34,9 +34,8 @@ TEST_F(Loading, ARouteChangeHappensOnlyDuringMainPlay) {
     controller->GoToRoute("field", "", "");
     EXPECT_EQ(controller->GetRoute(), town);  // state 2: refused
 
-    monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
-
-    monitor->MarkActivity(CIdleMonitor::kChannelInventory);  // on to main play
+    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    player_info_fixture::Deliver();  // on to main play
     ASSERT_EQ(hub->GetGameState(), 4);
     std::vector<int> states;
     hub->AddUIVeto(nullptr, [&] {

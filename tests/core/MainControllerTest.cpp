@@ -41,10 +41,10 @@ TEST_F(Startup, AFailingStepLogsItsNumberAndTheNextRuns) {
 TEST_F(Startup, AFailingResetStepIsLoggedAndTheNextRuns) {
     CMainController* mc = MakeMainController();
     g_ran.clear();
-    const CMainController::TResetStep steps[] = {{"windows", &StepOk}, {"inventory", &StepFails}, {"music", &StepAfter}};
+    const CMainController::TResetStep steps[] = {{10, "windows", &StepOk}, {21, "inventory", &StepFails}, {80, "music", &StepAfter}};
     mc->RunResetSteps(steps);
     EXPECT_EQ(g_ran, (std::vector<std::string>{"ok", "fails", "after"}));
-    EXPECT_TRUE(HasLine("error: reset step (inventory): NullReferenceError"));
+    EXPECT_TRUE(HasLine("error: reset step 21 (inventory): NullReferenceError"));
 }
 
 TEST_F(Startup, WakeUpAndTheNumberedStartUpRunOnce) {

@@ -7,6 +7,7 @@
 #include "core/CIdleMonitor.h"
 #include "core/CLoadingController.h"
 #include "CoreFixture.h"
+#include "PlayerInfoFixture.h"
 
 namespace {
 
@@ -16,14 +17,13 @@ protected:
         mc = MakeMainController();
         monitor = mc->GetIdleMonitor();
         ASSERT_NE(monitor, nullptr);
-        // The hub waits in state 2 for the inventory's list.
-        monitor->RequireChannel(CIdleMonitor::kChannelInventory);
+        // The hub waits in state 2 for the player information.
         hub = MakeHub();
     }
 
 
     // Walks a fresh hub to `state` through requests the machine accepts; the
-    // inventory's list arrives once the hub is in state 3.
+    // player information arrives once the hub is in state 3.
     void Reach(int state) {
         if (hub) engine::Object::DestroyImmediate(hub->gameObject());
         monitor->Reset();
@@ -31,8 +31,8 @@ protected:
         ASSERT_EQ(hub->GetGameState(), 2);
         if (state == 2) return;
         hub->SetGameState(3);
-        monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+        player_info_fixture::Deliver();
         static const std::vector<std::vector<int>> fromIdle = {
             {}, {1}, {2}, {}, {4}, {4, 5}, {4, 6}, {7},
         };
@@ -92,8 +92,8 @@ TEST_F(GameState, TheInterfaceDecisionIsRecomputedAfterEveryChange) {
     hub->SetGameState(3);
     EXPECT_FALSE(hub->IsUIShown());
     windowInFront = false;
-    monitor->MarkActivity(CIdleMonitor::kChannelPlayerInfo);
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    player_info_fixture::Deliver();
     hub->SetGameState(4);
     EXPECT_TRUE(hub->IsUIShown());
     hub->SetGameState(4);  // ignored: nothing recomputed

@@ -106,7 +106,8 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         bool named;
     } cases[] = {
         {Head(77, 1), "Module77 command 1", false},         {Head(16, 1), "Inventory command 1", false}, {Head(12, 1), "Module12 command 1", true},
-        {Head(1, 4), "System command 4", true},             {Head(3, 84), "Character command 84", false},
+        {Head(1, 13), "System command 13", true},           {Head(1, 4), "System command 4", false},
+        {Head(3, 84), "Character command 84", false},
         {Head(2, 49), "Login command 49", false},           {Head(2, 1), "Login command 1", false},
         {Head(6, 2), "Module6 command 2", false},           {Head(6, 1), "Module6 command 1", true},
         {Head(46, 1) + std::string(2, '\0'), "Module46 command 1", true},

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "PlayerInfoFixture.h"
+#include "core/CIdleMonitor.h"
+#include "engine/objects/Transform.h"
+#include "net/CNetConnection.h"
+#include "net/CNetMsgHandlers.h"
+#include "net/CPacketCodec.h"
+#include "player/CPlayerInfo.h"
+#include "screens/chat/CDragListScreen.h"
+#include "services/CSignedWebRequest.h"
+#include "services/TSpawnOptions.h"
+#include "net/CRequestThrottle.h"
+#include "support/ScriptedGameServer.h"
+#include "ui/CWindowHost.h"
+
+namespace {
+
+using C = CPacketCodec;
+using player_info_fixture::Text;
+
+class MainControllerServices : public CoreFixture {
+protected:
+    void SetUp() override {
+        mc = MakeMainController();
+        hub = MakeHub();
+    }
+    static std::string Head(int module, int command) {
+        return C::EncodeByte(static_cast<std::uint8_t>(module)) + C::EncodeByte(static_cast<std::uint8_t>(command));
+    }
+    CMainController* mc = nullptr;
+    CManagerHub* hub = nullptr;
+};
+
+TEST_F(MainControllerServices, TheBuiltManagersAreCreatedAndReachable) {
+    EXPECT_NE(mc->GetResourceRegistry(), nullptr);
+    ASSERT_NE(hub->GetRequestLimiter(), nullptr);
+    EXPECT_EQ(hub->GetRequestLimiter()->GetMode(), 0);
+    EXPECT_EQ(hub->GetSignedWebRequest(), hub->GetComponent<CSignedWebRequest>());
+    EXPECT_NE(hub->GetSignedWebRequest(), nullptr);
+}
+
+TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndConnectionToTheStart) {
+    std::vector<int> numbers;
+    std::vector<std::string> names;
+    for (const auto& step : CMainController::ResetSteps()) {
+        numbers.push_back(step.number);
+        names.emplace_back(step.name);
+    }
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
+                                               "local player's bag", "connection closed", "idle monitor"}));
+
+    testing_support::ScriptedGameServer server;
+    CNetConnection* connection = AppGlobals::GetConnection();
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
+    mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelInventory);
+    player_info_fixture::Deliver();
+    ASSERT_EQ(AppGlobals::GetSession()->playerId, 99001);
+    ASSERT_EQ(hub->GetGameState(), 4);
+
+    mc->ResetGame(3);
+    EXPECT_EQ(AppGlobals::GetSession()->playerId, 0);
+    EXPECT_FALSE(connection->IsConnected());
+    EXPECT_FALSE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelPlayerInfo));
+    EXPECT_TRUE(HasLine("error: ResetGame(3): no front-end panel controller"));
+}
+
+TEST_F(MainControllerServices, ChatLinesReachTheHubsChatScreen) {
+    auto* chat = engine::GameObject::Create("Chat")->AddComponent<CDragListScreen>();
+    ASSERT_EQ(hub->GetChatScreen(), chat);
+    CNetConnection* connection = AppGlobals::GetConnection();
+    const std::string messages[] = {
+        Head(22, 1) + C::EncodeInt32(0) + Text("Ann") + Text("hello"),
+        Head(22, 5) + C::EncodeInt32(0) + Text("Bob") + Text("psst") + C::EncodeInt32(99001),
+        Head(22, 7) + C::EncodeInt32(0) + Text("Sys") + Text("other handler"),
+    };
+    for (const std::string& m : messages) {
+        CPacketReader reader(m);
+        CNetDispatcher::Route(*connection, reader);
+    }
+    // A text cut short ends the dispatch with the read's error; nothing reaches the screen.
+    const std::string cut = Head(22, 3) + C::EncodeInt32(0) + Text("Cut") + C::EncodeByte(9) + "short";
+    CPacketReader reader(cut);
+    EXPECT_ANY_THROW(CNetDispatcher::Route(*connection, reader));
+    ASSERT_EQ(chat->lines().size(), 2u);
+    EXPECT_EQ(chat->lines()[0].type, 1);
+    EXPECT_EQ(chat->lines()[0].sender, "Ann");
+    EXPECT_EQ(chat->lines()[0].text, "hello");
+    EXPECT_EQ(chat->lines()[1].type, 5);
+    EXPECT_EQ(chat->lines()[1].text, "psst");
+    EXPECT_TRUE(chat->IsUnread());
+}
+
+TEST_F(MainControllerServices, TheServerTextSetsTheDeveloperSwitchAndTheDownloadAddress) {
+    struct TCase {
+        std::string text;
+        bool developer;
+        std::string mode;
+        std::string address;
+        bool refused;
+    } cases[] = {
+        {"[DEV-7|https://cdn.example/b/]", true, "DEV-7", "https://cdn.example/b/", false},
+        {"xx[live|http://10.0.0.2/]yy", false, "live", "http://10.0.0.2/", false},
+        {"live", false, "live", "", false},
+        {"[live|file:///etc/]", false, "live", "", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        AppGlobals::SetDeveloperHostOn(false);
+        CMainController* fresh = mc;
+        fresh->ApplyServerText(c.text);
+        EXPECT_EQ(AppGlobals::IsFixedServerMode(), c.developer);
+        EXPECT_EQ(fresh->GetServerMode(), c.mode);
+        if (!c.address.empty()) {
+            EXPECT_EQ(fresh->GetDownloadBaseAddress(), c.address);
+        }
+        EXPECT_EQ(HasLine("refused download address"), c.refused);
+    }
+}
+
+TEST_F(MainControllerServices, TheServerTextOfTheKeyBoardMessageIsApplied) {
+    const std::string text = "[dev|https://cdn.example/]";
+    std::string m = Head(2, 52) + C::EncodeByte(static_cast<std::uint8_t>(text.size())) + text;
+    CPacketReader reader(m);
+    CNetDispatcher::Route(*AppGlobals::GetConnection(), reader);
+    EXPECT_TRUE(AppGlobals::IsDeveloperHostOn());
+    EXPECT_EQ(mc->GetDownloadBaseAddress(), "https://cdn.example/");
+}
+
+TEST_F(MainControllerServices, MessagesWithoutAUseAreLoggedWithTheNetworkLogOnly) {
+    const std::string m = Head(2, 36) + C::EncodeByte(0xab) + C::EncodeUInt16(7);
+    for (bool on : {false, true}) {
+        mc->netLog = on;
+        CPacketReader reader(m);
+        CNetDispatcher::Route(*AppGlobals::GetConnection(), reader);
+        EXPECT_EQ(HasLine("info: module 2 command 36: [ab 07 00]"), on);
+    }
+}
+
+TEST_F(MainControllerServices, WaitingForABundleSceneIsRefusedWithoutTheDownloads) {
+    EXPECT_FALSE(mc->OpenWaitingBundle("scene_a", 5, 3, 0));
+    EXPECT_EQ(hub->GetGameState(), 2);
+    EXPECT_EQ(hub->GetWaitMode(), 0);
+    engine::Object::DestroyImmediate(hub->gameObject());
+    EXPECT_FALSE(mc->OpenWaitingBundle("scene_a", 5, 3, 0));
+}
+
+TEST_F(MainControllerServices, TheClientTagIsItsLengthTheTextAndThree) {
+    const std::string tag = AppGlobals::BuildClientTag();
+    ASSERT_EQ(tag.size(), AppGlobals::kClientTag.size() + 2);
+    EXPECT_EQ(static_cast<unsigned char>(tag.front()), AppGlobals::kClientTag.size());
+    EXPECT_EQ(tag.substr(1, AppGlobals::kClientTag.size()), AppGlobals::kClientTag);
+    EXPECT_EQ(tag.back(), '\x03');
+}
+
+TEST_F(MainControllerServices, TracesRunOnlyWhileTheTraceSwitchIsOn) {
+    CScreenLogger::SetConsoleEnabled(true);
+    AppGlobals::TraceStart("off", 1);
+    AppGlobals::TraceStop();
+    mc->traceSwitch = true;
+    AppGlobals::TraceStart("load", 2);
+    AppGlobals::TraceStop();
+    ASSERT_EQ(console.size(), 1u) << testing::PrintToString(console);
+    EXPECT_NE(console[0].find("TestBody"), std::string::npos) << console[0];
+    EXPECT_NE(console[0].find("[2] load"), std::string::npos) << console[0];
+}
+
+TEST_F(MainControllerServices, ObjectsAreMadeAndFoundUnderTheWindowHost) {
+    auto* host = engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    engine::GameObject* prefab = engine::GameObject::Create("Row(Clone)");
+    prefab->transform()->set_localPosition({3, 4, 5});
+    prefab->transform()->set_localScale({2, 2, 2});
+
+    engine::GameObject* child = AppGlobals::InstantiateChild(prefab, 5, host->gameObject()->transform(), -1.0f);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->name(), "Row(Clone)");
+    EXPECT_EQ(child->transform()->localPosition(), (engine::Vector3{3, 4, -1}));
+    EXPECT_EQ(child->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(child->layer(), 5);
+
+    engine::GameObject* placed = AppGlobals::InstantiateUnderUIRoot(prefab, 0, -7.0f);
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->transform()->parent(), host->gameObject()->transform());
+    EXPECT_EQ(placed->transform()->localPosition(), (engine::Vector3{3, 4, -7}));
+    EXPECT_EQ(placed->transform()->localScale(), (engine::Vector3{2, 2, 2}));
+
+    engine::GameObject* clone = AppGlobals::CloneUnderWindowHost(prefab, 0, 0);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "Row");
+    engine::GameObject* found = nullptr;
+    EXPECT_TRUE(AppGlobals::ObjectExists("Row", found));
+    EXPECT_EQ(found, clone);
+    EXPECT_FALSE(AppGlobals::ObjectExists("Nowhere", found));
+    EXPECT_EQ(found, nullptr);
+
+    EXPECT_EQ(AppGlobals::InstantiateChild(nullptr, 0, host->gameObject()->transform(), 0), nullptr);
+    EXPECT_EQ(AppGlobals::InstantiateUI("", 0, TSpawnOptions{}, false), nullptr);
+    EXPECT_EQ(AppGlobals::InstantiateUI("NoSuchWindow", 0, TSpawnOptions{}, false), nullptr);
+}
+
+}  // namespace
