@@ -9,6 +9,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
@@ -30,8 +31,6 @@ CPlayerInfo* CNetMsgHandlers::FindLocalSession() {
     CNetMsgHandlers* handlers = Find();
     return handlers ? handlers->GetRecord(1) : nullptr;
 }
-
-std::string CNetMsgHandlers::GetText(std::int32_t id) { return fmt::format("[{}]", id); }
 
 void CNetMsgHandlers::Awake() { CreateRecords(); }
 void CNetMsgHandlers::OnDestroy() { ReleaseRecords(); }
@@ -304,8 +303,8 @@ std::string CNetMsgHandlers::BuildAmountChangeText(std::int32_t kind, std::int64
     if (kindText == 0 || oldAmount == newAmount) return {};
     auto difference = static_cast<std::int32_t>(static_cast<std::uint32_t>(newAmount - oldAmount));
     std::int64_t shown = std::llabs(static_cast<std::int64_t>(difference));
-    return fmt::format("{}{}{}{}{}", GetText(difference > 0 ? kTextIncrease : kTextDecrease), kTipSeparator, shown,
-                       kTipSuffix, GetText(kindText));
+    return fmt::format("{}{}{}{}{}", CTextManager::GetText(difference > 0 ? kTextIncrease : kTextDecrease), kTipSeparator, shown,
+                       kTipSuffix, CTextManager::GetText(kindText));
 }
 
 void CNetMsgHandlers::AnnounceAmountChange(std::int32_t kind, std::int64_t oldAmount, std::int64_t newAmount) {

@@ -152,6 +152,7 @@ TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {
 
 TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     mc->netLog = true;
+    LoadTexts({{100205, "The server is busy"}, {100249, "The list has changed"}});
     Frames(2);
     auto* client = connection->GetClient();
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({77, 1})));
@@ -163,7 +164,8 @@ TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     EXPECT_EQ(client->QueuedMessageCount(), 0u);
     EXPECT_TRUE(HasLine("no handler for Inventory command 1"));
     EXPECT_EQ(Session().GetBattleFlag(), 1);
-    EXPECT_TRUE(HasLine("[100205]"));
+    EXPECT_TRUE(HasLine("info: The server is busy"));  // code 14 shows code 5's text
+    EXPECT_FALSE(HasLine("The list has changed"));
     EXPECT_FALSE(HasLine("no handler for Result command 22"));
 }
 
