@@ -133,9 +133,17 @@ TEST_F(ConnectionTest, TheFirstDispatchCallWaitsAMoment) {
 
 TEST_F(ConnectionTest, DispatchPassHandlesAtMost9999AndLosesNone) {
     Frames(2);
-    for (int i = 0; i < 10000; ++i) connection->GetClient()->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 84})));
+    // Each message sets the progress point to its own number, so the value
+    // after a pass says how many were handled, in order.
+    for (int i = 1; i <= 10000; ++i)
+        connection->GetClient()->AcceptReceived(
+            ScriptedGameServer::Frame(Bytes({3, 111}) + CPacketCodec::EncodeInt32(i)));
     connection->ProcessNetMessages();
+    EXPECT_EQ(Session().GetThresholdPoints(), 9999);
     EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 1u);
+    connection->ProcessNetMessages();
+    EXPECT_EQ(Session().GetThresholdPoints(), 10000);
+    EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 0u);
 }
 
 TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {

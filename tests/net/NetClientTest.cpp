@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CScreenLogger.h"
@@ -193,8 +194,11 @@ TEST(NetClientSocket, SeesThePeerClose) {
     ASSERT_TRUE(server.WaitForClient());
     ASSERT_TRUE(client.IsConnected());
     server.CloseClient();
+    // The peer's close takes a moment to cross the loopback; wait for it
+    // without spinning.
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client.IsConnected() && std::chrono::steady_clock::now() < end) {}
+    while (client.IsConnected() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(client.IsConnected());
 }
 
