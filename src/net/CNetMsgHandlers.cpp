@@ -14,6 +14,18 @@
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "services/CSignedWebRequest.h"
+
+namespace {
+
+// The hub's signed web request; none while the hub holds no such slot.
+CSignedWebRequest* SignedWebRequestOf(CManagerHub& hub) {
+    // joins: CManagerHub (GetSignedWebRequest)
+    (void)hub;
+    return nullptr;
+}
+
+}  // namespace
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
@@ -107,10 +119,12 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
         ReadLevelLimits(in);
 
         if (CManagerHub* hub = AppGlobals::GetHub()) {
+            // The module 19 window's transition flag is cleared here once it exists.
             hub->SetCounter(counter);
-            // The module 19 and 14 windows, the signed web request, the group
-            // window, the login flow's connect state (9) and the guide value
-            // join here with their subsystems.
+            if (CSignedWebRequest* web = SignedWebRequestOf(*hub)) web->SetIdentity(p.accountId, counter);
+            // The module 14 window's saved ids, the group window's state, the
+            // login flow's connect state (9) and the guide value join here
+            // with their subsystems.
             (void)guideValue;
         }
         // The daily flag, the per-account settings and the analytics identity
