@@ -134,7 +134,7 @@ TEST(NetClientFrames, RefusesAPayloadTheLengthFieldCannotHold) {
     client.EnqueueSend(std::string(65536, 'x'), false);
     EXPECT_EQ(client.PendingSendBytes(), 0u);
     client.EnqueueSend(std::string(65535, 'x'), false);
-    EXPECT_EQ(client.PendingSendBytes(), 65535u + CNetProtocol::kOutgoingHeaderLength);
+    EXPECT_EQ(client.PendingSendBytes(), 65535u + CNetProtocol::Current().OutgoingHeaderLength());
 }
 
 TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
@@ -147,15 +147,15 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
 
     const std::int32_t key = CNetBoard::KeyFor(0x42);
     client.SetKey(key);
-    const std::uint8_t mask = CNetProtocol::MaskOf(key);
+    const std::uint8_t mask = CNetProtocol::Current().MaskOf(key);
     ASSERT_NE(mask, 0);
     client.EnqueueSend(Bytes({7, 1, 5}), false);
     client.EnqueueSend(Bytes({7, 2, 6}), true);
     client.Pump();
-    ASSERT_TRUE(server.WaitForRawBytes(2 * (CNetProtocol::kOutgoingHeaderLength + 3)));
+    ASSERT_TRUE(server.WaitForRawBytes(2 * (CNetProtocol::Current().OutgoingHeaderLength() + 3)));
 
-    std::string clear = std::string(CNetProtocol::kOutgoingPrefix) + Bytes({3, 0, 7, 1, 5});
-    std::string second = std::string(CNetProtocol::kOutgoingPrefix) + Bytes({3, 0, 7, 2, 6});
+    std::string clear = CNetProtocol::Current().outgoingPrefix + Bytes({3, 0, 7, 1, 5});
+    std::string second = CNetProtocol::Current().outgoingPrefix + Bytes({3, 0, 7, 2, 6});
     for (char& c : second) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
     EXPECT_EQ(server.RawReceived(), clear + second);
 }
