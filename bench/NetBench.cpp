@@ -19,7 +19,7 @@
 namespace {
 
 std::string Frame(std::string_view payload) {
-    std::string frame(reinterpret_cast<const char*>(CNetProtocol::kIncomingMark), 2);
+    std::string frame(reinterpret_cast<const char*>(CNetProtocol::Current().incomingMark.data()), 2);
     CPacketCodec::AppendUInt16(frame, static_cast<std::uint16_t>(payload.size()));
     frame.append(payload);
     return frame;

@@ -31,6 +31,7 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "net/CNetConnection.h"
+#include "net/CNetProtocol.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ int main(int argc, char** argv) {
                                        std::filesystem::absolute(config.dataFolder).string(),
                                        std::filesystem::absolute(content / "streaming").string());
         OpenDataFolder(config.dataFolder);
+        // The wire protocol's values, shared with the server; without the
+        // file the built-in values hold.
+        if (const auto protocolFile = content / CNetProtocol::kFileName; std::filesystem::exists(protocolFile))
+            CNetProtocol::SetCurrent(CNetProtocol::Load(protocolFile));
+        else
+            std::fprintf(stderr, "client: no protocol settings at %s; built-in values\n", protocolFile.string().c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "client: %s\n", e.what());
         return kStartupFailed;

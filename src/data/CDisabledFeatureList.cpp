@@ -1,13 +1,14 @@
 #include "data/CDisabledFeatureList.h"
 
-#include <algorithm>
-
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "net/CPacketReader.h"
 
-bool CDisabledFeatureList::Contains(std::int16_t id) const {
-    return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+bool CDisabledFeatureList::Contains(std::int16_t id) const { return listed_.contains(id); }
+
+void CDisabledFeatureList::SetIds(std::vector<std::int16_t> ids) {
+    ids_ = std::move(ids);
+    listed_ = std::unordered_set<std::int16_t>(ids_.begin(), ids_.end());
 }
 
 void CDisabledFeatureList::HandleMessage(std::string_view message) {
@@ -19,7 +20,7 @@ void CDisabledFeatureList::HandleMessage(std::string_view message) {
         // message ends at its last byte instead of allocating for it.
         for (std::int32_t i = 0; i < count; ++i) {
             const auto id = static_cast<std::int16_t>(in.ReadUInt16());
-            if (!Contains(id)) ids_.push_back(id);
+            if (listed_.insert(id).second) ids_.push_back(id);
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException("CDisabledFeatureList", e);
@@ -36,7 +37,5 @@ bool CDisabledFeatureList::IsAllowed(std::uint16_t id) const {
 
 bool CDisabledFeatureList::IsEventAllowed(std::int32_t eventKind, std::uint16_t parameter) const {
     if (eventKind != kFeatureEventKind) return true;
-    for (std::int16_t id : ids_)
-        if (id != 0 && static_cast<std::uint16_t>(id) == parameter) return false;
-    return true;
+    return parameter == 0 || !Contains(static_cast<std::int16_t>(parameter));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CDisabledFeatureList {
@@ -14,7 +15,10 @@ public:
 
     CDisabledFeatureList() = default;
 
-    void Clear() { ids_.clear(); }
+    void Clear() {
+        ids_.clear();
+        listed_.clear();
+    }
     // Replaces the list with the message's ids (repeats dropped). A message
     // cut short is logged; the ids read before the fault stay.
     void HandleMessage(std::string_view message);
@@ -26,10 +30,11 @@ public:
     bool IsEventAllowed(std::int32_t eventKind, std::uint16_t parameter) const;
 
     const std::vector<std::int16_t>& GetIds() const noexcept { return ids_; }
-    void SetIds(std::vector<std::int16_t> ids) { ids_ = std::move(ids); }
+    void SetIds(std::vector<std::int16_t> ids);
 
 private:
     bool Contains(std::int16_t id) const;
 
-    std::vector<std::int16_t> ids_;
+    std::vector<std::int16_t> ids_;          // in the message's order
+    std::unordered_set<std::int16_t> listed_;  // the same ids, for the lookups
 };

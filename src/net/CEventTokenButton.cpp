@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/math/Vector3.h"
+#include "toolkit/UISprite.h"
 
 ENGINE_REGISTER(CEventTokenButton, ENGINE_METHOD(Setup), ENGINE_METHOD(Trigger));
 
@@ -12,14 +13,16 @@ void CEventTokenButton::Setup() {
     engine::Vector3 local = t->localPosition();
     local.z = inFront ? kFrontDepth : kBackDepth;
     t->set_localPosition(local);
-    // The child sprite's switch (1 in front, 0 behind) is set here once the
-    // toolkit's sprite exists; a missing child or sprite is skipped.
+    // The child sprite's switch shows which side the button is on; a missing
+    // child or sprite is skipped.
+    if (engine::Transform* child = t->Find(kFrontSpriteChild))
+        if (auto* sprite = child->gameObject()->GetComponent<UISprite>()) sprite->set_flag(inFront ? 1 : 0);
 }
 
 void CEventTokenButton::Trigger() {
     if (!HasEventManager()) return;
+    // joins: CEventManager
     // The token of eventId for the local player (the event engine's scramble
-    // of the player's id and name, written in decimal and converted to the
-    // code page) goes to CEventManager.RunEventToken once the event engine
-    // exists.
+    // of the player's id and name, in decimal, converted to the code page)
+    // goes to CEventManager.RunEventToken.
 }

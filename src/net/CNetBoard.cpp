@@ -33,10 +33,10 @@ struct TCursor {
 // Walks the board bytes b[1..163] in cell order, calling `visit(k, cursor)`
 // for every k that fills a cell.
 template <class Visit>
-void WalkBoard(int selector, Visit&& visit) {
+void WalkBoard(const CNetProtocol& protocol, int selector, Visit&& visit) {
     TCursor cursor;
     for (int k = 0; k < CNetProtocol::kBoardByteCount; ++k) {
-        if (k == CNetProtocol::kSkippedIndex || k == selector - 1) continue;
+        if (k == protocol.skippedIndex || k == selector - 1) continue;
         visit(k, cursor);
         cursor.Advance();
     }
@@ -49,17 +49,18 @@ CNetBoard::CNetBoard(CNetClient* client) : client_(client) {}
 void CNetBoard::ReadKeyBoard(CPacketReader& in) {
     if (in.Remaining() > 0) {
         try {
+            const CNetProtocol& protocol = client_ ? client_->protocol() : CNetProtocol::Current();
             std::int32_t value = in.ReadInt32();
             std::array<std::uint8_t, CNetProtocol::kBoardByteCount + 1> b{};
             auto bytes = in.ReadBytes(CNetProtocol::kBoardByteCount);
             std::copy(bytes.begin(), bytes.end(), b.begin() + 1);
             boardValue_ = value;
-            int selector = b[CNetProtocol::kSelectorIndex];
+            int selector = b[static_cast<std::size_t>(protocol.selectorIndex)];
             std::string digits = fmt::format("{:03d}", selector);
             int d0 = digits[0] - '0', d1 = digits[1] - '0', d2 = digits[2] - '0';
             bool keySet = false;
-            WalkBoard(selector, [&](int k, const TCursor& at) {
-                std::int32_t stored = b[static_cast<std::size_t>(k + 1)] ^ CNetProtocol::kBoardValueMask;
+            WalkBoard(protocol, selector, [&](int k, const TCursor& at) {
+                std::int32_t stored = b[static_cast<std::size_t>(k + 1)] ^ protocol.boardValueMask;
                 engine::At(engine::At(engine::At(grids_, at.grid, "board grid"), at.row, "board row"), at.column,
                            "board column") = stored;
                 if (at.grid == d0 && at.row == d1 && at.column == d2) {
@@ -76,20 +77,29 @@ void CNetBoard::ReadKeyBoard(CPacketReader& in) {
     // The login flow's connect state moves from 2 to 3 here once the scene flow exists.
 }
 
-std::int32_t CNetBoard::KeyFor(std::uint8_t keyByte) { return keyByte ^ CNetProtocol::kBoardValueMask; }
+std::int32_t CNetBoard::KeyFor(std::uint8_t keyByte) { return KeyFor(CNetProtocol::Current(), keyByte); }
+
+std::int32_t CNetBoard::KeyFor(const CNetProtocol& protocol, std::uint8_t keyByte) {
+    return keyByte ^ protocol.boardValueMask;
+}
 
 std::string CNetBoard::BuildBoardBlock(std::uint8_t keyByte, std::uint8_t selector, std::int32_t boardValue) {
+    return BuildBoardBlock(CNetProtocol::Current(), keyByte, selector, boardValue);
+}
+
+std::string CNetBoard::BuildBoardBlock(const CNetProtocol& protocol, std::uint8_t keyByte, std::uint8_t selector,
+                                       std::int32_t boardValue) {
     std::array<std::uint8_t, CNetProtocol::kBoardByteCount + 1> b{};
     // Filler that differs from the key byte, so a reader that picked the
     // wrong cell would get a different key.
     for (int k = 1; k <= CNetProtocol::kBoardByteCount; ++k)
         b[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((k * 37 + 11) & 0xFF);
-    b[CNetProtocol::kSelectorIndex] = selector;
+    b[static_cast<std::size_t>(protocol.selectorIndex)] = selector;
     std::string digits = fmt::format("{:03d}", selector);
     int d0 = digits[0] - '0', d1 = digits[1] - '0', d2 = digits[2] - '0';
     bool placed = false;
-    WalkBoard(selector, [&](int k, const TCursor& at) {
-        if (at.grid == d0 && at.row == d1 && at.column == d2 && k + 1 != CNetProtocol::kSelectorIndex) {
+    WalkBoard(protocol, selector, [&](int k, const TCursor& at) {
+        if (at.grid == d0 && at.row == d1 && at.column == d2 && k + 1 != protocol.selectorIndex) {
             b[static_cast<std::size_t>(k + 1)] = keyByte;
             placed = true;
         }

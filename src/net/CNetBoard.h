@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CNetClient;
+class CNetProtocol;
 class CPacketReader;
 
 class CNetBoard {
@@ -17,8 +18,8 @@ public:
     explicit CNetBoard(CNetClient* client);
 
     // Reads the board block where the reader stands and sets the client's
-    // wire key. Never throws: a short or malformed board is logged and the
-    // key stays.
+    // wire key, with the key-board values of the client's protocol. Never
+    // throws: a short or malformed board is logged and the key stays.
     void ReadKeyBoard(CPacketReader& in);
 
     const TGrid& grid(int index) const { return grids_.at(static_cast<std::size_t>(index)); }
@@ -29,8 +30,11 @@ public:
     // server side writes. `selector` names the cell (grid, row, column in
     // its three decimal digits).
     static std::string BuildBoardBlock(std::uint8_t keyByte, std::uint8_t selector, std::int32_t boardValue = 0);
+    static std::string BuildBoardBlock(const CNetProtocol& protocol, std::uint8_t keyByte, std::uint8_t selector,
+                                       std::int32_t boardValue = 0);
     // The wire key such a block gives.
     static std::int32_t KeyFor(std::uint8_t keyByte);
+    static std::int32_t KeyFor(const CNetProtocol& protocol, std::uint8_t keyByte);
 
 private:
     CNetClient* client_;

@@ -9,7 +9,6 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
 #include "engine/objects/Time.h"
 
@@ -23,8 +22,8 @@ void XorBytes(char* bytes, std::size_t count, std::uint8_t mask) {
 
 }  // namespace
 
-CNetClient::CNetClient(bool threaded)
-    : receiveBuffer_(static_cast<std::size_t>(kInitialReceiveBufferSize)), threaded_(threaded) {
+CNetClient::CNetClient(bool threaded, CNetProtocol protocol)
+    : protocol_(std::move(protocol)), receiveBuffer_(static_cast<std::size_t>(kInitialReceiveBufferSize)), threaded_(threaded) {
     try {
         socket_.SetLinger(false, 0);
         socket_.SetReceiveBufferSize(kInitialReceiveBufferSize);
@@ -191,7 +190,7 @@ void CNetClient::AcceptReceived(std::string_view bytes) {
     std::size_t start = receiveAccumulator_.size();
     receiveAccumulator_.append(bytes);
     if (std::int32_t key = key_; key != 0)
-        XorBytes(receiveAccumulator_.data() + start, bytes.size(), CNetProtocol::ReceiveMaskOf(key));
+        XorBytes(receiveAccumulator_.data() + start, bytes.size(), protocol_.ReceiveMaskOf(key));
     // The socket reads grow with the backlog up to one whole frame, never past it.
     std::size_t backlog = std::min(receiveAccumulator_.size() - receiveHead_, kMaxFrameBytes);
     if (receiveBuffer_.size() < backlog) receiveBuffer_.resize(backlog);
@@ -207,7 +206,7 @@ void CNetClient::CutFrames() {
         const char* header = receiveAccumulator_.data() + receiveHead_;
         auto first = static_cast<std::uint8_t>(header[0]);
         auto second = static_cast<std::uint8_t>(header[1]);
-        if (first != CNetProtocol::kIncomingMark[0] || second != CNetProtocol::kIncomingMark[1]) {
+        if (first != protocol_.incomingMark[0] || second != protocol_.incomingMark[1]) {
             BreakStream(first, second);
             return;
         }
@@ -234,7 +233,7 @@ void CNetClient::BreakStream(std::uint8_t first, std::uint8_t second) {
     CScreenLogger::LogError(fmt::format(
         "net client: broken stream from {}:{}: a frame starts {:02X} {:02X} instead of {:02X} {:02X}; "
         "connection closed",
-        host_, port_, first, second, CNetProtocol::kIncomingMark[0], CNetProtocol::kIncomingMark[1]));
+        host_, port_, first, second, protocol_.incomingMark[0], protocol_.incomingMark[1]));
     std::string().swap(receiveAccumulator_);
     receiveHead_ = 0;
     streamBroken_ = true;
@@ -257,11 +256,11 @@ void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {
         }
         TPendingFrame frame;
         frame.scramble = scramble;
-        frame.bytes.reserve(CNetProtocol::kOutgoingHeaderLength + payload.size());
-        frame.bytes.append(CNetProtocol::kOutgoingPrefix);
+        engine::Monitor::Scope scope(lock_);
+        frame.bytes.reserve(protocol_.OutgoingHeaderLength() + payload.size());
+        frame.bytes.append(protocol_.outgoingPrefix);
         CPacketCodec::AppendUInt16(frame.bytes, static_cast<std::uint16_t>(payload.size()));
         frame.bytes.append(payload);
-        engine::Monitor::Scope scope(lock_);
         pendingSendBytes_ += frame.bytes.size();
         sendQueue_.push_back(std::move(frame));
     } catch (const std::exception& e) {
@@ -277,7 +276,7 @@ void CNetClient::FlushSends() {
     std::size_t capacity = receiveBuffer_.size();
     std::size_t filled = 0;
     const std::int32_t key = key_;
-    const std::uint8_t mask = key != 0 ? CNetProtocol::MaskOf(key) : 0;
+    const std::uint8_t mask = key != 0 ? protocol_.MaskOf(key) : 0;
     while (filled < capacity && !sendQueue_.empty()) {
         TPendingFrame& frame = sendQueue_.front();
         std::size_t n = std::min(capacity - filled, frame.bytes.size() - frame.taken);
@@ -306,6 +305,11 @@ std::optional<std::string> CNetClient::DequeueMessage() {
 }
 
 void CNetClient::SetKey(std::int32_t key) { key_ = key; }
+
+void CNetClient::SetProtocol(CNetProtocol protocol) {
+    engine::Monitor::Scope scope(lock_);
+    protocol_ = std::move(protocol);
+}
 
 std::string CNetClient::GetEndpointText() const {
     return fmt::format("{}{}{}", host_, kEndpointSeparator, port_);

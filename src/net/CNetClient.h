@@ -17,6 +17,7 @@
 
 #include "engine/lib/Monitor.h"
 #include "engine/io/TcpSocket.h"
+#include "net/CNetProtocol.h"
 
 class CNetClient {
 public:
@@ -35,7 +36,8 @@ public:
     static constexpr std::string_view kNotConnectedText = "not connected";
     static constexpr std::string_view kNoRemoteText = "(no remote address)";
 
-    explicit CNetClient(bool threaded);
+    // The protocol's values are the client's own copy, read on the hot paths.
+    explicit CNetClient(bool threaded, CNetProtocol protocol = CNetProtocol::Current());
     ~CNetClient();
     CNetClient(const CNetClient&) = delete;
     CNetClient& operator=(const CNetClient&) = delete;
@@ -72,6 +74,10 @@ public:
     // is closed with an error line and the bytes still uncut are dropped.
     void AcceptReceived(std::string_view bytes);
 
+    const CNetProtocol& protocol() const noexcept { return protocol_; }
+    // Takes effect for the bytes cut and frames sent from now on.
+    void SetProtocol(CNetProtocol protocol);
+
     void SetKey(std::int32_t key);
     std::int32_t GetKey() const noexcept { return key_.load(std::memory_order_relaxed); }
 
@@ -107,6 +113,7 @@ private:
     void FlushSends();
     void NewSocket();
 
+    CNetProtocol protocol_;
     std::vector<char> receiveBuffer_;
     std::string receiveAccumulator_;
     std::size_t receiveHead_ = 0;  // bytes of the accumulator already cut

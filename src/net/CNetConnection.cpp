@@ -11,6 +11,7 @@
 #include "core/CClientConfig.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "engine/gui/Event.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "net/CNetBoard.h"
@@ -20,6 +21,7 @@
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
+#include "services/CDrawHelper.h"
 
 ENGINE_REGISTER(CNetConnection, ENGINE_METHOD(Disconnect), ENGINE_METHOD(Close),
                 ENGINE_METHOD(ArmTimeoutInvoke));
@@ -255,5 +257,30 @@ void CNetConnection::ProcessNetMessages() {
                                                 CScreenLogger::DescribeException(e)));
             break;
         }
+    }
+}
+
+void CNetConnection::OnGUI() {
+    try {
+        if (!AppGlobals::IsSceneFlowLogOn()) return;
+        CMainController* mc = AppGlobals::GetMainController();
+        if (!mc || !mc->developerPanel) return;
+        const engine::Event* event = engine::Event::current();
+        if (!event || event->type() != engine::EventType::Repaint) return;
+        float y = kOverlayTop;
+        auto line = [&](std::string_view text) {
+            CDrawHelper::DrawShadowedText(text, kOverlayLeft, y, 1);
+            y += kOverlayLineStep;
+        };
+        if (client_) line(client_->GetEndpointText());
+        line(fmt::format("{}{}", kLiveLabel, client_ && client_->IsConnected()));
+        line(fmt::format("{}{}", kFlagLabel, connected_));
+        if (client_ && AppGlobals::IsNetLogOn()) {
+            const std::string status = client_->GetStatusText();
+            CDrawHelper::DrawColoredText(status, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
+            CDrawHelper::DrawColoredText(status, 1, overlayX_, overlayY_);
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
     }
 }

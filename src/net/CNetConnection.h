@@ -27,6 +27,13 @@ public:
     static constexpr int kThreadedConnectWaitMs = 1000;
     // The method the delayed disconnect of a time-out invokes by name.
     static constexpr std::string_view kTimeoutMethod = "Disconnect";
+    // The developer overlay: lines from (5, 5), 12 units apart, each over
+    // its shadow; the client's status text at its own place.
+    static constexpr float kOverlayLeft = 5.0f;
+    static constexpr float kOverlayTop = 5.0f;
+    static constexpr float kOverlayLineStep = 12.0f;
+    static constexpr std::string_view kLiveLabel = "socket connected: ";
+    static constexpr std::string_view kFlagLabel = "connection seen: ";
 
     CNetConnection();
     // A copy starts unconnected; its wake-up makes its own client.
@@ -79,6 +86,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The developer overlay, while the scene-flow log and the developer
+    // panel are on, on repaint.
+    void OnGUI() override;
 
 private:
     void WatchState();
@@ -103,4 +113,6 @@ private:
     std::uint16_t connectPort_ = 0;
     std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;
+    float overlayX_ = 160.0f, overlayY_ = 5.0f;
+    float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
 };

@@ -7,8 +7,8 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
 #include "engine/objects/Errors.h"
-#include "net/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 
@@ -40,7 +40,7 @@ std::int32_t CNetDispatcher::NoticeTextId(std::uint8_t code) {
 void CNetDispatcher::ShowServerText(std::int32_t textId) {
     // The main controller's notice display joins here with the login flow and
     // the tips; until then the text goes to the on-screen log.
-    CScreenLogger::Log(CNetMsgHandlers::GetText(textId));
+    CScreenLogger::Log(CTextManager::GetText(textId));
 }
 
 CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacketReader& reader) {

@@ -9,10 +9,12 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "services/CSignedWebRequest.h"
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
@@ -30,8 +32,6 @@ CPlayerInfo* CNetMsgHandlers::FindLocalSession() {
     CNetMsgHandlers* handlers = Find();
     return handlers ? handlers->GetRecord(1) : nullptr;
 }
-
-std::string CNetMsgHandlers::GetText(std::int32_t id) { return fmt::format("[{}]", id); }
 
 void CNetMsgHandlers::Awake() {
     CMainController::RegisterPart(CMainController::EPart::NetMsgHandlers, this);
@@ -111,10 +111,12 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
         ReadLevelLimits(in);
 
         if (CManagerHub* hub = AppGlobals::GetHub()) {
+            // The module 19 window's transition flag is cleared here once it exists.
             hub->SetCounter(counter);
-            // The module 19 and 14 windows, the signed web request, the group
-            // window, the login flow's connect state (9) and the guide value
-            // join here with their subsystems.
+            if (CSignedWebRequest* web = hub->GetSignedWebRequest()) web->SetIdentity(p.accountId, counter);
+            // The module 14 window's saved ids, the group window's state, the
+            // login flow's connect state (9) and the guide value join here
+            // with their subsystems.
             (void)guideValue;
         }
         // The daily flag, the per-account settings and the analytics identity
@@ -307,8 +309,8 @@ std::string CNetMsgHandlers::BuildAmountChangeText(std::int32_t kind, std::int64
     if (kindText == 0 || oldAmount == newAmount) return {};
     auto difference = static_cast<std::int32_t>(static_cast<std::uint32_t>(newAmount - oldAmount));
     std::int64_t shown = std::llabs(static_cast<std::int64_t>(difference));
-    return fmt::format("{}{}{}{}{}", GetText(difference > 0 ? kTextIncrease : kTextDecrease), kTipSeparator, shown,
-                       kTipSuffix, GetText(kindText));
+    return fmt::format("{}{}{}{}{}", CTextManager::GetText(difference > 0 ? kTextIncrease : kTextDecrease), kTipSeparator, shown,
+                       kTipSuffix, CTextManager::GetText(kindText));
 }
 
 void CNetMsgHandlers::AnnounceAmountChange(std::int32_t kind, std::int64_t oldAmount, std::int64_t newAmount) {

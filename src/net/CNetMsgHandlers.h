@@ -64,10 +64,6 @@ public:
     static std::string BuildAmountChangeText(std::int32_t kind, std::int64_t oldAmount, std::int64_t newAmount);
     bool IsStatusViewShown() const;
 
-    // The localized text of an id; until the text table is built, the id in
-    // brackets stands in for it.
-    static std::string GetText(std::int32_t id);
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -31,6 +31,29 @@ TEST_F(DisabledFeatureListTest, DisabledFeatures) {
     EXPECT_TRUE(list.GetIds().empty());
 }
 
+TEST_F(DisabledFeatureListTest, AFullFrameOfIdsKeepsItsOrderAndAnswers) {
+    // As many ids as one frame carries: every id twice, first falling, then
+    // rising; ids past 32767 among them.
+    constexpr std::int32_t kIds = 16382;
+    std::string m = CPacketCodec::EncodeByte(32) + CPacketCodec::EncodeByte(1) + CPacketCodec::EncodeInt32(2 * kIds);
+    std::vector<std::int16_t> falling;
+    for (std::int32_t i = kIds - 1; i >= 0; --i) {
+        m += CPacketCodec::EncodeUInt16(static_cast<std::uint16_t>(i * 4));
+        falling.push_back(static_cast<std::int16_t>(static_cast<std::uint16_t>(i * 4)));
+    }
+    for (std::int32_t i = 0; i < kIds; ++i) m += CPacketCodec::EncodeUInt16(static_cast<std::uint16_t>(i * 4));
+    ASSERT_LE(m.size(), 0xFFFFu);
+    CDisabledFeatureList list;
+    list.HandleMessage(m);
+    EXPECT_EQ(list.GetIds(), falling);
+    EXPECT_FALSE(list.IsEventAllowed(48, 4 * 9000));  // 36000: stored negative
+    EXPECT_TRUE(list.IsEventAllowed(48, 4 * 9000 + 1));
+    EXPECT_TRUE(list.IsEventAllowed(48, 0));
+    list.SetIds({3});
+    EXPECT_FALSE(list.IsEventAllowed(48, 3));
+    EXPECT_TRUE(list.IsEventAllowed(48, 4));
+}
+
 TEST_F(DisabledFeatureListTest, RefusedFeatureShowsItsNoticeEveryTime) {
     MakeRegistry();
     CDisabledFeatureList list;

@@ -4,6 +4,9 @@
 #include <chrono>
 
 #include "NetFixture.h"
+#include "engine/gui/GUI.h"
+#include "engine/platform/Input.h"
+#include "services/CDrawHelper.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
 #include "net/CNetBoard.h"
@@ -60,6 +63,54 @@ TEST_F(ConnectionTest, KeyExchangeMasksBothDirections) {
     Session().AddListedId(5);
     server.Send(Bytes({3, 107}));
     ASSERT_TRUE(FramesUntil([&] { return Session().GetListedIdCount() == 0; }));
+}
+
+TEST_F(ConnectionTest, DeveloperOverlayShowsTheConnectionOnRepaint) {
+    engine::Input::Attach(*world);  // the input source also drives the GUI
+    auto connectionLines = [] {
+        std::vector<engine::GuiDrawCall> out;
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.text.starts_with("127.0.0.1:") || d.text.starts_with(CNetConnection::kLiveLabel) ||
+                d.text.starts_with(CNetConnection::kFlagLabel) || d.text.starts_with("connected: "))
+                out.push_back(d);
+        return out;
+    };
+    struct Case {
+        bool sceneFlowLog, developerPanel, netLog;
+        std::size_t drawn;
+    } cases[] = {{false, true, true, 0}, {true, false, true, 0}, {true, true, false, 6}, {true, true, true, 8}};
+    for (const auto& c : cases) {
+        mc->sceneFlowLog = c.sceneFlowLog;
+        mc->developerPanel = c.developerPanel;
+        mc->netLog = c.netLog;
+        Frame();
+        const auto drawn = connectionLines();
+        ASSERT_EQ(drawn.size(), c.drawn) << c.sceneFlowLog << c.developerPanel << c.netLog;
+        if (c.drawn == 0) continue;
+        const std::string texts[] = {connection->GetClient()->GetEndpointText(),
+                                     std::string(CNetConnection::kLiveLabel) + "true",
+                                     std::string(CNetConnection::kFlagLabel) + "true"};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const auto& shadow = drawn[2 * i];
+            const auto& text = drawn[2 * i + 1];
+            EXPECT_EQ(shadow.text, texts[i]);
+            EXPECT_EQ(text.text, texts[i]);
+            EXPECT_EQ(shadow.textColor, CDrawHelper::ColourOf(2));
+            EXPECT_EQ(text.textColor, CDrawHelper::ColourOf(1));
+            EXPECT_EQ(text.rect.x, 5);
+            EXPECT_EQ(text.rect.y, 5 + 12 * i);
+            EXPECT_EQ(shadow.rect.x, 6);
+            EXPECT_EQ(shadow.rect.y, 6 + 12 * i);
+        }
+        if (c.netLog) {
+            EXPECT_TRUE(drawn[6].text.starts_with("connected: True") || drawn[6].text.starts_with("connected: true"));
+            EXPECT_EQ(drawn[6].textColor, CDrawHelper::ColourOf(2));
+            EXPECT_EQ(drawn[6].rect.x, 161);
+            EXPECT_EQ(drawn[7].rect.x, 160);
+            EXPECT_EQ(drawn[7].rect.y, 5);
+        }
+    }
 }
 
 TEST_F(ConnectionTest, AShortKeyBoardKeepsTheKeyAndIsLogged) {
@@ -133,9 +184,17 @@ TEST_F(ConnectionTest, TheFirstDispatchCallWaitsAMoment) {
 
 TEST_F(ConnectionTest, DispatchPassHandlesAtMost9999AndLosesNone) {
     Frames(2);
-    for (int i = 0; i < 10000; ++i) connection->GetClient()->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 84})));
+    // Each message sets the progress point to its own number, so the value
+    // after a pass says how many were handled, in order.
+    for (int i = 1; i <= 10000; ++i)
+        connection->GetClient()->AcceptReceived(
+            ScriptedGameServer::Frame(Bytes({3, 111}) + CPacketCodec::EncodeInt32(i)));
     connection->ProcessNetMessages();
+    EXPECT_EQ(Session().GetThresholdPoints(), 9999);
     EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 1u);
+    connection->ProcessNetMessages();
+    EXPECT_EQ(Session().GetThresholdPoints(), 10000);
+    EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 0u);
 }
 
 TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {
@@ -152,6 +211,7 @@ TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {
 
 TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     mc->netLog = true;
+    LoadTexts({{100205, "The server is busy"}, {100249, "The list has changed"}});
     Frames(2);
     auto* client = connection->GetClient();
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({77, 1})));
@@ -163,7 +223,8 @@ TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     EXPECT_EQ(client->QueuedMessageCount(), 0u);
     EXPECT_TRUE(HasLine("no handler for Module12 command 1"));
     EXPECT_EQ(Session().GetBattleFlag(), 1);
-    EXPECT_TRUE(HasLine("[100205]"));
+    EXPECT_TRUE(HasLine("info: The server is busy"));  // code 14 shows code 5's text
+    EXPECT_FALSE(HasLine("The list has changed"));
     EXPECT_FALSE(HasLine("no handler for Result command 22"));
 }
 

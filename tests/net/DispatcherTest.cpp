@@ -40,6 +40,7 @@ TEST_F(DispatcherTest, EveryBoundCallNamesOneRow) {
 }
 
 TEST_F(DispatcherTest, RowsReachTheirReceivers) {
+    LoadTexts({{100217, "Your request was received"}, {100999, "The server says hello"}});
     CTableRegistry* registry = mc->GetTableRegistry();
     ASSERT_NE(registry, nullptr);
     ASSERT_NE(registry->DisabledFeatures(), nullptr);
@@ -73,11 +74,11 @@ TEST_F(DispatcherTest, RowsReachTheirReceivers) {
         {"3/112 level limits", Head(3, 112) + C::EncodeUInt16(1) + C::EncodeUInt16(9) + C::EncodeByte(40), nullptr,
          [&] { return CLevelLimitTable::Get()->Find(9) && CLevelLimitTable::Get()->Find(9)->GetLimit() == 40; }},
         {"4/2 notice 7", Head(4, 2) + C::EncodeByte(7), nullptr,
-         [&] { return HasLine("[100217]") && Session().GetNoticeFlag() == 1; }},
+         [&] { return HasLine("info: Your request was received") && Session().GetNoticeFlag() == 1; }},
         {"5/16 battle pending", Head(5, 16) + std::string(3, '\0'), nullptr,
          [&] { return Session().GetBattleFlag() == 1; }},
         {"5/6 server text id", Head(5, 6) + std::string(3, '\0') + C::EncodeByte(0) + C::EncodeInt32(100999), nullptr,
-         [&] { return HasLine("[100999]"); }},
+         [&] { return HasLine("info: The server says hello"); }},
         {"30/1 table reload", Head(30, 1) + C::EncodeByte(4) + C::EncodeByte(1) + "x", nullptr,
          [&] { return registry->IsReloadPending(); }},
         {"32/1 disabled features", Head(32, 1) + C::EncodeInt32(1) + C::EncodeUInt16(5), nullptr,

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CScreenLogger.h"
@@ -133,7 +134,7 @@ TEST(NetClientFrames, RefusesAPayloadTheLengthFieldCannotHold) {
     client.EnqueueSend(std::string(65536, 'x'), false);
     EXPECT_EQ(client.PendingSendBytes(), 0u);
     client.EnqueueSend(std::string(65535, 'x'), false);
-    EXPECT_EQ(client.PendingSendBytes(), 65535u + CNetProtocol::kOutgoingHeaderLength);
+    EXPECT_EQ(client.PendingSendBytes(), 65535u + CNetProtocol::Current().OutgoingHeaderLength());
 }
 
 TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
@@ -146,15 +147,15 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
 
     const std::int32_t key = CNetBoard::KeyFor(0x42);
     client.SetKey(key);
-    const std::uint8_t mask = CNetProtocol::MaskOf(key);
+    const std::uint8_t mask = CNetProtocol::Current().MaskOf(key);
     ASSERT_NE(mask, 0);
     client.EnqueueSend(Bytes({7, 1, 5}), false);
     client.EnqueueSend(Bytes({7, 2, 6}), true);
     client.Pump();
-    ASSERT_TRUE(server.WaitForRawBytes(2 * (CNetProtocol::kOutgoingHeaderLength + 3)));
+    ASSERT_TRUE(server.WaitForRawBytes(2 * (CNetProtocol::Current().OutgoingHeaderLength() + 3)));
 
-    std::string clear = std::string(CNetProtocol::kOutgoingPrefix) + Bytes({3, 0, 7, 1, 5});
-    std::string second = std::string(CNetProtocol::kOutgoingPrefix) + Bytes({3, 0, 7, 2, 6});
+    std::string clear = CNetProtocol::Current().outgoingPrefix + Bytes({3, 0, 7, 1, 5});
+    std::string second = CNetProtocol::Current().outgoingPrefix + Bytes({3, 0, 7, 2, 6});
     for (char& c : second) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
     EXPECT_EQ(server.RawReceived(), clear + second);
 }
@@ -193,8 +194,11 @@ TEST(NetClientSocket, SeesThePeerClose) {
     ASSERT_TRUE(server.WaitForClient());
     ASSERT_TRUE(client.IsConnected());
     server.CloseClient();
+    // The peer's close takes a moment to cross the loopback; wait for it
+    // without spinning.
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (client.IsConnected() && std::chrono::steady_clock::now() < end) {}
+    while (client.IsConnected() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(client.IsConnected());
 }
 

@@ -4,10 +4,16 @@
 // bytes take a moment to arrive, so waits poll frames up to a deadline.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "../core/CoreFixture.h"
+#include "data/CTextManager.h"
+#include "data/CTextTable.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "net/CNetMsgHandlers.h"
@@ -41,6 +47,17 @@ protected:
     }
 
     CPlayerInfo& Session() { return handlers->GetLocalSession(); }
+
+    // A tiny localized-text table in place of the built-in texts, in the
+    // table's own line form.
+    void LoadTexts(std::initializer_list<std::pair<std::int32_t, std::string_view>> texts) {
+        CTextTable* table = CTextManager::GetTable();
+        ASSERT_NE(table, nullptr);
+        table->Clear();
+        int number = 0;
+        for (const auto& [id, text] : texts)
+            table->ParseLine(++number, std::to_string(id) + "=" + std::string(text));
+    }
 
     testing_support::ScriptedGameServer server;
     CMainController* mc = nullptr;

@@ -42,8 +42,10 @@ TEST_F(NetMsgHandlersTest, NumberedUpdatesStoreTheKindsWidth) {
 }
 
 TEST_F(NetMsgHandlersTest, AmountTipsNameTheDirectionAndDifference) {
-    EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(1, 500, 200), "[400015] 300 [400011]");
-    EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(2, 200, 500), "[400014] 300 [400012]");
+    LoadTexts({{400011, "gold"}, {400012, "gems"}, {400014, "Gained"}, {400015, "Spent"}, {100155, "tokens"}});
+    EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(1, 500, 200), "Spent 300 gold");
+    EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(2, 200, 500), "Gained 300 gems");
+    EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(4, 0, 7), "Gained 7 tokens");
     EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(1, 5, 5), "");
     EXPECT_EQ(CNetMsgHandlers::BuildAmountChangeText(3, 1, 5), "");
 }

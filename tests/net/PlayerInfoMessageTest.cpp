@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "data/tables/CLevelLimitTable.h"
 #include "net/CPacketCodec.h"
 #include "services/CGameFormula.h"
 
@@ -86,6 +87,28 @@ TEST_F(PlayerInfoMessageTest, ATruncatedMessageKeepsWhatWasReadAndLogs) {
     EXPECT_EQ(p.GetCurrency2(), 70u);
     EXPECT_EQ(p.GetStat3(), 0);
     EXPECT_TRUE(HasLine("IndexOutOfRangeError"));
+}
+
+TEST_F(PlayerInfoMessageTest, AMessageCutInItsLastLevelLimitSkipsTheFollowUpSteps) {
+    CManagerHub* hub = MakeHub();
+    CLevelLimitTable* limits = CLevelLimitTable::Get();
+    ASSERT_NE(limits, nullptr);
+    limits->Add(9, 40);
+    const std::string pairs = C::EncodeUInt16(2) + C::EncodeUInt16(4) + C::EncodeByte(2) + C::EncodeUInt16(5) +
+                              C::EncodeByte(3);
+    std::string full = PlayerInfo(2, Ids({}), C::EncodeByte(0), pairs);
+    handlers->OnPlayerInfo(full.substr(0, full.size() - 1));  // the last limit byte is missing
+    EXPECT_TRUE(HasLine("IndexOutOfRangeError"));
+    EXPECT_EQ(Session().GetExtraValue(), 4);  // the field before the limits was stored
+    EXPECT_EQ(hub->GetCounter(), 0);
+    EXPECT_NE(limits->Find(9), nullptr);
+    EXPECT_EQ(limits->Find(4), nullptr);
+
+    handlers->OnPlayerInfo(full);
+    EXPECT_EQ(hub->GetCounter(), 1234);
+    EXPECT_EQ(limits->Find(9), nullptr);
+    ASSERT_NE(limits->Find(5), nullptr);
+    EXPECT_EQ(limits->Find(5)->GetLimit(), 3);
 }
 
 TEST_F(PlayerInfoMessageTest, AListCountTheMessageCannotHoldIsRefused) {

@@ -20,7 +20,8 @@ void XorBytes(std::string& bytes, std::size_t from, std::size_t count, std::uint
 
 }  // namespace
 
-ScriptedGameServer::ScriptedGameServer(std::uint16_t port) : listener_(port, 4), thread_([this] { Run(); }) {}
+ScriptedGameServer::ScriptedGameServer(std::uint16_t port, CNetProtocol protocol)
+    : protocol_(std::move(protocol)), listener_(port, 4), thread_([this] { Run(); }) {}
 
 ScriptedGameServer::~ScriptedGameServer() {
     {
@@ -113,9 +114,9 @@ void ScriptedGameServer::SetMessagesAfterKeyBoard(std::vector<std::string> paylo
 }
 
 void ScriptedGameServer::ReadFrames() {
-    const std::string_view prefix = CNetProtocol::kOutgoingPrefix;
-    const std::uint8_t mask = key_ != 0 ? CNetProtocol::MaskOf(key_) : 0;
-    const std::size_t header = CNetProtocol::kOutgoingHeaderLength;
+    const std::string_view prefix = protocol_.outgoingPrefix;
+    const std::uint8_t mask = key_ != 0 ? protocol_.MaskOf(key_) : 0;
+    const std::size_t header = protocol_.OutgoingHeaderLength();
     std::size_t at = 0;
     while (unparsed_.size() - at >= header) {
         // The client masks a frame or sends it clear frame by frame; the mark
@@ -195,8 +196,8 @@ int ScriptedGameServer::HeartbeatsAnswered() const {
     return heartbeats_;
 }
 
-std::string ScriptedGameServer::Frame(std::string_view payload) {
-    std::string frame(reinterpret_cast<const char*>(CNetProtocol::kIncomingMark), 2);
+std::string ScriptedGameServer::Frame(std::string_view payload, const CNetProtocol& protocol) {
+    std::string frame(reinterpret_cast<const char*>(protocol.incomingMark.data()), 2);
     CPacketCodec::AppendUInt16(frame, static_cast<std::uint16_t>(payload.size()));
     frame.append(payload);
     return frame;
@@ -204,8 +205,8 @@ std::string ScriptedGameServer::Frame(std::string_view payload) {
 
 void ScriptedGameServer::SendLocked(std::string_view payload) {
     if (!client_) throw std::runtime_error("ScriptedGameServer: no client to send to");
-    std::string frame = Frame(payload);
-    if (key_ != 0) XorBytes(frame, 0, frame.size(), CNetProtocol::ReceiveMaskOf(key_));
+    std::string frame = Frame(payload, protocol_);
+    if (key_ != 0) XorBytes(frame, 0, frame.size(), protocol_.ReceiveMaskOf(key_));
     client_->Send(frame);
 }
 
@@ -220,20 +221,20 @@ void ScriptedGameServer::SendRaw(std::string_view bytes) {
     client_->Send(bytes);
 }
 
-std::string ScriptedGameServer::KeyBoardMessage(const TKeyBoard& board) {
+std::string ScriptedGameServer::KeyBoardMessage(const TKeyBoard& board, const CNetProtocol& protocol) {
     std::string message;
     message.push_back(static_cast<char>(CNetProtocol::kModuleLogin));
     message.push_back(static_cast<char>(CNetProtocol::kCommandKeyBoard));
     message.push_back(static_cast<char>(board.serverText.size() & 0xFF));
     message.append(board.serverText.substr(0, 255));
-    message.append(CNetBoard::BuildBoardBlock(board.keyByte, board.selector));
+    message.append(CNetBoard::BuildBoardBlock(protocol, board.keyByte, board.selector));
     return message;
 }
 
 void ScriptedGameServer::SendKeyBoardLocked(const TKeyBoard& board) {
     key_ = 0;
-    SendLocked(KeyBoardMessage(board));
-    key_ = CNetBoard::KeyFor(board.keyByte);
+    SendLocked(KeyBoardMessage(board, protocol_));
+    key_ = CNetBoard::KeyFor(protocol_, board.keyByte);
     Log("key board sent");
 }
 

@@ -20,6 +20,7 @@
 
 #include "engine/io/TcpListener.h"
 #include "engine/io/TcpSocket.h"
+#include "net/CNetProtocol.h"
 
 namespace testing_support {
 
@@ -37,8 +38,9 @@ public:
         bool masked = false;
     };
 
-    // Port 0 takes any free port.
-    explicit ScriptedGameServer(std::uint16_t port = 0);
+    // Port 0 takes any free port. The protocol's values are the server's
+    // side of the ones its client uses.
+    explicit ScriptedGameServer(std::uint16_t port = 0, CNetProtocol protocol = CNetProtocol::Current());
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
@@ -70,9 +72,11 @@ public:
     void SendRaw(std::string_view bytes);
     // The 2/52 message in the clear; every later byte in both directions is masked.
     void SendKeyBoard(const TKeyBoard& board);
-    static std::string KeyBoardMessage(const TKeyBoard& board);
+    static std::string KeyBoardMessage(const TKeyBoard& board,
+                                       const CNetProtocol& protocol = CNetProtocol::Current());
     // An incoming frame (mark, length, payload) in the clear.
-    static std::string Frame(std::string_view payload);
+    static std::string Frame(std::string_view payload, const CNetProtocol& protocol = CNetProtocol::Current());
+    const CNetProtocol& protocol() const noexcept { return protocol_; }
     std::int32_t Key() const;
     void CloseClient();
 
@@ -84,6 +88,7 @@ private:
     void SendLocked(std::string_view payload);
     void SendKeyBoardLocked(const TKeyBoard& board);
 
+    const CNetProtocol protocol_;
     engine::TcpListener listener_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

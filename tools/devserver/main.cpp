@@ -1,6 +1,7 @@
 // The stand-in game server for local runs: listens on a loopback port,
 // sends the key board (module 2 command 52) to every client that connects,
-// answers the heartbeat and prints what it receives.
+// answers the heartbeat and prints what it receives. It speaks the protocol
+// of the same settings file the client reads.
 
 #include <CLI/CLI.hpp>
 
@@ -8,8 +9,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
+#include "net/CNetProtocol.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestPlayerMessages.h"
 
@@ -20,11 +24,14 @@ void OnSignal(int) { g_stop = true; }
 
 int main(int argc, char** argv) {
     CLI::App app{"Stand-in game server (loopback)"};
-    int port = 7000;
+    std::optional<int> port;
+    std::string protocolFile = (std::filesystem::path("content") / CNetProtocol::kFileName).string();
     int keyByte = 0x42;
     int selector = 57;
     double seconds = 0;
-    app.add_option("--port", port, "Loopback port to listen on (0: any free port)")->check(CLI::Range(0, 65535));
+    app.add_option("--port", port, "Loopback port to listen on (0: any free port; default: the protocol file's)")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--protocol", protocolFile, "The protocol settings file (default: content/protocol.json)");
     app.add_option("--key-byte", keyByte, "Key byte of the key board")->check(CLI::Range(0, 255));
     app.add_option("--selector", selector, "Key cell selector of the key board")->check(CLI::Range(0, 255));
     app.add_option("--seconds", seconds, "End after this many seconds (0: until interrupted)");
@@ -33,7 +40,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     try {
-        testing_support::ScriptedGameServer server(static_cast<std::uint16_t>(port));
+        CNetProtocol protocol;
+        // A file asked for by name must be there; the default one may be missing.
+        if (app.count("--protocol") > 0 || std::filesystem::exists(protocolFile))
+            protocol = CNetProtocol::Load(protocolFile);
+        else std::printf("devserver: no protocol settings at %s; built-in values\n", protocolFile.c_str());
+        const auto listenPort = static_cast<std::uint16_t>(port.value_or(protocol.gameServerPort));
+        testing_support::ScriptedGameServer server(listenPort, protocol);
         server.SetLog([](const std::string& line) {
             std::printf("devserver: %s\n", line.c_str());
             std::fflush(stdout);
