@@ -65,6 +65,9 @@ void CNetClient::Open() {
             // start of the next one's stream.
             receiveAccumulator_.clear();
             receiveHead_ = 0;
+            unmaskedEnd_ = 0;
+            framesBeforeKey_ = 0;
+            keyBoardTaken_ = false;
             streamBroken_ = false;
         }
         connecting_ = true;
@@ -187,22 +190,31 @@ void CNetClient::ReceiveAvailable() {
 void CNetClient::AcceptReceived(std::string_view bytes) {
     engine::Monitor::Scope scope(lock_);
     if (streamBroken_) return;  // until the next Open
-    std::size_t start = receiveAccumulator_.size();
     receiveAccumulator_.append(bytes);
-    if (std::int32_t key = key_; key != 0)
-        XorBytes(receiveAccumulator_.data() + start, bytes.size(), protocol_.ReceiveMaskOf(key));
     // The socket reads grow with the backlog up to one whole frame, never past it.
     std::size_t backlog = std::min(receiveAccumulator_.size() - receiveHead_, kMaxFrameBytes);
     if (receiveBuffer_.size() < backlog) receiveBuffer_.resize(backlog);
     CutFrames();
 }
 
+void CNetClient::UnmaskUpTo(std::size_t end) {
+    end = std::min(end, receiveAccumulator_.size());
+    if (end <= unmaskedEnd_) return;
+    if (std::int32_t key = key_; key != 0)
+        XorBytes(receiveAccumulator_.data() + unmaskedEnd_, end - unmaskedEnd_, protocol_.ReceiveMaskOf(key));
+    unmaskedEnd_ = end;
+}
+
 void CNetClient::CutFrames() {
     // Every complete frame is cut, zero-length ones included (they carry
-    // nothing and are skipped), so what stays is less than one frame.
-    for (;;) {
+    // nothing and are skipped), so what stays is less than one frame. Bytes
+    // are unmasked only as their frame is cut: the frames after a key board
+    // travel under the key it carries, so cutting waits behind a key board
+    // until it has been taken and handled.
+    while (framesBeforeKey_ == 0) {
         std::size_t remaining = receiveAccumulator_.size() - receiveHead_;
         if (remaining < kHeaderLength) break;
+        UnmaskUpTo(receiveHead_ + kHeaderLength);
         const char* header = receiveAccumulator_.data() + receiveHead_;
         auto first = static_cast<std::uint8_t>(header[0]);
         auto second = static_cast<std::uint8_t>(header[1]);
@@ -212,8 +224,13 @@ void CNetClient::CutFrames() {
         }
         std::size_t length = CPacketCodec::DecodeUInt16(std::string_view(header + 2, 2));
         if (remaining - kHeaderLength < length) break;
+        UnmaskUpTo(receiveHead_ + kHeaderLength + length);
+        header = receiveAccumulator_.data() + receiveHead_;
         if (length > 0) received_.emplace_back(header + kHeaderLength, length);
         receiveHead_ += kHeaderLength + length;
+        if (length >= 2 && static_cast<std::uint8_t>(header[kHeaderLength]) == kKeyBoardModule &&
+            static_cast<std::uint8_t>(header[kHeaderLength + 1]) == kKeyBoardCommand)
+            framesBeforeKey_ = received_.size();
     }
     // The cut bytes are let go once they outweigh the rest, so each byte is
     // moved at most about once however slowly a long frame trickles in.
@@ -221,8 +238,10 @@ void CNetClient::CutFrames() {
     if (rest == 0) {
         receiveAccumulator_.clear();
         receiveHead_ = 0;
+        unmaskedEnd_ = 0;
     } else if (receiveHead_ >= rest) {
         receiveAccumulator_.erase(0, receiveHead_);
+        unmaskedEnd_ -= receiveHead_;
         receiveHead_ = 0;
     }
 }
@@ -236,6 +255,7 @@ void CNetClient::BreakStream(std::uint8_t first, std::uint8_t second) {
         host_, port_, first, second, protocol_.incomingMark[0], protocol_.incomingMark[1]));
     std::string().swap(receiveAccumulator_);
     receiveHead_ = 0;
+    unmaskedEnd_ = 0;
     streamBroken_ = true;
     if (socket_.Connected()) {
         try {
@@ -294,9 +314,16 @@ void CNetClient::FlushSends() {
 std::optional<std::string> CNetClient::DequeueMessage() {
     try {
         engine::Monitor::Scope scope(lock_);
+        if (keyBoardTaken_) {
+            // The key board taken last time has been handled: its key is in
+            // force, so the bytes behind it can be cut now.
+            keyBoardTaken_ = false;
+            CutFrames();
+        }
         if (received_.empty()) return std::nullopt;
         std::string payload = std::move(received_.front());
         received_.pop_front();
+        if (framesBeforeKey_ > 0 && --framesBeforeKey_ == 0) keyBoardTaken_ = true;
         return payload;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kContext, e);

@@ -31,6 +31,9 @@ public:
     static constexpr double kDefaultConnectTimeout = 5.0;
     // The largest frame: a header and a payload of the 16-bit length's most.
     static constexpr std::size_t kMaxFrameBytes = kHeaderLength + 0xFFFF;
+    // The message that carries the wire key for the frames after it.
+    static constexpr std::uint8_t kKeyBoardModule = 2;
+    static constexpr std::uint8_t kKeyBoardCommand = 52;
 
     static constexpr std::string_view kEndpointSeparator = ":";
     static constexpr std::string_view kNotConnectedText = "not connected";
@@ -110,6 +113,7 @@ private:
     void ReceiveLoop();
     void ReceiveAvailable();
     void CutFrames();
+    void UnmaskUpTo(std::size_t end);
     void FlushSends();
     void NewSocket();
 
@@ -117,6 +121,11 @@ private:
     std::vector<char> receiveBuffer_;
     std::string receiveAccumulator_;
     std::size_t receiveHead_ = 0;  // bytes of the accumulator already cut
+    std::size_t unmaskedEnd_ = 0;  // bytes of the accumulator already unmasked
+    // Frames queued up to and including a key board still to be taken; the
+    // cutting waits while it is not 0.
+    std::size_t framesBeforeKey_ = 0;
+    bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
     bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
     std::deque<TPendingFrame> sendQueue_;
     std::size_t pendingSendBytes_ = 0;

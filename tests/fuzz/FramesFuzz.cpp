@@ -31,8 +31,8 @@ TExpected CutByTheRules(std::string_view clear) {
     TExpected out;
     std::size_t at = 0;
     while (clear.size() - at >= CNetProtocol::kIncomingHeaderLength) {
-        if (static_cast<std::uint8_t>(clear[at]) != CNetProtocol::kIncomingMark[0] ||
-            static_cast<std::uint8_t>(clear[at + 1]) != CNetProtocol::kIncomingMark[1]) {
+        if (static_cast<std::uint8_t>(clear[at]) != CNetProtocol::Current().incomingMark[0] ||
+            static_cast<std::uint8_t>(clear[at + 1]) != CNetProtocol::Current().incomingMark[1]) {
             out.broken = true;
             break;
         }
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string clear(wire);
     if (keyByte != 0) {
-        const std::uint8_t mask = CNetProtocol::ReceiveMaskOf(keyByte);
+        const std::uint8_t mask = CNetProtocol::Current().ReceiveMaskOf(keyByte);
         for (char& c : clear) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
     }
     const TExpected expected = CutByTheRules(clear);

@@ -75,7 +75,7 @@ std::vector<TSeed> Messages() {
 // (masked as the server masks them under that key).
 std::string WireInput(std::uint8_t keyByte, std::uint8_t chunkByte, std::string stream) {
     if (keyByte != 0)
-        for (char& c : stream) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ CNetProtocol::ReceiveMaskOf(keyByte));
+        for (char& c : stream) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ CNetProtocol::Current().ReceiveMaskOf(keyByte));
     return std::string{static_cast<char>(keyByte), static_cast<char>(chunkByte)} + stream;
 }
 

@@ -137,6 +137,26 @@ TEST(NetClientFrames, RefusesAPayloadTheLengthFieldCannotHold) {
     EXPECT_EQ(client.PendingSendBytes(), 65535u + CNetProtocol::Current().OutgoingHeaderLength());
 }
 
+// A key board and the frames after it under its key, in one read: the
+// frames behind the board are cut only once the board has been handled.
+TEST(NetClientFrames, FramesBehindAKeyBoardAreUnmaskedWithTheKeyItCarries) {
+    CNetClient client(false);
+    const std::int32_t key = CNetBoard::KeyFor(0x42);
+    const std::uint8_t mask = client.protocol().ReceiveMaskOf(key);
+    ASSERT_NE(mask, 0);
+    auto frame = [](const std::string& payload) {
+        return Bytes({0x36, 0x35}) + CPacketCodec::EncodeUInt16(static_cast<std::uint16_t>(payload.size())) + payload;
+    };
+    std::string masked = frame(Bytes({3, 29, 1})) + frame(Bytes({3, 30, 2}));
+    for (char& c : masked) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
+    client.AcceptReceived(frame(Bytes({2, 52, 0})) + masked);
+
+    ASSERT_EQ(client.QueuedMessageCount(), 1u);
+    EXPECT_EQ(*client.DequeueMessage(), Bytes({2, 52, 0}));
+    client.SetKey(key);  // what handling the board does
+    EXPECT_EQ(DequeueAll(client), (std::vector<std::string>{Bytes({3, 29, 1}), Bytes({3, 30, 2})}));
+}
+
 TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     ScriptedGameServer server;
     CNetClient client(false);
