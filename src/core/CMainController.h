@@ -12,13 +12,19 @@
 #include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 
+class CBundleCache;
 class CClientConfig;
+class CDownloadManager;
 class CIdleMonitor;
 class CNamedObjectSource;
 class CNetConnection;
 class CNetMsgHandlers;
 class CTableRegistry;
+class CResourcePreloader;
+class CSceneFlow;
 class CScreenLogger;
+class CStartupDataSequence;
+class CVersionListLoader;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -37,7 +43,19 @@ public:
     };
 
     // The components on this controller's object that others reach through it.
-    enum class EPart : std::uint8_t { Connection, NetMsgHandlers, TableRegistry, NamedObjectSource, Count };
+    enum class EPart : std::uint8_t {
+        Connection,
+        NetMsgHandlers,
+        TableRegistry,
+        NamedObjectSource,
+        DownloadManager,
+        VersionListLoader,
+        BundleCache,
+        ResourcePreloader,
+        StartupDataSequence,
+        SceneFlow,
+        Count
+    };
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kConnectionStep = 4;
@@ -90,6 +108,18 @@ public:
     CNamedObjectSource* GetNamedObjectSource() const {
         return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
     }
+    CDownloadManager* GetDownloadManager() const { return parts_.Get<CDownloadManager>(EPart::DownloadManager); }
+    CVersionListLoader* GetVersionListLoader() const {
+        return parts_.Get<CVersionListLoader>(EPart::VersionListLoader);
+    }
+    CBundleCache* GetBundleCache() const { return parts_.Get<CBundleCache>(EPart::BundleCache); }
+    CResourcePreloader* GetResourcePreloader() const {
+        return parts_.Get<CResourcePreloader>(EPart::ResourcePreloader);
+    }
+    CStartupDataSequence* GetStartupDataSequence() const {
+        return parts_.Get<CStartupDataSequence>(EPart::StartupDataSequence);
+    }
+    CSceneFlow* GetSceneFlow() const { return parts_.Get<CSceneFlow>(EPart::SceneFlow); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
@@ -116,6 +146,10 @@ public:
     // owner of (kind, param) gets the result. False when no owner took it.
     bool OnDownloadDone(const TDownloadResult& result);
     bool OnDownloadFailed(const TDownloadResult& result);
+    // The server text of the start-up: the developer-server switch, a kept
+    // value and the bundle server's base address.
+    void ApplyServerText(std::string_view text);
+    const std::string& GetServerValue() const noexcept { return serverValue_; }
 
     // Back to the start: every reset step, then the front-end panel `reason`.
     void ResetGame(std::int32_t reason);
@@ -159,6 +193,7 @@ private:
     CSlotStore<EPart> parts_;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
+    std::string serverValue_;
     bool loggerEnabled_ = false;
     bool initialized_ = false;
 };
