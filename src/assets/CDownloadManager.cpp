@@ -189,6 +189,9 @@ void CDownloadManager::AddExempt(std::string_view name) {
 }
 
 void CDownloadManager::Update() {
+    // Every web request of the game advances here, once a frame, before the
+    // downloads read their state.
+    engine::WWW::PumpAll();
     UpdateProgress();
     PollDownloads();
     ReleaseFinished();
@@ -331,7 +334,11 @@ bool CDownloadManager::IsBundleCached(std::string_view name, bool addSuffix) {
 void CDownloadManager::ReleaseAll() {
     for (auto& [name, record] : requests_)
         if (record) record->Release();
+    // A released record is done with: left in the map its name would stay
+    // known, and refused, for the rest of the run.
     pendingNames_.clear();
+    requests_.clear();
+    finishedNames_.clear();
 }
 
 void CDownloadManager::OnDestroy() {
