@@ -59,7 +59,10 @@ void InitDownloadManager(CMainController& mc) {
         });
 }
 
-void RequestStartupFile(CMainController& mc) {
+// Step 66 (the first remote file) is not in the start-up: it would be asked
+// for before the server text gives the bundle server's address, and nothing
+// reads it yet. Its route waits for it.
+[[maybe_unused]] void RequestStartupFile(CMainController& mc) {
     CDownloadManager* manager = mc.GetDownloadManager();
     if (!manager) return;
     AppGlobals::RequestAddress(manager->GetBaseAddress() + std::string(kStartupFile), kKindRemoteText, false,
@@ -74,7 +77,6 @@ void RequestStartupFile(CMainController& mc) {
     CMainController::AddStartupStep({13, "bundle cache", &AddBundleCache}),
     CMainController::AddStartupStep({39, "resource preloader", &AddPreloader}),
     CMainController::AddStartupStep({53, "download callbacks", &InitDownloadManager}),
-    CMainController::AddStartupStep({66, "first remote file", &RequestStartupFile}),
 };
 
 }  // namespace

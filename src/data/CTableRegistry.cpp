@@ -119,7 +119,10 @@ void CTableRegistry::LoadAll() {
         }
     }
     try {
-        SetLoadFlag(1, {}, false);
+        // The flags clear without dropping the bundle just read: the preloader
+        // still reads its lists from it, and a renewed request would be refused.
+        for (std::size_t i = 1; i < loaders_.size(); ++i)
+            if (auto* loader = dynamic_cast<CTableLoader*>(loaders_[i].get())) loader->SetLoadRequested(false);
         engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
