@@ -29,6 +29,8 @@ bool CVersionListLoader::RequestBundle() {
     if (!CDownloadManager::Get() || !PrepareRequest()) return false;
     BeginWait();
     if (!AppGlobals::RequestBundle(GetBundleName(), kKindBundleText, true, kParamVersionList, false)) return false;
+    // Until the new list is in, the table reload check must not compare with the old one.
+    loaded_ = false;
     BeginWait();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "AssetsFixture.h"
 #include "assets/CBundleCache.h"
+#include "assets/CBundleTextStore.h"
 #include "assets/CResourcePreloader.h"
 #include "assets/CStartupDataSequence.h"
 #include "assets/CVersionList.h"
@@ -130,6 +131,27 @@ TEST_F(StartupDataTest, AFailedTableBundleStopsThePreloaderWithItsRetryDisplay) 
     mc->OnDownloadFailed({3, 2, "tables", nullptr});
     EXPECT_EQ(preloader->GetDisplay(), CResourcePreloader::EDisplay::Retry);
     EXPECT_FALSE(preloader->IsRunning());
+}
+
+// The server's reload order (module 30, command 1) with a new table version listed.
+TEST_F(StartupDataTest, AReloadOrderFetchesTheTableBundleOnceTheNewListShowsItOutdated) {
+    CMainController* mc = MakeMainController();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    CTableRegistry* registry = mc->GetTableRegistry();
+    const int before = server.RequestCount(BundlePath("tables"));
+    WriteBundle("versions", {{"versions", "tables=3\n"}});
+    registry->HandleReloadMessage(std::string("\x1e\x01\x05\x00\x00", 5));
+    EXPECT_TRUE(registry->IsReloadPending());
+    ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
+    ASSERT_TRUE(FramesUntil([&] { return registry->BundleTextStore()->GetLoadedVersion() == 3; }));
+    EXPECT_GT(server.RequestCount(BundlePath("tables")), before);
+
+    // Up to date: the order clears without a download.
+    const int after = server.RequestCount(BundlePath("tables"));
+    registry->HandleReloadMessage(std::string("\x1e\x01\x05\x00\x00", 5));
+    ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
+    Frames(20);
+    EXPECT_EQ(server.RequestCount(BundlePath("tables")), after);
 }
 
 }  // namespace
