@@ -1,5 +1,6 @@
 #include "assets/CBundleTextStore.h"
 
+#include "assets/CDownloadManager.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "engine/bundles/AssetBundle.h"
@@ -8,13 +9,6 @@
 #include "engine/io/WWW.h"
 
 ENGINE_REGISTER(CBundleTextStore, ENGINE_METHOD(UnloadAll));
-
-void CBundleTextStore::TKeptBundle::Unload() {
-    if (!request) return;
-    if (auto bundle = request->assetBundle()) bundle->Unload(true);
-    request->Dispose();
-    request.reset();
-}
 
 void CBundleTextStore::Init(CTableRegistry* registry) {
     if (registry && !registry->IsDestroyed()) registry_ = registry;
@@ -69,10 +63,7 @@ void CBundleTextStore::UnloadAll() {
 }
 
 std::int32_t CBundleTextStore::GetVersion(std::string_view name) {
-    // CDownloadManager.GetVersion (the version list's entry) joins with the
-    // download manager; until then every bundle is at version 0.
-    (void)name;
-    return 0;
+    return CDownloadManager::GetVersion(name);
 }
 
 bool CBundleTextStore::IsOutdated() const { return version_ < GetVersion(GetBundleName()); }
@@ -101,7 +92,7 @@ void CBundleTextStore::OnBundleLoaded(std::string_view name, std::int32_t kind, 
                                       std::shared_ptr<engine::WWW> request) {
     if (kind != kKindBundleText || name.empty() || state != kStateDone || !request) return;
     if (!bundles_) bundles_.emplace();
-    TKeptBundle kept{std::string(name), std::move(request), false, kind};
+    CBundleRec kept(std::string(name), std::move(request), kind);
     auto [it, inserted] = bundles_->try_emplace(std::string(name));
     if (!inserted) it->second.Unload();
     it->second = std::move(kept);

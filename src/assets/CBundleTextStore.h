@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "assets/CBundleRec.h"
 #include "data/CBundleTextBase.h"
 
 namespace engine {
@@ -28,17 +29,6 @@ public:
     // State of a finished download record.
     static constexpr std::int32_t kStateDone = 3;
 
-    // One kept bundle: its finished request, whose asset bundle holds the
-    // texts.
-    struct TKeptBundle {
-        std::string name;
-        std::shared_ptr<engine::WWW> request;
-        bool releaseMark = false;
-        std::int32_t kind = 0;
-        // Unloads the bundle with every object loaded from it and lets go of the request.
-        void Unload();
-    };
-
     void Init(CTableRegistry* registry);
     bool HasBundle(std::string_view name) const;
     bool HasRecord(std::string_view name) const;
@@ -49,7 +39,7 @@ public:
     bool Remove(std::string_view name);
     void UnloadAll();
 
-    // The version the download manager holds for the name (0 until it exists).
+    // The listed version of the name, as the download manager reads it.
     static std::int32_t GetVersion(std::string_view name);
     std::int32_t GetLoadedVersion() const noexcept { return version_; }
     bool IsOutdated() const;
@@ -67,6 +57,6 @@ public:
 
 private:
     std::int32_t version_ = -1;
-    std::optional<std::map<std::string, TKeptBundle, std::less<>>> bundles_;
+    std::optional<std::map<std::string, CBundleRec, std::less<>>> bundles_;
     engine::Ref<CTableRegistry> registry_;
 };

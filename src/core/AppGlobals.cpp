@@ -28,6 +28,11 @@ CNameRegistry& NameRegistry() {
     return registry;
 }
 
+AppGlobals::MessageBoxHandler& MessageBox() {
+    static AppGlobals::MessageBoxHandler handler;
+    return handler;
+}
+
 CClientConfig& Config() {
     static CClientConfig config;
     return config;
@@ -50,6 +55,7 @@ const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] 
     NameRegistry().Clear();
     Config() = CClientConfig{};
     Traces().clear();
+    MessageBox() = nullptr;
     DebugFlag = 0;
     ShowIdsFlag = 0;
     inputGateOn = false;
@@ -158,10 +164,17 @@ bool AppGlobals::GetPanelSwitch() {
     return mc && mc->panelSwitch != 0;
 }
 
-bool AppGlobals::IsBundleCached(std::string_view name) {
-    // The download manager's own answer (name with its suffix) joins here with it.
-    return engine::Caching::IsVersionCached(name, 0);
+void AppGlobals::ShowMessageBox(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm,
+                                int mode) {
+    if (MessageBoxHandler& handler = MessageBox()) {
+        handler(anchor, text, std::move(onConfirm), mode);
+        return;
+    }
+    // joins: CMessageBox (shown with the text; its confirmation runs onConfirm)
+    CScreenLogger::LogWarning(text);
 }
+
+void AppGlobals::SetMessageBoxHandler(MessageBoxHandler handler) { MessageBox() = std::move(handler); }
 
 void AppGlobals::Clear() { engine::ResetRegistry::RunAll(); }
 

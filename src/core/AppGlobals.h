@@ -6,6 +6,7 @@
 // not exist. The forwarders of each subsystem live in that subsystem's folder.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -194,9 +195,28 @@ public:
     static bool IsDeveloperHostOn() noexcept { return developerHost_; }
     static void SetDeveloperHostOn(bool on) noexcept { developerHost_ = on; }
 
-    // With a download manager it answers for the named bundle; until then the
-    // engine's version cache is asked for the name itself at version 0.
+    // Downloads through the main controller's download manager. A request is
+    // refused (false) for an empty name, a name that could leave the bundle
+    // server's folder (a path separator, "..", a NUL; warned), without the
+    // manager, or for a name it, the bundle cache or the clip store knows.
+    static bool RequestBundle(std::string_view name, std::int32_t kind, bool addSuffix, std::int32_t param,
+                              bool useVersion);
+    static bool RequestAddress(std::string_view address, std::int32_t kind, bool addSuffix, std::int32_t param);
+    // With a download manager it answers for the named bundle (with its
+    // suffix); without, the engine's version cache is asked for the name
+    // itself at version 0.
     static bool IsBundleCached(std::string_view name);
+    static bool CancelBundle(std::string_view name);
+    // Whether a bundle name from outside may be requested.
+    static bool IsSafeBundleName(std::string_view name);
+
+    // The application's message box; `onConfirm` runs when the player confirms.
+    using MessageBoxHandler =
+        std::function<void(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm, int mode)>;
+    static void ShowMessageBox(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm,
+                               int mode);
+    // Until the dialogs exist the message is logged; a test installs its own box.
+    static void SetMessageBoxHandler(MessageBoxHandler handler);
 
     // Forgets every slot and switch of every layer (each process-wide slot's
     // hook in the reset registry): the state of a fresh process.

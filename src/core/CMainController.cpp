@@ -78,13 +78,6 @@ void LogFields(std::string_view handler, std::string_view fields) {
     if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("{}: [{}]", handler, HexOf(fields)));
 }
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -201,30 +194,6 @@ void CMainController::OnGUI() {
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
     engine::GUILayout::EndArea();
-}
-
-void CMainController::ApplyServerText(std::string_view text) {
-    try {
-        std::string_view cut = text;
-        if (auto open = cut.find(kServerTextOpen); open != std::string_view::npos) {
-            cut.remove_prefix(open + kServerTextOpen.size());
-            if (auto close = cut.find(kServerTextClose); close != std::string_view::npos) cut = cut.substr(0, close);
-        }
-        const auto split = cut.find(kServerTextSplit);
-        const std::string_view mode = cut.substr(0, split);
-        const std::string_view address = split == std::string_view::npos ? std::string_view{} : cut.substr(split + 1);
-        if (StartsWithIgnoringCase(mode, kDeveloperMode)) AppGlobals::SetDeveloperHostOn(true);
-        serverMode_ = std::string(mode);
-        if (address.empty()) return;
-        if (!StartsWithIgnoringCase(address, "http://") && !StartsWithIgnoringCase(address, "https://")) {
-            CScreenLogger::LogWarning(fmt::format("server text: refused download address '{}'", address));
-            return;
-        }
-        downloadBaseAddress_ = std::string(address);
-        // joins: CDownloadManager (SetBaseAddress(false, address))
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(this, e);
-    }
 }
 
 bool CMainController::OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode,

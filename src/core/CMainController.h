@@ -12,7 +12,9 @@
 #include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 
+class CBundleCache;
 class CClientConfig;
+class CDownloadManager;
 class CIdleMonitor;
 class CInventory;
 class CNamedObjectSource;
@@ -20,7 +22,11 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CTableRegistry;
 class CResourceRegistry;
+class CResourcePreloader;
+class CSceneFlow;
 class CScreenLogger;
+class CStartupDataSequence;
+class CVersionListLoader;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -48,6 +54,12 @@ public:
         NamedObjectSource,
         ResourceRegistry,
         Inventory,
+        DownloadManager,
+        VersionListLoader,
+        BundleCache,
+        ResourcePreloader,
+        StartupDataSequence,
+        SceneFlow,
         Count
     };
 
@@ -79,10 +91,10 @@ public:
     static constexpr std::int32_t kDownloadFailedTextId = 501004;
     // The server text: the part between kServerTextOpen and kServerTextClose
     // (the whole text without them) holds fields split by kServerTextSplit:
-    // the mode, then the download base address. A mode starting with
-    // kDeveloperMode (any case) turns the developer-server switch on.
-    static constexpr std::string_view kServerTextOpen = "[";
-    static constexpr std::string_view kServerTextClose = "]";
+    // the mode, a kept value, then the download base address. A mode starting
+    // with kDeveloperMode (any case) turns the developer-server switch on.
+    static constexpr std::string_view kServerTextOpen = "{";
+    static constexpr std::string_view kServerTextClose = "}";
     static constexpr char kServerTextSplit = '|';
     static constexpr std::string_view kDeveloperMode = "dev";
     // The configuration's secrets a developer login is compared with.
@@ -132,6 +144,18 @@ public:
     }
     // The atlas texture registry; none before its start-up step.
     CResourceRegistry* GetResourceRegistry() const { return parts_.Get<CResourceRegistry>(EPart::ResourceRegistry); }
+    CDownloadManager* GetDownloadManager() const { return parts_.Get<CDownloadManager>(EPart::DownloadManager); }
+    CVersionListLoader* GetVersionListLoader() const {
+        return parts_.Get<CVersionListLoader>(EPart::VersionListLoader);
+    }
+    CBundleCache* GetBundleCache() const { return parts_.Get<CBundleCache>(EPart::BundleCache); }
+    CResourcePreloader* GetResourcePreloader() const {
+        return parts_.Get<CResourcePreloader>(EPart::ResourcePreloader);
+    }
+    CStartupDataSequence* GetStartupDataSequence() const {
+        return parts_.Get<CStartupDataSequence>(EPart::StartupDataSequence);
+    }
+    CSceneFlow* GetSceneFlow() const { return parts_.Get<CSceneFlow>(EPart::SceneFlow); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
@@ -165,11 +189,13 @@ public:
     static bool AddResetStep(const TResetStep& step);
     void RunResetSteps(std::span<const TResetStep> steps);
 
-    // Takes the settings of the server text: the developer-server switch, a
-    // kept mode value and the download base address (an http or https
-    // address; anything else is refused with a warning).
+    // Takes the settings of the server text: the developer-server switch, the
+    // mode and a kept value, and the download base address (an http or https
+    // address; anything else is refused with a warning), which goes to the
+    // download manager.
     void ApplyServerText(std::string_view text);
     const std::string& GetServerMode() const noexcept { return serverMode_; }
+    const std::string& GetServerValue() const noexcept { return serverValue_; }
     const std::string& GetDownloadBaseAddress() const noexcept { return downloadBaseAddress_; }
 
     // Requests a bundle scene and waits for it in game state 5, keeping
@@ -229,6 +255,7 @@ private:
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
     std::string serverMode_;
+    std::string serverValue_;
     std::string downloadBaseAddress_;
     bool loggerEnabled_ = false;
     bool initialized_ = false;

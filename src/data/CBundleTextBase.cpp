@@ -1,5 +1,7 @@
 #include "data/CBundleTextBase.h"
 
+#include "assets/CDownloadManager.h"
+#include "assets/CStartupDataSequence.h"
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 
@@ -7,29 +9,22 @@ ENGINE_REGISTER(CBundleTextBase, ENGINE_METHOD(OnBundleFailed));
 
 bool CBundleTextBase::PrepareRequest() {
     if (bundleName_.empty()) return false;
-    // The download manager's exempt list (AddExempt) joins with the download manager.
+    if (CDownloadManager* manager = CDownloadManager::Get()) manager->AddExempt(bundleName_);
     return true;
 }
 
 bool CBundleTextBase::BeginWait() {
-    // CWaitIndicator.BeginWait(this) joins with the wait indicator.
+    // joins: CWaitIndicator (BeginWait with this component as key)
     return true;
 }
 
 void CBundleTextBase::EndWait() {
-    // CWaitIndicator.EndWait(this) joins with the wait indicator.
+    // joins: CWaitIndicator (EndWait with this component as key)
 }
 
 bool CBundleTextBase::SubmitRequest(std::string_view name, std::int32_t kind, bool addSuffix, std::int32_t param,
                                     bool useVersion) {
-    (void)kind;
-    (void)addSuffix;
-    (void)param;
-    (void)useVersion;
-    if (name.empty() || !AppGlobals::GetMainController()) return false;
-    // The main controller's download manager takes the request here
-    // (CDownloadManager.Submit); until it exists every request is refused.
-    return false;
+    return AppGlobals::RequestBundle(name, kind, addSuffix, param, useVersion);
 }
 
 bool CBundleTextBase::RequestBundle() {
@@ -41,8 +36,7 @@ bool CBundleTextBase::RequestBundle() {
 
 void CBundleTextBase::LoadedStep() {
     try {
-        // The start-up data sequence's step state becomes 3 when it is 0 or 1
-        // (CStartupDataSequence joins with subsystem 5).
+        if (CStartupDataSequence* sequence = CStartupDataSequence::Get()) sequence->MarkStepDone();
         EndWait();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -51,7 +45,7 @@ void CBundleTextBase::LoadedStep() {
 
 void CBundleTextBase::OnBundleFailed() {
     try {
-        // CStartupDataSequence.ReportStepFailed joins with subsystem 5.
+        if (CStartupDataSequence* sequence = CStartupDataSequence::Get()) sequence->ReportStepFailed();
         EndWait();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

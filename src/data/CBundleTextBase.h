@@ -31,8 +31,7 @@ public:
     // The failed step: the start-up data sequence offers its retry, the wait ends.
     virtual void OnBundleFailed();
 
-    // AppGlobals.RequestBundle's rules: refused for an empty name and while
-    // there is no download manager to take it.
+    // Through AppGlobals.RequestBundle.
     static bool SubmitRequest(std::string_view name, std::int32_t kind, bool addSuffix, std::int32_t param,
                               bool useVersion);
 

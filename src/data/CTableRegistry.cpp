@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/CBundleTextStore.h"
+#include "assets/CVersionListLoader.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
@@ -118,7 +119,10 @@ void CTableRegistry::LoadAll() {
         }
     }
     try {
-        SetLoadFlag(1, {}, false);
+        // The flags clear without dropping the bundle just read: the preloader
+        // still reads its lists from it, and a renewed request would be refused.
+        for (std::size_t i = 1; i < loaders_.size(); ++i)
+            if (auto* loader = dynamic_cast<CTableLoader*>(loaders_[i].get())) loader->SetLoadRequested(false);
         engine::Resources::UnloadUnusedAssets();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -210,15 +214,21 @@ void CTableRegistry::HandleReloadMessage(std::string_view message) {
         if (CTextLineTable* lines = GetTextLineTable()) lines->RequestAgain();
         return;
     }
-    // The version-list loader's request step runs here once the loader exists.
+    if (CVersionListLoader* loader = CVersionListLoader::Get()) loader->RequestBundle();
     SetLoadFlag(1, name, true);
     reloadPending_ = true;
 }
 
 void CTableRegistry::RunReloadCheck() {
     if (!reloadPending_) return;
-    // The check waits for the version list (CVersionListLoader, subsystem 5):
-    // until that loader exists and has loaded its list nothing happens here.
+    CVersionListLoader* loader = CVersionListLoader::Get();
+    if (!loader || !loader->IsLoaded()) return;
+    CBundleTextStore* store = bundleTextStore_.get();
+    if (store && store->IsOutdated()) {
+        store->Remove(store->GetBundleName());
+        RequestTableBundleAgain();
+    }
+    reloadPending_ = false;
 }
 
 engine::Component* CTableRegistry::GetLoaderAt(int position) const {

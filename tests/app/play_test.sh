@@ -12,6 +12,11 @@ out=$(timeout 60 scripts/play --frames 20 2>&1) || fail "a plain run failed: $ou
 grep -q "devserver: listening on 127.0.0.1:" <<<"$out" || fail "no stand-in server: $out"
 grep -q "client: ran 20 frames" <<<"$out" || fail "no client run: $out"
 
+# The start-up data and the preload come from the stand-in bundle server.
+out=$(timeout 60 scripts/play --seconds 4 2>&1) || fail "a longer run failed: $out"
+grep -q "devserver: content: /linux/tables.bundle" <<<"$out" || fail "no table bundle served: $out"
+grep -q "scene flow ready bits 15" <<<"$out" || fail "the start-up did not reach ready bits 2 and 8: $out"
+
 exec 4< <(exec python3 -c '
 import socket, sys, time
 s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(1)

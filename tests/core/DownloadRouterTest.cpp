@@ -13,13 +13,13 @@ protected:
     void SetUp() override {
         mc = MakeMainController();
         CDownloadRouter& router = mc->GetDownloadRouter();
-        // Param 2 means a different owner under kind 3 than under kind 5.
-        router.Add(3, 2, Owner("text store done"), Owner("text store failed"));
-        router.Add(5, 2, Owner("prefab spawner done"), Owner("prefab spawner failed"));
-        router.Add(5, 9, Owner("battle done"), {});
-        router.AddForKind(3, CDownloadRouter::EOrder::AfterParam, Owner("preloader sees table bundle"), {});
-        router.AddForKind(5, CDownloadRouter::EOrder::BeforeParam, Owner("bundle cache adds"), {});
-        router.Add(5, 17, [](const TDownloadResult&) -> bool { throw engine::IOError("icon bundle broken"); }, {});
+        // Kinds the start-up routes leave free; param 2 means a different owner under each.
+        router.Add(13, 2, Owner("text store done"), Owner("text store failed"));
+        router.Add(15, 2, Owner("prefab spawner done"), Owner("prefab spawner failed"));
+        router.Add(15, 9, Owner("battle done"), {});
+        router.AddForKind(13, CDownloadRouter::EOrder::AfterParam, Owner("preloader sees table bundle"), {});
+        router.AddForKind(15, CDownloadRouter::EOrder::BeforeParam, Owner("bundle cache adds"), {});
+        router.Add(15, 17, [](const TDownloadResult&) -> bool { throw engine::IOError("icon bundle broken"); }, {});
     }
 
     CDownloadRouter::Handler Owner(std::string name) {
@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(DownloadRouting, AFinishedRequestReachesTheOwnerOfItsKindAndParam) {
-    EXPECT_TRUE(mc->OnDownloadDone({3, 2, "tables", nullptr}));
-    EXPECT_TRUE(mc->OnDownloadDone({5, 2, "props", nullptr}));
-    EXPECT_TRUE(mc->OnDownloadDone({5, 9, "battle", nullptr}));
+    EXPECT_TRUE(mc->OnDownloadDone({13, 2, "tables", nullptr}));
+    EXPECT_TRUE(mc->OnDownloadDone({15, 2, "props", nullptr}));
+    EXPECT_TRUE(mc->OnDownloadDone({15, 9, "battle", nullptr}));
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "text store done tables", "preloader sees table bundle tables",
                          "bundle cache adds props", "prefab spawner done props",
@@ -47,29 +47,29 @@ TEST_F(DownloadRouting, AFinishedRequestReachesTheOwnerOfItsKindAndParam) {
 }
 
 TEST_F(DownloadRouting, AFailureIsLoggedWithItsNameAndReachesItsOwner) {
-    EXPECT_TRUE(mc->OnDownloadFailed({5, 2, "props", nullptr}));
+    EXPECT_TRUE(mc->OnDownloadFailed({15, 2, "props", nullptr}));
     EXPECT_EQ(calls, (std::vector<std::string>{"prefab spawner failed props"}));
     EXPECT_TRUE(HasLine("error: [501004] props"));
     EXPECT_EQ(AppGlobals::GetNameRegistry().GetKind("props"), 0);
 }
 
 TEST_F(DownloadRouting, AnUnknownPairIsLogged) {
-    EXPECT_FALSE(mc->OnDownloadDone({9, 2, "remote.txt", nullptr}));
-    EXPECT_TRUE(HasLine("warning: no owner for download 'remote.txt' (kind 9, param 2)"));
+    EXPECT_FALSE(mc->OnDownloadDone({19, 2, "remote.txt", nullptr}));
+    EXPECT_TRUE(HasLine("warning: no owner for download 'remote.txt' (kind 19, param 2)"));
     // A kind's every-param route knows each of its params.
-    EXPECT_TRUE(mc->GetDownloadRouter().Knows(3, 77));
+    EXPECT_TRUE(mc->GetDownloadRouter().Knows(13, 77));
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(DownloadRouting, AFailingOwnerIsLoggedAndTheResultIsFalse) {
-    EXPECT_FALSE(mc->OnDownloadDone({5, 17, "icons", nullptr}));
+    EXPECT_FALSE(mc->OnDownloadDone({15, 17, "icons", nullptr}));
     EXPECT_EQ(calls, (std::vector<std::string>{"bundle cache adds icons"}));
-    EXPECT_TRUE(HasLine("error: download 'icons' (kind 5, param 17): IOError: icon bundle broken"));
+    EXPECT_TRUE(HasLine("error: download 'icons' (kind 15, param 17): IOError: icon bundle broken"));
 }
 
 TEST_F(DownloadRouting, ASecondRouteForAPairReplacesTheFirst) {
-    mc->GetDownloadRouter().Add(5, 9, Owner("new battle owner"), {});
-    mc->OnDownloadDone({5, 9, "b", nullptr});
+    mc->GetDownloadRouter().Add(15, 9, Owner("new battle owner"), {});
+    mc->OnDownloadDone({15, 9, "b", nullptr});
     EXPECT_EQ(calls, (std::vector<std::string>{"bundle cache adds b", "new battle owner b"}));
 }
 

@@ -105,10 +105,10 @@ TEST_F(MainControllerServices, TheServerTextSetsTheDeveloperSwitchAndTheDownload
         std::string address;
         bool refused;
     } cases[] = {
-        {"[DEV-7|https://cdn.example/b/]", true, "DEV-7", "https://cdn.example/b/", false},
-        {"xx[live|http://10.0.0.2/]yy", false, "live", "http://10.0.0.2/", false},
+        {"{DEV-7|1|https://cdn.example/b/}", true, "DEV-7", "https://cdn.example/b/", false},
+        {"xx{live|1|http://10.0.0.2/}yy", false, "live", "http://10.0.0.2/", false},
         {"live", false, "live", "", false},
-        {"[live|file:///etc/]", false, "live", "", true},
+        {"{live|1|file:///etc/}", false, "live", "", true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -125,7 +125,7 @@ TEST_F(MainControllerServices, TheServerTextSetsTheDeveloperSwitchAndTheDownload
 }
 
 TEST_F(MainControllerServices, TheServerTextOfTheKeyBoardMessageIsApplied) {
-    const std::string text = "[dev|https://cdn.example/]";
+    const std::string text = "{dev|1|https://cdn.example/}";
     std::string m = Head(2, 52) + C::EncodeByte(static_cast<std::uint8_t>(text.size())) + text;
     CPacketReader reader(m);
     CNetDispatcher::Route(*AppGlobals::GetConnection(), reader);

@@ -82,9 +82,9 @@ TEST_F(RegistryTest, LoadAllReadsTheItemTableFromTheTableBundle) {
     EXPECT_EQ(CTextManager::GetText(5), "Hello");
     EXPECT_FALSE(registry->WordFilterTable()->IsClean("so bad"));
     EXPECT_TRUE(registry->GetTablesLoaded());
-    // The pass clears every flag and lets go of the table bundle again.
+    // The pass clears every flag and keeps the table bundle for the lists read after it.
     for (CTableLoader* l : Loaders(registry)) EXPECT_FALSE(l->IsLoadRequested());
-    EXPECT_FALSE(registry->BundleTextStore()->HasBundle(CBundleTextStore::kTableBundleName));
+    EXPECT_TRUE(registry->BundleTextStore()->HasBundle(CBundleTextStore::kTableBundleName));
 }
 
 TEST_F(RegistryTest, AMissingTextKeepsTheEarlierRows) {

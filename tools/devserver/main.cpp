@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "ContentServer.h"
 #include "net/CNetProtocol.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestPlayerMessages.h"
@@ -29,12 +30,17 @@ int main(int argc, char** argv) {
     int keyByte = 0x42;
     int selector = 57;
     double seconds = 0;
+    std::string content = DEVSERVER_CONTENT_DIR;
+    int httpPort = 0;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port; default: the protocol file's)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--protocol", protocolFile, "The protocol settings file (default: content/protocol.json)");
     app.add_option("--key-byte", keyByte, "Key byte of the key board")->check(CLI::Range(0, 255));
     app.add_option("--selector", selector, "Key cell selector of the key board")->check(CLI::Range(0, 255));
     app.add_option("--seconds", seconds, "End after this many seconds (0: until interrupted)");
+    app.add_option("--content", content, "Folder the bundle server serves (built from content/)");
+    app.add_option("--http-port", httpPort, "Loopback port of the bundle server (0: any free port)")
+        ->check(CLI::Range(0, 65535));
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -60,6 +66,12 @@ int main(int argc, char** argv) {
                                          testing_support::FullSlotListMessage(player.bag)});
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
+        devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));
+        bundles.SetLog([](const std::string& line) {
+            std::printf("devserver: %s\n", line.c_str());
+            std::fflush(stdout);
+        });
+        std::printf("devserver: content on %s\n", bundles.BaseAddress().c_str());
         std::fflush(stdout);
         auto start = std::chrono::steady_clock::now();
         while (!g_stop) {

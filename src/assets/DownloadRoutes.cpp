@@ -1,0 +1,159 @@
+// Where each finished download goes, by its kind and the param it was asked
+// with: the bundle texts (kind 3), the kept bundles (kinds 4 to 7) with the
+// preloader's own, and the remote text files (kind 9).
+
+#include <fmt/format.h>
+
+#include "assets/CBundleCache.h"
+#include "assets/CBundleTextStore.h"
+#include "assets/COneDownloadRec.h"
+#include "assets/CResourcePreloader.h"
+#include "assets/CVersionListLoader.h"
+#include "core/AppGlobals.h"
+#include "core/CDownloadRouter.h"
+#include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "data/CTextAssetStore.h"
+#include "data/CTextLineTable.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/io/TextAsset.h"
+#include "engine/io/WWW.h"
+
+namespace {
+
+constexpr std::int32_t kKindBundleText = 3;
+constexpr std::int32_t kParamVersionList = 1;
+constexpr std::int32_t kParamTableBundle = 2;
+constexpr std::int32_t kParamSettings = 3;
+constexpr std::int32_t kKindSound = 4;
+constexpr std::int32_t kKindObjects = 5;
+constexpr std::int32_t kKindScene = 7;
+constexpr std::int32_t kParamPreload = 30;
+constexpr std::int32_t kKindRemoteText = 9;
+constexpr std::int32_t kParamTextLines = 1;
+constexpr std::int32_t kParamStartupFile = 2;
+
+// The finished bundle's main asset as a text; none for a request without one.
+std::shared_ptr<engine::TextAsset> MainText(const TDownloadResult& result) {
+    if (!result.record) return nullptr;
+    const std::shared_ptr<engine::WWW>& request = result.record->GetRequest();
+    if (!request || !request->isDone() || !request->error().empty()) return nullptr;
+    std::shared_ptr<engine::AssetBundle> bundle = request->assetBundle();
+    return bundle ? std::dynamic_pointer_cast<engine::TextAsset>(bundle->mainAsset()) : nullptr;
+}
+
+CTableRegistry* Registry() { return CTableRegistry::Get(); }
+
+bool VersionListDone(const TDownloadResult& r) {
+    CVersionListLoader* loader = CVersionListLoader::Get();
+    std::shared_ptr<engine::TextAsset> text = MainText(r);
+    if (!loader || !text) return false;
+    loader->OnBundleLoaded(*text);
+    return true;
+}
+
+// A failed start-up text runs its owner's failed step: the start-up data
+// sequence offers the retry, and the confirmed retry asks again.
+bool VersionListFailed(const TDownloadResult&) {
+    CVersionListLoader* loader = CVersionListLoader::Get();
+    if (!loader) return false;
+    loader->OnBundleFailed();
+    return true;
+}
+
+bool TableBundleDone(const TDownloadResult& r) {
+    CTableRegistry* registry = Registry();
+    CBundleTextStore* store = registry ? registry->BundleTextStore() : nullptr;
+    if (!store || !r.record) return false;
+    r.record->SetUserData(store);
+    store->OnBundleLoaded(r.name, r.kind, r.record->GetState(), r.record->GetRequest());
+    return true;
+}
+
+bool TableBundleFailed(const TDownloadResult& r) {
+    CTableRegistry* registry = Registry();
+    if (registry) registry->OnTableBundleFailed();
+    if (CResourcePreloader* preloader = CResourcePreloader::Get()) preloader->OnTableBundleFailed(r.name);
+    return registry != nullptr;
+}
+
+bool SettingsDone(const TDownloadResult& r) {
+    CTableRegistry* registry = Registry();
+    CTextAssetStore* store = registry ? registry->GetTextAssetStore() : nullptr;
+    if (!store) return false;
+    std::shared_ptr<engine::TextAsset> text = MainText(r);
+    return store->OnBundleLoaded(text.get());
+}
+
+bool SettingsFailed(const TDownloadResult&) {
+    CTableRegistry* registry = Registry();
+    CTextAssetStore* store = registry ? registry->GetTextAssetStore() : nullptr;
+    if (!store) return false;
+    store->OnBundleFailed();
+    return true;
+}
+
+bool AnyBundleTextDone(const TDownloadResult& r) {
+    if (CResourcePreloader* preloader = CResourcePreloader::Get()) preloader->OnTableBundleLoaded(r.name);
+    return true;
+}
+
+bool KeepInBundleCache(const TDownloadResult& r) {
+    CBundleCache* cache = CBundleCache::Get();
+    if (!cache || !r.record) return false;
+    cache->Add(r.name, r.record->GetRequest(), r.kind);
+    r.record->SetUserData(cache);
+    // joins: CSoundManager.OnAudioBundleLoaded (kind 4)
+    return true;
+}
+
+bool PreloadDone(const TDownloadResult& r) {
+    CResourcePreloader* preloader = CResourcePreloader::Get();
+    if (!preloader) return false;
+    preloader->OnBundleLoaded(r.name);
+    return true;
+}
+
+bool PreloadFailed(const TDownloadResult& r) {
+    CResourcePreloader* preloader = CResourcePreloader::Get();
+    if (!preloader) return false;
+    preloader->OnBundleFailed(r.name);
+    return true;
+}
+
+bool TextLinesDone(const TDownloadResult& r) {
+    CTableRegistry* registry = Registry();
+    CTextLineTable* lines = registry ? registry->GetTextLineTable() : nullptr;
+    if (!lines || !r.record || !r.record->GetRequest()) return false;
+    lines->ParseLines(r.record->GetRequest()->text(), CTextLineTable::ETarget::Downloaded);
+    return true;
+}
+
+bool TextLinesFailed(const TDownloadResult&) {
+    CTableRegistry* registry = Registry();
+    CTextLineTable* lines = registry ? registry->GetTextLineTable() : nullptr;
+    if (!lines) return false;
+    lines->FailAndReset();
+    return true;
+}
+
+// Nothing reads the first remote file yet; its arrival is only logged.
+bool StartupFileDone(const TDownloadResult& r) {
+    if (AppGlobals::IsDownloadLogOn()) CScreenLogger::Log(fmt::format("start-up file {} arrived", r.name));
+    return true;
+}
+
+}  // namespace
+
+void AddDownloadRoutes(CDownloadRouter& router) {
+    router.Add(kKindBundleText, kParamVersionList, &VersionListDone, &VersionListFailed);
+    router.Add(kKindBundleText, kParamTableBundle, &TableBundleDone, &TableBundleFailed);
+    router.Add(kKindBundleText, kParamSettings, &SettingsDone, &SettingsFailed);
+    router.AddForKind(kKindBundleText, CDownloadRouter::EOrder::AfterParam, &AnyBundleTextDone, {});
+    for (std::int32_t kind = kKindSound; kind <= kKindScene; ++kind)
+        router.AddForKind(kind, CDownloadRouter::EOrder::BeforeParam, &KeepInBundleCache, {});
+    router.Add(kKindObjects, kParamPreload, &PreloadDone, &PreloadFailed);
+    // joins: CBundleObjectCache.OnBundleLoaded / OnBundleFailed (kind 5, param 24)
+    router.Add(kKindRemoteText, kParamTextLines, &TextLinesDone, &TextLinesFailed);
+    router.Add(kKindRemoteText, kParamStartupFile, &StartupFileDone, {});
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "AssetsFixture.h"
+#include "assets/CStartupDataSequence.h"
+#include "assets/CVersionList.h"
+
+namespace {
+
+class DownloadManagerTest : public AssetsFixture {
+protected:
+    void SetUp() override {
+        mc = MakeMainController();
+        manager = mc->GetDownloadManager();
+        ASSERT_NE(manager, nullptr);
+        // Only this test's downloads: the start-up data stays away.
+        mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
+        manager->SetBaseAddress(false, Base());
+        manager->Init(5, [this](COneDownloadRec& r) { done.push_back(r.GetName()); },
+                      [this](COneDownloadRec& r) { failed.push_back(r.GetName()); });
+        manager->SetBaseAddress(false, Base());
+    }
+
+    CMainController* mc = nullptr;
+    CDownloadManager* manager = nullptr;
+    std::vector<std::string> done;
+    std::vector<std::string> failed;
+};
+
+// A name keeps failing: it is tried to its limit, then the failure callback runs once.
+TEST_F(DownloadManagerTest, AFailingNameIsRetriedToItsLimitThenFailsOnce) {
+    struct TCase {
+        const char* name;
+        int listedVersion;  // 0: not in the version list
+        int requests;
+    };
+    for (const TCase& c : {TCase{"listed", 3, 6}, TCase{"unlisted", 0, 2}}) {
+        if (c.listedVersion) manager->GetVersionList()->Add(c.name, c.listedVersion);
+        server.SetStatus(BundlePath(c.name), 404);
+        failed.clear();
+        ASSERT_TRUE(AppGlobals::RequestBundle(c.name, 5, true, 30, true));
+        ASSERT_TRUE(FramesUntil([&] { return !failed.empty() && manager->GetWorkCount() == 0; })) << c.name;
+        Frames(3);
+        EXPECT_EQ(server.RequestCount(BundlePath(c.name)), c.requests) << c.name;
+        EXPECT_EQ(failed, std::vector<std::string>{c.name});
+        EXPECT_TRUE(done.empty());
+    }
+}
+
+TEST_F(DownloadManagerTest, ANameThatKeepsAnsweringAnErrorPageIsBlockedForTheRun) {
+    manager->SetMaxAttempts(1);
+    WriteFile(BundlePath("page"), "<html><body>maintenance</body></html>");
+    ASSERT_TRUE(AppGlobals::RequestBundle("page", 5, true, 30, false));
+    ASSERT_TRUE(FramesUntil([&] { return !failed.empty(); }));
+    Frame();
+    EXPECT_TRUE(manager->IsBlocked("page"));
+    EXPECT_FALSE(AppGlobals::RequestBundle("page", 5, true, 30, false));
+    EXPECT_EQ(server.RequestCount(BundlePath("page")), 1);
+}
+
+// Names come from the network: none of these reaches the server or the disk.
+TEST_F(DownloadManagerTest, ANameThatCouldLeaveTheFolderIsRefusedWithAWarning) {
+    for (const std::string& name : {std::string("../escape"), std::string("a/b"), std::string("a\\b"),
+                                   std::string(".."), std::string("nul\0name", 8)}) {
+        EXPECT_FALSE(AppGlobals::RequestBundle(name, 5, true, 30, true)) << name;
+        EXPECT_FALSE(manager->IsKnown(name)) << name;
+    }
+    EXPECT_EQ(manager->GetWorkCount(), 0);
+    EXPECT_TRUE(HasLine("warning: bundle name refused"));
+}
+
+TEST_F(DownloadManagerTest, WithOneAtATimeTheSecondWaitsInTheQueueAndStartsWhenTheFirstLeaves) {
+    WriteBundle("first", {{"a", "1"}});
+    WriteBundle("second", {{"b", "2"}});
+    manager->SetMaxActive(1);
+    ASSERT_TRUE(AppGlobals::RequestBundle("first", 5, true, 30, false));
+    ASSERT_TRUE(AppGlobals::RequestBundle("second", 5, true, 30, false));
+    EXPECT_EQ(manager->GetActiveCount(), 1);
+    EXPECT_EQ(manager->GetWorkCount(), 2);
+    // Only queued: a second ask is refused as known and the queue keeps one entry.
+    EXPECT_FALSE(manager->Submit("second", 5, true, 30, false, false));
+    EXPECT_EQ(manager->GetWorkCount(), 2);
+    ASSERT_TRUE(FramesUntil([&] { return done.size() == 2; }));
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(DownloadManagerTest, ACancelledRequestStillArrivesWithParamZero) {
+    WriteBundle("late", {{"a", "1"}});
+    std::int32_t param = -1;
+    manager->Init(5, [&](COneDownloadRec& r) { param = r.GetParam(); }, {});
+    manager->SetBaseAddress(false, Base());
+    ASSERT_TRUE(AppGlobals::RequestBundle("late", 5, true, 30, false));
+    EXPECT_TRUE(AppGlobals::CancelBundle("late"));
+    ASSERT_TRUE(FramesUntil([&] { return param != -1; }));
+    EXPECT_EQ(param, 0);
+}
+
+// No time-out is given to downloads: a stalled body leaves the request
+// pending, and the frames go on at their pace.
+TEST_F(DownloadManagerTest, AStalledServerLeavesTheRequestPendingWithoutStallingTheFrame) {
+    WriteBundle("stalled", {{"a", "1"}});
+    server.SetDelay(BundlePath("stalled"), std::chrono::seconds(3));
+    ASSERT_TRUE(AppGlobals::RequestBundle("stalled", 5, true, 30, false));
+    double slowest = 0;
+    for (int i = 0; i < 30; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Frame();
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_LT(slowest, 0.05);
+    ASSERT_NE(manager->FindRecord("stalled"), nullptr);
+    EXPECT_EQ(manager->FindRecord("stalled")->GetState(), COneDownloadRec::kStateLoading);
+    EXPECT_TRUE(done.empty() && failed.empty());
+    EXPECT_GE(manager->GetProgress(), 0.0f);
+    EXPECT_LE(manager->GetProgress(), 1.0f);
+}
+
+TEST_F(DownloadManagerTest, AddressesAreBuiltUnderTheBaseWithThePlatformFolderAndSuffix) {
+    struct TCase {
+        const char* base;
+        const char* name;
+        bool nameIsUrl;
+        bool addSuffix;
+        const char* address;
+    };
+    const TCase cases[] = {
+        {"http://h/b", "ui", false, true, "http://h/b/linux/ui.bundle"},
+        {"http://h/b/", "ui", false, true, "http://h/b/linux/ui.bundle"},
+        {"http://h/b/", "ui.bundle", false, true, "http://h/b/linux/ui.bundle"},
+        {"http://h/b/", "text_lines", false, false, "http://h/b/linux/text_lines"},
+        {"http://h/b/", "http://h/b/linux/x", false, true, "http://h/b/linux/x.bundle"},
+        {"http://h/b/", "http://other/file.txt", true, false, "http://other/file.txt"},
+    };
+    for (const TCase& c : cases) {
+        manager->SetBaseAddress(false, c.base);
+        EXPECT_EQ(manager->BuildAddress(c.name, c.nameIsUrl, c.addSuffix), c.address) << c.base << " " << c.name;
+    }
+    mc->primaryAddress = true;
+    manager->SetBaseAddress(true, "http://primary");
+    EXPECT_EQ(manager->GetBaseAddress(), "http://primary/linux/");
+}
+
+TEST(VersionListText, EachLineGivesANameAndVersionOrNothing) {
+    struct TCase {
+        const char* line;
+        const char* name;  // nullptr: no entry
+        int version;
+    };
+    const TCase cases[] = {
+        {"ui=3", "ui", 3},
+        {"  ui = 12  # since the spring", "ui", 12},
+        {"ui=-4", "ui", -4},
+        {"# only a comment", nullptr, 0},
+        {"   ", nullptr, 0},
+        {"ui", nullptr, 0},
+        {"ui=", nullptr, 0},
+        {"ui=3x", nullptr, 0},
+        {"ui=99999999999", nullptr, 0},
+    };
+    for (const TCase& c : cases) {
+        CVersionList list;
+        list.ParseLine(c.line);
+        const auto* entries = list.GetEntries();
+        if (!c.name) {
+            EXPECT_TRUE(entries->empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(entries->size(), 1u) << c.line;
+        EXPECT_EQ(entries->front().GetName(), c.name);
+        EXPECT_EQ(entries->front().GetVersion(), c.version);
+    }
+    CVersionList list;
+    list.Load("a=1\nb=2\na=5\n");
+    EXPECT_EQ(list.GetVersion("a"), 1);
+    EXPECT_EQ(list.GetVersion("b"), 2);
+    EXPECT_EQ(list.GetVersion("A"), 0);
+}
+
+}  // namespace

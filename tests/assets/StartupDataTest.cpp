@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "AssetsFixture.h"
+#include "assets/CBundleCache.h"
+#include "assets/CBundleTextStore.h"
+#include "assets/CResourcePreloader.h"
+#include "assets/CStartupDataSequence.h"
+#include "assets/CVersionList.h"
+#include "data/CTableRegistry.h"
+#include "data/CTextLineTable.h"
+#include "engine/io/Caching.h"
+#include "login/CSceneFlow.h"
+
+namespace {
+
+constexpr int kPreloadCount = 8;
+
+std::string ReadContent(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bundle server's folder as the stand-in content server fills it: the
+// server text, the version list, the text lines, the setting texts, the
+// table bundle (with its preload list) and the bundles to preload.
+class StartupDataTest : public AssetsFixture {
+protected:
+    void SetUp() override {
+        WriteFile("/server.txt", "{live|7|" + Base() + "}");
+        std::string versions = "tables=2\n";
+        std::string preload = "# type, bundle\n";
+        for (int i = 0; i < kPreloadCount; ++i) {
+            const std::string name = "pre" + std::to_string(i);
+            WriteBundle(name, {{"asset" + std::to_string(i), "x"}});
+            versions += name + "=1\n";
+            preload += "5, " + name + "\n";
+        }
+        preload += "5, pre0\n";      // a repeat: one warning, one entry
+        preload += "5, ../evil\n";   // refused by the request: skipped, not waited for
+        WriteBundle("versions", {{"versions", versions}});
+        WriteBundle("settings_texts", {{"settings", "ServiceText=downloaded\n"}});
+        WriteFile(Path("text_lines"), "7,1,Downloaded server,10.0.0.7\n");
+        WriteBundle("tables", {{"texts", ReadContent("bundles/tables/texts.txt")},
+                               {"preload_bundles", preload},
+                               {"preload_lines", "only line\n"}});
+    }
+
+    bool Ready(std::uint8_t bits) {
+        CSceneFlow* flow = CSceneFlow::Get();
+        return flow && (flow->GetReadyBits() & bits) == bits;
+    }
+};
+
+TEST_F(StartupDataTest, TheSequenceFetchesEachFileInTurnThenThePreloaderFillsTheCache) {
+    CMainController* mc = MakeMainController();
+    std::size_t mostRequested = 0;
+    ASSERT_TRUE(FramesUntil([&] {
+        if (CResourcePreloader* p = mc->GetResourcePreloader())
+            mostRequested = std::max(mostRequested, p->GetRequested().size());
+        return Ready(8);
+    }));
+    CStartupDataSequence* sequence = mc->GetStartupDataSequence();
+    EXPECT_TRUE(sequence->IsDone());
+    EXPECT_TRUE(Ready(2));
+    for (const char* path : {"/server.txt", "/linux/versions.bundle", "/linux/text_lines",
+                             "/linux/settings_texts.bundle", "/linux/tables.bundle"})
+        EXPECT_GE(server.RequestCount(path), 1) << path;
+    // The server text moved the base; the downloads took their parts.
+    EXPECT_EQ(mc->GetServerValue(), "7");
+    EXPECT_EQ(mc->GetDownloadManager()->GetVersionList()->GetVersion("tables"), 2);
+    EXPECT_NE(mc->GetTableRegistry()->GetTextLineTable()->GetLine(7), nullptr);
+    EXPECT_TRUE(mc->GetTableRegistry()->GetTablesLoaded());
+    // Six at a time; every listed bundle is in the version cache, none kept in memory.
+    EXPECT_EQ(mostRequested, 6u);
+    for (int i = 0; i < kPreloadCount; ++i)
+        EXPECT_TRUE(AppGlobals::IsBundleCached("pre" + std::to_string(i))) << i;
+    EXPECT_EQ(mc->GetBundleCache()->Count(), 0u);
+    EXPECT_TRUE(HasLine("warning: preload list repeats an object bundle: pre0"));
+    EXPECT_TRUE(HasLine("warning: bundle name refused"));
+    EXPECT_TRUE(shown.empty());
+    // One line wraps onto itself.
+    CResourcePreloader* preloader = mc->GetResourcePreloader();
+    EXPECT_EQ(preloader->NextLine(), "only line");
+    EXPECT_EQ(preloader->NextLine(), "only line");
+    EXPECT_EQ(preloader->NextLine(), "only line");
+}
+
+TEST_F(StartupDataTest, ACachedBundleTouchesNoNetwork) {
+    for (int i = 0; i < kPreloadCount; ++i) {
+        const std::string name = "pre" + std::to_string(i);
+        std::ifstream in(site.path() / BundlePath(name).substr(1), std::ios::binary);
+        engine::Caching::Store(Base() + "linux/" + name + ".bundle", 1,
+                               std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    MakeMainController();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    for (int i = 0; i < kPreloadCount; ++i)
+        EXPECT_EQ(server.RequestCount(BundlePath("pre" + std::to_string(i))), 0) << i;
+}
+
+TEST_F(StartupDataTest, AMissingVersionListShowsTheRetryAndTheStepRunsAgainOnceConfirmed) {
+    server.SetStatus(BundlePath("versions"), 404);
+    CMainController* mc = MakeMainController();
+    CStartupDataSequence* sequence = mc->GetStartupDataSequence();
+    ASSERT_TRUE(FramesUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(sequence->GetStep(), CStartupDataSequence::kVersionList);
+    EXPECT_EQ(sequence->GetStepState(), CStartupDataSequence::kMessageShown);
+    EXPECT_NE(shown.front().find("could not be downloaded"), std::string::npos) << shown.front();
+    // Waiting on the player: nothing more is asked for.
+    const int asked = server.RequestCount(BundlePath("versions"));
+    Frames(20);
+    EXPECT_EQ(server.RequestCount(BundlePath("versions")), asked);
+    EXPECT_EQ(shown.size(), 1u);
+
+    server.SetStatus(BundlePath("versions"), 0);
+    confirmBox();
+    ASSERT_TRUE(FramesUntil([&] { return sequence->IsDone(); }));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Ready(2));
+}
+
+TEST_F(StartupDataTest, AFailedTableBundleStopsThePreloaderWithItsRetryDisplay) {
+    CMainController* mc = MakeMainController();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(2); }));
+    CResourcePreloader* preloader = mc->GetResourcePreloader();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    EXPECT_EQ(preloader->GetDisplay(), CResourcePreloader::EDisplay::Completion);
+    // A later failure of the table bundle: the retry, not the completion prompt.
+    mc->OnDownloadFailed({3, 2, "tables", nullptr});
+    EXPECT_EQ(preloader->GetDisplay(), CResourcePreloader::EDisplay::Retry);
+    EXPECT_FALSE(preloader->IsRunning());
+}
+
+// The server's reload order (module 30, command 1) with a new table version listed.
+TEST_F(StartupDataTest, AReloadOrderFetchesTheTableBundleOnceTheNewListShowsItOutdated) {
+    CMainController* mc = MakeMainController();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    CTableRegistry* registry = mc->GetTableRegistry();
+    const int before = server.RequestCount(BundlePath("tables"));
+    WriteBundle("versions", {{"versions", "tables=3\n"}});
+    registry->HandleReloadMessage(std::string("\x1e\x01\x05\x00\x00", 5));
+    EXPECT_TRUE(registry->IsReloadPending());
+    ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
+    ASSERT_TRUE(FramesUntil([&] { return registry->BundleTextStore()->GetLoadedVersion() == 3; }));
+    EXPECT_GT(server.RequestCount(BundlePath("tables")), before);
+
+    // Up to date: the order clears without a download.
+    const int after = server.RequestCount(BundlePath("tables"));
+    registry->HandleReloadMessage(std::string("\x1e\x01\x05\x00\x00", 5));
+    ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
+    Frames(20);
+    EXPECT_EQ(server.RequestCount(BundlePath("tables")), after);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "ContentServer.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace devserver {
+
+namespace {
+constexpr const char* kServerText = "/server.txt";
+constexpr const char* kBasePlaceholder = "{base}";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+struct ContentServer::Impl {
+    std::filesystem::path folder;
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+    std::mutex logLock;
+    std::function<void(const std::string&)> log;
+
+    void Log(const std::string& line) {
+        std::lock_guard<std::mutex> guard(logLock);
+        if (log) log(line);
+    }
+};
+
+ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) : impl_(std::make_unique<Impl>()) {
+    impl_->folder = std::filesystem::weakly_canonical(folder);
+    Impl* impl = impl_.get();
+    impl->http.Get(R"(/(.*))", [impl](const httplib::Request& request, httplib::Response& response) {
+        const std::filesystem::path file = std::filesystem::weakly_canonical(impl->folder / request.path.substr(1));
+        const auto rel = file.lexically_relative(impl->folder);
+        if (rel.empty() || rel.native().starts_with("..") || !std::filesystem::is_regular_file(file)) {
+            response.status = 404;
+            response.set_content("not found", "text/plain");
+            impl->Log("content: " + request.path + " 404");
+            return;
+        }
+        std::string body = ReadFile(file);
+        if (request.path == kServerText)
+            for (auto at = body.find(kBasePlaceholder); at != std::string::npos; at = body.find(kBasePlaceholder))
+                body.replace(at, std::string(kBasePlaceholder).size(),
+                             "http://127.0.0.1:" + std::to_string(impl->port) + "/");
+        impl->Log("content: " + request.path + " (" + std::to_string(body.size()) + " bytes)");
+        response.set_content(body, "application/octet-stream");
+    });
+    impl->port = port == 0 ? impl->http.bind_to_any_port("127.0.0.1") : (impl->http.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (impl->port <= 0) throw std::runtime_error("content server cannot listen on port " + std::to_string(port));
+    impl->thread = std::thread([impl] { impl->http.listen_after_bind(); });
+}
+
+ContentServer::~ContentServer() {
+    impl_->http.stop();
+    if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+std::uint16_t ContentServer::Port() const { return static_cast<std::uint16_t>(impl_->port); }
+
+std::string ContentServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+
+void ContentServer::SetLog(std::function<void(const std::string&)> log) {
+    std::lock_guard<std::mutex> guard(impl_->logLock);
+    impl_->log = std::move(log);
+}
+
+}  // namespace devserver

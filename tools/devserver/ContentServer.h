@@ -1,0 +1,30 @@
+#pragma once
+// The stand-in bundle server: serves a content folder over HTTP on a
+// loopback port from a background thread. The server text names the address
+// it is served from, so "{base}" in it becomes that address.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace devserver {
+
+class ContentServer {
+public:
+    ContentServer(std::filesystem::path folder, std::uint16_t port);
+    ~ContentServer();
+    ContentServer(const ContentServer&) = delete;
+    ContentServer& operator=(const ContentServer&) = delete;
+
+    std::uint16_t Port() const;
+    std::string BaseAddress() const;
+    void SetLog(std::function<void(const std::string&)> log);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver
