@@ -70,7 +70,9 @@ BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // update an object) as plain virtual calls over a vector of objects made one
 // after another on the heap, each as large as the script it stands for with
 // its counter where the script keeps its own, so that the figure beside it is
-// what the frame adds over bare dispatch.
+// what the frame adds over bare dispatch. Devirtualization is off for the
+// loop: the compiler sees every override in this file and would otherwise
+// turn the update calls into inline increments, which no frame loop can do.
 struct TFloorScript {
     virtual ~TFloorScript() = default;
     virtual void Update() { ++ticks; }
@@ -87,7 +89,7 @@ struct TFloorScript3 {
     std::byte body[sizeof(IdleScript3)] = {};
 };
 
-void BM_IdleFrameFloor(benchmark::State& state) {
+[[gnu::optimize("no-devirtualize")]] void BM_IdleFrameFloor(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<TFloorScript>> owned;
     std::vector<std::unique_ptr<TFloorScript3>> idle;

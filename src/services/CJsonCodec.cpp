@@ -1,10 +1,13 @@
 #include "services/CJsonCodec.h"
 
-#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -59,9 +62,8 @@ void CJsonCodec::OutOfRange(std::string_view field) {
 }
 
 // ---------------------------------------------------------------------------
-// The one-pass reader: the parser's events go straight into the target, one
-// frame per open record or array. Values under a member the record lacks are
-// skipped by depth.
+// The one-pass reader: values go straight into the target as the text is
+// read. Values under a member the record lacks are checked and skipped.
 
 namespace {
 
@@ -71,6 +73,14 @@ constexpr const char* kGotFraction = "a number with a fraction";
 constexpr const char* kGotText = "a text";
 constexpr const char* kGotArray = "an array";
 constexpr const char* kGotObject = "an object";
+
+// Bytes that stand for themselves inside a text: printable ASCII but the
+// quote and the backslash.
+constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 template <class I>
 void Store(char* at, I value) noexcept {
@@ -93,127 +103,31 @@ bool StoreUnsigned(char* at, std::uint64_t v) noexcept {
 
 }  // namespace
 
-class CJsonCodec::CStreamHandler {
+// A hand-written reader for the shape design tables have (arrays of objects
+// of scalars, texts and arrays), with the strict grammar of the value parser:
+// no comments, no trailing commas, texts in valid UTF-8 with escapes decoded
+// (\uXXXX pairs joined into one character), at most kMaxDepth levels, and
+// numbers read as the value parser reads them (an integer that fits 64 bits
+// stays an integer; anything else is a number with a fraction).
+class CJsonCodec::CRowReader {
 public:
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
+    CRowReader(std::string_view text, std::size_t expectedElements)
+        : p_(text.data()), end_(text.data() + text.size()), expected_(expectedElements) {}
 
-    CStreamHandler(void* root, const TStreamType& type, std::size_t expectedElements)
-        : root_(static_cast<char*>(root)), rootType_(&type), expected_(expectedElements) {
-        frames_.reserve(8);
-    }
-
-    using ec_t = boost::json::error_code;
-    using sv_t = boost::json::string_view;
-
-    bool on_document_begin(ec_t&) { return true; }
-    bool on_document_end(ec_t&) { return true; }
-    bool on_comment_part(sv_t, ec_t&) { return true; }
-    bool on_comment(sv_t, ec_t&) { return true; }
-    bool on_number_part(sv_t, ec_t&) { return true; }
-
-    bool on_object_begin(ec_t&) {
-        TSlot slot = Next();
-        if (!slot.type) {
-            ++skipDepth_;
-            return true;
-        }
-        if (slot.type->kind != EKind::kRecord) Mismatch(slot.field, Wanted(slot.type->kind), kGotObject);
-        if (!slot.fresh) slot.type->clear(slot.at);
-        frames_.push_back({slot.type, slot.at, slot.field, nullptr, 0});
-        return true;
-    }
-    bool on_object_end(std::size_t, ec_t&) { return Close(); }
-
-    bool on_array_begin(ec_t&) {
-        const bool top = frames_.empty();
-        TSlot slot = Next();
-        if (!slot.type) {
-            ++skipDepth_;
-            return true;
-        }
-        if (slot.type->kind != EKind::kVector) Mismatch(slot.field, Wanted(slot.type->kind), kGotArray);
-        slot.type->clear(slot.at);
-        if (top && expected_) slot.type->reserve(slot.at, expected_);
-        frames_.push_back({slot.type, slot.at, slot.field, nullptr, 0});
-        return true;
-    }
-    bool on_array_end(std::size_t, ec_t&) { return Close(); }
-
-    bool on_key_part(sv_t s, std::size_t, ec_t&) {
-        if (!skipDepth_) key_.append(s.data(), s.size());
-        return true;
-    }
-    bool on_key(sv_t s, std::size_t, ec_t&) {
-        if (skipDepth_) return true;
-        std::string_view name(s.data(), s.size());
-        if (!key_.empty()) {
-            key_.append(name);
-            name = key_;
-        }
-        Find(frames_.back(), name);
-        key_.clear();
-        return true;
-    }
-
-    bool on_string_part(sv_t s, std::size_t, ec_t&) {
-        AppendText(s);
-        return true;
-    }
-    bool on_string(sv_t s, std::size_t, ec_t&) {
-        AppendText(s);
-        inText_ = false;
-        return true;
-    }
-
-    bool on_int64(std::int64_t v, sv_t, ec_t&) {
-        TSlot slot = Next();
-        if (slot.type) PutSigned(slot, v);
-        return true;
-    }
-    bool on_uint64(std::uint64_t v, sv_t, ec_t&) {
-        TSlot slot = Next();
-        if (slot.type) PutUnsigned(slot, v);
-        return true;
-    }
-    bool on_double(double v, sv_t, ec_t&) {
-        TSlot slot = Next();
-        if (!slot.type) return true;
-        if (slot.type->kind == EKind::kFloat) Store(slot.at, static_cast<float>(v));
-        else if (slot.type->kind == EKind::kDouble) Store(slot.at, v);
-        else Mismatch(slot.field, Wanted(slot.type->kind), kGotFraction);
-        return true;
-    }
-    bool on_bool(bool v, ec_t&) {
-        TSlot slot = Next();
-        if (!slot.type) return true;
-        if (slot.type->kind != EKind::kBool) Mismatch(slot.field, Wanted(slot.type->kind), kGotBool);
-        *reinterpret_cast<bool*>(slot.at) = v;
-        return true;
-    }
-    bool on_null(ec_t&) {
-        TSlot slot = Next();
-        if (slot.type) Clear(slot);
-        return true;
+    void ReadDocument(char* root, const TStreamType& type) {
+        SkipSpace();
+        ReadValue(&type, root, {}, true, true);
+        SkipSpace();
+        if (p_ != end_) Fail("extra data");
     }
 
 private:
-    struct TFrame {
-        const TStreamType* type;
-        char* at;
-        std::string_view field;        // the name kind faults inside an array report
-        const TStreamMember* pending;  // records: the member the next value goes to
-        std::size_t cursor;            // records: where the next key is looked for first
-    };
-    // Where the next value goes; no type when it is skipped.
-    struct TSlot {
-        const TStreamType* type = nullptr;
-        char* at = nullptr;
-        std::string_view field;
-        bool fresh = false;  // a new array element or the top value, already zero
-    };
+    static constexpr int kMaxDepth = 32;
+
+    [[noreturn]] static void Fail(const char* what) {
+        throw engine::FormatError(std::string("JSON text cannot be read: ") + what);
+    }
+    [[noreturn]] void Syntax() const { Fail(p_ >= end_ ? "incomplete JSON" : "syntax error"); }
 
     static const char* Wanted(EKind kind) noexcept {
         switch (kind) {
@@ -227,20 +141,134 @@ private:
         }
     }
 
-    TSlot Next() {
-        if (skipDepth_) return {};
-        if (frames_.empty()) {
-            if (rootUsed_) return {};
-            rootUsed_ = true;
-            return {rootType_, root_, {}, true};
+    void SkipSpace() noexcept {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    void Expect(char c) {
+        if (p_ == end_ || *p_ != c) Syntax();
+        ++p_;
+    }
+    void Enter() {
+        if (++depth_ > kMaxDepth) Fail("too deep");
+    }
+
+    // The value at the cursor into the slot (`type` null: checked and skipped).
+    // `fresh`: the slot is already zero (a new element or the top value).
+    void ReadValue(const TStreamType* type, char* at, std::string_view field, bool fresh, bool top = false) {
+        if (p_ == end_) Syntax();
+        switch (*p_) {
+            case '{':
+                if (type && type->kind != EKind::kRecord) Mismatch(field, Wanted(type->kind), kGotObject);
+                if (type && !fresh) type->clear(at);
+                ReadObject(type, at);
+                return;
+            case '[':
+                if (type && type->kind != EKind::kVector) Mismatch(field, Wanted(type->kind), kGotArray);
+                ReadArray(type, at, field, top);
+                return;
+            case '"': {
+                ++p_;
+                if (!type) {
+                    ReadText(nullptr);
+                    return;
+                }
+                if (type->kind != EKind::kString) {
+                    ReadText(nullptr);
+                    Mismatch(field, Wanted(type->kind), kGotText);
+                }
+                ReadText(reinterpret_cast<std::string*>(at));
+                return;
+            }
+            case 't':
+            case 'f': {
+                const bool v = *p_ == 't';
+                Literal(v ? "true" : "false");
+                if (!type) return;
+                if (type->kind != EKind::kBool) Mismatch(field, Wanted(type->kind), kGotBool);
+                *reinterpret_cast<bool*>(at) = v;
+                return;
+            }
+            case 'n':
+                Literal("null");
+                if (type) Clear(type, at);
+                return;
+            default:
+                ReadNumber(type, at, field);
+                return;
         }
-        TFrame& top = frames_.back();
-        if (top.type->kind == EKind::kVector)
-            return {top.type->element, static_cast<char*>(top.type->append(top.at)), top.field, true};
-        const TStreamMember* member = top.pending;
-        if (!member) return {};
-        top.pending = nullptr;
-        return {member->type, top.at + member->offset, member->name, false};
+    }
+
+    void Literal(std::string_view word) {
+        for (char c : word) {
+            if (p_ == end_ || *p_ != c) Syntax();
+            ++p_;
+        }
+    }
+
+    void ReadObject(const TStreamType* type, char* at) {
+        Enter();
+        ++p_;
+        SkipSpace();
+        if (p_ != end_ && *p_ == '}') {
+            ++p_;
+            --depth_;
+            return;
+        }
+        std::size_t cursor = 0;
+        for (;;) {
+            Expect('"');
+            const TStreamMember* member = type ? KeyInText(*type, cursor) : nullptr;
+            if (!member) {
+                const std::string_view key = ReadKey();
+                member = type ? Find(*type, key, cursor) : nullptr;
+            }
+            SkipSpace();
+            Expect(':');
+            SkipSpace();
+            if (member) ReadValue(member->type, at + member->offset, member->name, false);
+            else ReadValue(nullptr, nullptr, {}, false);
+            SkipSpace();
+            if (p_ == end_) Syntax();
+            if (*p_ == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (*p_ != '}') Syntax();
+            ++p_;
+            --depth_;
+            return;
+        }
+    }
+
+    void ReadArray(const TStreamType* type, char* at, std::string_view field, bool top) {
+        Enter();
+        ++p_;
+        if (type) {
+            type->clear(at);
+            if (top && expected_) type->reserve(at, expected_);
+        }
+        SkipSpace();
+        if (p_ != end_ && *p_ == ']') {
+            ++p_;
+            --depth_;
+            return;
+        }
+        for (;;) {
+            if (type) ReadValue(type->element, static_cast<char*>(type->append(at)), field, true);
+            else ReadValue(nullptr, nullptr, {}, false);
+            SkipSpace();
+            if (p_ == end_) Syntax();
+            if (*p_ == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
+            }
+            if (*p_ != ']') Syntax();
+            ++p_;
+            --depth_;
+            return;
+        }
     }
 
     // Member names are short: a plain loop beats a call into the C library.
@@ -253,112 +281,355 @@ private:
 
     // Rows are usually written in the record's own order, so a key is first
     // compared with the member after the previous one.
-    static void Find(TFrame& frame, std::string_view name) noexcept {
-        const TStreamType& type = *frame.type;
+    static const TStreamMember* Find(const TStreamType& type, std::string_view name, std::size_t& cursor) noexcept {
         const std::size_t count = type.memberCount;
-        for (std::size_t n = 0, i = frame.cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+        for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
             const TStreamMember& member = type.members[i];
             if (SameName(member.name, name)) {
-                frame.pending = &member;
-                frame.cursor = i + 1 == count ? 0 : i + 1;
-                return;
+                cursor = i + 1 == count ? 0 : i + 1;
+                return &member;
             }
         }
-        frame.pending = nullptr;
+        return nullptr;
     }
 
-    bool Close() {
-        if (skipDepth_) --skipDepth_;
-        else frames_.pop_back();
-        return true;
+    // The member whose name is the key at the cursor, looked for from the
+    // member after the previous one, read past its closing quote; null when
+    // the key names no member as written (unknown, or spelt with escapes).
+    // Member names need no escapes, so a name followed by the quote is the key.
+    const TStreamMember* KeyInText(const TStreamType& type, std::size_t& cursor) noexcept {
+        const std::size_t count = type.memberCount;
+        const auto left = static_cast<std::size_t>(end_ - p_);
+        for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+            const TStreamMember& member = type.members[i];
+            const std::size_t size = member.name.size();
+            if (left <= size || p_[size] != '"' || !SameName(member.name, {p_, size})) continue;
+            p_ += size + 1;
+            cursor = i + 1 == count ? 0 : i + 1;
+            return &member;
+        }
+        return nullptr;
     }
 
-    void AppendText(sv_t s) {
-        if (!inText_) {  // the first part
-            inText_ = true;
-            TSlot slot = Next();
-            text_ = nullptr;
-            if (!slot.type) return;
-            if (slot.type->kind != EKind::kString) Mismatch(slot.field, Wanted(slot.type->kind), kGotText);
-            text_ = reinterpret_cast<std::string*>(slot.at);
-            text_->assign(s.data(), s.size());
+    // True when none of the eight bytes is a quote, a backslash, a control
+    // character or outside ASCII.
+    static bool PlainWord(std::uint64_t w) noexcept {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        const std::uint64_t quote = w ^ (kOnes * '"');
+        const std::uint64_t slash = w ^ (kOnes * '\\');
+        const std::uint64_t special = ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash) | (w - kOnes * 0x20) | w;
+        return (special & kHigh) == 0;
+    }
+
+    // The plain run of text from the cursor: stops at the closing quote, an
+    // escape, a control character or a byte outside ASCII.
+    void ScanPlain() noexcept {
+        while (end_ - p_ >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p_, 8);
+            if (!PlainWord(w)) break;
+            p_ += 8;
+        }
+        while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
+    }
+
+    // A key after its opening quote; it points into the text unless it has escapes.
+    std::string_view ReadKey() {
+        const char* start = p_;
+        ScanPlain();
+        if (p_ != end_ && *p_ == '"') {
+            ++p_;
+            return {start, static_cast<std::size_t>(p_ - 1 - start)};
+        }
+        key_.assign(start, static_cast<std::size_t>(p_ - start));
+        ReadRest(&key_);
+        return key_;
+    }
+
+    // A text after its opening quote into `out` (null: checked only).
+    void ReadText(std::string* out) {
+        const char* start = p_;
+        ScanPlain();
+        if (p_ != end_ && *p_ == '"') {
+            if (out) out->assign(start, static_cast<std::size_t>(p_ - start));
+            ++p_;
             return;
         }
-        if (text_) text_->append(s.data(), s.size());
+        if (out) out->assign(start, static_cast<std::size_t>(p_ - start));
+        ReadRest(out);
     }
 
-    void PutSigned(const TSlot& slot, std::int64_t v) {
+    // The rest of a text from an escape, a control character or a byte outside ASCII.
+    void ReadRest(std::string* out) {
+        for (;;) {
+            const char* start = p_;
+            ScanPlain();
+            if (out && p_ != start) out->append(start, static_cast<std::size_t>(p_ - start));
+            if (p_ == end_) Syntax();
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return;
+            }
+            if (c == '\\') Escape(out);
+            else if (c >= 0x80) Utf8(out);
+            else Syntax();  // a control character
+        }
+    }
+
+    unsigned Hex4() {
+        if (end_ - p_ < 4) {
+            p_ = end_;
+            Syntax();
+        }
+        unsigned v = 0;
+        for (int i = 0; i < 4; ++i, ++p_) {
+            const char c = *p_;
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+            else Syntax();
+        }
+        return v;
+    }
+
+    void Escape(std::string* out) {
+        ++p_;
+        if (p_ == end_) Syntax();
+        char plain = 0;
+        switch (*p_++) {
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
+            case 'u': {
+                unsigned cp = Hex4();
+                if (cp >= 0xDC00 && cp <= 0xDFFF) Fail("illegal trailing surrogate");
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    if (end_ - p_ < 2) {
+                        p_ = end_;
+                        Syntax();
+                    }
+                    if (p_[0] != '\\' || p_[1] != 'u') Syntax();
+                    p_ += 2;
+                    const unsigned low = Hex4();
+                    if (low < 0xDC00 || low > 0xDFFF) Fail("illegal trailing surrogate");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                if (out) AppendUtf8(*out, cp);
+                return;
+            }
+            default:
+                --p_;
+                Syntax();
+        }
+        if (out) out->push_back(plain);
+    }
+
+    static void AppendUtf8(std::string& out, unsigned cp) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+
+    // One UTF-8 character of two to four bytes, checked as the standard
+    // requires (no overlong forms, no surrogates, nothing past U+10FFFF).
+    void Utf8(std::string* out) {
+        const auto lead = static_cast<unsigned char>(*p_);
+        int trail = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the first trailing byte
+        if (lead >= 0xC2 && lead <= 0xDF) trail = 1;
+        else if (lead == 0xE0) trail = 2, low = 0xA0;
+        else if (lead >= 0xE1 && lead <= 0xEC) trail = 2;
+        else if (lead == 0xED) trail = 2, high = 0x9F;
+        else if (lead >= 0xEE && lead <= 0xEF) trail = 2;
+        else if (lead == 0xF0) trail = 3, low = 0x90;
+        else if (lead >= 0xF1 && lead <= 0xF3) trail = 3;
+        else if (lead == 0xF4) trail = 3, high = 0x8F;
+        else Syntax();
+        if (end_ - p_ <= trail) {
+            p_ = end_;
+            Syntax();
+        }
+        for (int i = 1; i <= trail; ++i) {
+            const auto b = static_cast<unsigned char>(p_[i]);
+            if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) Syntax();
+        }
+        if (out) out->append(p_, static_cast<std::size_t>(trail + 1));
+        p_ += trail + 1;
+    }
+
+    // A number as the value parser reads it, stored into the slot's kind.
+    void ReadNumber(const TStreamType* type, char* at, std::string_view field) {
+        const char* start = p_;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        if (p_ == end_) Syntax();
+        if (*p_ < '0' || *p_ > '9') Syntax();
+        std::uint64_t magnitude = 0;
+        bool overflow = false;
+        if (*p_ == '0') {
+            ++p_;
+        } else {
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
+                const auto digit = static_cast<std::uint64_t>(*p_ - '0');
+                if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) overflow = true;
+                else magnitude = magnitude * 10 + digit;
+                ++p_;
+            }
+        }
+        bool fraction = false;
+        if (p_ != end_ && *p_ == '.') {
+            fraction = true;
+            ++p_;
+            if (p_ == end_) Syntax();
+            if (*p_ < '0' || *p_ > '9') Syntax();
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            fraction = true;
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (p_ == end_) Syntax();
+            if (*p_ < '0' || *p_ > '9') Syntax();
+            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+        }
+        constexpr std::uint64_t kInt64Limit = std::uint64_t(1) << 63;
+        if (!fraction && !overflow && (!negative || magnitude <= kInt64Limit)) {
+            if (!type) return;
+            if (negative) PutSigned(type, at, field, static_cast<std::int64_t>(0 - magnitude));
+            else if (magnitude < kInt64Limit) PutSigned(type, at, field, static_cast<std::int64_t>(magnitude));
+            else PutUnsigned(type, at, field, magnitude);
+            return;
+        }
+        const double v = ToDouble(start, p_);
+        if (!type) return;
+        if (type->kind == EKind::kFloat) Store(at, static_cast<float>(v));
+        else if (type->kind == EKind::kDouble) Store(at, v);
+        else Mismatch(field, Wanted(type->kind), kGotFraction);
+    }
+
+    // A checked number with a fraction or an exponent, or an integer past 64 bits.
+    static double ToDouble(const char* first, const char* last) {
+        double v = 0.0;
+        const auto [ptr, ec] = std::from_chars(first, last, v);
+        if (ec == std::errc::result_out_of_range) {
+            // Too large is an infinity and too small a zero, as the value parser gives.
+            const bool negative = *first == '-';
+            const char* digits = negative ? first + 1 : first;
+            long magnitude = 0;  // the power of ten of the first significant digit, roughly
+            const char* q = digits;
+            long intDigits = 0;
+            while (q != last && *q >= '0' && *q <= '9') {
+                if (intDigits || *q != '0') ++intDigits;
+                ++q;
+            }
+            long leadingZeros = 0;
+            if (q != last && *q == '.') {
+                ++q;
+                if (!intDigits)
+                    while (q != last && *q == '0') ++leadingZeros, ++q;
+                while (q != last && *q >= '0' && *q <= '9') ++q;
+            }
+            long exponent = 0;
+            if (q != last && (*q == 'e' || *q == 'E')) {
+                ++q;
+                const bool down = q != last && *q == '-';
+                if (q != last && (*q == '+' || *q == '-')) ++q;
+                for (; q != last; ++q)
+                    if (exponent < 100000) exponent = exponent * 10 + (*q - '0');
+                if (down) exponent = -exponent;
+            }
+            magnitude = (intDigits ? intDigits - 1 : -(leadingZeros + 1)) + exponent;
+            const double size = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+            return negative ? -size : size;
+        }
+        if (ec != std::errc() || ptr != last) Fail("syntax error");
+        return v;
+    }
+
+    static void PutSigned(const TStreamType* type, char* at, std::string_view field, std::int64_t v) {
         bool fits = true;
         const auto positive = static_cast<std::uint64_t>(v);
-        switch (slot.type->kind) {
-            case EKind::kInt8: fits = StoreSigned<std::int8_t>(slot.at, v); break;
-            case EKind::kUInt8: fits = v >= 0 && StoreUnsigned<std::uint8_t>(slot.at, positive); break;
-            case EKind::kInt16: fits = StoreSigned<std::int16_t>(slot.at, v); break;
-            case EKind::kUInt16: fits = v >= 0 && StoreUnsigned<std::uint16_t>(slot.at, positive); break;
-            case EKind::kInt32: fits = StoreSigned<std::int32_t>(slot.at, v); break;
-            case EKind::kUInt32: fits = v >= 0 && StoreUnsigned<std::uint32_t>(slot.at, positive); break;
-            case EKind::kInt64: Store(slot.at, v); break;
-            case EKind::kUInt64: fits = v >= 0 && StoreUnsigned<std::uint64_t>(slot.at, positive); break;
-            case EKind::kFloat: Store(slot.at, static_cast<float>(v)); break;
-            case EKind::kDouble: Store(slot.at, static_cast<double>(v)); break;
-            default: Mismatch(slot.field, Wanted(slot.type->kind), kGotInteger);
+        switch (type->kind) {
+            case EKind::kInt8: fits = StoreSigned<std::int8_t>(at, v); break;
+            case EKind::kUInt8: fits = v >= 0 && StoreUnsigned<std::uint8_t>(at, positive); break;
+            case EKind::kInt16: fits = StoreSigned<std::int16_t>(at, v); break;
+            case EKind::kUInt16: fits = v >= 0 && StoreUnsigned<std::uint16_t>(at, positive); break;
+            case EKind::kInt32: fits = StoreSigned<std::int32_t>(at, v); break;
+            case EKind::kUInt32: fits = v >= 0 && StoreUnsigned<std::uint32_t>(at, positive); break;
+            case EKind::kInt64: Store(at, v); break;
+            case EKind::kUInt64: fits = v >= 0 && StoreUnsigned<std::uint64_t>(at, positive); break;
+            case EKind::kFloat: Store(at, static_cast<float>(v)); break;
+            case EKind::kDouble: Store(at, static_cast<double>(v)); break;
+            default: Mismatch(field, Wanted(type->kind), kGotInteger);
         }
-        if (!fits) OutOfRange(slot.field);
+        if (!fits) OutOfRange(field);
     }
 
-    void PutUnsigned(const TSlot& slot, std::uint64_t v) {
+    static void PutUnsigned(const TStreamType* type, char* at, std::string_view field, std::uint64_t v) {
         bool fits = true;
-        switch (slot.type->kind) {
-            case EKind::kInt8: fits = StoreUnsigned<std::int8_t>(slot.at, v); break;
-            case EKind::kUInt8: fits = StoreUnsigned<std::uint8_t>(slot.at, v); break;
-            case EKind::kInt16: fits = StoreUnsigned<std::int16_t>(slot.at, v); break;
-            case EKind::kUInt16: fits = StoreUnsigned<std::uint16_t>(slot.at, v); break;
-            case EKind::kInt32: fits = StoreUnsigned<std::int32_t>(slot.at, v); break;
-            case EKind::kUInt32: fits = StoreUnsigned<std::uint32_t>(slot.at, v); break;
-            case EKind::kInt64: fits = StoreUnsigned<std::int64_t>(slot.at, v); break;
-            case EKind::kUInt64: Store(slot.at, v); break;
-            case EKind::kFloat: Store(slot.at, static_cast<float>(v)); break;
-            case EKind::kDouble: Store(slot.at, static_cast<double>(v)); break;
-            default: Mismatch(slot.field, Wanted(slot.type->kind), kGotInteger);
+        switch (type->kind) {
+            case EKind::kInt8: fits = StoreUnsigned<std::int8_t>(at, v); break;
+            case EKind::kUInt8: fits = StoreUnsigned<std::uint8_t>(at, v); break;
+            case EKind::kInt16: fits = StoreUnsigned<std::int16_t>(at, v); break;
+            case EKind::kUInt16: fits = StoreUnsigned<std::uint16_t>(at, v); break;
+            case EKind::kInt32: fits = StoreUnsigned<std::int32_t>(at, v); break;
+            case EKind::kUInt32: fits = StoreUnsigned<std::uint32_t>(at, v); break;
+            case EKind::kInt64: fits = StoreUnsigned<std::int64_t>(at, v); break;
+            case EKind::kUInt64: Store(at, v); break;
+            case EKind::kFloat: Store(at, static_cast<float>(v)); break;
+            case EKind::kDouble: Store(at, static_cast<double>(v)); break;
+            default: Mismatch(field, Wanted(type->kind), kGotInteger);
         }
-        if (!fits) OutOfRange(slot.field);
+        if (!fits) OutOfRange(field);
     }
 
-    static void Clear(const TSlot& slot) {
-        switch (slot.type->kind) {
-            case EKind::kBool: *reinterpret_cast<bool*>(slot.at) = false; break;
+    static void Clear(const TStreamType* type, char* at) {
+        switch (type->kind) {
+            case EKind::kBool: *reinterpret_cast<bool*>(at) = false; break;
             case EKind::kInt8:
-            case EKind::kUInt8: Store<std::uint8_t>(slot.at, 0); break;
+            case EKind::kUInt8: Store<std::uint8_t>(at, 0); break;
             case EKind::kInt16:
-            case EKind::kUInt16: Store<std::uint16_t>(slot.at, 0); break;
+            case EKind::kUInt16: Store<std::uint16_t>(at, 0); break;
             case EKind::kInt32:
-            case EKind::kUInt32: Store<std::uint32_t>(slot.at, 0); break;
+            case EKind::kUInt32: Store<std::uint32_t>(at, 0); break;
             case EKind::kInt64:
-            case EKind::kUInt64: Store<std::uint64_t>(slot.at, 0); break;
-            case EKind::kFloat: Store(slot.at, 0.0f); break;
-            case EKind::kDouble: Store(slot.at, 0.0); break;
-            case EKind::kString: reinterpret_cast<std::string*>(slot.at)->clear(); break;
+            case EKind::kUInt64: Store<std::uint64_t>(at, 0); break;
+            case EKind::kFloat: Store(at, 0.0f); break;
+            case EKind::kDouble: Store(at, 0.0); break;
+            case EKind::kString: reinterpret_cast<std::string*>(at)->clear(); break;
             case EKind::kVector:
-            case EKind::kRecord: slot.type->clear(slot.at); break;
+            case EKind::kRecord: type->clear(at); break;
         }
     }
 
-    char* root_;
-    const TStreamType* rootType_;
+    const char* p_;
+    const char* end_;
     std::size_t expected_;
-    bool rootUsed_ = false;
-    std::size_t skipDepth_ = 0;
-    std::vector<TFrame> frames_;
-    std::string key_;
-    std::string* text_ = nullptr;
-    bool inText_ = false;
+    int depth_ = 0;
+    std::string key_;  // a key with escapes, decoded
 };
 
 void CJsonCodec::Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements) {
     if (IsBlank(text)) return;
-    boost::json::basic_parser<CStreamHandler> parser(boost::json::parse_options{}, out, type, expectedElements);
-    boost::system::error_code ec;
-    const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
-    if (!ec && used < text.size()) ec = boost::json::error::extra_data;
-    if (ec) throw engine::FormatError("JSON text cannot be read: " + ec.message());
+    CRowReader(text, expectedElements).ReadDocument(static_cast<char*>(out), type);
 }

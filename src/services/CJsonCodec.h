@@ -80,7 +80,7 @@ private:
         const TStreamMember* members = nullptr;  // records, in declaration order
         std::size_t memberCount = 0;
     };
-    class CStreamHandler;
+    class CRowReader;
 
     static void Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements);
 

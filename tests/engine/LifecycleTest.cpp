@@ -119,6 +119,27 @@ TEST_F(Lifecycle, ChangesDuringAnUpdateTakeEffectAsTheEngineDoes) {
     EXPECT_EQ(Take(), (Events{"d.Start", "a.Update", "d.Update", "a.LateUpdate", "d.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, ChangesDuringAStartTakeEffectInTheSameFrame) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* ra = a->AddComponent<Recorder>();
+    auto* rb = b->AddComponent<Recorder>();
+    Take();
+    // a's Start switches b off before b starts and gives a new object c a script.
+    ra->onStart = [&](Recorder&) {
+        rb->set_enabled(false);
+        GameObject::Create("c")->AddComponent<Recorder>();
+    };
+    Frame();
+    EXPECT_EQ(Take(), (Events{"a.Start", "b.OnDisable", "c.Awake", "c.OnEnable", "c.Start", "a.Update",
+                              "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    // Switched on again, b starts and then updates after the scripts enabled before it.
+    rb->set_enabled(true);
+    Frame();
+    EXPECT_EQ(Take(), (Events{"b.OnEnable", "b.Start", "a.Update", "c.Update", "b.Update", "a.LateUpdate",
+                              "c.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DestroyImmediateDuringUpdateSkipsTheDestroyed) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");

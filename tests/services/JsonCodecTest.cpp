@@ -92,14 +92,72 @@ TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
         R"([{"u64":-1}])", R"([{"ids":[70000]}])", R"([{"i32":99999999999999999999}])",
         // syntax faults
         R"([{"u8":1})", R"([{"u8":1}] x)", R"([{"u8":01}])", R"([{u8:1}])", "[", R"([{"u8":1},])",
+        // numbers as the value parser reads them: past 64 bits or with an exponent a fraction,
+        // too large an infinity, too small a zero
+        R"([{"i8":-0,"i64":-9223372036854775808,"d":1e400,"f":-1e400,"u64":0.0}])", R"([{"d":1e-400,"f":1E2}])",
+        R"([{"u64":18446744073709551616}])", R"([{"i64":-9223372036854775809}])", R"([{"i32":1e2}])",
+        R"([{"d":1.}])", R"([{"d":.5}])", R"([{"d":-}])", R"([{"d":1e}])", R"([{"d":1e+}])", R"([{"d":--1}])",
+        R"([{"d":+1}])", R"([{"d":0x10}])",
+        // literals and spacing
+        " [ { \"flag\" : true , \"name\" :\t\"x\" } ,\r\n{ } ] ", R"([{"flag":tru}])", R"([{"flag":nul}])",
+        R"([{"flag":falsey}])", R"([{"":1,"nam":2,"names":3,"name":"n"}])",
+        // texts: escapes, surrogate pairs, UTF-8 as written, and what the grammar refuses
+        R"([{"name":"\/\b\f\r\u00e9\u20ac\ud83d\ude00\u0000"}])", "[{\"name\":\"\u00e9\u20ac\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"}]",
+        R"([{"name":"\ud800"}])", R"([{"name":"\udc00"}])", R"([{"name":"\ud800\u0041"}])", R"([{"name":"\ud800x"}])",
+        R"([{"name":"\u12"}])", R"([{"name":"\x"}])", "[{\"name\":\"a\tb\"}]", "[{\"name\":\"\xc0\x80\"}]",
+        "[{\"name\":\"\xed\xa0\x80\"}]", "[{\"name\":\"\xf4\x90\x80\x80\"}]", "[{\"name\":\"\xe2\x82\"}]",
+        "[{\"name\":\"\x80\"}]", "[{\"skip\":\"\xff\"}]", "\xef\xbb\xbf[]", R"([{"name":"abc)",
+        // a text in a key and a value of every length past the eight-byte steps
+        R"([{"name":"abcdefghijklmnopq\"rs","words":["abcdefg","abcdefgh","abcdefghi","\\abcdefghijklmnop"]}])",
     };
-    for (const char* text : cases) {
+    std::vector<std::string> texts(std::begin(cases), std::end(cases));
+    // Nesting is allowed 32 deep, also under members the record lacks.
+    for (int depth : {31, 32, 33}) {
+        texts.push_back("[{\"skip\":" + std::string(static_cast<std::size_t>(depth - 2), '[') +
+                        std::string(static_cast<std::size_t>(depth - 2), ']') + "}]");
+    }
+    for (const std::string& text : texts) {
         const auto tree = ThroughTree<std::vector<TOuter>>(text);
         const auto pass = InOnePass<std::vector<TOuter>>(text, 4);
         EXPECT_EQ(tree.value, pass.value) << text;
         EXPECT_EQ(tree.error.empty(), pass.error.empty()) << text << "\n" << tree.error << "\n" << pass.error;
         if (!tree.error.empty() && tree.error.find("cannot be read") == std::string::npos) {
             EXPECT_EQ(tree.error, pass.error) << text;
+        }
+    }
+}
+
+// Damaged copies of a row (each byte dropped, doubled or changed) are read
+// alike: the same rows, or a refusal by both when the text is malformed. Kind
+// faults may name another member (the pass stops at the first in the text).
+TEST(JsonCodecTest, OnePassAgreesWithTheTreeOnDamagedText) {
+    const std::string row =
+        R"([{"u8":7,"i32":-5,"d":2.5e1,"flag":false,"name":"a\u00e9\ud83d\ude00\n)" "\xc3\xa9" R"(","ids":[1,2],)"
+        R"("inner":{"x":3,"label":"in"},"skip":[{"q":[null,true]},"t"],"inners":[{"x":1}]} , {}])";
+    const char replacements[] = {'"', '\\', '{', '}', '[', ']', ',', ':', '0', '9', '-', 'e', '.', ' ', 'u', '\x80'};
+    auto check = [](const std::string& text) {
+        const auto tree = ThroughTree<std::vector<TOuter>>(text);
+        const auto pass = InOnePass<std::vector<TOuter>>(text);
+        const bool treeUnreadable = tree.error.find("cannot be read") != std::string::npos;
+        const bool passUnreadable = pass.error.find("cannot be read") != std::string::npos;
+        if (passUnreadable) {
+            EXPECT_TRUE(treeUnreadable) << text << "\n" << tree.error << "\n" << pass.error;
+        }
+        if (treeUnreadable) {
+            EXPECT_FALSE(pass.error.empty()) << text;
+        }
+        if (tree.value && pass.value) {
+            EXPECT_EQ(tree.value, pass.value) << text;
+        }
+    };
+    check(row);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        check(row.substr(0, i) + row.substr(i + 1));
+        check(row.substr(0, i + 1) + row.substr(i));
+        for (char c : replacements) {
+            std::string changed = row;
+            changed[i] = c;
+            check(changed);
         }
     }
 }

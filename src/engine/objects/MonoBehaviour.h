@@ -1,10 +1,13 @@
 #pragma once
 // Base of every script: lifecycle messages, delayed invokes and coroutines.
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/BehaviourPool.h"
 #include "engine/objects/Routine.h"
 
 namespace engine {
@@ -18,6 +21,14 @@ public:
     // A copy starts its own life: not woken, not started, no invokes or routines.
     MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
     ~MonoBehaviour() override;
+
+    // Scripts live side by side in the behaviour pool (see BehaviourPool).
+    static void* operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t align) noexcept {
+        ::operator delete(memory, size, align);
+    }
 
     // Calls the named method after `delay` seconds of scaled time; a delay
     // shorter than a frame fires on the next frame.

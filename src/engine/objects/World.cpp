@@ -36,7 +36,10 @@ World::~World() {
     for (auto& entry : coroutines_)
         if (entry->top) entry->top.destroy();
     coroutines_.clear();
-    for (auto& list : lists_) list.clear();
+    for (auto& list : lists_) {
+        list.items.clear();
+        list.ready.clear();
+    }
     startQueue_.clear();
     invokes_.clear();
     destroyQueue_.clear();
@@ -104,13 +107,13 @@ void World::Step() {
         }
     }
     RunStarts();
-    RunList(kUpdateList, [](MonoBehaviour* mb) { mb->Update(); }, "Update");
+    RunList<&MonoBehaviour::Update>(kUpdateList, "Update");
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
-    RunList(kLateList, [](MonoBehaviour* mb) { mb->LateUpdate(); }, "LateUpdate");
-    if (guiDriver_ && !lists_[kGuiList].empty()) {
+    RunList<&MonoBehaviour::LateUpdate>(kLateList, "LateUpdate");
+    if (guiDriver_ && !lists_[kGuiList].items.empty()) {
         guiScratch_.clear();
-        for (MonoBehaviour* mb : lists_[kGuiList])
+        for (MonoBehaviour* mb : lists_[kGuiList].items)
             if (mb) guiScratch_.push_back(mb);
         guiDriver_(guiScratch_);
     }
@@ -125,7 +128,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         ++fixedSteps_;
-        RunList(kFixedList, [](MonoBehaviour* mb) { mb->FixedUpdate(); }, "FixedUpdate");
+        RunList<&MonoBehaviour::FixedUpdate>(kFixedList, "FixedUpdate");
         ResumeCoroutines(WaitKind::FixedUpdate);
         time_.inFixedStep = false;
     }
@@ -140,20 +143,23 @@ void World::RunStarts() {
         mb->startPending_ = false;
         if (mb->started_ || !mb->enabledCalled_) continue;
         mb->started_ = true;
+        for (int l = 0; l < kListCount; ++l)
+            if (std::int32_t slot = mb->frameSlots_[l]; slot >= 0) lists_[l].ready[static_cast<std::size_t>(slot)] = 1;
         Guard("Start", [&] { mb->Start(); });
     }
     startQueue_.clear();
 }
 
-void World::RunList(FrameList list, void (*call)(MonoBehaviour*), const char* context) {
-    auto& items = lists_[list];
-    // Behaviours that join during the pass wait for the next frame.
-    const std::size_t count = items.size();
+template <auto Message>
+void World::RunList(FrameList list, const char* context) {
+    auto& entries = lists_[list];
+    // Behaviours that join during the pass wait for the next frame. The arrays
+    // may grow during a call, so they are indexed afresh each time.
+    const std::size_t count = entries.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        MonoBehaviour* mb = items[i];
-        if (!mb || !mb->started_) continue;
+        if (!entries.ready[i]) continue;
         try {
-            call(mb);
+            (entries.items[i]->*Message)();
         } catch (const std::exception& e) {
             ReportError(e, context);
         }
@@ -167,16 +173,19 @@ void World::CallOnGUI(MonoBehaviour* behaviour) {
 
 void World::CompactLists() {
     for (int l = 0; l < kListCount; ++l) {
-        if (!listDirty_[l]) continue;
-        auto& items = lists_[l];
+        auto& entries = lists_[l];
+        if (!entries.dirty) continue;
+        auto& items = entries.items;
         std::size_t out = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i]) continue;
             items[i]->frameSlots_[l] = static_cast<std::int32_t>(out);
+            entries.ready[out] = entries.ready[i];
             items[out++] = items[i];
         }
         items.resize(out);
-        listDirty_[l] = false;
+        entries.ready.resize(out);
+        entries.dirty = false;
     }
 }
 
@@ -211,8 +220,9 @@ void World::Enable(MonoBehaviour* mb) {
     std::uint32_t mask = mb->GetClass().frameMessages();
     for (int l = 0; l < kListCount; ++l) {
         if (!(mask & (1u << l))) continue;
-        mb->frameSlots_[l] = static_cast<std::int32_t>(lists_[l].size());
-        lists_[l].push_back(mb);
+        mb->frameSlots_[l] = static_cast<std::int32_t>(lists_[l].items.size());
+        lists_[l].items.push_back(mb);
+        lists_[l].ready.push_back(mb->started_ ? 1 : 0);
     }
     if (!mb->started_ && !mb->startPending_) {
         mb->startPending_ = true;
@@ -224,13 +234,7 @@ void World::Enable(MonoBehaviour* mb) {
 void World::Disable(MonoBehaviour* mb) {
     if (!mb->enabledCalled_) return;
     mb->enabledCalled_ = false;
-    for (int l = 0; l < kListCount; ++l) {
-        std::int32_t slot = mb->frameSlots_[l];
-        if (slot < 0) continue;
-        lists_[l][static_cast<std::size_t>(slot)] = nullptr;
-        mb->frameSlots_[l] = -1;
-        listDirty_[l] = true;
-    }
+    Unlist(mb);
     Guard("OnDisable", [&] { mb->OnDisable(); });
 }
 
@@ -267,14 +271,19 @@ void World::PropagateActive(GameObject* go) {
         if (c && c->transform_->parent() == go->transform_) PropagateActive(c.get());
 }
 
-void World::ForgetBehaviour(MonoBehaviour* mb) {
+void World::Unlist(MonoBehaviour* mb) {
     for (int l = 0; l < kListCount; ++l) {
         std::int32_t slot = mb->frameSlots_[l];
         if (slot < 0) continue;
-        lists_[l][static_cast<std::size_t>(slot)] = nullptr;
+        lists_[l].items[static_cast<std::size_t>(slot)] = nullptr;
+        lists_[l].ready[static_cast<std::size_t>(slot)] = 0;
         mb->frameSlots_[l] = -1;
-        listDirty_[l] = true;
+        lists_[l].dirty = true;
     }
+}
+
+void World::ForgetBehaviour(MonoBehaviour* mb) {
+    Unlist(mb);
     if (mb->startPending_) {
         std::replace(startQueue_.begin(), startQueue_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
         mb->startPending_ = false;

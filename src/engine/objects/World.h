@@ -144,8 +144,10 @@ private:
     }
 
     void RunStarts();
-    void RunList(FrameList list, void (*call)(MonoBehaviour*), const char* context);
+    template <auto Message>
+    void RunList(FrameList list, const char* context);
     void CompactLists();
+    void Unlist(MonoBehaviour* mb);
     void RunFixedSteps();
     void ResumeCoroutines(WaitKind phase);
     void RunEntry(detail::CoroutineEntry& entry);
@@ -162,8 +164,15 @@ private:
     std::uint64_t fixedSteps_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<MonoBehaviour*> lists_[kListCount];
-    bool listDirty_[kListCount] = {};
+    // The behaviours that receive one frame message, in the order they were
+    // enabled. `ready` sits beside each entry (started and still listed), so a
+    // frame pass reads two flat arrays and touches a behaviour only to call it.
+    struct FrameListEntries {
+        std::vector<MonoBehaviour*> items;
+        std::vector<std::uint8_t> ready;
+        bool dirty = false;
+    };
+    FrameListEntries lists_[kListCount];
     std::vector<MonoBehaviour*> startQueue_;
     std::vector<MonoBehaviour*> guiScratch_;
 
