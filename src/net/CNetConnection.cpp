@@ -137,6 +137,7 @@ void CNetConnection::WatchState() {
             if (AppGlobals::IsHeartbeatOn()) Heartbeat();
         } else if (timedOut_ && listener) {
             // The analytics event of a time-out report joins here with the analytics client.
+            // joins: CAnalytics
             listener->OnSendWhileDisconnected();
             timedOut_ = false;
         }
@@ -161,6 +162,7 @@ void CNetConnection::Heartbeat() {
                 timedOut_ = true;
                 ArmTimeoutInvoke();
                 // The time-out's analytics event joins here with the analytics client.
+                // joins: CAnalytics
             } else {
                 answerChecked_ = true;
             }

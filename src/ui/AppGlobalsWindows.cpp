@@ -65,6 +65,7 @@ CWindowRegistry* AppGlobals::GetWindowRegistry() {
 
 // The panel registry belongs to the event manager's handler table; until the
 // event engine exists the UI keeps the process's one (CUiRegistries).
+// joins: CMessageHandlerTable
 void AppGlobals::AddToWindowStack(engine::GameObject* go) {
     if (!go) return;
     CUiRegistries::GetPanelRegistry().PushWindow(go);
@@ -148,6 +149,7 @@ engine::GameObject* AppGlobals::InstantiateUI(std::string_view name, std::int32_
         RegisterAtlases(go, true);
         // Labels without a font are to take the main controller's default
         // font, which comes with the fonts of the downloaded UI.
+        // joins: CMainController (GetDefaultFont)
         CUiRegistries::RegisterPanel(go);
         return go;
     } catch (const std::exception& e) {

@@ -231,6 +231,7 @@ void CImageButton::Awake() {
     ownButton_ = GetComponent<CImageButton>();
     // The UI binding component that every image button carries joins here
     // with the scene tools.
+    // joins: CUiBinding
 }
 
 void CImageButton::OnEnable() { UpdateStateSprite(); }

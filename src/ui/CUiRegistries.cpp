@@ -53,6 +53,7 @@ void CUiRegistries::InstallPanelHooks() {
     if (UIPanel::startErrorHook) return;
     // The event manager's binding of the panel's named children joins the
     // start hook with the event engine; until then a start has no game part.
+    // joins: CEventManager
     UIPanel::startErrorHook = [](UIPanel& panel, const std::exception& error) {
         std::string text = panel.gameObject() ? panel.gameObject()->name() : std::string();
         text += CPanelRegistry::kStartErrorSeparator;

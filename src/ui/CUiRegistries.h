@@ -4,6 +4,7 @@
 // exists this class keeps one of each for the process and registers what the
 // event manager would (window roots by name, sprite animations by name).
 // It also connects the toolkit's panel start to the game.
+// joins: CMessageHandlerTable
 
 #include <string>
 #include <string_view>

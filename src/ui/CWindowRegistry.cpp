@@ -80,6 +80,7 @@ engine::GameObject* CWindowRegistry::RootOf(const TEntry& entry) const {
 void CWindowRegistry::Push(engine::GameObject* root) {
     AppGlobals::AddToWindowStack(root);
     // The hub's event choice window follows the roots brought up here once it exists.
+    // joins: CManagerHub (SyncEventChoiceWindow)
 }
 
 void CWindowRegistry::OpenWindow(std::string_view className, std::int32_t mode) {

@@ -53,6 +53,7 @@ void CDataTable43::CollectUnlockedKindOne(std::vector<std::uint16_t>& list) cons
         // Entries in state 2 (held and flagged) of the local player's unlock
         // tree pass here too once the unlock tree exists; until then only
         // rows that need no entry are unlocked.
+        // joins: CUnlockTree
         if (entry == 0) list.push_back(row.Data().pairA);
     }
 }
