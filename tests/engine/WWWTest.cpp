@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/objects/Errors.h"
@@ -61,6 +63,25 @@ TEST_F(WWWTest, GetDeliversTheFileWithItsHeaders) {
     EXPECT_EQ(request.responseHeaders().at("STATUS"), "HTTP/1.1 200 OK");
     EXPECT_EQ(request.url(), server.Url("/files/hello.txt"));
     EXPECT_EQ(server.RequestCount("/files/hello.txt"), 1);
+}
+
+// A large body is taken a share at a time, so no single frame copies it all.
+TEST_F(WWWTest, ALargeBodyArrivesWholeOverSeveralPumps) {
+    std::string body(3 << 20, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 131 + (i >> 12));
+    WriteFile(dir.path() / "large.bin", body);
+    WWW request(server.Url("/large.bin"));
+    int pumps = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!request.isDone() && std::chrono::steady_clock::now() < until) {
+        WWW::PumpAll();
+        ++pumps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the socket fills between frames
+    }
+    ASSERT_TRUE(request.isDone());
+    EXPECT_EQ(request.error(), "");
+    EXPECT_TRUE(request.bytes() == body);
+    EXPECT_GE(pumps, 11) << "at most a quarter MiB (and one chunk) a pump";
 }
 
 TEST_F(WWWTest, ProgressClimbsToOne) {

@@ -23,6 +23,10 @@ namespace {
 // body still arrives, growing as it comes.
 constexpr curl_off_t kMaxReserve = 64 << 20;
 
+// What one request takes of its body in one pump; the rest waits in the
+// socket for the next frame, so a large download never stalls a frame.
+constexpr std::size_t kBodyBytesPerPump = 256 << 10;
+
 double g_connectSeconds = WWW::kDefaultConnectSeconds;
 double g_transferSeconds = WWW::kDefaultTransferSeconds;
 
@@ -143,6 +147,8 @@ struct WWW::Impl {
     int version = 0;
 
     CURL* easy = nullptr;
+    std::size_t pumpBytes = 0;  // body bytes taken in this pump
+    bool paused = false;        // held back until the next pump
     curl_slist* requestHeaders = nullptr;
     std::string postData;
     bool post = false;
@@ -264,7 +270,13 @@ struct WWW::Impl {
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Impl*>(user);
+        if (self->pumpBytes >= kBodyBytesPerPump) {
+            // curl keeps this chunk and hands it over again once resumed.
+            self->paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         self->body->append(data, size * count);
+        self->pumpBytes += size * count;
         return size * count;
     }
 
@@ -487,6 +499,17 @@ void WWW::PumpAll() {
     }
     if (live.empty())
         return;
+    // Each pump gives every running request a fresh share of body bytes;
+    // resuming one may hand it what curl kept back.
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Impl* impl = live[i];
+        if (impl->state != Impl::State::kRunning || !impl->easy) continue;
+        impl->pumpBytes = 0;
+        if (impl->paused) {
+            impl->paused = false;
+            curl_easy_pause(impl->easy, CURLPAUSE_CONT);
+        }
+    }
     CURLM* multi = Multi();
     int running = 0;
     curl_multi_perform(multi, &running);
