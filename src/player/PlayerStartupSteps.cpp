@@ -1,6 +1,7 @@
 // The player data's steps of the main controller's numbered start-up: the
-// bag, and the idle monitor's wait for the player information (channel 0)
-// and the bag's full list (channel 2) before main play.
+// bag, and the idle monitor's wait for the player information (channel 0),
+// the item mark lists (channel 1) and the bag's full list (channel 2) before
+// main play.
 
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
@@ -21,6 +22,7 @@ void AddInventory(CMainController& mc) {
 void RequireChannels(CMainController& mc) {
     if (CIdleMonitor* monitor = mc.GetIdleMonitor()) {
         monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
+        monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
         monitor->RequireChannel(CIdleMonitor::kChannelInventory);
     }
 }
