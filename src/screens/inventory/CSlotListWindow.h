@@ -34,6 +34,10 @@ public:
     TItemSlot GetMarkRecord(std::int32_t markValue) const;
     void SetMarkRecord(std::int32_t markValue, const TItemSlot& record);
 
+    // How fast the window's item list moves.
+    float GetListMotion() const noexcept { return listMotion_; }
+    void SetListMotion(float motion) noexcept { listMotion_ = motion; }
+
     // Takes a fresh working copy from the mark lists.
     void TakeWorkingCopy(CItemMarkLists& lists) { lists.CopyListsOut(workingCopy_); }
     const CItemMarkLists::TListCopy& GetWorkingCopy() const noexcept { return workingCopy_; }
@@ -44,6 +48,7 @@ protected:
 private:
     CItemMarkLists::TListCopy workingCopy_{};
     std::array<std::int32_t, kColumns + 1> requirements_{};
+    float listMotion_ = 0.0f;
     std::int32_t slotSum_ = 0;
     std::int32_t slotSmallest_ = 0;
     std::int32_t markValue_ = 0;
