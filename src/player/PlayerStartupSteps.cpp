@@ -1,5 +1,6 @@
 // The player data's steps of the main controller's numbered start-up: the
-// bag, the item icon list with its download route, and the idle monitor's wait for the player information (channel 0),
+// bag, the item icon list with its download route, the item information
+// view, and the idle monitor's wait for the player information (channel 0),
 // the item mark lists (channel 1) and the bag's full list (channel 2) before
 // main play.
 
@@ -9,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "player/CInventory.h"
 #include "player/CItemIconList.h"
+#include "player/CSlotInfoView.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ namespace {
 constexpr int kInventoryStep = CMainController::kNetMsgHandlersStep + 1;
 constexpr int kRequiredChannelsStep = CMainController::kIdleMonitorStep + 1;
 constexpr int kItemIconListStep = 21;
+constexpr int kSlotInfoViewStep = 28;
 
 void AddInventory(CMainController& mc) {
     if (!mc.GetComponent<CInventory>()) mc.gameObject()->AddComponent<CInventory>();
@@ -41,6 +44,10 @@ void AddItemIconList(CMainController& mc) {
         });
 }
 
+void AddSlotInfoView(CMainController& mc) {
+    if (!mc.GetComponent<CSlotInfoView>()) mc.gameObject()->AddComponent<CSlotInfoView>();
+}
+
 void RequireChannels(CMainController& mc) {
     if (CIdleMonitor* monitor = mc.GetIdleMonitor()) {
         monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
@@ -52,6 +59,7 @@ void RequireChannels(CMainController& mc) {
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kInventoryStep, "inventory", &AddInventory}),
     CMainController::AddStartupStep({kItemIconListStep, "item icon list", &AddItemIconList}),
+    CMainController::AddStartupStep({kSlotInfoViewStep, "item information view", &AddSlotInfoView}),
     CMainController::AddStartupStep({kRequiredChannelsStep, "player data channels", &RequireChannels}),
 };
 
