@@ -16,10 +16,13 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CBattleController;
 class CDragListScreen;
+class CItemMarkLists;
 class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
+class CSlotListWindow;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -40,7 +43,10 @@ public:
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
     // The managers and windows the hub holds, one slot each.
-    enum class ESlot : std::uint8_t { LoadingController, SignedWebRequest, ChatScreen, Module35View, Count };
+    enum class ESlot : std::uint8_t {
+        LoadingController, SignedWebRequest, ChatScreen, Module35View, ItemMarkLists, BattleController,
+        SlotListWindow, Count
+    };
     // The plain (non-component) objects the hub owns, one each.
     enum class EOwned : std::uint8_t { RequestThrottle, Count };
 
@@ -103,6 +109,9 @@ public:
     CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
     // The chat screen, once it woke under a hub.
     CDragListScreen* GetChatScreen() const { return GetSlot<CDragListScreen>(ESlot::ChatScreen); }
+    CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }
+    CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
+    CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

@@ -181,6 +181,16 @@ void CInventory::SetSlotTag(std::int32_t n, std::int32_t value) {
     }
 }
 
+void CInventory::SetSlotFlag(std::int32_t list, bool set, std::int32_t uniqueId) {
+    if (list < 0 || list > 2 || uniqueId == 0) return;
+    const std::int32_t bit = 1 << list;
+    for (std::int32_t n = 1; n <= kMaxSlots; ++n) {
+        TItemSlot& s = slots_[static_cast<std::size_t>(n)];
+        if (s.UniqueId != uniqueId) continue;
+        s.MarkBits = set ? (s.MarkBits | bit) : (s.MarkBits & ~bit);
+    }
+}
+
 bool CInventory::HasActiveParent(std::int32_t itemId) const {
     const CItemTable* items = CTableRegistry::GetItemTable();
     return items && items->HasActiveParent(static_cast<std::uint16_t>(itemId));

@@ -121,6 +121,9 @@ public:
     std::string FormatSlotUsage() const;
 
     void SetSlotTag(std::int32_t n, std::int32_t value);
+    // Sets or clears mark bit 1 << list of every slot holding the unique id
+    // (list 0 to 2; 0 names no slot).
+    void SetSlotFlag(std::int32_t list, bool set, std::int32_t uniqueId);
     bool HasActiveParent(std::int32_t itemId) const;
     bool HasActiveParentAt(std::int32_t uniqueId) const;
     bool MatchSlotItems(std::int32_t a, std::int32_t b) const;

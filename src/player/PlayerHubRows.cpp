@@ -2,6 +2,7 @@
 
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
+#include "player/CItemMarkLists.h"
 #include "player/CModule35View.h"
 
 namespace {
@@ -15,8 +16,18 @@ void AddModule35View(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::Module35View, view);
 }
 
+// Right after the module 35 view.
+constexpr int kItemMarkListsRow = kModule35ViewRow + 1;
+
+void AddItemMarkLists(CManagerHub& hub) {
+    CItemMarkLists* lists = hub.GetComponent<CItemMarkLists>();
+    if (!lists) lists = hub.gameObject()->AddComponent<CItemMarkLists>();
+    hub.SetSlot(CManagerHub::ESlot::ItemMarkLists, lists);
+}
+
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow({kModule35ViewRow, "module 35 view", &AddModule35View}),
+    CManagerHub::AddCreationRow({kItemMarkListsRow, "item mark lists", &AddItemMarkLists}),
 };
 
 }  // namespace

@@ -1,13 +1,16 @@
 // Route calls the player data receives: the local player's record, its
-// module 28 data, the bag and the hub's module 35 view.
+// module 28 data, the bag, the item mark lists and the hub's module 35 view.
 
 #include "core/AppGlobals.h"
+#include "core/CIdleMonitor.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/Errors.h"
 #include "net/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"
+#include "player/CItemMarkLists.h"
 #include "player/CModule28Data.h"
 #include "player/CModule35View.h"
 #include "player/CPlayerInfo.h"
@@ -47,6 +50,17 @@ ERouteResult Inventory(TRouteInput& input) {
     return kHandled;
 }
 
+// The lists, then the idle monitor's mark-list channel: the channel says the
+// message arrived, whether or not the lists were there to take it.
+ERouteResult MarkLists(TRouteInput& input) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CItemMarkLists* lists = hub ? hub->GetItemMarkLists() : nullptr;
+    if (lists) lists->OnModule3Cmd92(input.reader.GetMessage());
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    return lists ? kHandled : kNoReceiver;
+}
+
 ERouteResult ClearModule35(TRouteInput& input) {
     CPlayerInfo* player = CNetMsgHandlers::FindLocalSession();
     if (!player) throw engine::NullReferenceError("module 35: no local player record");
@@ -64,6 +78,7 @@ constexpr TRouteBinding kBindings[] = {
     {"CPlayerInfo.OnModule48Cmd1/2", &Module48},
     {"CModule28State.OnModule28", &Module28},
     {"CInventory.OnInventoryMessage", &Inventory},
+    {"CItemMarkLists.OnModule3Cmd92+CIdleMonitor.MarkActivity", &MarkLists},
     {"CPlayerInfo.ClearModule35+CModule35View.OnModule35Cmd2", &ClearModule35},
 };
 

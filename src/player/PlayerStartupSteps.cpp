@@ -1,11 +1,16 @@
 // The player data's steps of the main controller's numbered start-up: the
-// bag, and the idle monitor's wait for the player information (channel 0)
-// and the bag's full list (channel 2) before main play.
+// bag, the item icon list with its download route, the item information
+// view, and the idle monitor's wait for the player information (channel 0),
+// the item mark lists (channel 1) and the bag's full list (channel 2) before
+// main play.
 
 #include "core/CIdleMonitor.h"
+#include "core/CDownloadRouter.h"
 #include "core/CMainController.h"
 #include "engine/objects/GameObject.h"
 #include "player/CInventory.h"
+#include "player/CItemIconList.h"
+#include "player/CSlotInfoView.h"
 
 namespace {
 
@@ -13,20 +18,48 @@ namespace {
 // message handlers, the channels right after the idle monitor.
 constexpr int kInventoryStep = CMainController::kNetMsgHandlersStep + 1;
 constexpr int kRequiredChannelsStep = CMainController::kIdleMonitorStep + 1;
+constexpr int kItemIconListStep = 21;
+constexpr int kSlotInfoViewStep = 28;
 
 void AddInventory(CMainController& mc) {
     if (!mc.GetComponent<CInventory>()) mc.gameObject()->AddComponent<CInventory>();
 }
 
+// Icon bundles arrive and fail through the download router's (5, 17) route.
+void AddItemIconList(CMainController& mc) {
+    if (!mc.GetComponent<CItemIconList>()) mc.gameObject()->AddComponent<CItemIconList>();
+    mc.GetDownloadRouter().Add(
+        CItemIconList::kRequestKind, CItemIconList::kRequestParam,
+        [](const TDownloadResult& r) {
+            CItemIconList* icons = CItemIconList::Find();
+            if (!icons) return false;
+            icons->OnBundleLoaded(r.name, r.record);
+            return true;
+        },
+        [](const TDownloadResult& r) {
+            CItemIconList* icons = CItemIconList::Find();
+            if (!icons) return false;
+            icons->OnBundleFailed(r.name, r.param);
+            return true;
+        });
+}
+
+void AddSlotInfoView(CMainController& mc) {
+    if (!mc.GetComponent<CSlotInfoView>()) mc.gameObject()->AddComponent<CSlotInfoView>();
+}
+
 void RequireChannels(CMainController& mc) {
     if (CIdleMonitor* monitor = mc.GetIdleMonitor()) {
         monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
+        monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
         monitor->RequireChannel(CIdleMonitor::kChannelInventory);
     }
 }
 
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kInventoryStep, "inventory", &AddInventory}),
+    CMainController::AddStartupStep({kItemIconListStep, "item icon list", &AddItemIconList}),
+    CMainController::AddStartupStep({kSlotInfoViewStep, "item information view", &AddSlotInfoView}),
     CMainController::AddStartupStep({kRequiredChannelsStep, "player data channels", &RequireChannels}),
 };
 

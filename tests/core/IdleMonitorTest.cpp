@@ -23,8 +23,12 @@ protected:
         });
     }
 
-    // The bag's list, which main play waits for beside the player information.
-    void MarkBagList() { monitor->MarkActivity(CIdleMonitor::kChannelInventory); }
+    // The bag's list and the item mark lists, which main play waits for
+    // beside the player information.
+    void MarkBagList() {
+        monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+        monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    }
 
     CMainController* mc = nullptr;
     CIdleMonitor* monitor = nullptr;
@@ -36,7 +40,7 @@ TEST_F(IdleMonitor, MainPlayBeginsWhenTheLastInitialDataArrives) {
     monitor->RequireChannel(CIdleMonitor::kChannelInventory);
     CManagerHub* hub = MakeHub();
     Watch(hub);
-    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    MarkBagList();
     EXPECT_EQ(hub->GetGameState(), 2);
     clock.Advance(2.5);
     Frame();

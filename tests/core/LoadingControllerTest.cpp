@@ -35,6 +35,8 @@ TEST_F(Loading, ARouteChangeHappensOnlyDuringMainPlay) {
     EXPECT_EQ(controller->GetRoute(), town);  // state 2: refused
 
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+
+    monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
     player_info_fixture::Deliver();  // on to main play
     ASSERT_EQ(hub->GetGameState(), 4);
     std::vector<int> states;

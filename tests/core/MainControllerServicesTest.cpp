@@ -60,6 +60,7 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     CNetConnection* connection = AppGlobals::GetConnection();
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
     mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelInventory);
+    mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelMarkLists);
     player_info_fixture::Deliver();
     ASSERT_EQ(AppGlobals::GetSession()->playerId, 99001);
     ASSERT_EQ(hub->GetGameState(), 4);

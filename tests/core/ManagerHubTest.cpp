@@ -32,6 +32,7 @@ protected:
         if (state == 2) return;
         hub->SetGameState(3);
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+        monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
         player_info_fixture::Deliver();
         static const std::vector<std::vector<int>> fromIdle = {
             {}, {1}, {2}, {}, {4}, {4, 5}, {4, 6}, {7},
@@ -93,6 +94,7 @@ TEST_F(GameState, TheInterfaceDecisionIsRecomputedAfterEveryChange) {
     EXPECT_FALSE(hub->IsUIShown());
     windowInFront = false;
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
     player_info_fixture::Deliver();
     hub->SetGameState(4);
     EXPECT_TRUE(hub->IsUIShown());

@@ -1,27 +1,33 @@
 // The stand-in server's test player: its player information and bag arrive
-// after the key exchange and fill the local record and the bag.
+// after the key exchange and fill the local record, the bag and the mark lists.
 
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
 #include "core/CIdleMonitor.h"
+#include "core/CManagerHub.h"
+#include "player/CItemMarkLists.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
 
 class TestPlayerLoginTest : public PlayerFixture {};
 
-TEST_F(TestPlayerLoginTest, TheRecordAndTheBagFillAfterTheKeyExchange) {
+TEST_F(TestPlayerLoginTest, TheRecordTheBagAndTheMarkListsFillAfterTheKeyExchange) {
+    CManagerHub* hub = MakeHub();
     testing_support::TTestPlayer player;
     player.name = "Ada";
     player.level = 3;
     player.listedIds = {7, 0, 7, 9};
     player.bag = {{.uniqueId = 4, .itemId = 101, .count = 5}, {.uniqueId = 12, .itemId = 102, .level = 8}};
     server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
-    server.SetMessagesAfterKeyBoard(
-        {testing_support::PlayerInfoMessage(player), testing_support::FullSlotListMessage(player.bag)});
+    player.markLists.lists[1][2] = 12;
+    server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
+                                     testing_support::FullSlotListMessage(player.bag),
+                                     testing_support::MarkListsMessage(player.markLists)});
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
-    ASSERT_TRUE(FramesUntil([&] { return inventory->CountUsedSlots() == 2; }));
+    CIdleMonitor* monitor = mc->GetIdleMonitor();
+    ASSERT_TRUE(FramesUntil([&] { return monitor->HasActivity(CIdleMonitor::kChannelMarkLists); }));
     const CPlayerInfo& p = Session();
     EXPECT_EQ(p.GetName(), "Ada");
     EXPECT_EQ(p.playerId, player.playerId);
@@ -34,7 +40,8 @@ TEST_F(TestPlayerLoginTest, TheRecordAndTheBagFillAfterTheKeyExchange) {
     EXPECT_EQ(inventory->GetStoredSlot(4).Name, "Potion");
     EXPECT_EQ(inventory->CountItem(101), 5);
     EXPECT_EQ(inventory->GetStoredSlot(12).Level, 8);
-    CIdleMonitor* monitor = mc->GetIdleMonitor();
+    EXPECT_EQ(hub->GetItemMarkLists()->GetEntry(2, 3), 12);
+    EXPECT_EQ(inventory->GetStoredSlot(12).MarkBits, 2);
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelPlayerInfo));
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelInventory));
     EXPECT_TRUE(monitor->AllowsMainPlay());

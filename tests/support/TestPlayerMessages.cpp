@@ -85,4 +85,15 @@ std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announ
     return m;
 }
 
+std::string MarkListsMessage(const TTestMarkLists& marks) {
+    std::string m{char(3), char(92), char(1)};
+    Byte(m, marks.active);
+    for (std::size_t l = 0; l < marks.lists.size(); ++l) {
+        for (std::uint16_t id : marks.lists[l]) U16(m, id);
+        for (std::uint8_t flag : marks.flags[l]) Byte(m, flag);
+        Byte(m, marks.options[l]);
+    }
+    return m;
+}
+
 }  // namespace testing_support

@@ -4,6 +4,7 @@
 // (module 16 command 1). The stand-in server sends them after the key board;
 // tests send them to check what the client makes of them.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ struct TTestSlot {
     bool locked = false;
 };
 
+// Three lists of ten slot numbers (0 = free) with five column flags and an option each.
+struct TTestMarkLists {
+    std::uint8_t active = 1;
+    std::array<std::array<std::uint16_t, 10>, 3> lists{};
+    std::array<std::array<std::uint8_t, 5>, 3> flags{};
+    std::array<std::uint8_t, 3> options{};
+};
+
 struct TTestPlayer {
     std::string name = "Tester";
     std::string account = "test-account";
@@ -43,11 +52,14 @@ struct TTestPlayer {
     std::vector<std::int32_t> listedIds{7};
     std::vector<std::uint8_t> statusA{0x01};
     std::vector<TTestSlot> bag{{.uniqueId = 1, .itemId = 1001, .count = 3}, {.uniqueId = 2, .itemId = 1002}};
+    TTestMarkLists markLists{.lists = {{{1}, {}, {}}}};
 };
 
 // The player information message, every field in wire order.
 std::string PlayerInfoMessage(const TTestPlayer& player);
 // The full slot list, announce off.
 std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announce = false);
+// The mark lists (sub-command 1).
+std::string MarkListsMessage(const TTestMarkLists& marks);
 
 }  // namespace testing_support

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         server.SetKeyBoardOnAccept(board);
         const testing_support::TTestPlayer player;
         server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
-                                         testing_support::FullSlotListMessage(player.bag)});
+                                         testing_support::FullSlotListMessage(player.bag),
+                                         testing_support::MarkListsMessage(player.markLists)});
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));

@@ -1,0 +1,3 @@
+#include "battle/CBattleController.h"
+
+ENGINE_REGISTER(CBattleController);

@@ -1,0 +1,63 @@
+#include "player/CUIClickSound.h"
+
+#include <algorithm>
+
+#include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CClickSoundTable.h"
+#include "engine/objects/GameObject.h"
+#include "services/CCommonUtil.h"
+#include "toolkit/UIButtonMessage.h"
+
+ENGINE_REGISTER(CUIClickSound, ENGINE_METHOD(RegisterHooks));
+
+void CUIClickSound::RegisterHooks() {
+    engine::Ref<CUIClickSound> self(this);
+    UIButtonMessage::clickHook = [self](engine::GameObject* clicked) {
+        if (CUIClickSound* sound = self.get()) sound->OnClick(clicked);
+    };
+    // joins: UIEventListener (the toolkit's second click component gets the same static hook)
+}
+
+void CUIClickSound::AttachTo(UIButtonMessage* component) {
+    if (!component) return;
+    // joins: UIButtonMessage (a per-instance click callback set to OnClick of this component)
+}
+
+CClickSoundTable* CUIClickSound::GetSoundTable() {
+    CMainController* mc = AppGlobals::GetMainController();
+    CTableRegistry* registry = mc ? mc->GetTableRegistry() : nullptr;
+    if (!registry) return nullptr;
+    // joins: CTableRegistry.GetClickSoundTable
+    return registry->GetComponent<CClickSoundTable>();
+}
+
+bool CUIClickSound::TryDeferSound(std::string_view key, std::string_view sound) {
+    if (key != kDeferredKey || sound.empty()) return false;
+    // joins: CSessionInfoWindow (takes the sound when the hub holds it and it has none waiting)
+    return false;
+}
+
+std::string CUIClickSound::KeyOf(engine::GameObject* clicked) {
+    engine::GameObject* root = CCommonUtil::FindAncestorNamed(clicked, kContainerName);
+    std::string control(clicked->name());
+    for (std::size_t at = control.find(kMarker); at != std::string::npos; at = control.find(kMarker))
+        control.erase(at, kMarker.size());
+    std::erase_if(control, [](char c) { return c >= '0' && c <= '9'; });
+    if (!control.empty() && control.back() == kSeparator) control.pop_back();
+    return std::string(root->name()) + control;
+}
+
+std::string CUIClickSound::OnClick(engine::GameObject* clicked) {
+    if (!clicked) return {};
+    if (!table_.get()) table_ = GetSoundTable();
+    const CClickSoundTable* table = table_.get();
+    if (!table) return {};
+    const std::string key = KeyOf(clicked);
+    const std::string sound = table->GetSoundName(key);
+    if (sound.empty()) return {};
+    if (TryDeferSound(key, sound)) return sound;
+    // joins: CSoundManager (AppGlobals.PlaySound(sound, false))
+    return sound;
+}

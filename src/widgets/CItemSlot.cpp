@@ -1,0 +1,3 @@
+#include "widgets/CItemSlot.h"
+
+ENGINE_REGISTER(CItemSlot);
