@@ -19,6 +19,7 @@
 #include "engine/gui/GUILayout.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 
 ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
@@ -147,6 +148,14 @@ void CMainController::RegisterPartSlot(EPart part, engine::Component* component,
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc || !component || component->gameObject() != mc->gameObject()) return;
     if (mc->parts_.Has(part)) return;
+    mc->parts_.SetRaw(part, component, typed);
+}
+
+void CMainController::RegisterChildPartSlot(EPart part, engine::Component* component, void* typed) {
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!mc || !component || !component->gameObject()) return;
+    const engine::Transform* parent = component->gameObject()->transform()->parent();
+    if (!parent || parent != mc->transform() || mc->parts_.Has(part)) return;
     mc->parts_.SetRaw(part, component, typed);
 }
 

@@ -16,6 +16,8 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CBattleController;
+class CConfirmDialog;
 class CDragListScreen;
 class CLoadingController;
 class CRequestThrottle;
@@ -40,7 +42,15 @@ public:
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
     // The managers and windows the hub holds, one slot each.
-    enum class ESlot : std::uint8_t { LoadingController, SignedWebRequest, ChatScreen, Module35View, Count };
+    enum class ESlot : std::uint8_t {
+        LoadingController,
+        SignedWebRequest,
+        ChatScreen,
+        Module35View,
+        BattleController,
+        ConfirmDialog,
+        Count
+    };
     // The plain (non-component) objects the hub owns, one each.
     enum class EOwned : std::uint8_t { RequestThrottle, Count };
 
@@ -103,6 +113,9 @@ public:
     CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
     // The chat screen, once it woke under a hub.
     CDragListScreen* GetChatScreen() const { return GetSlot<CDragListScreen>(ESlot::ChatScreen); }
+    CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
+    // The game scene's question box, made at wake-up.
+    CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
