@@ -23,6 +23,7 @@ public:
     TWaitKey(const engine::Object* object);  // NOLINT: keys are passed as their objects
     TWaitKey(std::string_view text);         // NOLINT
     TWaitKey(const char* text) : TWaitKey(std::string_view(text)) {}  // NOLINT
+    TWaitKey(const std::string& text) : TWaitKey(std::string_view(text)) {}  // NOLINT
     bool operator==(const TWaitKey& other) const noexcept;
     std::string Describe() const;
 
