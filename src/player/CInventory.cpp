@@ -13,6 +13,7 @@
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
+#include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
@@ -709,13 +710,11 @@ void CInventory::ConfirmExpansion() {
     }
 }
 
-// Until the tip manager and the dialogs are built their texts go to the
-// on-screen log, so that a player (and a test) sees them in order.
 void CInventory::ShowTip(const std::string& text) {
-    // joins: CTipManager (ShowTip)
-    CScreenLogger::Log(fmt::format("tip: {}", text));
+    if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(text);
 }
 
+// Until the dialogs are wired here their texts go to the on-screen log.
 void CInventory::ShowDialog(std::string_view dialog, const std::string& text) {
     CScreenLogger::Log(fmt::format("{}: {}", dialog, text));
 }

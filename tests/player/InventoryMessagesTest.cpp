@@ -10,6 +10,13 @@
 
 namespace {
 
+// The tip texts these tests count (a missing text shows no tip).
+const std::initializer_list<std::pair<std::int32_t, std::string_view>> kTipTexts = {
+    {CInventory::kTextAtMaximum, "At maximum"}, {CInventory::kTextLocked, "Locked"},
+    {CInventory::kTextUnlocked, "Unlocked"},   {CInventory::kTextNothingChosen, "Nothing chosen"},
+    {CInventory::kTextNotEnough, "Not enough"}};
+
+
 class InventoryMessagesTest : public PlayerFixture {};
 
 TEST_F(InventoryMessagesTest, AFullListStoresByUniqueIdAnnouncesInOrderAndMarksTheBagChannel) {
@@ -32,7 +39,7 @@ TEST_F(InventoryMessagesTest, AFullListStoresByUniqueIdAnnouncesInOrderAndMarksT
     EXPECT_EQ(inventory->GetStoredSlot(7).Name, "Potion");
     EXPECT_EQ(inventory->GetStoredSlot(9).Grade, 2);
     EXPECT_EQ(inventory->CountUsedSlots(), 3);
-    const auto tips = LinesWith("tip:");
+    const auto tips = Tips();
     ASSERT_EQ(tips.size(), 3u);
     EXPECT_NE(tips[0].find("Blade"), std::string::npos);
     EXPECT_NE(tips[1].find("Potion"), std::string::npos);
@@ -45,7 +52,7 @@ TEST_F(InventoryMessagesTest, WithoutAnnounceOrWithAnotherSubCommandNoTipShows) 
     EXPECT_EQ(inventory->GetStoredSlot(5).ItemId, 102);
     inventory->OnInventoryMessage(FullList({{.uniqueId = 6, .itemId = 102}}, true, 1));
     EXPECT_TRUE(inventory->GetStoredSlot(6).IsEmpty());
-    EXPECT_TRUE(LinesWith("tip:").empty());
+    EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelInventory));
 }
 
@@ -85,6 +92,7 @@ TEST_F(InventoryMessagesTest, TheClientTagSurvivesUpdatesAndGoesWithAnEmptyRecor
 }
 
 TEST_F(InventoryMessagesTest, LockStatesAndCapacity) {
+    LoadTexts(kTipTexts);  // an empty text shows no tip
     inventory->OnInventoryMessage(FullList({{.uniqueId = 5, .itemId = 102}, {.uniqueId = 6, .itemId = 101, .locked = true}}, false));
     std::string lock{char(16), char(6)};
     for (auto [slot, locked] : {std::pair{5, true}, {6, false}, {8, true}, {6, false}}) {
@@ -95,7 +103,7 @@ TEST_F(InventoryMessagesTest, LockStatesAndCapacity) {
     EXPECT_TRUE(inventory->GetStoredSlot(5).Locked);
     EXPECT_FALSE(inventory->GetStoredSlot(6).Locked);
     EXPECT_TRUE(inventory->GetStoredSlot(8).IsEmpty());  // a pair for an empty slot changes nothing
-    EXPECT_EQ(LinesWith("tip:").size(), 1u);  // one tip after the last pair
+    EXPECT_EQ(Tips().size(), 1u);  // one tip after the last pair
 
     // A slot number outside 1 to 200 ends the message; the pairs before it stay.
     std::string bad{char(16), char(6)};
@@ -136,6 +144,7 @@ TEST_F(InventoryMessagesTest, UsingAnItemSendsItsUniqueIdOnlyForUsableKinds) {
 }
 
 TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldSlots) {
+    LoadTexts(kTipTexts);  // an empty text shows no tip
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
     ASSERT_TRUE(server.WaitForClient());
     ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
@@ -154,7 +163,7 @@ TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldS
     EXPECT_EQ(inventory->GetSelectedValue(), 0);
 
     inventory->LockSelected();  // nothing chosen: a tip, no request
-    EXPECT_EQ(LinesWith("tip:").size(), 1u);
+    EXPECT_EQ(Tips().size(), 1u);
     inventory->AddLockCandidate(3);
     inventory->AddLockCandidate(5);  // empty slot
     inventory->AddLockCandidate(3);
