@@ -212,6 +212,10 @@ public:
     const std::string& GetServerValue() const noexcept { return serverValue_; }
     const std::string& GetDownloadBaseAddress() const noexcept { return downloadBaseAddress_; }
 
+    // A notice text: a plain tip on the game level (with the hub); before
+    // it the text goes to the on-screen log.
+    void ShowMessage(std::string_view text);
+
     // Requests a bundle scene and waits for it in game state 5, keeping
     // `mode` in the hub; false without a hub or when the request is refused.
     bool OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode, std::int32_t value);
