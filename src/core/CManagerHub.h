@@ -19,6 +19,7 @@
 class CBattleController;
 class CConfirmDialog;
 class CDragListScreen;
+class CHoldMarker;
 class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
@@ -49,6 +50,7 @@ public:
         Module35View,
         BattleController,
         ConfirmDialog,
+        HoldMarker,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -116,6 +118,7 @@ public:
     CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
+    CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

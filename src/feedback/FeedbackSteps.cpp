@@ -1,12 +1,14 @@
 // The feedback services' rows: the wait indicator at the main controller's
 // wake-up, the tip manager on its own child in the numbered start-up, and
-// the hub's veto that keeps the game interface hidden while the game waits.
+// the hub's veto that keeps the game interface hidden while the game waits,
+// and the hub's hold marker.
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "feedback/CHoldMarker.h"
 #include "feedback/CTipManager.h"
 #include "feedback/CWaitIndicator.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kTipManagerStep = 23;
 constexpr int kWaitVetoRow = 41;
+constexpr int kHoldMarkerRow = 42;
 
 void AddWaitIndicator(CMainController& controller) {
     if (!controller.GetComponent<CWaitIndicator>()) controller.gameObject()->AddComponent<CWaitIndicator>();
@@ -33,10 +36,15 @@ void AddWaitVeto(CManagerHub& hub) {
     });
 }
 
+void AddHoldMarker(CManagerHub& hub) {
+    if (!hub.GetComponent<CHoldMarker>()) hub.gameObject()->AddComponent<CHoldMarker>();
+}
+
 [[maybe_unused]] const bool kRows[] = {
     CMainController::AddWakeUpStep({0, "wait indicator", &AddWaitIndicator}),
     CMainController::AddStartupStep({kTipManagerStep, "tip manager", &AddTipManager}),
     CManagerHub::AddCreationRow({kWaitVetoRow, "wait veto", &AddWaitVeto}),
+    CManagerHub::AddCreationRow({kHoldMarkerRow, "hold marker", &AddHoldMarker}),
 };
 
 }  // namespace

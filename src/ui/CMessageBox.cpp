@@ -83,6 +83,8 @@ void CMessageBox::Show(engine::GameObject* anchor, std::string_view text, VoidCa
         UILabel* label = textLabel_.get();
         if (!label) throw engine::NullReferenceError("message box: no text label");
         label->set_text(std::string(text));
+        // Headless, the on-screen log is where a player reads the question.
+        CScreenLogger::Log(std::string(kLogPrefix) + std::string(text));
         confirmCallback_ = std::move(onConfirm);
         cancelCallback_ = std::move(onCancel);
         CImageButton* ok = confirmButton_.get();

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view kTextLabelName = "DialogText";
     static constexpr std::string_view kConfirmButtonName = "ConfirmButton";
     static constexpr std::string_view kCancelButtonName = "CancelButton";
+    static constexpr std::string_view kLogPrefix = "message box: ";
     static constexpr float kRootDepth = -75.0f;
     static constexpr float kAnchorOffset = 10.0f;
     static constexpr std::int32_t kNoReceiverRequired = 1;
