@@ -38,15 +38,17 @@ TEST_F(TipManagerTest, TwoTipsOfOneFrameShowOneAfterTheOther) {
     EXPECT_EQ(Shown(0), "first");
     EXPECT_EQ(Shown(1), "") << "waits behind the first with an empty label";
     CTipItem* first = tips->GetQueue()[0].get();
-    UIPanel* panel = first->GetTipObject()->GetComponent<UIPanel>();
+    engine::Ref<UIPanel> panel(first->GetTipObject()->GetComponent<UIPanel>());
+    float lastAlpha = 1.0f;
     int frames = 1;
     while (Queued() == 2 && frames < 600) {
+        if (panel) lastAlpha = panel->alpha();
         Frame();
         ++frames;
     }
     // About 1.8 s at 60 frames a second; the fade of the last 0.2 s leaves it near 0.4.
     EXPECT_NEAR(frames, 110, 4);
-    EXPECT_NEAR(panel->alpha(), 0.4f, 0.06f);
+    EXPECT_NEAR(lastAlpha, 0.4f, 0.06f);
     EXPECT_EQ(Shown(0), "") << "the second starts only in the frame after the first was removed";
     Frame();
     EXPECT_EQ(Shown(0), "second");
