@@ -126,8 +126,8 @@ void CMainController::ApplyConfig(const CClientConfig& config) {
 
 void CMainController::AddEarlyComponents() {
     // The start-up data sequence, the wait indicator and the message box
-    // join here with their subsystems; the logger comes first so that every
-    // later failure has somewhere to go.
+    // come with their folders' wake-up steps; the logger comes first so that
+    // every later failure has somewhere to go.
     GetLogger();
 }
 

@@ -7,6 +7,7 @@
 #include "core/AppGlobals.h"
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
@@ -19,6 +20,7 @@
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "services/CGameFormula.h"
+#include "ui/CConfirmDialog.h"
 
 ENGINE_REGISTER(CInventory, ENGINE_METHOD(ConfirmExpansion), ENGINE_METHOD(SellSelected),
                 ENGINE_METHOD(ConfirmSell), ENGINE_METHOD(ConfirmSellPlain), ENGINE_METHOD(LockSelected),
@@ -589,12 +591,12 @@ void CInventory::ConfirmSell() {
     try {
         CMainController* mc = AppGlobals::GetMainController();
         if (!mc || !mc->GetTableRegistry() || !CTableRegistry::GetItemTable() || !HubExists()) return;
-        // joins: CConfirmDialog (the hub's confirm dialog must exist too)
+        if (!AppGlobals::GetHub()->GetConfirmDialog()) return;
         if (selected_.empty()) return;
         WalkForGuarded();
         if (keepSelection_) ShowKeepSellConfirm();
         else if (!guardedPending_) ShowSellConfirm();
-        else ShowDialog("confirm", Text(kTextGuardedSale));  // joins: CConfirmDialog (Show, SellSelected)
+        else AskGuardedSale();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -605,18 +607,32 @@ void CInventory::ConfirmSellPlain() {
         if (selected_.empty()) return;
         WalkForGuarded();
         if (!guardedPending_) ShowSellConfirm();
-        else ShowDialog("confirm", Text(kTextGuardedSale));  // joins: CConfirmDialog (Show, SellSelected)
+        else AskGuardedSale();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
+void CInventory::AskGuardedSale() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CConfirmDialog* dialog = hub ? hub->GetConfirmDialog() : nullptr;
+    if (!dialog) throw engine::NullReferenceError("inventory: no confirm dialog");
+    engine::Ref<CInventory> self(this);
+    dialog->Show(nullptr, Text(kTextGuardedSale), [self] {
+        if (CInventory* inventory = self.get()) inventory->SellSelected();
+    }, nullptr, 0);
+}
+
 void CInventory::ShowSellConfirm() {
-    // joins: CMessageBox (AppGlobals.ShowMessageBox with SellSelected as confirm action)
-    ShowDialog("message box",
+    engine::Ref<CInventory> self(this);
+    AppGlobals::ShowMessageBox(nullptr,
                fmt::format("{}{}{}{}{}{}{}{}{}", Text(kTextSellCount), selected_.size(), Text(kTextSellItems),
                            kSeparator3, Text(kTextGained), selectedValue_, Text(kTextSellValue), kSeparator3,
-                           Text(kTextSellAsk)));
+                           Text(kTextSellAsk)),
+               [self] {
+                   if (CInventory* inventory = self.get()) inventory->SellSelected();
+               },
+               0);
 }
 
 void CInventory::ShowKeepSellConfirm() {

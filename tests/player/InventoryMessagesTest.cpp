@@ -7,6 +7,8 @@
 #include "core/CIdleMonitor.h"
 #include "net/CPacketCodec.h"
 #include "player/CInventory.h"
+#include "ui/CConfirmDialog.h"
+#include "ui/CMessageBox.h"
 
 namespace {
 
@@ -171,6 +173,38 @@ TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldS
     ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
     EXPECT_EQ(server.Received()[1].payload, std::string({16, 6, 1, 0, 3, 0, 1}));
     EXPECT_TRUE(inventory->GetLockList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InventoryMessagesTest, ASaleIsConfirmedInTheMessageBoxAndAGuardedOneInTheConfirmDialog) {
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+    ASSERT_TRUE(server.WaitForClient());
+    ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    CConfirmDialog* dialog = MakeHub()->GetConfirmDialog();
+    CMessageBox* box = mc->GetMessageBox();
+    ASSERT_TRUE(dialog && box);
+    inventory->OnInventoryMessage(FullList({{.uniqueId = 3, .itemId = 102}, {.uniqueId = 4, .itemId = 103}}, false));
+    inventory->SelectSlot(3);
+    inventory->ConfirmSell();
+    ASSERT_TRUE(box->IsShown());
+    box->OnOk();
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    EXPECT_EQ(server.Received()[0].payload, std::string({16, 4, 1, 0, 3, 0}));
+
+    inventory->SelectSlot(4);  // item 103 is guarded
+    inventory->ConfirmSell();
+    ASSERT_TRUE(dialog->IsShown());
+    EXPECT_FALSE(box->IsShown());
+    dialog->OnOk();  // the guarded sale asks once more, in the message box
+    EXPECT_FALSE(dialog->IsShown());
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_EQ(server.Received().size(), 1u);
+    box->OnOk();
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
+    EXPECT_EQ(server.Received()[1].payload, std::string({16, 4, 1, 0, 4, 0}));
 }
 
 }  // namespace
