@@ -717,9 +717,9 @@ void CInventory::ConfirmExpansion() {
         if (!player) throw engine::NullReferenceError("inventory: no local player record");
         if (player->GetCurrency1() < GetExpansionCost()) ShowTip(Text(kTextNotEnough));
         else Send(std::string{static_cast<char>(kModule), static_cast<char>(kCmdCapacity)});
-        if (pendingDialogTarget_) {
-            // joins: CConfirmDialog (finish it when open)
-        }
+        if (pendingDialogTarget_)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CConfirmDialog* dialog = hub->GetConfirmDialog(); dialog && dialog->IsShown()) dialog->OnCancel();
         pendingDialogTarget_.reset();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

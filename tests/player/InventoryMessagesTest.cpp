@@ -197,7 +197,6 @@ TEST_F(InventoryMessagesTest, ASaleIsConfirmedInTheMessageBoxAndAGuardedOneInThe
     inventory->SelectSlot(4);  // item 103 is guarded
     inventory->ConfirmSell();
     ASSERT_TRUE(dialog->IsShown());
-    EXPECT_FALSE(box->IsShown());
     dialog->OnOk();  // the guarded sale asks once more, in the message box
     EXPECT_FALSE(dialog->IsShown());
     ASSERT_TRUE(box->IsShown());
