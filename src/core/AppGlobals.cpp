@@ -28,11 +28,6 @@ CNameRegistry& NameRegistry() {
     return registry;
 }
 
-AppGlobals::MessageBoxHandler& MessageBox() {
-    static AppGlobals::MessageBoxHandler handler;
-    return handler;
-}
-
 CClientConfig& Config() {
     static CClientConfig config;
     return config;
@@ -55,7 +50,7 @@ const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] 
     NameRegistry().Clear();
     Config() = CClientConfig{};
     Traces().clear();
-    MessageBox() = nullptr;
+    MessageBoxHook() = nullptr;
     DebugFlag = 0;
     ShowIdsFlag = 0;
     inputGateOn = false;
@@ -164,17 +159,12 @@ bool AppGlobals::GetPanelSwitch() {
     return mc && mc->panelSwitch != 0;
 }
 
-void AppGlobals::ShowMessageBox(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm,
-                                int mode) {
-    if (MessageBoxHandler& handler = MessageBox()) {
-        handler(anchor, text, std::move(onConfirm), mode);
-        return;
-    }
-    // joins: CMessageBox (shown with the text; its confirmation runs onConfirm)
-    CScreenLogger::LogWarning(text);
+AppGlobals::MessageBoxHandler& AppGlobals::MessageBoxHook() {
+    static MessageBoxHandler handler;
+    return handler;
 }
 
-void AppGlobals::SetMessageBoxHandler(MessageBoxHandler handler) { MessageBox() = std::move(handler); }
+void AppGlobals::SetMessageBoxHandler(MessageBoxHandler handler) { MessageBoxHook() = std::move(handler); }
 
 void AppGlobals::Clear() { engine::ResetRegistry::RunAll(); }
 

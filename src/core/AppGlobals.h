@@ -22,6 +22,8 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CPlayerInfo;
 class CScreenLogger;
+class CTipManager;
+class CWaitIndicator;
 class CWindowHost;
 class CWindowRegistry;
 class UIAnchor;
@@ -213,10 +215,16 @@ public:
     // The application's message box; `onConfirm` runs when the player confirms.
     using MessageBoxHandler =
         std::function<void(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm, int mode)>;
+    // Shown in the main controller's message box; nothing without it. An
+    // installed handler (a test's own box) takes the message instead.
     static void ShowMessageBox(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm,
                                int mode);
-    // Until the dialogs exist the message is logged; a test installs its own box.
+    static void ShowMessageBox(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm,
+                               std::function<void()> onCancel, int mode);
     static void SetMessageBoxHandler(MessageBoxHandler handler);
+    // The main controller's tip manager and wait indicator; none without them.
+    static CTipManager* GetMessageUI();
+    static CWaitIndicator* GetWaitIndicator();
 
     // Forgets every slot and switch of every layer (each process-wide slot's
     // hook in the reset registry): the state of a fresh process.
@@ -225,6 +233,7 @@ public:
 private:
     static void RegisterSlot(ESlot slot, engine::Component* owner, void* typed);
     static void* GetSlotRaw(ESlot slot);
+    static MessageBoxHandler& MessageBoxHook();
 
     static inline float gameClock_ = 0.0f;
     static inline bool developerHost_ = false;

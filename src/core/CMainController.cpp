@@ -19,6 +19,7 @@
 #include "engine/gui/GUILayout.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 
 ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
@@ -125,8 +126,8 @@ void CMainController::ApplyConfig(const CClientConfig& config) {
 
 void CMainController::AddEarlyComponents() {
     // The start-up data sequence, the wait indicator and the message box
-    // join here with their subsystems; the logger comes first so that every
-    // later failure has somewhere to go.
+    // come with their folders' wake-up steps; the logger comes first so that
+    // every later failure has somewhere to go.
     GetLogger();
 }
 
@@ -147,6 +148,14 @@ void CMainController::RegisterPartSlot(EPart part, engine::Component* component,
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc || !component || component->gameObject() != mc->gameObject()) return;
     if (mc->parts_.Has(part)) return;
+    mc->parts_.SetRaw(part, component, typed);
+}
+
+void CMainController::RegisterChildPartSlot(EPart part, engine::Component* component, void* typed) {
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!mc || !component || !component->gameObject()) return;
+    const engine::Transform* parent = component->gameObject()->transform()->parent();
+    if (!parent || parent != mc->transform() || mc->parts_.Has(part)) return;
     mc->parts_.SetRaw(part, component, typed);
 }
 

@@ -26,6 +26,9 @@ class CResourcePreloader;
 class CSceneFlow;
 class CScreenLogger;
 class CStartupDataSequence;
+class CMessageBox;
+class CTipManager;
+class CWaitIndicator;
 class CVersionListLoader;
 
 class CMainController : public engine::MonoBehaviour {
@@ -60,6 +63,9 @@ public:
         ResourcePreloader,
         StartupDataSequence,
         SceneFlow,
+        WaitIndicator,
+        MessageBox,
+        TipManager,
         Count
     };
 
@@ -156,11 +162,19 @@ public:
         return parts_.Get<CStartupDataSequence>(EPart::StartupDataSequence);
     }
     CSceneFlow* GetSceneFlow() const { return parts_.Get<CSceneFlow>(EPart::SceneFlow); }
+    CWaitIndicator* GetWaitIndicator() const { return parts_.Get<CWaitIndicator>(EPart::WaitIndicator); }
+    CMessageBox* GetMessageBox() const { return parts_.Get<CMessageBox>(EPart::MessageBox); }
+    CTipManager* GetTipManager() const { return parts_.Get<CTipManager>(EPart::TipManager); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
     static void RegisterPart(EPart part, T* component) {
         RegisterPartSlot(part, static_cast<engine::Component*>(component), component);
+    }
+    // The same for a part on a direct child object of the controller's.
+    template <class T>
+    static void RegisterChildPart(EPart part, T* component) {
+        RegisterChildPartSlot(part, static_cast<engine::Component*>(component), component);
     }
     // The logger switch: the on-screen log is drawn while it is on.
     void SetLoggerEnabled(bool on);
@@ -197,6 +211,10 @@ public:
     const std::string& GetServerMode() const noexcept { return serverMode_; }
     const std::string& GetServerValue() const noexcept { return serverValue_; }
     const std::string& GetDownloadBaseAddress() const noexcept { return downloadBaseAddress_; }
+
+    // A notice text: a plain tip on the game level (with the hub); before
+    // it the text goes to the on-screen log.
+    void ShowMessage(std::string_view text);
 
     // Requests a bundle scene and waits for it in game state 5, keeping
     // `mode` in the hub; false without a hub or when the request is refused.
@@ -248,6 +266,7 @@ private:
 
     void ApplyConfig(const CClientConfig& config);
     static void RegisterPartSlot(EPart part, engine::Component* component, void* typed);
+    static void RegisterChildPartSlot(EPart part, engine::Component* component, void* typed);
 
     engine::Ref<CScreenLogger> logger_;
     engine::Ref<CIdleMonitor> idleMonitor_;

@@ -17,7 +17,9 @@
 #include "engine/objects/World.h"
 
 class CBattleController;
+class CConfirmDialog;
 class CDragListScreen;
+class CHoldMarker;
 class CItemMarkLists;
 class CLoadingController;
 class CRequestThrottle;
@@ -44,8 +46,16 @@ public:
 
     // The managers and windows the hub holds, one slot each.
     enum class ESlot : std::uint8_t {
-        LoadingController, SignedWebRequest, ChatScreen, Module35View, ItemMarkLists, BattleController,
-        SlotListWindow, Count
+        LoadingController,
+        SignedWebRequest,
+        ChatScreen,
+        Module35View,
+        ItemMarkLists,
+        BattleController,
+        SlotListWindow,
+        ConfirmDialog,
+        HoldMarker,
+        Count
     };
     // The plain (non-component) objects the hub owns, one each.
     enum class EOwned : std::uint8_t { RequestThrottle, Count };
@@ -112,6 +122,9 @@ public:
     CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }
     CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
     CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
+    // The game scene's question box, made at wake-up.
+    CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
+    CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

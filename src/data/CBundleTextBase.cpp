@@ -4,6 +4,7 @@
 #include "assets/CStartupDataSequence.h"
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
+#include "feedback/CWaitIndicator.h"
 
 ENGINE_REGISTER(CBundleTextBase, ENGINE_METHOD(OnBundleFailed));
 
@@ -14,12 +15,12 @@ bool CBundleTextBase::PrepareRequest() {
 }
 
 bool CBundleTextBase::BeginWait() {
-    // joins: CWaitIndicator (BeginWait with this component as key)
+    if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginWait(this);
     return true;
 }
 
 void CBundleTextBase::EndWait() {
-    // joins: CWaitIndicator (EndWait with this component as key)
+    if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndWait(this);
 }
 
 bool CBundleTextBase::SubmitRequest(std::string_view name, std::int32_t kind, bool addSuffix, std::int32_t param,

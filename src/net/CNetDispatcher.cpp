@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "engine/objects/Errors.h"
@@ -38,9 +39,8 @@ std::int32_t CNetDispatcher::NoticeTextId(std::uint8_t code) {
 }
 
 void CNetDispatcher::ShowServerText(std::int32_t textId) {
-    // The main controller's notice display joins here with the login flow and
-    // the tips; until then the text goes to the on-screen log.
-    CScreenLogger::Log(CTextManager::GetText(textId));
+    const std::string& text = CTextManager::GetText(textId);
+    if (CMainController* mc = AppGlobals::GetMainController()) mc->ShowMessage(text);
 }
 
 CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacketReader& reader) {

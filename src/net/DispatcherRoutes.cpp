@@ -8,6 +8,8 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "engine/objects/Errors.h"
+#include "feedback/CWaitIndicator.h"
+#include "login/CSceneFlow.h"
 #include "net/CNetBoard.h"
 #include "net/CNetConnection.h"
 #include "net/CNetDispatcher.h"
@@ -33,9 +35,13 @@ ERouteResult ServerNotice(TRouteInput& input) {
     if (textId == 0) return kHandled;
     CNetDispatcher::ShowServerText(textId);
     if (code == 7) RequireSession().SetNoticeFlag(1);
-    // The extra actions of codes 6 to 14 join with their receivers.
+    // Codes 7 and 8 end the scene flow's server wait.
+    if (code == 7 || code == 8)
+        if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator())
+            if (CMainController* mc = AppGlobals::GetMainController())
+                if (CSceneFlow* flow = mc->GetSceneFlow()) wait->EndServerWait(flow);
+    // The other extra actions of codes 6 to 14 join with their receivers.
     // joins: CSceneFlow
-    // joins: CWaitIndicator
     // joins: CModule43Window
     return kHandled;
 }

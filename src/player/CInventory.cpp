@@ -7,17 +7,20 @@
 #include "core/AppGlobals.h"
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
+#include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "services/CGameFormula.h"
+#include "ui/CConfirmDialog.h"
 
 ENGINE_REGISTER(CInventory, ENGINE_METHOD(ConfirmExpansion), ENGINE_METHOD(SellSelected),
                 ENGINE_METHOD(ConfirmSell), ENGINE_METHOD(ConfirmSellPlain), ENGINE_METHOD(LockSelected),
@@ -598,12 +601,12 @@ void CInventory::ConfirmSell() {
     try {
         CMainController* mc = AppGlobals::GetMainController();
         if (!mc || !mc->GetTableRegistry() || !CTableRegistry::GetItemTable() || !HubExists()) return;
-        // joins: CConfirmDialog (the hub's confirm dialog must exist too)
+        if (!AppGlobals::GetHub()->GetConfirmDialog()) return;
         if (selected_.empty()) return;
         WalkForGuarded();
         if (keepSelection_) ShowKeepSellConfirm();
         else if (!guardedPending_) ShowSellConfirm();
-        else ShowDialog("confirm", Text(kTextGuardedSale));  // joins: CConfirmDialog (Show, SellSelected)
+        else AskGuardedSale();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -614,18 +617,32 @@ void CInventory::ConfirmSellPlain() {
         if (selected_.empty()) return;
         WalkForGuarded();
         if (!guardedPending_) ShowSellConfirm();
-        else ShowDialog("confirm", Text(kTextGuardedSale));  // joins: CConfirmDialog (Show, SellSelected)
+        else AskGuardedSale();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
+void CInventory::AskGuardedSale() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CConfirmDialog* dialog = hub ? hub->GetConfirmDialog() : nullptr;
+    if (!dialog) throw engine::NullReferenceError("inventory: no confirm dialog");
+    engine::Ref<CInventory> self(this);
+    dialog->Show(nullptr, Text(kTextGuardedSale), [self] {
+        if (CInventory* inventory = self.get()) inventory->SellSelected();
+    }, nullptr, 0);
+}
+
 void CInventory::ShowSellConfirm() {
-    // joins: CMessageBox (AppGlobals.ShowMessageBox with SellSelected as confirm action)
-    ShowDialog("message box",
+    engine::Ref<CInventory> self(this);
+    AppGlobals::ShowMessageBox(nullptr,
                fmt::format("{}{}{}{}{}{}{}{}{}", Text(kTextSellCount), selected_.size(), Text(kTextSellItems),
                            kSeparator3, Text(kTextGained), selectedValue_, Text(kTextSellValue), kSeparator3,
-                           Text(kTextSellAsk)));
+                           Text(kTextSellAsk)),
+               [self] {
+                   if (CInventory* inventory = self.get()) inventory->SellSelected();
+               },
+               0);
 }
 
 void CInventory::ShowKeepSellConfirm() {
@@ -710,22 +727,20 @@ void CInventory::ConfirmExpansion() {
         if (!player) throw engine::NullReferenceError("inventory: no local player record");
         if (player->GetCurrency1() < GetExpansionCost()) ShowTip(Text(kTextNotEnough));
         else Send(std::string{static_cast<char>(kModule), static_cast<char>(kCmdCapacity)});
-        if (pendingDialogTarget_) {
-            // joins: CConfirmDialog (finish it when open)
-        }
+        if (pendingDialogTarget_)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CConfirmDialog* dialog = hub->GetConfirmDialog(); dialog && dialog->IsShown()) dialog->OnCancel();
         pendingDialogTarget_.reset();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
-// Until the tip manager and the dialogs are built their texts go to the
-// on-screen log, so that a player (and a test) sees them in order.
 void CInventory::ShowTip(const std::string& text) {
-    // joins: CTipManager (ShowTip)
-    CScreenLogger::Log(fmt::format("tip: {}", text));
+    if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(text);
 }
 
+// Until the dialogs are wired here their texts go to the on-screen log.
 void CInventory::ShowDialog(std::string_view dialog, const std::string& text) {
     CScreenLogger::Log(fmt::format("{}: {}", dialog, text));
 }

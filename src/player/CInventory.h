@@ -192,6 +192,8 @@ private:
     void Send(const std::string& request);
     // Shows a tip or a dialog text through the window it belongs to.
     void ShowTip(const std::string& text);
+    // The hub's confirm dialog asks again before a sale that holds a guarded item.
+    void AskGuardedSale();
     void ShowDialog(std::string_view dialog, const std::string& text);
 
     std::array<TItemSlot, kMaxSlots + 1> slots_;

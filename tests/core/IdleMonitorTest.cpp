@@ -16,7 +16,10 @@ protected:
         ASSERT_NE(monitor, nullptr);
     }
     // The states the hub passes through, recorded at each recomputation.
+    // The start-up's table download never completes here, and its open wait
+    // would veto the interface before this watcher is asked: that veto goes.
     void Watch(CManagerHub* hub) {
+        hub->RemoveUIVetoes(hub);
         hub->AddUIVeto(nullptr, [this, hub] {
             states.push_back(hub->GetGameState());
             return false;
@@ -64,7 +67,8 @@ TEST_F(IdleMonitor, MainPlayWaitsForThePlayerInformation) {
     player_info_fixture::Deliver();
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelPlayerInfo));
     EXPECT_EQ(hub->GetGameState(), 4);
-    EXPECT_EQ(states, (std::vector<int>{3, 4}));
+    // The table download's wait, begun in those frames, recomputed in state 2.
+    EXPECT_EQ(states, (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(IdleMonitor, DataThatArrivedBeforeTheGameSceneOpensMainPlayThere) {

@@ -8,6 +8,8 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Object.h"
+#include "feedback/CWaitIndicator.h"
+#include "login/CSceneFlow.h"
 #include "net/CNetBoard.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketCodec.h"
@@ -139,6 +141,24 @@ TEST_F(DispatcherTest, ALevelLimitListCutShortEndsThePass) {
     Dispatch(Head(3, 112) + C::EncodeUInt16(2) + C::EncodeUInt16(9) + C::EncodeByte(40));
     EXPECT_TRUE(HasLine("net dispatch failed: Character command 112"));
     EXPECT_EQ(CLevelLimitTable::Get()->Find(9), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DispatcherTest, NoticesSevenAndEightEndTheSceneFlowsServerWait) {
+    CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+    CSceneFlow* flow = mc->GetSceneFlow();
+    ASSERT_TRUE(wait && flow);
+    for (std::uint8_t code : {7, 8}) {
+        SCOPED_TRACE(code);
+        wait->BeginServerWait(flow);
+        wait->BeginServerWait("another request");
+        Dispatch(Head(4, 2) + C::EncodeByte(code));
+        EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 1) << "only the scene flow's wait ends";
+        wait->EndServerWait("another request");
+    }
 }
 
 }  // namespace

@@ -7,8 +7,17 @@
 #include "core/CIdleMonitor.h"
 #include "net/CPacketCodec.h"
 #include "player/CInventory.h"
+#include "ui/CConfirmDialog.h"
+#include "ui/CMessageBox.h"
 
 namespace {
+
+// The tip texts these tests count (a missing text shows no tip).
+const std::initializer_list<std::pair<std::int32_t, std::string_view>> kTipTexts = {
+    {CInventory::kTextAtMaximum, "At maximum"}, {CInventory::kTextLocked, "Locked"},
+    {CInventory::kTextUnlocked, "Unlocked"},   {CInventory::kTextNothingChosen, "Nothing chosen"},
+    {CInventory::kTextNotEnough, "Not enough"}};
+
 
 class InventoryMessagesTest : public PlayerFixture {};
 
@@ -32,7 +41,7 @@ TEST_F(InventoryMessagesTest, AFullListStoresByUniqueIdAnnouncesInOrderAndMarksT
     EXPECT_EQ(inventory->GetStoredSlot(7).Name, "Potion");
     EXPECT_EQ(inventory->GetStoredSlot(9).Grade, 2);
     EXPECT_EQ(inventory->CountUsedSlots(), 3);
-    const auto tips = LinesWith("tip:");
+    const auto tips = Tips();
     ASSERT_EQ(tips.size(), 3u);
     EXPECT_NE(tips[0].find("Blade"), std::string::npos);
     EXPECT_NE(tips[1].find("Potion"), std::string::npos);
@@ -45,7 +54,7 @@ TEST_F(InventoryMessagesTest, WithoutAnnounceOrWithAnotherSubCommandNoTipShows) 
     EXPECT_EQ(inventory->GetStoredSlot(5).ItemId, 102);
     inventory->OnInventoryMessage(FullList({{.uniqueId = 6, .itemId = 102}}, true, 1));
     EXPECT_TRUE(inventory->GetStoredSlot(6).IsEmpty());
-    EXPECT_TRUE(LinesWith("tip:").empty());
+    EXPECT_TRUE(Tips().empty());
     EXPECT_TRUE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelInventory));
 }
 
@@ -85,6 +94,7 @@ TEST_F(InventoryMessagesTest, TheClientTagSurvivesUpdatesAndGoesWithAnEmptyRecor
 }
 
 TEST_F(InventoryMessagesTest, LockStatesAndCapacity) {
+    LoadTexts(kTipTexts);  // an empty text shows no tip
     inventory->OnInventoryMessage(FullList({{.uniqueId = 5, .itemId = 102}, {.uniqueId = 6, .itemId = 101, .locked = true}}, false));
     std::string lock{char(16), char(6)};
     for (auto [slot, locked] : {std::pair{5, true}, {6, false}, {8, true}, {6, false}}) {
@@ -95,7 +105,7 @@ TEST_F(InventoryMessagesTest, LockStatesAndCapacity) {
     EXPECT_TRUE(inventory->GetStoredSlot(5).Locked);
     EXPECT_FALSE(inventory->GetStoredSlot(6).Locked);
     EXPECT_TRUE(inventory->GetStoredSlot(8).IsEmpty());  // a pair for an empty slot changes nothing
-    EXPECT_EQ(LinesWith("tip:").size(), 1u);  // one tip after the last pair
+    EXPECT_EQ(Tips().size(), 1u);  // one tip after the last pair
 
     // A slot number outside 1 to 200 ends the message; the pairs before it stay.
     std::string bad{char(16), char(6)};
@@ -136,6 +146,7 @@ TEST_F(InventoryMessagesTest, UsingAnItemSendsItsUniqueIdOnlyForUsableKinds) {
 }
 
 TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldSlots) {
+    LoadTexts(kTipTexts);  // an empty text shows no tip
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
     ASSERT_TRUE(server.WaitForClient());
     ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
@@ -154,7 +165,7 @@ TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldS
     EXPECT_EQ(inventory->GetSelectedValue(), 0);
 
     inventory->LockSelected();  // nothing chosen: a tip, no request
-    EXPECT_EQ(LinesWith("tip:").size(), 1u);
+    EXPECT_EQ(Tips().size(), 1u);
     inventory->AddLockCandidate(3);
     inventory->AddLockCandidate(5);  // empty slot
     inventory->AddLockCandidate(3);
@@ -162,6 +173,37 @@ TEST_F(InventoryMessagesTest, AGuardedSaleAsksTwiceAndLockRequestsCountOnlyHeldS
     ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
     EXPECT_EQ(server.Received()[1].payload, std::string({16, 6, 1, 0, 3, 0, 1}));
     EXPECT_TRUE(inventory->GetLockList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InventoryMessagesTest, ASaleIsConfirmedInTheMessageBoxAndAGuardedOneInTheConfirmDialog) {
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+    ASSERT_TRUE(server.WaitForClient());
+    ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    CConfirmDialog* dialog = MakeHub()->GetConfirmDialog();
+    CMessageBox* box = mc->GetMessageBox();
+    ASSERT_TRUE(dialog && box);
+    inventory->OnInventoryMessage(FullList({{.uniqueId = 3, .itemId = 102}, {.uniqueId = 4, .itemId = 103}}, false));
+    inventory->SelectSlot(3);
+    inventory->ConfirmSell();
+    ASSERT_TRUE(box->IsShown());
+    box->OnOk();
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    EXPECT_EQ(server.Received()[0].payload, std::string({16, 4, 1, 0, 3, 0}));
+
+    inventory->SelectSlot(4);  // item 103 is guarded
+    inventory->ConfirmSell();
+    ASSERT_TRUE(dialog->IsShown());
+    dialog->OnOk();  // the guarded sale asks once more, in the message box
+    EXPECT_FALSE(dialog->IsShown());
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_EQ(server.Received().size(), 1u);
+    box->OnOk();
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
+    EXPECT_EQ(server.Received()[1].payload, std::string({16, 4, 1, 0, 4, 0}));
 }
 
 }  // namespace

@@ -8,6 +8,13 @@
 
 namespace {
 
+// The tip texts these tests count (a missing text shows no tip).
+const std::initializer_list<std::pair<std::int32_t, std::string_view>> kTipTexts = {
+    {CInventory::kTextAtMaximum, "At maximum"}, {CInventory::kTextLocked, "Locked"},
+    {CInventory::kTextUnlocked, "Unlocked"},   {CInventory::kTextNothingChosen, "Nothing chosen"},
+    {CInventory::kTextNotEnough, "Not enough"}};
+
+
 class InventoryTest : public PlayerFixture {
 protected:
     void Fill(std::vector<TWireSlot> slots) { inventory->OnInventoryMessage(FullList(slots, false)); }
@@ -45,6 +52,7 @@ TEST_F(InventoryTest, CountsCoverTheUsableSlotsOnly) {
 }
 
 TEST_F(InventoryTest, TooFewFreeSlotsStopTheCallerEvenWhenNoMoreCanBeBought) {
+    LoadTexts(kTipTexts);  // an empty text shows no tip
     std::vector<TWireSlot> full;
     for (std::uint16_t n = 1; n <= 198; ++n) full.push_back({.uniqueId = n, .itemId = 101});
     Fill(full);
@@ -57,7 +65,7 @@ TEST_F(InventoryTest, TooFewFreeSlotsStopTheCallerEvenWhenNoMoreCanBeBought) {
     // Three wanted, two free, nothing left to buy: still a stop, with the at-maximum tip.
     EXPECT_EQ(inventory->EnsureFreeSlots(3), 1);
     EXPECT_EQ(LinesWith("purchase:").size(), 1u);
-    EXPECT_EQ(LinesWith("tip:").size(), 1u);
+    EXPECT_EQ(Tips().size(), 1u);
 }
 
 TEST_F(InventoryTest, TabsFilterByKindInTheirOrderAndSaleModeHidesProtectedItems) {

@@ -13,6 +13,8 @@
 #include "data/tables/CItemTable.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/io/WWW.h"
+#include "feedback/CTipItem.h"
+#include "feedback/CTipManager.h"
 #include "net/CPacketCodec.h"
 #include "net/NetFixture.h"
 #include "player/CInventory.h"
@@ -90,6 +92,15 @@ protected:
         std::vector<std::string> out;
         for (const auto& l : Lines())
             if (l.find(fragment) != std::string::npos) out.push_back(l);
+        return out;
+    }
+
+    // The texts of the tips waiting or showing, in request order.
+    std::vector<std::string> Tips() const {
+        std::vector<std::string> out;
+        if (const CTipManager* tips = AppGlobals::GetMessageUI())
+            for (const auto& item : tips->GetQueue())
+                if (item) out.push_back(item->GetText());
         return out;
     }
 

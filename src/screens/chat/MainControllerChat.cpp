@@ -5,14 +5,21 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "feedback/CTipManager.h"
+#include "player/CPlayerInfo.h"
 #include "screens/chat/CDragListScreen.h"
 
 void CMainController::OnModule22Message(std::uint8_t command, const std::string& sender, std::string text,
                                         std::int32_t playerId) {
-    (void)playerId;
-    // Command 10 is also a message and a plain tip (and the server notice
-    // panel's); command 5 a tip of kind 1 for the local player's id, else 0.
-    // joins: CTipManager
+    // Command 10 is also a message and a plain tip; command 5 a tip held
+    // during battle when it is the local player's own line.
+    if (command == 10) {
+        ShowMessage(text);
+        if (CTipManager* tips = GetTipManager()) tips->ShowPlainTip(text);
+    } else if (command == 5) {
+        const CPlayerInfo* self = AppGlobals::GetSession();
+        if (CTipManager* tips = GetTipManager()) tips->ShowTip(text, self && self->playerId == playerId);
+    }
     // joins: CSceneFlow
     // joins: CServerNoticePanel
     CManagerHub* hub = AppGlobals::GetHub();
