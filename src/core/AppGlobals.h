@@ -210,6 +210,15 @@ public:
     // Whether a bundle name from outside may be requested.
     static bool IsSafeBundleName(std::string_view name);
 
+    // The main controller's sound manager: an effect (repeating when asked),
+    // the named music stopped, every source of a clip stopped, a tagged sound,
+    // whether a sound plays. Nothing without the manager.
+    static void PlaySound(std::string_view name, bool repeat);
+    static void StopSound(std::string_view name);
+    static void StopSoundByName(std::string_view name);
+    static void PlaySoundIfOn(std::string_view name);
+    static bool IsSoundPlaying(std::string_view name);
+
     // The application's message box; `onConfirm` runs when the player confirms.
     using MessageBoxHandler =
         std::function<void(engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm, int mode)>;

@@ -24,6 +24,7 @@ class CTableRegistry;
 class CResourceRegistry;
 class CResourcePreloader;
 class CSceneFlow;
+class CSoundManager;
 class CScreenLogger;
 class CStartupDataSequence;
 class CVersionListLoader;
@@ -60,6 +61,7 @@ public:
         ResourcePreloader,
         StartupDataSequence,
         SceneFlow,
+        SoundManager,
         Count
     };
 
@@ -71,6 +73,7 @@ public:
     static constexpr float kDebugMenuHeight = 300.0f;
     static constexpr std::string_view kDebugMenuTitle = "Developer";
     static constexpr int kConnectionStep = 4;
+    static constexpr int kSoundManagerStep = 5;
     // Unnumbered; after the connection and the sound manager, before the downloads.
     static constexpr int kResourceRegistryStep = 8;
     // Unnumbered in the start-up order; placed after the bundle cache (13).
@@ -80,11 +83,12 @@ public:
     static constexpr int kNamedObjectSourceStep = 55;
     // The reset steps' numbers, in the order of the return to the start:
     // windows hidden, the session records and managers (20-69), the options
-    // window's code data (70), the music muted (80), the connection closed
+    // window's code data (70), the music stopped (80), the connection closed
     // (90), the command panel's status label (95); last the idle monitor.
     static constexpr int kResetHideWindows = 10;
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
+    static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
     // The localized text of a failed download, followed by its name.
@@ -156,6 +160,7 @@ public:
         return parts_.Get<CStartupDataSequence>(EPart::StartupDataSequence);
     }
     CSceneFlow* GetSceneFlow() const { return parts_.Get<CSceneFlow>(EPart::SceneFlow); }
+    CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
