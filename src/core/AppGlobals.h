@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class CAccountSettings;
 class CClientConfig;
 class CDataTable02;
 class CInventory;
@@ -209,6 +210,9 @@ public:
     static bool CancelBundle(std::string_view name);
     // Whether a bundle name from outside may be requested.
     static bool IsSafeBundleName(std::string_view name);
+
+    // The hub's module 19 controller's per-account settings; none without them.
+    static CAccountSettings* GetAccountSettings();
 
     // The main controller's sound manager: an effect (repeating when asked),
     // the named music stopped, every source of a clip stopped, a tagged sound,

@@ -25,6 +25,7 @@ class CResourceRegistry;
 class CResourcePreloader;
 class CSceneFlow;
 class CSoundManager;
+class CModule3Cmd69List;
 class CScreenLogger;
 class CStartupDataSequence;
 class CVersionListLoader;
@@ -62,6 +63,7 @@ public:
         StartupDataSequence,
         SceneFlow,
         SoundManager,
+        Module3Cmd69List,
         Count
     };
 
@@ -161,6 +163,9 @@ public:
     }
     CSceneFlow* GetSceneFlow() const { return parts_.Get<CSceneFlow>(EPart::SceneFlow); }
     CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
+    CModule3Cmd69List* GetModule3Cmd69List() const {
+        return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
+    }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>

@@ -20,6 +20,7 @@ class CDragListScreen;
 class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
+class CModule19Controller;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -40,7 +41,14 @@ public:
     static constexpr std::string_view kKeySuffixPrefix = "_s";
 
     // The managers and windows the hub holds, one slot each.
-    enum class ESlot : std::uint8_t { LoadingController, SignedWebRequest, ChatScreen, Module35View, Count };
+    enum class ESlot : std::uint8_t {
+        LoadingController,
+        SignedWebRequest,
+        ChatScreen,
+        Module35View,
+        Module19Controller,
+        Count
+    };
     // The plain (non-component) objects the hub owns, one each.
     enum class EOwned : std::uint8_t { RequestThrottle, Count };
 
@@ -101,6 +109,9 @@ public:
     CRequestThrottle* GetRequestLimiter() const { return GetOwned<CRequestThrottle>(EOwned::RequestThrottle); }
     CRequestThrottle* GetRequestThrottle() const { return GetRequestLimiter(); }
     CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
+    CModule19Controller* GetModule19Controller() const {
+        return GetSlot<CModule19Controller>(ESlot::Module19Controller);
+    }
     // The chat screen, once it woke under a hub.
     CDragListScreen* GetChatScreen() const { return GetSlot<CDragListScreen>(ESlot::ChatScreen); }
 

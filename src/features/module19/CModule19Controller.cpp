@@ -1,0 +1,32 @@
+#include "features/module19/CModule19Controller.h"
+
+#include "assets/CAccountSettings.h"
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+#include "engine/objects/GameObject.h"
+
+ENGINE_REGISTER(CModule19Controller);
+
+namespace {
+
+// After the request throttle.
+constexpr int kModule19ControllerRow = CManagerHub::kRequestThrottleRow + 5;
+
+void AddModule19Controller(CManagerHub& hub) {
+    if (!hub.GetComponent<CModule19Controller>()) hub.gameObject()->AddComponent<CModule19Controller>();
+}
+
+[[maybe_unused]] const bool kRows[] = {
+    CManagerHub::AddCreationRow({kModule19ControllerRow, "module 19 controller", &AddModule19Controller}),
+};
+
+}  // namespace
+
+void CModule19Controller::Awake() {
+    CAccountSettings* settings = GetComponent<CAccountSettings>();
+    if (!settings) settings = gameObject()->AddComponent<CAccountSettings>();
+    data_ = engine::Ref<CAccountSettings>(settings);
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::Module19Controller, this);
+}
+
+CAccountSettings* CModule19Controller::GetData() const { return data_.get(); }
