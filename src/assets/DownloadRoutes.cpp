@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/COneDownloadRec.h"
 #include "assets/CResourcePreloader.h"
@@ -33,6 +34,7 @@ constexpr std::int32_t kKindObjects = 5;
 constexpr std::int32_t kKindScene = 7;
 constexpr std::int32_t kKindClips = 8;
 constexpr std::int32_t kParamPreload = 30;
+constexpr std::int32_t kParamSharedObject = 24;
 constexpr std::int32_t kKindRemoteText = 9;
 constexpr std::int32_t kParamTextLines = 1;
 constexpr std::int32_t kParamStartupFile = 2;
@@ -144,6 +146,20 @@ bool ClipsDone(const TDownloadResult& r) {
     return true;
 }
 
+bool SharedObjectDone(const TDownloadResult& r) {
+    CBundleObjectCache* cache = CBundleObjectCache::Get();
+    if (!cache) return false;
+    cache->OnBundleLoaded(r.name);
+    return true;
+}
+
+bool SharedObjectFailed(const TDownloadResult& r) {
+    CBundleObjectCache* cache = CBundleObjectCache::Get();
+    if (!cache) return false;
+    cache->OnBundleFailed(r.record);
+    return true;
+}
+
 bool PreloadDone(const TDownloadResult& r) {
     CResourcePreloader* preloader = CResourcePreloader::Get();
     if (!preloader) return false;
@@ -192,7 +208,7 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.AddForKind(kKindSound, CDownloadRouter::EOrder::AfterParam, &SoundDone, &ClipRequestFailed);
     router.AddForKind(kKindClips, CDownloadRouter::EOrder::AfterParam, &ClipsDone, &ClipRequestFailed);
     router.Add(kKindObjects, kParamPreload, &PreloadDone, &PreloadFailed);
-    // joins: CBundleObjectCache.OnBundleLoaded / OnBundleFailed (kind 5, param 24)
+    router.Add(kKindObjects, kParamSharedObject, &SharedObjectDone, &SharedObjectFailed);
     router.Add(kKindRemoteText, kParamTextLines, &TextLinesDone, &TextLinesFailed);
     router.Add(kKindRemoteText, kParamStartupFile, &StartupFileDone, {});
 }

@@ -13,6 +13,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CBundleCache;
+class CBundleObjectCache;
 class CClientConfig;
 class CDownloadManager;
 class CIdleMonitor;
@@ -64,6 +65,7 @@ public:
         SceneFlow,
         SoundManager,
         Module3Cmd69List,
+        BundleObjectCache,
         Count
     };
 
@@ -155,6 +157,9 @@ public:
         return parts_.Get<CVersionListLoader>(EPart::VersionListLoader);
     }
     CBundleCache* GetBundleCache() const { return parts_.Get<CBundleCache>(EPart::BundleCache); }
+    CBundleObjectCache* GetBundleObjectCache() const {
+        return parts_.Get<CBundleObjectCache>(EPart::BundleObjectCache);
+    }
     CResourcePreloader* GetResourcePreloader() const {
         return parts_.Get<CResourcePreloader>(EPart::ResourcePreloader);
     }
