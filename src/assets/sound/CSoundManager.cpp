@@ -213,7 +213,6 @@ bool CSoundManager::StartPlayer(const TSoundSpec& spec, bool tagged) {
             freeSources_.erase(freeSources_.begin());
         }
         if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
-        source->set_mute(false);
         source->set_volume(tagged ? taggedVolume_ : effectVolume_);
         source->set_clip(std::move(clip));
         source->set_loop(false);
