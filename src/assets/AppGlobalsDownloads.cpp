@@ -5,6 +5,8 @@
 
 #include "assets/CBundleCache.h"
 #include "assets/CDownloadManager.h"
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Caching.h"
@@ -16,6 +18,11 @@ bool HasDotDot(std::string_view text) { return text.find("..") != std::string_vi
 // Addresses pass whole; only what could climb out of a folder or cut a text short is refused.
 bool IsSafeAddress(std::string_view address) {
     return !address.empty() && address.find('\0') == std::string_view::npos && !HasDotDot(address);
+}
+
+CAudioClipStore* ClipStore() {
+    CSoundManager* manager = CSoundManager::Get();
+    return manager ? manager->GetClipStore() : nullptr;
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ bool AppGlobals::RequestBundle(std::string_view name, std::int32_t kind, bool ad
     CDownloadManager* manager = CDownloadManager::Get();
     if (!manager || manager->IsKnown(name, true)) return false;
     if (CBundleCache* cache = CBundleCache::Get(); cache && cache->Contains(name)) return false;
-    // joins: CAudioClipStore (a name it keeps is refused too)
+    if (CAudioClipStore* store = ClipStore(); store && store->HasBundle(name)) return false;
     return manager->Submit(name, kind, addSuffix, param, useVersion, false);
 }
 
@@ -55,7 +62,7 @@ bool AppGlobals::IsBundleCached(std::string_view name) {
 
 bool AppGlobals::CancelBundle(std::string_view name) {
     if (name.empty()) return false;
-    // joins: CAudioClipStore.Remove (the sound manager's pending clip of that name)
+    if (CAudioClipStore* store = ClipStore()) store->Remove(name);
     CDownloadManager* manager = CDownloadManager::Get();
     return manager && manager->CancelRequest(name);
 }

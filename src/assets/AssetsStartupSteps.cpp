@@ -1,9 +1,11 @@
 // The downloads' steps of the main controller's wake-up and numbered
 // start-up: the start-up data sequence before the steps, then the download
-// manager, the version list and its loader, the bundle cache, the preloader,
-// the manager's callbacks and the first remote file.
+// manager, the version list and its loader, the bundle cache, the bundle
+// object cache, the preloader, the manager's callbacks and the first remote
+// file.
 
 #include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "assets/CDownloadManager.h"
 #include "assets/CResourcePreloader.h"
 #include "assets/CStartupDataSequence.h"
@@ -38,6 +40,7 @@ void AddVersionList(CMainController& mc) {
 
 void AddVersionListLoader(CMainController& mc) { FindOrAdd<CVersionListLoader>(mc); }
 void AddBundleCache(CMainController& mc) { FindOrAdd<CBundleCache>(mc); }
+void AddBundleObjectCache(CMainController& mc) { FindOrAdd<CBundleObjectCache>(mc); }
 void AddPreloader(CMainController& mc) { FindOrAdd<CResourcePreloader>(mc); }
 
 TDownloadResult ResultOf(COneDownloadRec& record) {
@@ -75,6 +78,8 @@ void InitDownloadManager(CMainController& mc) {
     CMainController::AddStartupStep({11, "version list", &AddVersionList}),
     CMainController::AddStartupStep({12, "version-list loader", &AddVersionListLoader}),
     CMainController::AddStartupStep({13, "bundle cache", &AddBundleCache}),
+    // Unnumbered; after the bundle cache it gives its bundles back to.
+    CMainController::AddStartupStep({16, "bundle object cache", &AddBundleObjectCache}),
     CMainController::AddStartupStep({39, "resource preloader", &AddPreloader}),
     CMainController::AddStartupStep({53, "download callbacks", &InitDownloadManager}),
 };

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/media/Material.h"
 #include "engine/media/Texture2D.h"
+#include "engine/objects/World.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UIFont.h"
@@ -237,6 +238,53 @@ void CResourceRegistry::UnregisterAtlas(UIAtlas* atlas) {
 void CResourceRegistry::SweepRecords() {
     ResourceLog("[atlas] sweeping the atlas texture records");
     for (const std::unique_ptr<CAtlasTextureRec>& record : records_) record->PurgeAndRelease();
+}
+
+void CAtlasTextureRec::SetTextureForKind(std::shared_ptr<engine::Texture2D> texture, std::int32_t kind) {
+    SetTexture(std::move(texture), kind == CResourceRegistry::kKindBundle, kind);
+}
+
+void CResourceRegistry::Start() { ScanAll(); }
+
+void CResourceRegistry::RegisterUI(engine::GameObject* root, bool skipLookup) {
+    CCommonUtil::RegisterChildComponents<UISprite>(this, root, true, skipLookup);
+    CCommonUtil::RegisterChildComponents<UILabel>(this, root, true, skipLookup);
+}
+
+void CResourceRegistry::UnregisterUI(engine::GameObject* root) {
+    CCommonUtil::RegisterChildComponents<UISprite>(this, root, false, false);
+    CCommonUtil::RegisterChildComponents<UILabel>(this, root, false, false);
+}
+
+void CResourceRegistry::ScanAll() {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    std::vector<engine::GameObject*> roots;
+    for (const auto& go : world->objects()) {
+        if (!go->GetComponent<UISprite>()) continue;
+        engine::GameObject* root = CCommonUtil::FindAncestorNamed(go.get(), kUIRootName);
+        if (root && std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    for (engine::GameObject* root : roots) RegisterUI(root, true);
+}
+
+void CResourceRegistry::DestroyBundleTextures() {
+    for (const std::unique_ptr<CAtlasTextureRec>& record : records_)
+        if (record->kind() == kKindBundle && record->texture()) CCommonUtil::DestroyObject(record->texture(), true);
+    CCommonUtil::SweepUnusedAssets();
+}
+
+std::string CResourceRegistry::Report() const {
+    std::string lines;
+    int position = 0;
+    for (const std::unique_ptr<CAtlasTextureRec>& record : records_) {
+        ++position;
+        const engine::Texture2D* texture = record->texture();
+        if (!texture || texture->IsDestroyed()) continue;
+        lines += fmt::format("{} | {} | {}, atlases {}\n", position, texture->name(),
+                             record->isCopy() ? "copy" : "shared", record->atlasCount());
+    }
+    return lines.empty() ? lines : fmt::format("atlas textures:{}{}", '\n', lines);
 }
 
 void CResourceRegistry::ResourceLog(std::string_view line) {

@@ -32,6 +32,8 @@ public:
     // Keeps `texture` (a copy of it with makeCopy, when its pixels can be
     // read) and points every listed atlas at it; nothing for none.
     void SetTexture(std::shared_ptr<engine::Texture2D> texture, bool makeCopy, std::int32_t kind);
+    // Bundle textures (kind 1) are kept as copies, built-in ones as they are.
+    void SetTextureForKind(std::shared_ptr<engine::Texture2D> texture, std::int32_t kind);
     // Lists the atlas (taking its texture when none is kept); true when the
     // record then serves more than one atlas.
     bool AddAtlas(UIAtlas* atlas, std::int32_t kind);
@@ -90,6 +92,20 @@ public:
     void UnregisterAtlas(UIAtlas* atlas);
     // Purges destroyed atlases from every record and drops unused textures.
     void SweepRecords();
+    // The atlases of every sprite and label under the root, inactive ones
+    // included, with the root's source kind (0 with skipLookup).
+    void RegisterUI(engine::GameObject* root, bool skipLookup);
+    void UnregisterUI(engine::GameObject* root);
+    // Every UI root that holds a sprite of the scene, once each, skipping the lookup.
+    void ScanAll();
+    // Destroys the kept bundle textures (kind 1), then sweeps unused assets.
+    void DestroyBundleTextures();
+    // One line per record whose texture exists: position, texture name,
+    // copy or shared, and the number of atlases; empty when there is none.
+    std::string Report() const;
+
+    static constexpr std::string_view kUIRootName = "UI Root";
+    static constexpr std::int32_t kKindBundle = 1;
 
     // The atlas's texture name, else its own name.
     static std::string TextureKey(const UIAtlas* atlas);
@@ -99,6 +115,9 @@ public:
 
     const std::vector<std::unique_ptr<CAtlasTextureRec>>& records() const noexcept { return records_; }
     std::int32_t releaseCount() const noexcept { return releaseCount_; }
+
+protected:
+    void Start() override;
 
 private:
     std::vector<std::unique_ptr<CAtlasTextureRec>> records_;

@@ -1,14 +1,18 @@
 // Where each finished download goes, by its kind and the param it was asked
 // with: the bundle texts (kind 3), the kept bundles (kinds 4 to 7) with the
-// preloader's own, and the remote text files (kind 9).
+// preloader's own, the music and clip bundles (kinds 4 and 8) and the remote
+// text files (kind 9).
 
 #include <fmt/format.h>
 
 #include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/COneDownloadRec.h"
 #include "assets/CResourcePreloader.h"
 #include "assets/CVersionListLoader.h"
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
 #include "core/CScreenLogger.h"
@@ -28,7 +32,9 @@ constexpr std::int32_t kParamSettings = 3;
 constexpr std::int32_t kKindSound = 4;
 constexpr std::int32_t kKindObjects = 5;
 constexpr std::int32_t kKindScene = 7;
+constexpr std::int32_t kKindClips = 8;
 constexpr std::int32_t kParamPreload = 30;
+constexpr std::int32_t kParamSharedObject = 24;
 constexpr std::int32_t kKindRemoteText = 9;
 constexpr std::int32_t kParamTextLines = 1;
 constexpr std::int32_t kParamStartupFile = 2;
@@ -103,7 +109,54 @@ bool KeepInBundleCache(const TDownloadResult& r) {
     if (!cache || !r.record) return false;
     cache->Add(r.name, r.record->GetRequest(), r.kind);
     r.record->SetUserData(cache);
-    // joins: CSoundManager.OnAudioBundleLoaded (kind 4)
+    return true;
+}
+
+CAudioClipStore* ClipStore() {
+    CSoundManager* manager = CSoundManager::Get();
+    return manager ? manager->GetClipStore() : nullptr;
+}
+
+// A music bundle: its clip request becomes a use, then the music asked for starts.
+bool SoundDone(const TDownloadResult& r) {
+    CSoundManager* manager = CSoundManager::Get();
+    if (!manager) return false;
+    if (CAudioClipStore* store = manager->GetClipStore()) {
+        store->AddUse(r.name);
+        store->Remove(r.name);
+    }
+    manager->OnAudioBundleLoaded(r.name);
+    return true;
+}
+
+// A failed sound or clip bundle drops the clip request of its name.
+bool ClipRequestFailed(const TDownloadResult& r) {
+    CAudioClipStore* store = ClipStore();
+    if (!store) return false;
+    store->Remove(r.name);
+    return true;
+}
+
+// The clip store keeps the request of its own clip bundles.
+bool ClipsDone(const TDownloadResult& r) {
+    CAudioClipStore* store = ClipStore();
+    if (!store || !r.record) return false;
+    store->OnClipBundleLoaded(r.name, r.record->GetRequest(), r.kind);
+    r.record->SetUserData(store);
+    return true;
+}
+
+bool SharedObjectDone(const TDownloadResult& r) {
+    CBundleObjectCache* cache = CBundleObjectCache::Get();
+    if (!cache) return false;
+    cache->OnBundleLoaded(r.name);
+    return true;
+}
+
+bool SharedObjectFailed(const TDownloadResult& r) {
+    CBundleObjectCache* cache = CBundleObjectCache::Get();
+    if (!cache) return false;
+    cache->OnBundleFailed(r.record);
     return true;
 }
 
@@ -152,8 +205,10 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.AddForKind(kKindBundleText, CDownloadRouter::EOrder::AfterParam, &AnyBundleTextDone, {});
     for (std::int32_t kind = kKindSound; kind <= kKindScene; ++kind)
         router.AddForKind(kind, CDownloadRouter::EOrder::BeforeParam, &KeepInBundleCache, {});
+    router.AddForKind(kKindSound, CDownloadRouter::EOrder::AfterParam, &SoundDone, &ClipRequestFailed);
+    router.AddForKind(kKindClips, CDownloadRouter::EOrder::AfterParam, &ClipsDone, &ClipRequestFailed);
     router.Add(kKindObjects, kParamPreload, &PreloadDone, &PreloadFailed);
-    // joins: CBundleObjectCache.OnBundleLoaded / OnBundleFailed (kind 5, param 24)
+    router.Add(kKindObjects, kParamSharedObject, &SharedObjectDone, &SharedObjectFailed);
     router.Add(kKindRemoteText, kParamTextLines, &TextLinesDone, &TextLinesFailed);
     router.Add(kKindRemoteText, kParamStartupFile, &StartupFileDone, {});
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+class CAccountSettings;
 class CClientConfig;
 class CDataTable02;
 class CInventory;
@@ -211,6 +212,18 @@ public:
     static bool CancelBundle(std::string_view name);
     // Whether a bundle name from outside may be requested.
     static bool IsSafeBundleName(std::string_view name);
+
+    // The hub's module 19 controller's per-account settings; none without them.
+    static CAccountSettings* GetAccountSettings();
+
+    // The main controller's sound manager: an effect (repeating when asked),
+    // the named music stopped, every source of a clip stopped, a tagged sound,
+    // whether a sound plays. Nothing without the manager.
+    static void PlaySound(std::string_view name, bool repeat);
+    static void StopSound(std::string_view name);
+    static void StopSoundByName(std::string_view name);
+    static void PlaySoundIfOn(std::string_view name);
+    static bool IsSoundPlaying(std::string_view name);
 
     // The application's message box; `onConfirm` runs when the player confirms.
     using MessageBoxHandler =

@@ -13,6 +13,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CBundleCache;
+class CBundleObjectCache;
 class CClientConfig;
 class CDownloadManager;
 class CIdleMonitor;
@@ -24,6 +25,8 @@ class CTableRegistry;
 class CResourceRegistry;
 class CResourcePreloader;
 class CSceneFlow;
+class CSoundManager;
+class CModule3Cmd69List;
 class CScreenLogger;
 class CStartupDataSequence;
 class CMessageBox;
@@ -66,6 +69,9 @@ public:
         WaitIndicator,
         MessageBox,
         TipManager,
+        SoundManager,
+        Module3Cmd69List,
+        BundleObjectCache,
         Count
     };
 
@@ -77,6 +83,7 @@ public:
     static constexpr float kDebugMenuHeight = 300.0f;
     static constexpr std::string_view kDebugMenuTitle = "Developer";
     static constexpr int kConnectionStep = 4;
+    static constexpr int kSoundManagerStep = 5;
     // Unnumbered; after the connection and the sound manager, before the downloads.
     static constexpr int kResourceRegistryStep = 8;
     // Unnumbered in the start-up order; placed after the bundle cache (13).
@@ -86,11 +93,12 @@ public:
     static constexpr int kNamedObjectSourceStep = 55;
     // The reset steps' numbers, in the order of the return to the start:
     // windows hidden, the session records and managers (20-69), the options
-    // window's code data (70), the music muted (80), the connection closed
+    // window's code data (70), the music stopped (80), the connection closed
     // (90), the command panel's status label (95); last the idle monitor.
     static constexpr int kResetHideWindows = 10;
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
+    static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
     // The localized text of a failed download, followed by its name.
@@ -155,6 +163,9 @@ public:
         return parts_.Get<CVersionListLoader>(EPart::VersionListLoader);
     }
     CBundleCache* GetBundleCache() const { return parts_.Get<CBundleCache>(EPart::BundleCache); }
+    CBundleObjectCache* GetBundleObjectCache() const {
+        return parts_.Get<CBundleObjectCache>(EPart::BundleObjectCache);
+    }
     CResourcePreloader* GetResourcePreloader() const {
         return parts_.Get<CResourcePreloader>(EPart::ResourcePreloader);
     }
@@ -165,6 +176,10 @@ public:
     CWaitIndicator* GetWaitIndicator() const { return parts_.Get<CWaitIndicator>(EPart::WaitIndicator); }
     CMessageBox* GetMessageBox() const { return parts_.Get<CMessageBox>(EPart::MessageBox); }
     CTipManager* GetTipManager() const { return parts_.Get<CTipManager>(EPart::TipManager); }
+    CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
+    CModule3Cmd69List* GetModule3Cmd69List() const {
+        return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
+    }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>

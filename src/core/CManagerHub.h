@@ -24,6 +24,7 @@ class CItemMarkLists;
 class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
+class CModule19Controller;
 class CSlotListWindow;
 class TEventContent;
 
@@ -55,6 +56,7 @@ public:
         SlotListWindow,
         ConfirmDialog,
         HoldMarker,
+        Module19Controller,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -68,9 +70,18 @@ public:
         std::string_view name;
         void (*run)(CManagerHub& hub);
     };
+    // The creation order, one number per row; each folder adds its own rows.
     static constexpr int kLoadingControllerRow = 10;
+    static constexpr int kModule35ViewRow = 11;
+    static constexpr int kItemMarkListsRow = 12;
     static constexpr int kRequestThrottleRow = 20;
+    static constexpr int kModule19ControllerRow = 25;
     static constexpr int kSignedWebRequestRow = 30;
+    static constexpr int kConfirmDialogRow = 40;
+    static constexpr int kSoundClipGroupsRow = 41;
+    static constexpr int kSharedObjectsRow = 42;
+    static constexpr int kWaitVetoRow = 43;
+    static constexpr int kHoldMarkerRow = 44;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -117,6 +128,9 @@ public:
     CRequestThrottle* GetRequestLimiter() const { return GetOwned<CRequestThrottle>(EOwned::RequestThrottle); }
     CRequestThrottle* GetRequestThrottle() const { return GetRequestLimiter(); }
     CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
+    CModule19Controller* GetModule19Controller() const {
+        return GetSlot<CModule19Controller>(ESlot::Module19Controller);
+    }
     // The chat screen, once it woke under a hub.
     CDragListScreen* GetChatScreen() const { return GetSlot<CDragListScreen>(ESlot::ChatScreen); }
     CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kTipManagerStep = 23;
-constexpr int kWaitVetoRow = 41;
-constexpr int kHoldMarkerRow = 42;
 
 void AddWaitIndicator(CMainController& controller) {
     if (!controller.GetComponent<CWaitIndicator>()) controller.gameObject()->AddComponent<CWaitIndicator>();
@@ -43,8 +41,8 @@ void AddHoldMarker(CManagerHub& hub) {
 [[maybe_unused]] const bool kRows[] = {
     CMainController::AddWakeUpStep({0, "wait indicator", &AddWaitIndicator}),
     CMainController::AddStartupStep({kTipManagerStep, "tip manager", &AddTipManager}),
-    CManagerHub::AddCreationRow({kWaitVetoRow, "wait veto", &AddWaitVeto}),
-    CManagerHub::AddCreationRow({kHoldMarkerRow, "hold marker", &AddHoldMarker}),
+    CManagerHub::AddCreationRow({CManagerHub::kWaitVetoRow, "wait veto", &AddWaitVeto}),
+    CManagerHub::AddCreationRow({CManagerHub::kHoldMarkerRow, "hold marker", &AddHoldMarker}),
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "assets/CAccountSettings.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -119,8 +120,9 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
             // with their subsystems.
             (void)guideValue;
         }
-        // The daily flag, the per-account settings and the analytics identity
-        // and session of a login join here with their subsystems.
+        if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->LoadSwitches();
+        // The daily flag and the analytics identity and session of a login
+        // join here with their subsystems.
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -98,6 +98,7 @@ CNetProtocol CNetProtocol::Parse(std::string_view jsonText) {
             const std::string member = fmt::format("scrambles.{}", std::string_view(name));
             if (!values.is_array()) Bad(member, "a list of whole numbers");
             std::vector<std::int64_t>& list = p.scrambles[std::string(name)];
+            list.clear();  // the file's list replaces the built-in one
             for (const json::value& n : values.get_array()) {
                 if (!n.is_int64()) Bad(member, "a list of whole numbers");
                 list.push_back(n.get_int64());

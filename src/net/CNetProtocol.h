@@ -51,7 +51,7 @@ public:
     std::uint16_t gameServerPort = 7000;
     // Named value lists of the scrambles that share their values with the
     // server; a scramble's owner reads its own list.
-    std::map<std::string, std::vector<std::int64_t>, std::less<>> scrambles;
+    std::map<std::string, std::vector<std::int64_t>, std::less<>> scrambles{{"soundBundleKey", {40503, 131}}};
 
     // Bytes before the payload in an outgoing frame.
     std::size_t OutgoingHeaderLength() const noexcept { return outgoingPrefix.size() + 2; }

@@ -8,7 +8,6 @@
 namespace {
 
 // After the loading controller.
-constexpr int kModule35ViewRow = CManagerHub::kLoadingControllerRow + 1;
 
 void AddModule35View(CManagerHub& hub) {
     CModule35View* view = hub.GetComponent<CModule35View>();
@@ -17,7 +16,6 @@ void AddModule35View(CManagerHub& hub) {
 }
 
 // Right after the module 35 view.
-constexpr int kItemMarkListsRow = kModule35ViewRow + 1;
 
 void AddItemMarkLists(CManagerHub& hub) {
     CItemMarkLists* lists = hub.GetComponent<CItemMarkLists>();
@@ -26,8 +24,8 @@ void AddItemMarkLists(CManagerHub& hub) {
 }
 
 [[maybe_unused]] const bool kRows[] = {
-    CManagerHub::AddCreationRow({kModule35ViewRow, "module 35 view", &AddModule35View}),
-    CManagerHub::AddCreationRow({kItemMarkListsRow, "item mark lists", &AddItemMarkLists}),
+    CManagerHub::AddCreationRow({CManagerHub::kModule35ViewRow, "module 35 view", &AddModule35View}),
+    CManagerHub::AddCreationRow({CManagerHub::kItemMarkListsRow, "item mark lists", &AddItemMarkLists}),
 };
 
 }  // namespace

@@ -19,11 +19,10 @@ void AddConfirmDialog(CManagerHub& hub) {
     if (!hub.GetComponent<CConfirmDialog>()) hub.gameObject()->AddComponent<CConfirmDialog>();
 }
 
-constexpr int kConfirmDialogRow = 40;
 
 [[maybe_unused]] const bool kRows[] = {
     CMainController::AddWakeUpStep({0, "message box", &AddMessageBox}),
-    CManagerHub::AddCreationRow({kConfirmDialogRow, "confirm dialog", &AddConfirmDialog}),
+    CManagerHub::AddCreationRow({CManagerHub::kConfirmDialogRow, "confirm dialog", &AddConfirmDialog}),
 };
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "widgets/CStateBadge.h"
+
+ENGINE_REGISTER(CStateBadge);

@@ -1,0 +1,22 @@
+#pragma once
+// A badge that shows one of the shared objects of downloadable bundles: it
+// names its bundle, may hold every listed bundle loaded, and is asked to
+// refresh when its bundle arrives.
+
+// joins: CStateBadge
+
+#include <cstdint>
+#include <string>
+
+#include "engine/objects/MonoBehaviour.h"
+
+class CStateBadge : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(CStateBadge, engine::MonoBehaviour)
+public:
+    // True while the badge still waits for its bundle.
+    virtual bool Refresh() { return false; }
+
+    std::string bundleName;
+    // While set the badge keeps every listed bundle loaded.
+    std::uint8_t holdFlag = 0;
+};
