@@ -4,6 +4,7 @@
 #include <boost/json/serialize.hpp>
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -59,6 +60,18 @@ void CJsonCodec::Mismatch(std::string_view field, const char* wanted, const char
 void CJsonCodec::OutOfRange(std::string_view field) {
     if (field.empty()) throw engine::FormatError("JSON number out of range for its field");
     throw engine::FormatError(fmt::format("JSON member \"{}\" is out of range for its field", field));
+}
+
+void CJsonCodec::SetKeyWords(TStreamMember& member) noexcept {
+    const std::size_t size = member.name.size() + 1;
+    member.shortKey = size <= 16;
+    if (!member.shortKey) return;
+    std::array<unsigned char, 16> bytes{}, mask{};
+    std::memcpy(bytes.data(), member.name.data(), size - 1);
+    bytes[size - 1] = '"';
+    std::memset(mask.data(), 0xFF, size);
+    std::memcpy(member.keyWords.data(), bytes.data(), 16);
+    std::memcpy(member.keyMask.data(), mask.data(), 16);
 }
 
 // ---------------------------------------------------------------------------
@@ -225,8 +238,14 @@ private:
             SkipSpace();
             Expect(':');
             SkipSpace();
-            if (member) ReadValue(member->type, at + member->offset, member->name, false);
-            else ReadValue(nullptr, nullptr, {}, false);
+            if (!member) ReadValue(nullptr, nullptr, {}, false);
+            else if (member->type->kind == EKind::kString && p_ != end_ && *p_ == '"') {
+                // The common member, a text, read without the general dispatch.
+                ++p_;
+                ReadText(reinterpret_cast<std::string*>(at + member->offset));
+            } else {
+                ReadValue(member->type, at + member->offset, member->name, false);
+            }
             SkipSpace();
             if (p_ == end_) Syntax();
             if (*p_ == ',') {
@@ -300,6 +319,25 @@ private:
     const TStreamMember* KeyInText(const TStreamType& type, std::size_t& cursor) noexcept {
         const std::size_t count = type.memberCount;
         const auto left = static_cast<std::size_t>(end_ - p_);
+        if (left >= 16) {
+            std::uint64_t w0, w1;
+            std::memcpy(&w0, p_, 8);
+            std::memcpy(&w1, p_ + 8, 8);
+            for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
+                const TStreamMember& member = type.members[i];
+                if (member.shortKey) {
+                    if (((w0 ^ member.keyWords[0]) & member.keyMask[0]) |
+                        ((w1 ^ member.keyWords[1]) & member.keyMask[1]))
+                        continue;
+                } else if (left <= member.name.size() || p_[member.name.size()] != '"' || !SameName(member.name, {p_, member.name.size()})) {
+                    continue;
+                }
+                p_ += member.name.size() + 1;
+                cursor = i + 1 == count ? 0 : i + 1;
+                return &member;
+            }
+            return nullptr;
+        }
         for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
             const TStreamMember& member = type.members[i];
             const std::size_t size = member.name.size();
@@ -311,24 +349,29 @@ private:
         return nullptr;
     }
 
-    // True when none of the eight bytes is a quote, a backslash, a control
-    // character or outside ASCII.
-    static bool PlainWord(std::uint64_t w) noexcept {
+    // The high bit of each of the eight bytes (first byte lowest) that is a
+    // quote, a backslash, a control character or outside ASCII. A borrow only
+    // marks bytes after a marked one, so the lowest mark is exact.
+    static std::uint64_t SpecialBytes(std::uint64_t w) noexcept {
         constexpr std::uint64_t kOnes = 0x0101010101010101ull;
         constexpr std::uint64_t kHigh = 0x8080808080808080ull;
         const std::uint64_t quote = w ^ (kOnes * '"');
         const std::uint64_t slash = w ^ (kOnes * '\\');
         const std::uint64_t special = ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash) | (w - kOnes * 0x20) | w;
-        return (special & kHigh) == 0;
+        return special & kHigh;
     }
 
     // The plain run of text from the cursor: stops at the closing quote, an
     // escape, a control character or a byte outside ASCII.
     void ScanPlain() noexcept {
+        static_assert(std::endian::native == std::endian::little, "the word scan reads the first byte lowest");
         while (end_ - p_ >= 8) {
             std::uint64_t w;
             std::memcpy(&w, p_, 8);
-            if (!PlainWord(w)) break;
+            if (const std::uint64_t special = SpecialBytes(w)) {
+                p_ += std::countr_zero(special) / 8;
+                return;
+            }
             p_ += 8;
         }
         while (p_ != end_ && kPlainByte[static_cast<unsigned char>(*p_)]) ++p_;
@@ -489,6 +532,10 @@ private:
         if (*p_ == '0') {
             ++p_;
         } else {
+            // Nineteen digits always fit 64 bits; only longer runs are checked.
+            const char* unchecked = end_ - p_ > 19 ? p_ + 19 : end_;
+            while (p_ != unchecked && *p_ >= '0' && *p_ <= '9')
+                magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p_++ - '0');
             while (p_ != end_ && *p_ >= '0' && *p_ <= '9') {
                 const auto digit = static_cast<std::uint64_t>(*p_ - '0');
                 if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) overflow = true;

@@ -70,7 +70,13 @@ private:
         std::string_view name;
         std::size_t offset = 0;
         const TStreamType* type = nullptr;
+        // The name and its closing quote as two words (first byte lowest) and
+        // the bytes of them that count; `shortKey` when they fit.
+        std::array<std::uint64_t, 2> keyWords{};
+        std::array<std::uint64_t, 2> keyMask{};
+        bool shortKey = false;
     };
+    static void SetKeyWords(TStreamMember& member) noexcept;
     struct TStreamType {
         EKind kind = EKind::kBool;
         const TStreamType* element = nullptr;  // vectors
@@ -136,6 +142,7 @@ private:
                     table[i].offset =
                         static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member.pointer)) - base);
                     table[i].type = &TypeOf<Field>();
+                    SetKeyWords(table[i]);
                     ++i;
                 });
                 return table;
