@@ -41,6 +41,20 @@ struct TOuter {
 };
 BOOST_DESCRIBE_STRUCT(TOuter, (), (u8, i8, u16, i32, u32, i64, u64, f, d, flag, name, ids, words, inner, inners))
 
+// Member names on both sides of the sixteen-character key compare.
+struct TLongNames {
+    std::int32_t a = 0;
+    std::int32_t fifteenCharName = 0;   // 15 characters
+    std::int32_t sixteenCharNames = 0;  // 16
+    std::string aMemberNameOfTwentyNine;
+};
+BOOST_DESCRIBE_STRUCT(TLongNames, (), (a, fifteenCharName, sixteenCharNames, aMemberNameOfTwentyNine))
+
+inline bool operator==(const TLongNames& x, const TLongNames& y) {
+    return x.a == y.a && x.fifteenCharName == y.fifteenCharName && x.sixteenCharNames == y.sixteenCharNames &&
+           x.aMemberNameOfTwentyNine == y.aMemberNameOfTwentyNine;
+}
+
 // The row or the error text.
 template <class T>
 struct TOutcome {
@@ -123,6 +137,35 @@ TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
         EXPECT_EQ(tree.error.empty(), pass.error.empty()) << text << "\n" << tree.error << "\n" << pass.error;
         if (!tree.error.empty() && tree.error.find("cannot be read") == std::string::npos) {
             EXPECT_EQ(tree.error, pass.error) << text;
+        }
+    }
+}
+
+// Keys of every length around the word compare, prefixes and extensions of
+// member names, and keys that end right at the end of the text.
+TEST(JsonCodecTest, OnePassMatchesLongAndNearlyMatchingKeys) {
+    const char* const cases[] = {
+        R"([{"a":1,"fifteenCharName":2,"sixteenCharNames":3,"aMemberNameOfTwentyNine":"x"}])",
+        R"([{"aMemberNameOfTwentyNine":"y","sixteenCharNames":4,"fifteenCharName":5,"a":6}])",
+        R"([{"fifteenCharNam":1,"fifteenCharNameX":2,"sixteenCharName":3,"sixteenCharNamesX":4}])",
+        R"([{"aMemberNameOfTwentyNin":"p","aMemberNameOfTwentyNineX":"q","aMemberNameOfTwentyNinf":"r"}])",
+        R"([{"\u0061":7,"sixteen\u0043harNames":8}])",
+        R"({"sixteenCharNames":9})", R"({"a":1})", R"({"a")", R"({"sixteenCharNames")", R"({"fifteenCharName)",
+        R"({"aMemberNameOfTwentyNine":)", R"({"aMemberNameOfTwentyNine":"tail)",
+    };
+    for (const char* text : cases) {
+        const std::string body = text;
+        const bool many = body.front() == '[';
+        if (many) {
+            const auto tree = ThroughTree<std::vector<TLongNames>>(body);
+            const auto pass = InOnePass<std::vector<TLongNames>>(body, 1);
+            EXPECT_EQ(tree.value, pass.value) << body;
+            EXPECT_EQ(tree.error.empty(), pass.error.empty()) << body;
+        } else {
+            const auto tree = ThroughTree<TLongNames>(body);
+            const auto pass = InOnePass<TLongNames>(body);
+            EXPECT_EQ(tree.value, pass.value) << body;
+            EXPECT_EQ(tree.error.empty(), pass.error.empty()) << body;
         }
     }
 }
