@@ -73,7 +73,7 @@ void CConfirmDialog::Build() {
 bool CConfirmDialog::Open(std::string_view text, std::string_view note, bool byMessage) {
     engine::GameObject* root = root_.get();
     if (!root) return false;
-    reportByMessage_ = byMessage;
+    answers_.byMessage = byMessage;
     shownAgain_ = true;
     root->SetActive(true);
     if (UILabel* label = textLabel_.get()) label->set_text(std::string(text));
@@ -89,8 +89,7 @@ void CConfirmDialog::Show(engine::GameObject* anchor, std::string_view text, Voi
 void CConfirmDialog::ShowWithNote(engine::GameObject* anchor, std::string_view text, std::string_view note,
                                   VoidCallback onConfirm, VoidCallback onCancel, std::int32_t kind) {
     if (!Open(text, note, false)) return;
-    confirmCallback_ = std::move(onConfirm);
-    cancelCallback_ = std::move(onCancel);
+    answers_.SetCallbacks(std::move(onConfirm), std::move(onCancel));
     LayoutButtons(anchor, kind);
 }
 
@@ -116,14 +115,8 @@ void CConfirmDialog::ShowForTargetsWithNote(std::string_view text, std::string_v
                                             engine::GameObject* cancelTarget, std::string_view cancelMethod,
                                             engine::MessageArg cancelArg, std::int32_t cancelOptions) {
     if (!Open(text, note, true)) return;
-    confirmTarget_ = confirmTarget;
-    confirmMethod_ = confirmMethod;
-    confirmArg_ = std::move(confirmArg);
-    confirmOptions_ = confirmOptions;
-    cancelTarget_ = cancelTarget;
-    cancelMethod_ = cancelMethod;
-    cancelArg_ = std::move(cancelArg);
-    cancelOptions_ = cancelOptions;
+    answers_.SetMessages(confirmTarget, confirmMethod, std::move(confirmArg), confirmOptions, cancelTarget,
+                         cancelMethod, std::move(cancelArg), cancelOptions);
 }
 
 void CConfirmDialog::LayoutButtons(engine::GameObject* anchor, std::int32_t kind) {
@@ -148,19 +141,9 @@ void CConfirmDialog::LayoutButtons(engine::GameObject* anchor, std::int32_t kind
 
 void CConfirmDialog::Report(bool confirm) {
     shownAgain_ = false;
-    if (reportByMessage_) {
-        engine::GameObject* target = (confirm ? confirmTarget_ : cancelTarget_).get();
-        const std::string& method = confirm ? confirmMethod_ : cancelMethod_;
-        if (target && !method.empty())
-            target->SendMessage(method, confirm ? confirmArg_ : cancelArg_,
-                                (confirm ? confirmOptions_ : cancelOptions_) == kNoReceiverRequired
-                                    ? engine::SendMessageOptions::DontRequireReceiver
-                                    : engine::SendMessageOptions::RequireReceiver);
-        return;
-    }
-    // Moved out first: a callback that asks a new question stores new callbacks.
-    VoidCallback callback = confirm ? std::move(confirmCallback_) : std::move(cancelCallback_);
-    if (callback) callback();
+    const bool byMessage = answers_.byMessage;
+    answers_.Report(confirm);
+    if (byMessage) return;
     // joins: CModule27DetailWindow (a cancel releases its purchase lock)
 }
 
@@ -176,9 +159,7 @@ void CConfirmDialog::OnCancel() {
 }
 
 void CConfirmDialog::Hide() {
-    reportByMessage_ = false;
-    confirmCallback_ = nullptr;
-    cancelCallback_ = nullptr;
+    answers_.Clear();
     if (engine::GameObject* root = root_.get()) {
         SetDepth(kRootDepth);
         root->SetActive(false);

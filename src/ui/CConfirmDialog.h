@@ -11,6 +11,7 @@
 
 #include "engine/objects/MessageArg.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "ui/TQuestionAnswers.h"
 
 class CImageButton;
 class UILabel;
@@ -30,7 +31,7 @@ public:
     static constexpr float kTextLift = 1.0f;
     static constexpr float kConfirmPairX = -47.264557f;
     static constexpr float kCancelPairX = 39.906239f;
-    static constexpr std::int32_t kNoReceiverRequired = 1;
+    static constexpr std::int32_t kNoReceiverRequired = TQuestionAnswers::kNoReceiverRequired;
 
     CConfirmDialog() = default;
     CConfirmDialog(const CConfirmDialog& other);
@@ -80,17 +81,7 @@ private:
     engine::Ref<CImageButton> confirmButton_;
     engine::Ref<CImageButton> cancelButton_;
     engine::Ref<UILabel> noteLabel_;
-    bool reportByMessage_ = false;
-    VoidCallback confirmCallback_;
-    VoidCallback cancelCallback_;
-    engine::Ref<engine::GameObject> confirmTarget_;
-    engine::Ref<engine::GameObject> cancelTarget_;
-    std::string confirmMethod_;
-    std::string cancelMethod_;
-    engine::MessageArg confirmArg_;
-    engine::MessageArg cancelArg_;
-    std::int32_t confirmOptions_ = kNoReceiverRequired;
-    std::int32_t cancelOptions_ = kNoReceiverRequired;
+    TQuestionAnswers answers_;
     // Set by every show, cleared as a button is handled: a report that asked
     // a new question keeps the dialog open with it.
     bool shownAgain_ = false;

@@ -77,7 +77,7 @@ void CMessageBox::Show(engine::GameObject* anchor, std::string_view text, VoidCa
     try {
         engine::GameObject* root = GetRoot();
         if (!root) return;
-        reportByMessage_ = false;
+        answers_.byMessage = false;
         shownAgain_ = true;
         root->SetActive(true);
         UILabel* label = textLabel_.get();
@@ -85,8 +85,7 @@ void CMessageBox::Show(engine::GameObject* anchor, std::string_view text, VoidCa
         label->set_text(std::string(text));
         // Headless, the on-screen log is where a player reads the question.
         CScreenLogger::Log(std::string(kLogPrefix) + std::string(text));
-        confirmCallback_ = std::move(onConfirm);
-        cancelCallback_ = std::move(onCancel);
+        answers_.SetCallbacks(std::move(onConfirm), std::move(onCancel));
         CImageButton* ok = confirmButton_.get();
         CImageButton* cancel = cancelButton_.get();
         if (kind == 1) {
@@ -121,34 +120,16 @@ void CMessageBox::ShowForTargets(std::string_view text, engine::GameObject* conf
     try {
         engine::GameObject* root = GetRoot();
         if (!root) return;
-        reportByMessage_ = true;
+        answers_.byMessage = true;
         shownAgain_ = true;
         root->SetActive(true);
         UILabel* label = textLabel_.get();
         if (!label) throw engine::NullReferenceError("message box: no text label");
         label->set_text(std::string(text));
-        confirmTarget_ = confirmTarget;
-        confirmMethod_ = confirmMethod;
-        confirmArg_ = std::move(confirmArg);
-        confirmOptions_ = confirmOptions;
-        cancelTarget_ = cancelTarget;
-        cancelMethod_ = cancelMethod;
-        cancelArg_ = std::move(cancelArg);
-        cancelOptions_ = cancelOptions;
+        answers_.SetMessages(confirmTarget, confirmMethod, std::move(confirmArg), confirmOptions, cancelTarget,
+                             cancelMethod, std::move(cancelArg), cancelOptions);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
-    }
-}
-
-void CMessageBox::Report(const VoidCallback& callback, const engine::Ref<engine::GameObject>& target,
-                         const std::string& method, const engine::MessageArg& arg, std::int32_t options) {
-    if (reportByMessage_) {
-        if (engine::GameObject* go = target.get(); go && !method.empty())
-            go->SendMessage(method, arg,
-                            options == kNoReceiverRequired ? engine::SendMessageOptions::DontRequireReceiver
-                                                           : engine::SendMessageOptions::RequireReceiver);
-    } else if (callback) {
-        callback();
     }
 }
 
@@ -156,11 +137,7 @@ void CMessageBox::Answer(bool confirm) {
     try {
         if (!GetRoot()) return;
         shownAgain_ = false;
-        // The callback is moved out first: a report that asks a new question
-        // stores new callbacks, which must survive.
-        VoidCallback callback = confirm ? std::move(confirmCallback_) : std::move(cancelCallback_);
-        if (confirm) Report(callback, confirmTarget_, confirmMethod_, confirmArg_, confirmOptions_);
-        else Report(callback, cancelTarget_, cancelMethod_, cancelArg_, cancelOptions_);
+        answers_.Report(confirm);
         if (!shownAgain_) Hide();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -175,9 +152,7 @@ void CMessageBox::Hide() {
     try {
         engine::GameObject* root = GetRoot();
         if (!root) return;
-        reportByMessage_ = false;
-        confirmCallback_ = nullptr;
-        cancelCallback_ = nullptr;
+        answers_.Clear();
         SetZ(root, kRootDepth);
         root->SetActive(false);
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 
 #include "engine/objects/MessageArg.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "ui/TQuestionAnswers.h"
 
 class CImageButton;
 class UILabel;
@@ -27,7 +28,7 @@ public:
     static constexpr std::string_view kLogPrefix = "message box: ";
     static constexpr float kRootDepth = -75.0f;
     static constexpr float kAnchorOffset = 10.0f;
-    static constexpr std::int32_t kNoReceiverRequired = 1;
+    static constexpr std::int32_t kNoReceiverRequired = TQuestionAnswers::kNoReceiverRequired;
 
     CMessageBox() = default;
     CMessageBox(const CMessageBox& other);
@@ -59,25 +60,13 @@ protected:
     void Awake() override;
 
 private:
-    void Report(const VoidCallback& callback, const engine::Ref<engine::GameObject>& target,
-                const std::string& method, const engine::MessageArg& arg, std::int32_t options);
     void Answer(bool confirm);
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<UILabel> textLabel_;
     engine::Ref<CImageButton> confirmButton_;
     engine::Ref<CImageButton> cancelButton_;
-    bool reportByMessage_ = false;
-    VoidCallback confirmCallback_;
-    VoidCallback cancelCallback_;
-    engine::Ref<engine::GameObject> confirmTarget_;
-    engine::Ref<engine::GameObject> cancelTarget_;
-    std::string confirmMethod_;
-    std::string cancelMethod_;
-    engine::MessageArg confirmArg_;
-    engine::MessageArg cancelArg_;
-    std::int32_t confirmOptions_ = kNoReceiverRequired;
-    std::int32_t cancelOptions_ = kNoReceiverRequired;
+    TQuestionAnswers answers_;
     // Set by every show, cleared as a button is handled: a report that asked
     // a new question keeps the box open with it.
     bool shownAgain_ = false;
