@@ -53,10 +53,16 @@ protected:
     // Frames (with a millisecond between them for the loopback transfers)
     // until `done` holds; false after the deadline.
     bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+        return FramesUntilAt(done, kFrame, deadline);
+    }
+    // The same with frames of `dt` seconds: 0 keeps game time still while the
+    // loopback bytes take however long a loaded machine needs.
+    bool FramesUntilAt(const std::function<bool()>& done, double dt,
+                       std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
         const auto until = std::chrono::steady_clock::now() + deadline;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= until) return false;
-            Frame();
+            Frame(dt);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
