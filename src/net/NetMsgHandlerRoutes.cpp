@@ -1,14 +1,18 @@
 // Route calls of the local player's own values: the message handler
 // component of the main controller's object receives them.
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "core/AppGlobals.h"
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
+#include "core/CScreenLogger.h"
 #include "net/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
+#include "player/CPlayerInfo.h"
 
 namespace {
 
@@ -27,6 +31,11 @@ ERouteResult PlayerInfo(TRouteInput& input) {
     CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
     if (!handlers) return kNoReceiver;
     handlers->OnPlayerInfo(input.reader.GetMessage());
+    if (AppGlobals::IsNetLogOn()) {
+        const CPlayerInfo& player = handlers->GetLocalSession();
+        CScreenLogger::Log(fmt::format("player: {} (id {}), level {}", player.GetName(), player.playerId,
+                                       static_cast<int>(player.GetLevel())));
+    }
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->MarkActivity(false);
     return kHandled;

@@ -445,6 +445,7 @@ void CInventory::OnInventoryMessage(std::string_view message) {
         const std::uint8_t command = in.ReadByte();
         if (command == kCmdFullList) {
             OnFullList(message);
+            if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("bag: {} slots filled", CountUsedSlots()));
             if (CMainController* mc = AppGlobals::GetMainController())
                 if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->MarkActivity(CIdleMonitor::kChannelInventory);
             if (HubExists()) {

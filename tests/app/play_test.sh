@@ -16,6 +16,9 @@ grep -q "client: ran 20 frames" <<<"$out" || fail "no client run: $out"
 out=$(timeout 60 scripts/play --seconds 4 2>&1) || fail "a longer run failed: $out"
 grep -q "devserver: content: /linux/tables.bundle" <<<"$out" || fail "no table bundle served: $out"
 grep -q "scene flow ready bits 15" <<<"$out" || fail "the start-up did not reach ready bits 2 and 8: $out"
+# The test player's record and bag arrive after the key exchange.
+grep -q "player: .* level " <<<"$out" || fail "no player information: $out"
+grep -q "bag: [1-9][0-9]* slots filled" <<<"$out" || fail "no bag: $out"
 
 exec 4< <(exec python3 -c '
 import socket, sys, time
