@@ -64,4 +64,21 @@ TEST(Url, PercentEncodeKeepsOnlyUnreserved) {
 }
 
 }  // namespace
+TEST(Url, EscapeUriStringKeepsReservedCharacters) {
+    const struct {
+        std::string text;
+        const char* encoded;
+    } cases[] = {
+        {"/tmp/my bundles/a.bundle", "/tmp/my%20bundles/a.bundle"},
+        {"C:/x?y=1&z#f", "C:/x?y=1&z#f"},
+        {"100%", "100%25"},
+        {"a\"<>\\^`{|}", "a%22%3C%3E%5C%5E%60%7B%7C%7D"},
+        {"\xC3\xA9", "%C3%A9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoded);
+        EXPECT_EQ(Url::EscapeUriString(c.text), c.encoded);
+    }
+}
+
 }  // namespace engine

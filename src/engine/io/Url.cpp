@@ -75,4 +75,18 @@ std::string PercentEncode(std::string_view text) {
     return out;
 }
 
+std::string EscapeUriString(std::string_view text) {
+    constexpr std::string_view kKept = "-._~;/?:@&=+$,#[]!*'()";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (IsAlnum(c) || kKept.find(ch) != std::string_view::npos)
+            out.push_back(ch);
+        else
+            AppendEscaped(out, c);
+    }
+    return out;
+}
+
 }  // namespace engine::Url

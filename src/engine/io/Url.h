@@ -19,4 +19,9 @@ std::string UnEscapeURL(std::string_view text);
 // characters (letters, digits, "-._~") stay; %XX has upper-case digits.
 std::string PercentEncode(std::string_view text);
 
+// Escaping of a whole address: the unreserved characters, the reserved ones
+// (";/?:@&=+$,#[]") and the marks "!*'()" stay; every other byte, a '%'
+// included, becomes %XX with upper-case digits.
+std::string EscapeUriString(std::string_view text);
+
 }  // namespace engine::Url
