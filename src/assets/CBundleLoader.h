@@ -40,7 +40,7 @@ public:
     static constexpr std::string_view kUrlPrefix = "http://127.0.0.1/bundles/";
     static constexpr std::string_view kPathSeparator = "/";
     static constexpr std::string_view kMiddleSeparator = "_";
-    static constexpr std::string_view kUrlSuffix = ".unity3d";
+    static constexpr std::string_view kUrlSuffix = ".bundle";
     static constexpr std::string_view kFilePrefix = "file://";
     static constexpr std::string_view kStampParameter = "?t=";
     static constexpr std::string_view kLineSeparator = "\n";
@@ -104,7 +104,7 @@ private:
     engine::Ref<UIWidget> spareWidget;
     engine::Ref<UIWidget> panel;
     std::string url{kUrlPrefix};
-    std::array<std::string, 4> pathParts{"android", "bundles", "prefabs", "ui"};
+    std::array<std::string, 4> pathParts{"linux", "bundles", "prefabs", "ui"};
     std::string middlePart1{"main"};
     std::string middlePart2;
     std::vector<std::shared_ptr<engine::AssetBundle>> loadedBundles;

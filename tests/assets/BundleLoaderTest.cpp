@@ -128,8 +128,8 @@ TEST_F(BundleLoaderTest, TwoLoadsOfOneFileSendDifferentAddressesAndKeepOnlyTheSe
 
 TEST_F(BundleLoaderTest, SelectedAddressDropsLineBreaksOfTheChoices) {
     AppGlobals::DebugFlag = 1;
-    MakeScreen({"and\nroid", "ui\n"}, "\nmain", "hd\n\nx");
-    const std::string expected = std::string(CBundleLoader::kUrlPrefix) + "android/ui_main_hdx" +
+    MakeScreen({"li\nnux", "ui\n"}, "\nmain", "hd\n\nx");
+    const std::string expected = std::string(CBundleLoader::kUrlPrefix) + "linux/ui_main_hdx" +
                                  std::string(CBundleLoader::kUrlSuffix);
     EXPECT_EQ(loader->BuildSelectedUrl(), expected);
     Frame();
