@@ -114,7 +114,8 @@ void CBundleObjectCache::LoadObject(std::string_view name) {
 
 void CBundleObjectCache::AddWaiter(CStateBadge* waiter) {
     if (!waiter) return;
-    if (std::find(waiters_.begin(), waiters_.end(), waiter) == waiters_.end()) waiters_.emplace_back(waiter);
+    const auto same = [waiter](const engine::Ref<CStateBadge>& held) { return held.get() == waiter; };
+    if (std::find_if(waiters_.begin(), waiters_.end(), same) == waiters_.end()) waiters_.emplace_back(waiter);
     if (!IsNameListed(waiter->bundleName)) names_.push_back(waiter->bundleName);
 }
 

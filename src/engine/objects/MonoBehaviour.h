@@ -27,7 +27,9 @@ public:
     static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* memory, std::size_t size, std::align_val_t align) noexcept {
-        ::operator delete(memory, size, align);
+        // The unsized form: compilers without sized deallocation lack the other.
+        (void)size;
+        ::operator delete(memory, align);
     }
 
     // Calls the named method after `delay` seconds of scaled time; a delay
