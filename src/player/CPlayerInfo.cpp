@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/CAccountSettings.h"
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
@@ -181,9 +182,10 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
     // joins: CMainWindow (ShowStat1)
     // joins: CSessionInfoWindow (ShowGauge1 when shown)
     // joins: CModule21Window (ShowStat1)
-    // joins: CAccountSettings (RunAction(kRecoveryAckAction) when stat1_ > old)
+    // A rise is the recovery the auto mode waits for.
+    if (stat1_ > old)
+        if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->RunAction(kRecoveryAckAction);
     // joins: CModule42ListWindow (ShowStat1)
-    (void)old;
 }
 
 void CPlayerInfo::SetStat2(std::int32_t value) {

@@ -95,6 +95,23 @@ TEST_F(AccountSettingsTest, TheRequestCarriesWhichModule19ItemsAreHeld) {
     EXPECT_FALSE(settings->IsRequestPending());
 }
 
+// A rise of the player's first stat is the recovery the auto mode waits
+// for (action 6); a fall is not.
+TEST_F(AccountSettingsTest, RaisingTheFirstStatAnswersTheRecoveryLoweringItDoesNot) {
+    CPlayerInfo* player = AppGlobals::GetSession();
+    player->SetStat1(10);
+    settings->SetTargetValue(3);
+    settings->RunAction(5);  // a run item is used: the request is pending
+    ASSERT_TRUE(settings->IsRequestPending());
+    player->SetStat1(4);
+    EXPECT_TRUE(settings->IsRequestPending());
+    EXPECT_EQ(settings->GetTargetValue(), 3);
+    player->SetStat1(9);
+    EXPECT_FALSE(settings->IsRequestPending());
+    EXPECT_EQ(settings->GetTargetValue(), 2);
+    EXPECT_TRUE(settings->IsAutoMode());
+}
+
 TEST_F(AccountSettingsTest, HeldItemsCodeNamesThePositionsHeld) {
     struct TCase {
         std::vector<std::int32_t> held;
