@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace json = boost::json;
 
@@ -111,3 +112,6 @@ CNetProtocol CNetProtocol::Parse(std::string_view jsonText) {
 const CNetProtocol& CNetProtocol::Current() { return g_current; }
 
 void CNetProtocol::SetCurrent(CNetProtocol protocol) { g_current = std::move(protocol); }
+
+// A fresh process speaks the built-in values until the client reads its file.
+ENGINE_RESET_HOOK("protocol settings", [] { CNetProtocol::SetCurrent(CNetProtocol{}); })
