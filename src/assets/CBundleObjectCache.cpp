@@ -1,7 +1,6 @@
 #include "assets/CBundleObjectCache.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -11,6 +10,7 @@
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
 #include "engine/bundles/Prefab.h"
+#include "engine/lib/TextCompare.h"
 #include "engine/objects/Time.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
@@ -20,12 +20,6 @@
 ENGINE_REGISTER(CBundleObjectCache, ENGINE_METHOD(PreloadAll), ENGINE_METHOD(ReleasePass));
 
 namespace {
-
-bool EqualsLower(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 constexpr std::string_view kReleasedText = "released by the shared-object cache";
 
@@ -127,7 +121,8 @@ void CBundleObjectCache::OnBundleLoaded(std::string_view bundleName) {
     }
     for (std::uint16_t i = 0; i < waiters_.size();) {
         CStateBadge* waiter = waiters_[i].get();
-        if (!waiter || (EqualsLower(waiter->bundleName, bundleName) && !waiter->Refresh())) {
+        if (!waiter || (engine::text::EqualsIgnoreCase(waiter->bundleName, bundleName) &&
+                        !waiter->Refresh())) {
             waiters_.erase(waiters_.begin() + i);
             continue;
         }
@@ -141,7 +136,7 @@ void CBundleObjectCache::OnBundleFailed(const COneDownloadRec* record) {
     if (record->GetKind() == kKind && record->GetParam() != kParam) return;
     for (std::uint16_t i = 0; i < waiters_.size();) {
         CStateBadge* waiter = waiters_[i].get();
-        if (!waiter || EqualsLower(waiter->bundleName, record->GetName())) {
+        if (!waiter || engine::text::EqualsIgnoreCase(waiter->bundleName, record->GetName())) {
             waiters_.erase(waiters_.begin() + i);
             continue;
         }

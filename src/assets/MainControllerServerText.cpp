@@ -4,22 +4,13 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "assets/CDownloadManager.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "engine/lib/TextCompare.h"
 
 namespace {
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 std::string_view Field(std::string_view text, int index) {
     for (int i = 0; i < index; ++i) {
@@ -40,13 +31,15 @@ void CMainController::ApplyServerText(std::string_view text) {
         if (open != std::string_view::npos && close != std::string_view::npos && close > open)
             inner = text.substr(open + kServerTextOpen.size(), close - open - kServerTextOpen.size());
         const std::string_view mode = Field(inner, 0);
-        if (StartsWithIgnoringCase(mode, kDeveloperMode)) AppGlobals::SetDeveloperHostOn(true);
+        if (engine::text::StartsWithIgnoreCase(mode, kDeveloperMode))
+            AppGlobals::SetDeveloperHostOn(true);
         serverMode_ = std::string(mode);
         serverValue_ = std::string(Field(inner, 1));
         const std::string_view base = Field(inner, 2);
         if (base.empty()) return;
         // The address comes from the network: only web addresses are taken.
-        if (!StartsWithIgnoringCase(base, "http://") && !StartsWithIgnoringCase(base, "https://")) {
+        if (!engine::text::StartsWithIgnoreCase(base, "http://") &&
+            !engine::text::StartsWithIgnoreCase(base, "https://")) {
             CScreenLogger::LogWarning(fmt::format("server text: refused download address '{}'", base));
             return;
         }

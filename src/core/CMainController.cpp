@@ -4,23 +4,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
 #include "core/CIdleMonitor.h"
 #include "core/CManagerHub.h"
 #include "core/CNameRegistry.h"
-#include "core/CScreenLogger.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
 #include "core/COrderedRows.h"
+#include "core/CScreenLogger.h"
 #include "engine/gui/GUILayout.h"
+#include "engine/lib/TextCompare.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 
 ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
                 ENGINE_METHOD(CallExternalHook));
@@ -77,12 +77,6 @@ std::string HexOf(std::string_view bytes) {
 
 void LogFields(std::string_view handler, std::string_view fields) {
     if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("{}: [{}]", handler, HexOf(fields)));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 }  // namespace
@@ -313,7 +307,9 @@ bool CMainController::LoadOptions(std::string_view account, std::string_view cre
         std::string_view devAccount = config.GetSecret(kDeveloperAccountSecret);
         std::string_view devCredential = config.GetSecret(kDeveloperCredentialSecret);
         if (devAccount.empty() || devCredential.empty()) return false;
-        if (!EqualsIgnoringCase(account, devAccount) || !EqualsIgnoringCase(credential, devCredential)) return false;
+        if (!engine::text::EqualsIgnoreCase(account, devAccount) ||
+            !engine::text::EqualsIgnoreCase(credential, devCredential))
+            return false;
         AppGlobals::SetDeveloperHostOn(true);
         return true;
     } catch (const std::exception& e) {

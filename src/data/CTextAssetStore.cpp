@@ -7,21 +7,11 @@
 #include "data/CTableText.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
+#include "engine/lib/TextCompare.h"
 
 ENGINE_REGISTER(CTextAssetStore, ENGINE_METHOD(OnBundleFailed));
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -69,7 +59,7 @@ bool CTextAssetStore::ParseText(std::string_view text, ETarget target) {
                 }
                 if (key.empty()) continue;
                 for (std::size_t k = 0; k < kKindNames.size(); ++k) {
-                    if (!EqualsIgnoringCase(kKindNames[k], key)) continue;
+                    if (!engine::text::EqualsIgnoreCase(kKindNames[k], key)) continue;
                     if (k != 0) (*map)[static_cast<EKind>(k)] = std::string(CTableText::TrimWhite(value));
                     break;
                 }

@@ -1,7 +1,7 @@
 #include "tween/CTweenEasing.h"
+#include "engine/lib/TextCompare.h"
 
 #include <array>
-#include <cctype>
 
 #include "engine/math/Mathf.h"
 
@@ -86,16 +86,6 @@ const std::array<EaseEntry, CTweenEasing::kEaseKindCount> kEases = {{
     {"ElasticInOut", &CTweenEasing::ElasticInOut},
     {"Punch", nullptr},
 }};
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (std::tolower(ca) != std::tolower(cb)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -313,7 +303,7 @@ CTweenEasing::EaseCurveFunction CTweenEasing::CurveFor(EaseKind kind) {
 
 std::optional<CTweenEasing::EaseKind> CTweenEasing::ParseEaseKind(std::string_view name) {
     for (std::size_t i = 0; i < kEases.size(); ++i) {
-        if (EqualsIgnoringCase(kEases[i].name, name)) return static_cast<EaseKind>(i);
+        if (engine::text::EqualsIgnoreCase(kEases[i].name, name)) return static_cast<EaseKind>(i);
     }
     return std::nullopt;
 }

@@ -1,9 +1,9 @@
 #include "tween/CTweenEngine.h"
+#include "engine/lib/TextCompare.h"
 
 #include "engine/objects/Random.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 
@@ -25,31 +25,23 @@ ENGINE_REGISTER(CTweenEngine, ENGINE_METHOD(WaitDelay), ENGINE_METHOD(RestartAft
 
 namespace {
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::optional<TweenLoopMode> ParseLoopMode(std::string_view name) {
-    if (EqualsIgnoreCase(name, "None")) return TweenLoopMode::None;
-    if (EqualsIgnoreCase(name, "Loop")) return TweenLoopMode::Loop;
-    if (EqualsIgnoreCase(name, "PingPong")) return TweenLoopMode::PingPong;
+    if (engine::text::EqualsIgnoreCase(name, "None")) return TweenLoopMode::None;
+    if (engine::text::EqualsIgnoreCase(name, "Loop")) return TweenLoopMode::Loop;
+    if (engine::text::EqualsIgnoreCase(name, "PingPong")) return TweenLoopMode::PingPong;
     return std::nullopt;
 }
 
 std::optional<engine::Space> ParseSpace(std::string_view name) {
-    if (EqualsIgnoreCase(name, "World")) return engine::Space::World;
-    if (EqualsIgnoreCase(name, "Self")) return engine::Space::Self;
+    if (engine::text::EqualsIgnoreCase(name, "World")) return engine::Space::World;
+    if (engine::text::EqualsIgnoreCase(name, "Self")) return engine::Space::Self;
     return std::nullopt;
 }
 
 std::optional<TweenColorProperty> ParseColorProperty(std::string_view name) {
     for (int i = 0; i < 4; ++i) {
         auto p = static_cast<TweenColorProperty>(i);
-        if (EqualsIgnoreCase(name, CTweenEngine::ColorPropertyName(p))) return p;
+        if (engine::text::EqualsIgnoreCase(name, CTweenEngine::ColorPropertyName(p))) return p;
     }
     return std::nullopt;
 }

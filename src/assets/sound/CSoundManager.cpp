@@ -11,20 +11,15 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "engine/lib/TextCompare.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "engine/objects/World.h"
+#include "engine/platform/PlayerPrefs.h"
 
 ENGINE_REGISTER(CSoundManager, ENGINE_METHOD(RetryPending), ENGINE_METHOD(StopAllTagged));
 
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view Trim(std::string_view text) {
     const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -235,7 +230,7 @@ bool CSoundManager::StartPlayer(const TSoundSpec& spec, bool tagged) {
 
 void CSoundManager::PlayMusic(std::string_view name) {
     if (name.empty() || name == kNoMusic) return;
-    if (!EqualsIgnoreCase(name, currentMusicName_)) {
+    if (!engine::text::EqualsIgnoreCase(name, currentMusicName_)) {
         currentMusicName_ = name;
         PlayMusicNow();
         return;
@@ -245,7 +240,8 @@ void CSoundManager::PlayMusic(std::string_view name) {
 
 void CSoundManager::PlayMusicNow() {
     engine::AudioSource* source = musicSource_.get();
-    if (source && source->isPlaying() && source->clip() && EqualsIgnoreCase(source->clip()->name(), currentMusicName_))
+    if (source && source->isPlaying() && source->clip() &&
+        engine::text::EqualsIgnoreCase(source->clip()->name(), currentMusicName_))
         return;
     if (!IsMusicOn()) SetMusicMute(true);
     if (!source) {
@@ -265,7 +261,7 @@ void CSoundManager::PlayMusicNow() {
 }
 
 void CSoundManager::OnAudioBundleLoaded(std::string_view bundleName) {
-    if (EqualsIgnoreCase(bundleName, currentMusicName_)) PlayMusicNow();
+    if (engine::text::EqualsIgnoreCase(bundleName, currentMusicName_)) PlayMusicNow();
 }
 
 void CSoundManager::StopMusicNamed(std::string_view name) {

@@ -9,10 +9,11 @@
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/Caching.h"
-#include "engine/objects/Debug.h"
-#include "engine/objects/Errors.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/WWWForm.h"
+#include "engine/lib/TextCompare.h"
+#include "engine/objects/Debug.h"
+#include "engine/objects/Errors.h"
 #include "engine/objects/ResetRegistry.h"
 
 namespace engine {
@@ -38,17 +39,6 @@ namespace {
 
 const std::string kEmpty;
 const WWW::Headers kNoHeaders;
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (LowerAscii(text[i]) != LowerAscii(prefix[i]))
-            return false;
-    return true;
-}
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -132,8 +122,9 @@ CURLM* Multi() {
 }  // namespace
 
 bool WWW::HeaderLess::operator()(std::string_view a, std::string_view b) const noexcept {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return engine::text::LowerAscii(x) < engine::text::LowerAscii(y);
+    });
 }
 
 struct WWW::Impl {
@@ -204,9 +195,10 @@ struct WWW::Impl {
     // Decides where the bytes come from; called once from the constructors.
     void Begin(const std::map<std::string, std::string>& extraHeaders) {
         Register();
-        if (StartsWithNoCase(url, "file://")) {
+        if (engine::text::StartsWithIgnoreCase(url, "file://")) {
             source = Source::kFile;
-        } else if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
+        } else if (!engine::text::StartsWithIgnoreCase(url, "http://") &&
+                   !engine::text::StartsWithIgnoreCase(url, "https://")) {
             std::string_view scheme(url);
             std::size_t colon = scheme.find(':');
             scheme = colon == std::string_view::npos ? std::string_view() : scheme.substr(0, colon);
@@ -283,7 +275,7 @@ struct WWW::Impl {
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Impl*>(user);
         std::string_view line(data, size * count);
-        if (StartsWithNoCase(line, "HTTP/")) {
+        if (engine::text::StartsWithIgnoreCase(line, "HTTP/")) {
             // A new status line (after a redirect or an interim answer)
             // starts the headers afresh.
             self->headers.clear();
@@ -343,7 +335,7 @@ struct WWW::Impl {
                 bundle.reset();
                 Caching::Remove(url, version);
                 body->clear();
-                if (StartsWithNoCase(url, "file://")) {
+                if (engine::text::StartsWithIgnoreCase(url, "file://")) {
                     source = Source::kFile;
                 } else {
                     source = Source::kHttp;

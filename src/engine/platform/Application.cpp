@@ -1,4 +1,5 @@
 #include "engine/platform/Application.h"
+#include "engine/lib/TextCompare.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -53,16 +54,6 @@ Application::UrlHandler& TheHandler() {
 ENGINE_RESET_HOOK("application URL handler", [] { TheHandler() = nullptr; })
 
 namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 // Control characters would garble the log line.
 std::string Printable(std::string_view text) {
@@ -129,8 +120,10 @@ void Application::SetOpenURLHandler(UrlHandler handler) { TheHandler() = std::mo
 bool Application::IsOpenableUrl(std::string_view url) {
     if (url.size() > kMaxUrlLength) return false;
     std::string_view rest;
-    if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
+    if (engine::text::StartsWithIgnoreCase(url, "https://"))
+        rest = url.substr(8);
+    else if (engine::text::StartsWithIgnoreCase(url, "http://"))
+        rest = url.substr(7);
     else return false;
     if (rest.empty() || rest.front() == '/') return false;
     for (char c : url)
