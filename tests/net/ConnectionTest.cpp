@@ -136,7 +136,7 @@ TEST_F(ConnectionTest, MissedHeartbeatTimesOutOnceAndReportsOnceDown) {
     RecordingListener listener;
     connection->SetListener(&listener);
     Seconds(71.1);
-    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }, 0.0));
     Seconds(9.5);
     EXPECT_FALSE(connection->IsTimedOut());
     Seconds(2.0);
