@@ -21,8 +21,10 @@ class CConfirmDialog;
 class CDragListScreen;
 class CHoldMarker;
 class CItemMarkLists;
+class CItemRevealWindow;
 class CLoadingController;
 class CRequestThrottle;
+class CScreenEffects;
 class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
@@ -57,6 +59,8 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        ItemRevealWindow,
+        ScreenEffects,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -139,6 +143,9 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // The item reveal window while a reveal is on screen.
+    CItemRevealWindow* GetItemRevealWindow() const { return GetSlot<CItemRevealWindow>(ESlot::ItemRevealWindow); }
+    CScreenEffects* GetScreenEffects() const { return GetSlot<CScreenEffects>(ESlot::ScreenEffects); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
