@@ -24,7 +24,7 @@ void CSlotInfoView::ShowItem(const CItemRow* row) {
 }
 
 void CSlotInfoView::OpenWindow() {
-    // joins: CItemInfoWindow (the window the registry opens by this name)
-    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->Open(kWindowName);
+    // Set before the open: a window that fails in its set-up clears it again.
     shown_ = true;
+    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->Open(kWindowName);
 }
