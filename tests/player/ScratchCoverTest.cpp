@@ -193,9 +193,15 @@ TEST_F(ScratchCoverTest, ABlackCoverIsNeverErased) {
 }
 
 TEST_F(ScratchCoverTest, RestoreReturnsTheSharedAtlasAndFreesEveryCopy) {
-    // The owning window also begins the cover after its activation did.
+    // The owning window also begins the cover after its activation did: the
+    // shared atlas stays the one to return to, and the first copies are freed.
+    std::weak_ptr<engine::Material> firstMaterial = cover->GetMaterialCopy();
+    std::weak_ptr<engine::Texture2D> firstTexture = cover->GetTextureCopy();
     cover->Begin();
     EXPECT_EQ(cover->GetSourceAtlas(), source.get());
+    EXPECT_EQ(coverSprite->atlasAsset(), cover->GetAtlasCopy());
+    EXPECT_TRUE(firstMaterial.expired());
+    EXPECT_TRUE(firstTexture.expired());
     Press(true);
     PointAt(5, 5);
     std::weak_ptr<UIAtlas> atlasCopy = cover->GetAtlasCopy();
