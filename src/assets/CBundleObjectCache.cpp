@@ -12,6 +12,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/lib/TextCompare.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UISprite.h"
@@ -79,6 +80,26 @@ engine::Object* CBundleObjectCache::GetObject(std::string_view name) {
     AppGlobals::RequestBundle(name, kKind, true, kParam, true);
     entry.requested = 1;
     return nullptr;
+}
+
+engine::GameObject* CBundleObjectCache::CloneObjectUnder(std::string_view name, engine::GameObject* parent) {
+    if (name.empty() || !parent) return nullptr;
+    engine::Object* original = GetObject(name);
+    if (!original) return nullptr;
+    engine::GameObject* copy = nullptr;
+    if (auto* prefab = dynamic_cast<engine::Prefab*>(original)) {
+        copy = engine::Object::Instantiate(prefab);
+    } else if (auto* go = dynamic_cast<engine::GameObject*>(original)) {
+        copy = engine::Object::Instantiate(go);
+    }
+    if (!copy) return nullptr;
+    copy->transform()->SetParent(parent->transform(), false);
+    copy->SetActive(false);
+    std::string copyName = copy->name();
+    constexpr std::string_view suffix = engine::Object::kCloneSuffix;
+    if (copyName.ends_with(suffix)) copyName.erase(copyName.size() - suffix.size());
+    copy->set_name(std::move(copyName));
+    return copy;
 }
 
 bool CBundleObjectCache::IsNameListed(std::string_view bundleName) const {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CStateBadge;
@@ -50,6 +51,18 @@ public:
     engine::Object* GetObject(std::string_view name);
     bool IsNameListed(std::string_view bundleName) const;
     UIAtlas* GetSpriteAtlas(std::string_view objectName, std::string_view childPath);
+    // A copy of the named object (GetObject) under the parent, deactivated,
+    // the engine's clone suffix taken off its name; none for an empty name,
+    // a missing parent or no such object.
+    engine::GameObject* CloneObjectUnder(std::string_view name, engine::GameObject* parent);
+    // The copy's T, added when it has none.
+    template <class T>
+    T* CloneObject(std::string_view name, engine::GameObject* parent) {
+        engine::GameObject* copy = CloneObjectUnder(name, parent);
+        if (!copy) return nullptr;
+        T* found = copy->GetComponent<T>();
+        return found ? found : copy->AddComponent<T>();
+    }
     void LoadObject(std::string_view name);
     void AddWaiter(CStateBadge* waiter);
     void OnBundleLoaded(std::string_view bundleName);

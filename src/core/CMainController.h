@@ -33,6 +33,11 @@ class CMessageBox;
 class CTipManager;
 class CWaitIndicator;
 class CVersionListLoader;
+class CViewAnchor;
+class CDailyFlag;
+class CModule24Controller;
+class CModule37Controller;
+class CModule40Controller;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -72,6 +77,11 @@ public:
         SoundManager,
         Module3Cmd69List,
         BundleObjectCache,
+        ViewAnchor,
+        DailyFlag,
+        Module24Controller,
+        Module37Controller,
+        Module40Controller,
         Count
     };
 
@@ -179,6 +189,17 @@ public:
     CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
     CModule3Cmd69List* GetModule3Cmd69List() const {
         return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
+    }
+    CViewAnchor* GetViewAnchor() const { return parts_.Get<CViewAnchor>(EPart::ViewAnchor); }
+    CDailyFlag* GetDailyFlag() const { return parts_.Get<CDailyFlag>(EPart::DailyFlag); }
+    CModule24Controller* GetModule24Controller() const {
+        return parts_.Get<CModule24Controller>(EPart::Module24Controller);
+    }
+    CModule37Controller* GetModule37Controller() const {
+        return parts_.Get<CModule37Controller>(EPart::Module37Controller);
+    }
+    CModule40Controller* GetModule40Controller() const {
+        return parts_.Get<CModule40Controller>(EPart::Module40Controller);
     }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.

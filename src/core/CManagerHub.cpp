@@ -17,6 +17,21 @@ COrderedRows<CManagerHub::TCreationRow>& CreationTable() {
     return table;
 }
 
+COrderedRows<CManagerHub::TStateEntryRow>& StateEntryTable() {
+    static COrderedRows<CManagerHub::TStateEntryRow> table;
+    return table;
+}
+
+COrderedRows<CManagerHub::TUIShownRow>& UIShownTable() {
+    static COrderedRows<CManagerHub::TUIShownRow> table;
+    return table;
+}
+
+CManagerHub::TMainWindowRefresh& MainWindowRefresh() {
+    static CManagerHub::TMainWindowRefresh refresh;
+    return refresh;
+}
+
 }  // namespace
 
 CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
@@ -24,6 +39,25 @@ CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
 std::span<const CManagerHub::TCreationRow> CManagerHub::CreationRows() { return CreationTable().Rows(); }
 
 bool CManagerHub::AddCreationRow(const TCreationRow& row) { return CreationTable().Add(row); }
+
+bool CManagerHub::AddStateEntryRow(const TStateEntryRow& row) { return StateEntryTable().Add(row); }
+
+bool CManagerHub::AddUIShownRow(const TUIShownRow& row) { return UIShownTable().Add(row); }
+
+bool CManagerHub::SetMainWindowRefresh(TMainWindowRefresh refresh) {
+    MainWindowRefresh() = refresh;
+    return true;
+}
+
+void CManagerHub::RefreshMainWindow() {
+    TMainWindowRefresh refresh = MainWindowRefresh();
+    if (!refresh.run) return;
+    try {
+        refresh.run(*this);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
 
 void CManagerHub::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -67,16 +101,24 @@ void CManagerHub::SetGameState(std::int32_t state) {
 }
 
 void CManagerHub::EnterState(std::int32_t state, std::int32_t previous) {
-    (void)previous;  // 4 coming from 5 releases the marked bundles (bundle cache)
+    // 4 coming from 5 releases the marked bundles (bundle cache).
+    bool firstMainPlay = false;
     if (state == kStateMainPlay) {
         if (!mainPlayEntered_) {
             mainPlayEntered_ = true;
-            // The first entry since the start or a reset: the state refresher
-            // and the main window join here.
+            firstMainPlay = true;
+            // The state refresher joins here.
         }
         // Every entry: the progress page window joins here.
     } else if (state == kStateReset) {
         mainPlayEntered_ = false;
+    }
+    for (const TStateEntryRow& row : StateEntryTable().Rows()) {
+        try {
+            row.run(*this, state, previous, firstMainPlay);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
     }
 }
 
@@ -95,8 +137,15 @@ void CManagerHub::RefreshUI(bool shown) {
     const std::uint8_t value = shown ? 1 : 0;
     if (value == uiShown_) return;
     uiShown_ = value;
-    // The loading visuals, the prefab spawner, the main and status windows
-    // follow the decision as they land.
+    // The loading visuals, the prefab spawner and the status window follow
+    // the decision as they land.
+    for (const TUIShownRow& row : UIShownTable().Rows()) {
+        try {
+            row.run(*this, shown);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
+    }
 }
 
 void CManagerHub::AddUIVeto(engine::Object* owner, UIVeto veto) {

@@ -29,6 +29,16 @@ class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
 class TEventContent;
+class CMainWindow;
+class CModule19Window;
+class CModule10Window;
+class CModule29Window;
+class CModule14Window;
+class CModule3Cmd103Window;
+class CModule43Window;
+class CGroupWindow;
+class COverlayRegistry;
+class CGuideController;
 
 class CManagerHub : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
@@ -61,6 +71,16 @@ public:
         Module19Controller,
         ItemRevealWindow,
         ScreenEffects,
+        MainWindow,
+        Module19Window,
+        Module10Window,
+        Module29Window,
+        Module14Window,
+        Module3Cmd103Window,
+        Module43Window,
+        GroupWindow,
+        OverlayRegistry,
+        GuideController,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -86,6 +106,32 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kMainWindowRow = 50;
+
+    // What entering a game state and a change of the interface-shown
+    // decision do beyond the hub itself, one row per owner, run in number
+    // order (the owners' folders add them; the hub does not include them).
+    struct TStateEntryRow {
+        int number;
+        std::string_view name;
+        // The state entered, the one left, and whether this is the first
+        // entry into main play since the start or the last reset.
+        void (*run)(CManagerHub& hub, std::int32_t state, std::int32_t previous, bool firstMainPlay);
+    };
+    struct TUIShownRow {
+        int number;
+        std::string_view name;
+        void (*run)(CManagerHub& hub, bool shown);
+    };
+    // The hub-driven parts of the main window, recomputed.
+    struct TMainWindowRefresh {
+        void (*run)(CManagerHub& hub) = nullptr;
+    };
+    static constexpr int kMainWindowStateRow = 20;
+    static constexpr int kMainWindowShownRow = 20;
+    static bool AddStateEntryRow(const TStateEntryRow& row);
+    static bool AddUIShownRow(const TUIShownRow& row);
+    static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -146,6 +192,22 @@ public:
     // The item reveal window while a reveal is on screen.
     CItemRevealWindow* GetItemRevealWindow() const { return GetSlot<CItemRevealWindow>(ESlot::ItemRevealWindow); }
     CScreenEffects* GetScreenEffects() const { return GetSlot<CScreenEffects>(ESlot::ScreenEffects); }
+    // The persistent main window of the game scene.
+    CMainWindow* GetMainWindow() const { return GetSlot<CMainWindow>(ESlot::MainWindow); }
+    CModule19Window* GetModule19Window() const { return GetSlot<CModule19Window>(ESlot::Module19Window); }
+    CModule10Window* GetModule10Window() const { return GetSlot<CModule10Window>(ESlot::Module10Window); }
+    CModule29Window* GetModule29Window() const { return GetSlot<CModule29Window>(ESlot::Module29Window); }
+    CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }
+    CModule3Cmd103Window* GetModule3Cmd103Window() const {
+        return GetSlot<CModule3Cmd103Window>(ESlot::Module3Cmd103Window);
+    }
+    CModule43Window* GetModule43Window() const { return GetSlot<CModule43Window>(ESlot::Module43Window); }
+    CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
+    COverlayRegistry* GetOverlayRegistry() const { return GetSlot<COverlayRegistry>(ESlot::OverlayRegistry); }
+    CGuideController* GetGuideController() const { return GetSlot<CGuideController>(ESlot::GuideController); }
+    // Recomputes the hub-driven parts of the main window (badges, notice
+    // marker); errors are logged.
+    void RefreshMainWindow();
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

@@ -19,6 +19,7 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/main/CMainWindow.h"
 #include "services/CGameFormula.h"
 #include "ui/CConfirmDialog.h"
 
@@ -501,7 +502,8 @@ void CInventory::ReadFullList(CPacketReader& in) {
     }
     if (!HubExists()) return;
     // joins: CBagWindow (RefreshTab when shown)
-    // joins: CMainWindow (the bag-usage label, FormatSlotUsage)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CMainWindow* w = hub->GetMainWindow()) w->ShowBagCount();
 }
 
 void CInventory::StoreSlot(std::int32_t n, TItemSlot record) {
@@ -527,7 +529,8 @@ void CInventory::OnCapacity(CPacketReader& in) {
     if (in.ReadBool()) ShowTip(Text(kTextCapacityNotice));
     if (!HubExists()) return;
     // joins: CBagWindow (capacity display and list)
-    // joins: CMainWindow (the bag-usage label, FormatSlotUsage)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CMainWindow* w = hub->GetMainWindow()) w->ShowBagCount();
 }
 
 void CInventory::OnLockState(CPacketReader& in) {

@@ -4,12 +4,14 @@
 
 #include "assets/CAccountSettings.h"
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "features/module18/CModule18State.h"
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
+#include "screens/main/CMainWindow.h"
 #include "services/CGameFormula.h"
 
 // The window refreshes of the setters below run through the hub and only for
@@ -19,6 +21,11 @@
 namespace {
 
 bool HubExists() { return AppGlobals::GetHub() != nullptr; }
+
+CMainWindow* MainWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetMainWindow() : nullptr;
+}
 
 }  // namespace
 
@@ -67,6 +74,8 @@ void CPlayerInfo::Init() {
 
 void CPlayerInfo::Reset() {
     playerId = 0;
+    extraCount_ = 0;
+    extraFlag_ = 0;
     SetName({});
     SetLevel(1);
     SetCurrency1(0);
@@ -137,15 +146,15 @@ std::string CPlayerInfo::GetDecoratedName() const {
 void CPlayerInfo::SetName(std::string name) {
     name_ = std::move(name);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowName)
+    if (CMainWindow* w = MainWindow()) w->ShowName(name_);
 }
 
 void CPlayerInfo::SetLevel(std::int32_t level) {
     const std::uint8_t old = level_;
     level_ = static_cast<std::uint8_t>(level);
     if (!HubExists()) return;
-    // joins: CManagerHub (RefreshMainWindow)
-    // joins: CMainWindow (ShowLevel)
+    AppGlobals::GetHub()->RefreshMainWindow();
+    if (CMainWindow* w = MainWindow()) w->ShowLevel(level_);
     // joins: CModule19Window (SetTransitionFlag(1) when shown and the level changed)
     (void)old;
 }
@@ -153,7 +162,7 @@ void CPlayerInfo::SetLevel(std::int32_t level) {
 void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     currency1_ = static_cast<std::uint32_t>(amount);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowCurrency1)
+    if (CMainWindow* w = MainWindow()) w->ShowCurrency1(currency1_);
     // joins: CModule27Window (GetCurrency1Label)
     // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
     // joins: CModule43Window (ShowCurrency1)
@@ -164,7 +173,7 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
 void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     currency2_ = static_cast<std::uint32_t>(amount);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowCurrency2)
+    if (CMainWindow* w = MainWindow()) w->ShowCurrency2(currency2_);
     // joins: CModule27Window (GetCurrency2Label)
     // joins: CModule17ItemWindow (ShowCurrency2)
     // joins: CBagWindow (ShowCurrency2 when shown)
@@ -179,7 +188,7 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
     const std::uint16_t old = stat1_;
     stat1_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowStat1)
+    if (CMainWindow* w = MainWindow()) w->ShowStat1(stat1_);
     // joins: CSessionInfoWindow (ShowGauge1 when shown)
     // joins: CModule21Window (ShowStat1)
     // A rise is the recovery the auto mode waits for.
@@ -191,7 +200,7 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
 void CPlayerInfo::SetStat2(std::int32_t value) {
     stat2_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowStat2)
+    if (CMainWindow* w = MainWindow()) w->ShowStat2(stat2_);
     // joins: CSessionInfoWindow (ShowGauge1 when shown)
     // joins: CModule21Window (ShowStat2)
     // joins: CModule42ListWindow (ShowStat2)
@@ -201,7 +210,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     const std::uint16_t old = stat3_;
     stat3_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowStat3)
+    if (CMainWindow* w = MainWindow()) w->ShowStat3(stat3_);
     // joins: CSessionInfoWindow (ShowGauge2 when shown)
     // joins: CModule21Window (ShowStat3)
     // joins: CCountRelay (SetCount of the group window's relay)
@@ -213,7 +222,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
 void CPlayerInfo::SetStat4(std::int32_t value) {
     stat4_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowStat4)
+    if (CMainWindow* w = MainWindow()) w->ShowStat4(stat4_);
     // joins: CSessionInfoWindow (ShowGauge2 when shown)
     // joins: CModule21Window (ShowStat4)
     // joins: CCountRelay (SetSecondCount of the group window's relay)
@@ -224,7 +233,7 @@ void CPlayerInfo::SetStat5(std::int32_t value) {
     stat5_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
     // joins: CFlagPanelWindow (Refresh when shown)
-    // joins: CMainWindow (Refresh)
+    if (CMainWindow* w = MainWindow()) w->Refresh();
 }
 
 void CPlayerInfo::SetReserve(std::int32_t value) {
@@ -250,13 +259,16 @@ void CPlayerInfo::SetModule10Option(std::int32_t value) {
 void CPlayerInfo::SetExp(std::int64_t value) {
     exp_ = static_cast<std::uint32_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowExpBar, then ShowExpText)
+    if (CMainWindow* w = MainWindow()) {
+        w->ShowExpGauge();
+        w->ShowExpToNextLevel();
+    }
 }
 
 void CPlayerInfo::SetExpToNextLevel(std::int64_t value) {
     expToNextLevel_ = static_cast<std::uint32_t>(value);
     if (!HubExists()) return;
-    // joins: CMainWindow (ShowExpBar)
+    if (CMainWindow* w = MainWindow()) w->ShowExpGauge();
 }
 
 void CPlayerInfo::SetNoticeFlag(std::int32_t value) {

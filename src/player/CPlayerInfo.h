@@ -194,6 +194,12 @@ public:
     // The progress point (major x 1000 + minor) the server last sent.
     std::uint16_t GetProgressPoint() const noexcept { return thresholdPoints_; }
     void SetThresholdPoints(std::int32_t value) { thresholdPoints_ = static_cast<std::uint16_t>(value); }
+    // A count and its flag that the main window's news badge reads; no
+    // message of this build sets them.
+    std::int32_t GetExtraCount() const noexcept { return extraCount_; }
+    void SetExtraCount(std::int32_t value) noexcept { extraCount_ = value; }
+    std::uint8_t GetExtraFlag() const noexcept { return extraFlag_; }
+    void SetExtraFlag(std::uint8_t value) noexcept { extraFlag_ = value; }
     std::int32_t GetExtraValue() const noexcept { return extraValue_; }
     void SetExtraValue(std::int32_t value) { extraValue_ = value; }
     // The mode value of the player information message (its extra value).
@@ -282,6 +288,8 @@ private:
     std::int32_t module19Value_ = 0;
     std::uint16_t thresholdPoints_ = 0;
     std::int32_t extraValue_ = 0;
+    std::int32_t extraCount_ = 0;
+    std::uint8_t extraFlag_ = 0;
     std::int32_t module48Count_ = 0;
     std::uint8_t module48State_ = 0;
     std::int32_t intValue1_ = 0;

@@ -1,0 +1,52 @@
+// The main window's rows of the hub: made with the hub, shown on the first
+// entry into main play and after a reset, following the interface-shown
+// decision, and its hub-driven parts recomputed on request.
+
+#include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "core/CManagerHub.h"
+#include "net/CNetMsgHandlers.h"
+#include "player/CPlayerInfo.h"
+#include "screens/main/CMainWindow.h"
+
+namespace {
+
+void AddMainWindow(CManagerHub& hub) {
+    CMainWindow* window = CManagerHub::CreateManagerObject<CMainWindow>();
+    if (!window) return;
+    hub.SetSlot(CManagerHub::ESlot::MainWindow, window);
+    window->LoadWindow();
+}
+
+void OnStateEntered(CManagerHub& hub, std::int32_t state, std::int32_t /*previous*/, bool firstMainPlay) {
+    if (!firstMainPlay && state != CManagerHub::kStateReset) return;
+    if (CMainWindow* window = hub.GetMainWindow()) window->SetVisible(true);
+}
+
+void OnUIShown(CManagerHub& hub, bool shown) {
+    CMainWindow* window = hub.GetMainWindow();
+    if (!window) return;
+    window->SetVisible(shown);
+    if (shown) window->RefreshGroupBadge();
+}
+
+void RefreshMainWindow(CManagerHub& hub) {
+    CMainWindow* window = hub.GetMainWindow();
+    if (!window) return;
+    // joins: CModule31Window (the first badge's count while the player qualifies)
+    window->SetFirstBadgeCount(0);
+    CMainController* mc = AppGlobals::GetMainController();
+    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
+    if (CPlayerInfo* local = handlers ? handlers->GetRecord(1) : nullptr)
+        window->SetNoticeMarkerVisible(local->GetNoticeFlag() != 0);
+    window->Refresh();
+}
+
+[[maybe_unused]] const bool kRows[] = {
+    CManagerHub::AddCreationRow({CManagerHub::kMainWindowRow, "main window", &AddMainWindow}),
+    CManagerHub::AddStateEntryRow({CManagerHub::kMainWindowStateRow, "main window", &OnStateEntered}),
+    CManagerHub::AddUIShownRow({CManagerHub::kMainWindowShownRow, "main window", &OnUIShown}),
+    CManagerHub::SetMainWindowRefresh({&RefreshMainWindow}),
+};
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "widgets/CUiBinding.h"
+
+ENGINE_REGISTER(CUiBinding);
