@@ -19,12 +19,15 @@
 class CBattleController;
 class CConfirmDialog;
 class CDragListScreen;
+class CGroupDetailWindow;
+class CGroupWindow;
 class CHoldMarker;
 class CItemMarkLists;
 class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
+class CProgressController;
 class CSlotListWindow;
 class TEventContent;
 
@@ -57,6 +60,9 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        GroupWindow,
+        GroupDetailWindow,
+        ProgressController,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -74,6 +80,7 @@ public:
     static constexpr int kLoadingControllerRow = 10;
     static constexpr int kModule35ViewRow = 11;
     static constexpr int kItemMarkListsRow = 12;
+    static constexpr int kProgressControllerRow = 13;
     static constexpr int kRequestThrottleRow = 20;
     static constexpr int kModule19ControllerRow = 25;
     static constexpr int kSignedWebRequestRow = 30;
@@ -82,6 +89,7 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kGroupDetailWindowRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -136,6 +144,11 @@ public:
     CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }
     CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
     CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
+    CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
+    CGroupDetailWindow* GetGroupDetailWindow() const { return GetSlot<CGroupDetailWindow>(ESlot::GroupDetailWindow); }
+    CProgressController* GetProgressController() const {
+        return GetSlot<CProgressController>(ESlot::ProgressController);
+    }
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
