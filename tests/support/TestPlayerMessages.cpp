@@ -52,6 +52,16 @@ void GroupMembers(std::string& m, const std::vector<TTestGroupMember>& members) 
     }
 }
 
+void ProgressEntry(std::string& m, const TTestProgressEntry& e) {
+    U16(m, e.itemId);
+    Byte(m, e.bestChapter);
+    for (std::uint8_t score : e.chapterScores) Byte(m, score);
+    I32(m, e.nodeId);
+    Byte(m, e.choice);
+    Byte(m, e.chapter);
+    Byte(m, e.score);
+}
+
 }  // namespace
 
 std::string PlayerInfoMessage(const TTestPlayer& p) {
@@ -180,6 +190,33 @@ std::string GroupsConfirmedMessage(const std::vector<std::int32_t>& ids) {
 std::string GroupRemovedMessage(std::int32_t id) {
     std::string m{char(25), char(7)};
     I32(m, id);
+    return m;
+}
+
+std::string ProgressEntryListMessage(const std::vector<TTestProgressEntry>& entries) {
+    std::string m{char(45), char(1)};
+    Byte(m, static_cast<std::uint32_t>(entries.size()));
+    for (const TTestProgressEntry& e : entries) ProgressEntry(m, e);
+    return m;
+}
+
+std::string ProgressNodeMessage(std::uint16_t itemId, std::int32_t nodeId) {
+    std::string m{char(45), char(2)};
+    U16(m, itemId);
+    I32(m, nodeId);
+    return m;
+}
+
+std::string ProgressChapterMessage(std::uint16_t itemId, std::uint8_t chapter) {
+    std::string m{char(45), char(4)};
+    U16(m, itemId);
+    Byte(m, chapter);
+    return m;
+}
+
+std::string ProgressEntryAddedMessage(const TTestProgressEntry& entry) {
+    std::string m{char(45), char(5)};
+    ProgressEntry(m, entry);
     return m;
 }
 

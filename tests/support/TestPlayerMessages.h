@@ -67,6 +67,17 @@ struct TTestGroup {
     std::vector<TTestGroupMember> members{};
 };
 
+// One progress entry as module 45 sends it.
+struct TTestProgressEntry {
+    std::uint16_t itemId = 0;
+    std::uint8_t bestChapter = 0;
+    std::array<std::uint8_t, 8> chapterScores{};
+    std::int32_t nodeId = 0;
+    std::uint8_t choice = 0;
+    std::uint8_t chapter = 0;
+    std::uint8_t score = 0;
+};
+
 struct TTestPlayer {
     std::string name = "Tester";
     std::string account = "test-account";
@@ -112,5 +123,12 @@ std::string GroupMovedMessage(const TTestGroup& group, std::int32_t previousId =
 std::string JoinedGroupMessage(const TTestGroup& group, std::int32_t lastSequence, std::int32_t sequence);
 std::string GroupsConfirmedMessage(const std::vector<std::int32_t>& ids);
 std::string GroupRemovedMessage(std::int32_t id);
+
+// Module 45: the whole entry list (1), a node pushed to an item's entries
+// (2), a chapter started (4) and one entry added (5).
+std::string ProgressEntryListMessage(const std::vector<TTestProgressEntry>& entries);
+std::string ProgressNodeMessage(std::uint16_t itemId, std::int32_t nodeId);
+std::string ProgressChapterMessage(std::uint16_t itemId, std::uint8_t chapter);
+std::string ProgressEntryAddedMessage(const TTestProgressEntry& entry);
 
 }  // namespace testing_support
