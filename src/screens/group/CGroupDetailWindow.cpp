@@ -238,14 +238,22 @@ void CGroupDetailWindow::Refresh() {
                                         WithArgument(CTextManager::GetText(kChapterNameText),
                                                      row->Data().text2));
         }
-        UpdateActionButtons();
-        ShowPart(w.progressMarker, g.Progress == 0);
-        ShowPart(w.itemMarker, g.Marked);
+        ShowState();
         BuildRows();
         if (UIGrid* grid = w.grid.get()) grid->Reposition();
     } catch (const std::exception& e) {
         CScreenLogger::LogError(fmt::format("{}: {}", kRefreshFailedText, e.what()));
     }
+}
+
+// The parts shown by state; the window stack shows every part of a root it
+// brings up, so Show applies them again.
+void CGroupDetailWindow::ShowState() {
+    if (!group_) return;
+    UpdateActionButtons();
+    ShowPart(widgets_.progressMarker, group_->Progress == 0);
+    ShowPart(widgets_.itemMarker, group_->Marked);
+    if (memberRows_.empty()) ShowPart(widgets_.rowTemplate, false);
 }
 
 void CGroupDetailWindow::BuildRows() {
@@ -497,6 +505,7 @@ void CGroupDetailWindow::Show() {
         if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry())
             registry->CloseAllShownExcept(GetRoot());
         CWindowBase::Show();
+        ShowState();
         if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
     });
 }

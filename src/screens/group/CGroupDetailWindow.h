@@ -163,6 +163,7 @@ class CGroupDetailWindow : public CWindowBase {
     void CopyGroup(const CGroupInfo& entry);
     void SetUpWidgets();
     void BuildRows();
+    void ShowState();
     TGroupMember* MemberAt(std::int32_t index) const;
     static std::int32_t LocalPlayerId();
     static void SendToServer(const std::string& request);
