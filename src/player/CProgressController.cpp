@@ -11,6 +11,7 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable05.h"
 #include "data/tables/CDataTable42.h"
+#include "data/tables/CDataTable43.h"
 #include "data/tables/CItemTable.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/lib/TextEncoding.h"
@@ -19,8 +20,13 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/progress/CProgressEntryRow.h"
+#include "screens/progress/CProgressLineRow.h"
+#include "screens/progress/CProgressResultRow.h"
 #include "services/CCodePageConverter.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 
 ENGINE_REGISTER(CProgressController);
@@ -159,6 +165,123 @@ std::uint8_t CProgressController::GetBestChapterByGroup(std::uint16_t group) con
 CProgressStore* CProgressController::GetEntry(std::int32_t index) const noexcept {
     if (index < 0 || At(index) >= entries_.size()) return nullptr;
     return entries_[At(index)].get();
+}
+
+void CProgressController::FillEntryRows(std::span<CProgressEntryRow* const> rows) {
+    std::size_t next = 0;
+    for (const bool seenPass : {false, true}) {
+        for (std::size_t i = 0; i < entries_.size() && next < rows.size(); ++i) {
+            CProgressStore& entry = *entries_[i];
+            if (!entry.HasChapter() || entry.IsSeen() != seenPass) continue;
+            CProgressEntryRow* row = rows[next++];
+            if (!row) continue;
+            row->entryIndex = static_cast<std::int32_t>(i);
+            row->Set(entry.itemId, entry.GetLatestText(), entry.IsSeen());
+            row->gameObject()->SetActive(true);
+        }
+    }
+    for (; next < rows.size(); ++next)
+        if (rows[next]) rows[next]->gameObject()->SetActive(false);
+}
+
+std::int32_t CProgressController::FillConversationRows(std::int32_t entryIndex,
+                                                       std::int32_t rowData,
+                                                       std::span<CProgressLineRow* const> rows) {
+    CProgressStore* entry = GetEntry(entryIndex);
+    if (!entry) return 0;
+    std::string nodeText;
+    std::string choiceText;
+    for (std::int32_t k = 1; k <= CProgressStore::kMaxSteps && At(k - 1) < rows.size(); ++k) {
+        CProgressLineRow* row = rows[At(k - 1)];
+        entry->GetStepTexts(k, nodeText, choiceText);
+        if (!row) continue;
+        if (nodeText.empty()) {
+            row->gameObject()->SetActive(false);
+            continue;
+        }
+        row->gameObject()->SetActive(true);
+        row->Set(rowData, nodeText, choiceText);
+    }
+    entry->SetSeen(true);
+    const bool answered = entry->choices[At(entry->CurrentStep())] != 0;
+    return 2 * entry->stepCount - (answered ? 0 : 1);
+}
+
+void CProgressController::FillProgressRows(std::span<CProgressResultRow* const> rows) {
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        CProgressResultRow* row = rows[k];
+        if (!row) continue;
+        const CProgressStore* entry = k < entries_.size() ? entries_[k].get() : nullptr;
+        if (!entry || entry->chapter == 0) {
+            row->gameObject()->SetActive(false);
+            continue;
+        }
+        row->gameObject()->SetActive(true);
+        row->Set(items ? items->GetRow(entry->itemId) : nullptr, entry->IsEnded(), entry->score);
+    }
+}
+
+void CProgressController::ShowChapterMarks(std::uint16_t itemId,
+                                           std::span<UISprite* const, kChapterMarks> marks,
+                                           UILabel* title) {
+    const CProgressStore* entry = nullptr;
+    for (const auto& e : entries_)
+        if (e->itemId == itemId) {
+            entry = e.get();
+            break;
+        }
+    if (!entry) return;
+    if (title)
+        if (const CDataTable43* chapters = CTableRegistry::GetTable43())
+            if (const CDataTable43Row* row = chapters->FindChapter(itemId, entry->chapter))
+                title->set_text(row->Data().text);
+    for (std::int32_t k = 1; k <= kChapterMarks; ++k) {
+        UISprite* mark = marks[At(k - 1)];
+        if (!mark) continue;
+        const std::int32_t chapterScore = entry->chapterScores[At(k - 1)];
+        std::string_view name;
+        if (k == entry->chapter) {
+            const float score = entry->IsEnded() ? static_cast<float>(chapterScore) : entry->score;
+            name = !entry->IsEnded() ? kMarkInProgress : score > 89.0f ? kMarkPassed : kMarkFailed;
+        } else if (chapterScore > 0) {
+            name = chapterScore > 89 ? kMarkPassed : kMarkFailed;
+        }
+        if (!name.empty()) mark->set_spriteName(std::string(name));
+        mark->gameObject()->SetActive(!name.empty());
+        mark->MarkAsChanged();
+    }
+}
+
+std::int32_t CProgressController::ShowResultIfEnded(std::int32_t entryIndex, UILabel* resultLabel,
+                                                    UILabel* scoreLabel, UISlider* scoreBar,
+                                                    engine::GameObject* previousButton,
+                                                    engine::GameObject* nextButton) {
+    const CProgressStore* entry = GetEntry(entryIndex);
+    if (!entry || !entry->IsEnded()) return 0;
+    ShowResult(entryIndex, entry->chapter, resultLabel, scoreLabel, scoreBar, previousButton,
+               nextButton);
+    return entry->chapter;
+}
+
+void CProgressController::ShowResult(std::int32_t entryIndex, std::int32_t chapter,
+                                     UILabel* resultLabel, UILabel* scoreLabel, UISlider* scoreBar,
+                                     engine::GameObject* previousButton,
+                                     engine::GameObject* nextButton) {
+    const CProgressStore* entry = GetEntry(entryIndex);
+    if (!entry) return;
+    // joins: CItemInfoPanel (ShowItem with the item's table row in the result's item slot)
+    // The chapter's own score: the current one while it is the current chapter.
+    const std::int32_t score = chapter == entry->chapter
+                                   ? static_cast<std::int32_t>(entry->score)
+                                   : (chapter >= 1 && chapter <= CProgressStore::kMaxChapters
+                                          ? entry->chapterScores[At(chapter - 1)]
+                                          : 0);
+    if (resultLabel) resultLabel->set_text(CProgressStore::GetChapterResultText(chapter, score));
+    if (scoreLabel) scoreLabel->set_text(std::to_string(score) + std::string(kScoreSuffix));
+    if (scoreBar) scoreBar->set_sliderValue(static_cast<float>(score) / 100.0f);
+    if (previousButton) previousButton->SetActive(entry->IsChapterOpen(chapter - 1));
+    if (nextButton) nextButton->SetActive(entry->IsChapterOpen(chapter + 1));
 }
 
 bool CProgressController::ShowOptions(std::int32_t entryIndex, UILabel* label1, UILabel* label2,

@@ -4,8 +4,10 @@
 // sends the player's choices and chapter requests, holds the feature switch
 // of module 46 and loads each node's picture from a bundle.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,14 @@
 #include "player/CProgressStore.h"
 
 class CPacketReader;
+class CProgressEntryRow;
+class CProgressLineRow;
+class CProgressResultRow;
+class UISlider;
 class UISprite;
+namespace engine {
+class GameObject;
+}
 
 class CProgressController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CProgressController, engine::MonoBehaviour)
@@ -37,6 +46,11 @@ class CProgressController : public engine::MonoBehaviour {
     static constexpr std::string_view kNoticeSuffix = "...";
     static constexpr std::string_view kTimedNoticeBefore = "New in ";
     static constexpr std::string_view kTimedNoticeAfter = "";
+    static constexpr std::string_view kScoreSuffix = " pts";
+    static constexpr std::string_view kMarkInProgress = "chapter_open";
+    static constexpr std::string_view kMarkPassed = "chapter_passed";
+    static constexpr std::string_view kMarkFailed = "chapter_failed";
+    static constexpr std::int32_t kChapterMarks = 8;
 
     static CProgressController* Find();
 
@@ -58,6 +72,26 @@ class CProgressController : public engine::MonoBehaviour {
     }
     // None for an index outside the list.
     CProgressStore* GetEntry(std::int32_t index) const noexcept;
+
+    // The progress windows' rows; a row list shorter than the entries stops
+    // the filling at its end.
+    void FillEntryRows(std::span<CProgressEntryRow* const> rows);
+    // The steps of one entry into the rows; marks the entry seen and answers
+    // the number of text lines (two a step, one less while the current step
+    // has no choice).
+    std::int32_t FillConversationRows(std::int32_t entryIndex, std::int32_t rowData,
+                                      std::span<CProgressLineRow* const> rows);
+    void FillProgressRows(std::span<CProgressResultRow* const> rows);
+    void ShowChapterMarks(std::uint16_t itemId, std::span<UISprite* const, kChapterMarks> marks,
+                          UILabel* title);
+    // 0 while the entry's chapter has not ended; else ShowResult for it and its number.
+    std::int32_t ShowResultIfEnded(std::int32_t entryIndex, UILabel* resultLabel,
+                                   UILabel* scoreLabel, UISlider* scoreBar,
+                                   engine::GameObject* previousButton,
+                                   engine::GameObject* nextButton);
+    void ShowResult(std::int32_t entryIndex, std::int32_t chapter, UILabel* resultLabel,
+                    UILabel* scoreLabel, UISlider* scoreBar, engine::GameObject* previousButton,
+                    engine::GameObject* nextButton);
 
     bool ShowOptions(std::int32_t entryIndex, UILabel* label1, UILabel* label2, UILabel* label3);
     // Sends the choice when the entry takes it; false otherwise (nothing sent).

@@ -13,8 +13,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "player/CProgressController.h"
 #include "player/CProgressStore.h"
+#include "screens/progress/CProgressEntryRow.h"
+#include "screens/progress/CProgressLineRow.h"
+#include "screens/progress/CProgressResultRow.h"
 #include "support/TestPlayerMessages.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 
 namespace {
@@ -269,6 +273,79 @@ TEST_F(ProgressControllerTest, OptionLabelsShowTheTextsOfTheOpenStep) {
     std::int32_t rank = 1;
     progress->ChooseOption(0, 2, rank, nullptr);
     EXPECT_FALSE(progress->ShowOptions(0, labels[0], labels[1], labels[2]));
+}
+
+template <class Row>
+std::vector<Row*> Rows(std::size_t count) {
+    std::vector<Row*> rows;
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(engine::GameObject::Create("Row" + std::to_string(i))->AddComponent<Row>());
+    return rows;
+}
+
+TEST_F(ProgressControllerTest, TheWindowsRowsListUnseenEntriesFirstAndAConversationCountsItsLines) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .choice = 2, .chapter = 1},
+                                  {.itemId = 102, .nodeId = 23, .chapter = 1},
+                                  {.itemId = 103, .nodeId = 23, .chapter = 0}}));
+    ASSERT_TRUE(Entry(0).IsSeen());
+    ASSERT_FALSE(Entry(1).IsSeen());
+    auto entryRows = Rows<CProgressEntryRow>(3);
+    progress->FillEntryRows(entryRows);
+    EXPECT_EQ(entryRows[0]->entryIndex, 1);
+    EXPECT_EQ(entryRows[0]->GetText(), "Next");
+    EXPECT_EQ(entryRows[1]->entryIndex, 0);
+    EXPECT_EQ(entryRows[1]->GetText(), "Bow to Ada");
+    EXPECT_FALSE(entryRows[2]->gameObject()->activeSelf());
+    // A list shorter than the entries stops at its end.
+    auto shortRows = Rows<CProgressEntryRow>(1);
+    progress->FillEntryRows(shortRows);
+    EXPECT_EQ(shortRows[0]->entryIndex, 1);
+
+    // Three steps, the last unanswered: five lines, and the entry is seen.
+    Entry(0).PushNode(23);
+    Entry(0).choices[1] = 1;
+    Entry(0).PushNode(17);
+    auto lines = Rows<CProgressLineRow>(5);
+    EXPECT_EQ(progress->FillConversationRows(0, 4, lines), 5);
+    EXPECT_TRUE(Entry(0).IsSeen());
+    EXPECT_EQ(lines[0]->GetNodeText(), "Hello Ada");
+    EXPECT_EQ(lines[1]->GetNodeText(), "Next");
+    EXPECT_EQ(lines[2]->GetNodeText(), "Hello Ada");
+    EXPECT_EQ(lines[2]->GetChoiceText(), "");
+    EXPECT_EQ(lines[2]->GetRowData(), 4);
+    EXPECT_FALSE(lines[3]->gameObject()->activeSelf());
+
+    auto results = Rows<CProgressResultRow>(4);
+    progress->FillProgressRows(results);
+    EXPECT_EQ(results[0]->GetItemId(), kItem);
+    EXPECT_TRUE(results[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(results[2]->gameObject()->activeSelf()) << "no chapter";
+    EXPECT_FALSE(results[3]->gameObject()->activeSelf()) << "no entry";
+}
+
+TEST_F(ProgressControllerTest, AnEndedChapterShowsItsResultAndTheChaptersItOpens) {
+    LoadTexts({{CProgressStore::kChapterFailedText, "Try again"},
+               {CProgressStore::kChapterPassedText, "Well done"}});
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1, .score = 85}}));
+    UILabel* result = engine::GameObject::Create("Result")->AddComponent<UILabel>();
+    UILabel* score = engine::GameObject::Create("Score")->AddComponent<UILabel>();
+    UISlider* bar = engine::GameObject::Create("Bar")->AddComponent<UISlider>();
+    engine::GameObject* previous = engine::GameObject::Create("Previous");
+    engine::GameObject* next = engine::GameObject::Create("Next");
+    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 0);
+    std::int32_t rank = 1;
+    ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +10: 95, on to node 23
+    Entry().PushNode(23);
+    ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +20, ends
+    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 1);
+    EXPECT_EQ(result->text(), "Well done");
+    EXPECT_EQ(score->text(), "100" + std::string(CProgressController::kScoreSuffix));
+    EXPECT_FLOAT_EQ(bar->sliderValue(), 1.0f);
+    EXPECT_FALSE(previous->activeSelf());
+    EXPECT_FALSE(next->activeSelf()) << "no chapter 2 row";
+    EXPECT_EQ(Entry().bestChapter, 1);
 }
 
 TEST(ProgressNoticeTest, LongNoticeTextsAreCutNearTwentyEightCharacters) {
