@@ -377,6 +377,8 @@ TEST_F(ProgressControllerTest, ThePictureOfTheCurrentNodeIsAskedForOnceAndALateP
     EXPECT_EQ(progress->GetShownPicture(), "");
     progress->ShowPicture(0, nullptr);
     EXPECT_EQ(progress->GetAwaitedPicture(), "pic17");
+    // Finished picture downloads reach the controller through their own route.
+    EXPECT_TRUE(mc->GetDownloadRouter().Knows(CProgressController::kPictureKind, CProgressController::kPictureParam));
 }
 
 TEST_F(ProgressControllerTest, Module46SetsTheFeatureSwitchFromItsSecondByte) {
