@@ -16,6 +16,7 @@ class CBundleCache;
 class CBundleObjectCache;
 class CClientConfig;
 class CDownloadManager;
+class CGroupListHandler;
 class CIdleMonitor;
 class CInventory;
 class CNamedObjectSource;
@@ -82,6 +83,7 @@ public:
         Module24Controller,
         Module37Controller,
         Module40Controller,
+        GroupListHandler,
         Count
     };
 
@@ -108,6 +110,7 @@ public:
     static constexpr int kResetHideWindows = 10;
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
+    static constexpr int kResetGroupLists = 22;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
@@ -187,6 +190,10 @@ public:
     CMessageBox* GetMessageBox() const { return parts_.Get<CMessageBox>(EPart::MessageBox); }
     CTipManager* GetTipManager() const { return parts_.Get<CTipManager>(EPart::TipManager); }
     CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
+    // The group lists; none before start-up step 29.
+    CGroupListHandler* GetGroupListHandler() const {
+        return parts_.Get<CGroupListHandler>(EPart::GroupListHandler);
+    }
     CModule3Cmd69List* GetModule3Cmd69List() const {
         return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
     }

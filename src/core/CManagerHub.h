@@ -19,6 +19,8 @@
 class CBattleController;
 class CConfirmDialog;
 class CDragListScreen;
+class CGroupDetailWindow;
+class CGroupWindow;
 class CHoldMarker;
 class CItemMarkLists;
 class CItemRevealWindow;
@@ -27,6 +29,7 @@ class CRequestThrottle;
 class CScreenEffects;
 class CSignedWebRequest;
 class CModule19Controller;
+class CProgressController;
 class CSlotListWindow;
 class TEventContent;
 class CMainWindow;
@@ -36,7 +39,6 @@ class CModule29Window;
 class CModule14Window;
 class CModule3Cmd103Window;
 class CModule43Window;
-class CGroupWindow;
 class COverlayRegistry;
 class CGuideController;
 
@@ -81,6 +83,8 @@ public:
         GroupWindow,
         OverlayRegistry,
         GuideController,
+        GroupDetailWindow,
+        ProgressController,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -98,6 +102,7 @@ public:
     static constexpr int kLoadingControllerRow = 10;
     static constexpr int kModule35ViewRow = 11;
     static constexpr int kItemMarkListsRow = 12;
+    static constexpr int kProgressControllerRow = 13;
     static constexpr int kRequestThrottleRow = 20;
     static constexpr int kModule19ControllerRow = 25;
     static constexpr int kSignedWebRequestRow = 30;
@@ -132,6 +137,7 @@ public:
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
+    static constexpr int kGroupDetailWindowRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -186,6 +192,11 @@ public:
     CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }
     CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
     CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
+    CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
+    CGroupDetailWindow* GetGroupDetailWindow() const { return GetSlot<CGroupDetailWindow>(ESlot::GroupDetailWindow); }
+    CProgressController* GetProgressController() const {
+        return GetSlot<CProgressController>(ESlot::ProgressController);
+    }
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
@@ -202,7 +213,6 @@ public:
         return GetSlot<CModule3Cmd103Window>(ESlot::Module3Cmd103Window);
     }
     CModule43Window* GetModule43Window() const { return GetSlot<CModule43Window>(ESlot::Module43Window); }
-    CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
     COverlayRegistry* GetOverlayRegistry() const { return GetSlot<COverlayRegistry>(ESlot::OverlayRegistry); }
     CGuideController* GetGuideController() const { return GetSlot<CGuideController>(ESlot::GuideController); }
     // Recomputes the hub-driven parts of the main window (badges, notice

@@ -40,6 +40,7 @@ constexpr TNetRoute kRows[] = {
     {{21},          {5},              "CModule21SubWindow.OnModule21Cmd5",                       kMessage, kRequired},
     {{22},          kAll,             "CMainController.OnModule22",                              kMessage, kRequired},
     {{23},          {1, 2, 3, 4},     "CModule23Window.OnModule23Cmd1-4",                        kNothing, kRequired},
+    {{24},          {9},              "CGroupDetailWindow|CModule24Controller.OnModule24Cmd9",   kMessage, kRequired},
     {{24},          kAll,             "CModule24Controller.OnModule24",                          kMessage, kRequired},
     {{25},          {1, 3, 4, 5, 7},  "CGroupListHandler.OnModule25Cmd1/3/4/5/7",                kMessage, kRequired},
     {{26},          kAll,             "CModule26Controller.OnModule26",                          kMessage, kRequired},

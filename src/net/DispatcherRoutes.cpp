@@ -17,6 +17,7 @@
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "player/CProgressController.h"
 
 namespace {
 
@@ -112,13 +113,14 @@ ERouteResult HeartbeatAnswer(TRouteInput& input) {
 ERouteResult Switches(TRouteInput& input) {
     input.reader.SetPosition(1);
     input.reader.ReadByte();
+    const std::uint8_t progress = input.reader.ReadByte();
     input.reader.ReadByte();
-    input.reader.ReadByte();
-    // The three switches go to the hub's module 19 window, progress
-    // controller and module 46 panel as they are built.
+    // The second byte is the progress feature's switch (no hub, no switch to
+    // set); the others go to the hub's module 19 window and module 46 panel
+    // as they are built, so the route still names itself unbuilt.
     // joins: CModule19Window
-    // joins: CProgressController
     // joins: CModule46Panel
+    if (CProgressController* controller = CProgressController::Find()) controller->SetEnabled(progress == 1);
     return kNotInBuild;
 }
 

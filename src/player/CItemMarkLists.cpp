@@ -16,6 +16,7 @@
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/inventory/CSlotListWindow.h"
+#include "screens/module3/CModule3Cmd103Window.h"
 
 ENGINE_REGISTER(CItemMarkLists, ENGINE_METHOD(ClearAll), ENGINE_METHOD(ApplyMarks), ENGINE_METHOD(RefreshMarkViews),
                 ENGINE_METHOD(StartAfterSave), ENGINE_METHOD(CopyFirstToSecond));
@@ -275,8 +276,8 @@ bool CItemMarkLists::SaveLists(const TListCopy& lists) {
         }
         const CPlayerInfo& player = LocalPlayer();
         if (window->GetGaugeCheck() && player.GetStat3() < smallest) {
-            // joins: CModule3Cmd103Window (opened with SetValues(2, smallest))
-            CScreenLogger::Log(fmt::format("module 3 command 103 window: 2, {}", smallest));
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule3Cmd103Window* w = hub->GetModule3Cmd103Window()) w->SetValues(2, smallest);
             return false;
         }
         if (window->GetRequirementSwitch()) {

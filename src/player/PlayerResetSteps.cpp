@@ -2,6 +2,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "player/CGroupListHandler.h"
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 
@@ -17,9 +18,15 @@ void ResetInventory(CMainController&) {
     if (CInventory* inventory = AppGlobals::GetInventory()) inventory->Reset();
 }
 
+void ResetGroupLists(CMainController& mc) {
+    if (CGroupListHandler* handler = mc.GetGroupListHandler()) handler->ResetAll();
+}
+
 [[maybe_unused]] const bool kSteps = (CMainController::AddResetStep(
                                           {CMainController::kResetPlayerRecord, "local player record", &ResetPlayerRecord}),
                                       CMainController::AddResetStep(
-                                          {CMainController::kResetInventory, "local player's bag", &ResetInventory}));
+                                          {CMainController::kResetInventory, "local player's bag", &ResetInventory}),
+                                      CMainController::AddResetStep(
+                                          {CMainController::kResetGroupLists, "group lists", &ResetGroupLists}));
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The player data's steps of the main controller's numbered start-up: the
 // bag, the item icon list with its download route, the item information
-// view, and the idle monitor's wait for the player information (channel 0),
-// the item mark lists (channel 1) and the bag's full list (channel 2) before
-// main play.
+// view, the group lists, and the idle monitor's wait for the player
+// information (channel 0), the item mark lists (channel 1) and the bag's
+// full list (channel 2) before main play.
 
 #include "core/CIdleMonitor.h"
 #include "core/CDownloadRouter.h"
 #include "core/CMainController.h"
 #include "engine/objects/GameObject.h"
+#include "player/CGroupListHandler.h"
 #include "player/CInventory.h"
 #include "player/CItemIconList.h"
 #include "player/CSlotInfoView.h"
@@ -20,6 +21,7 @@ constexpr int kInventoryStep = CMainController::kNetMsgHandlersStep + 1;
 constexpr int kRequiredChannelsStep = CMainController::kIdleMonitorStep + 1;
 constexpr int kItemIconListStep = 21;
 constexpr int kSlotInfoViewStep = 28;
+constexpr int kGroupListHandlerStep = 29;
 
 void AddInventory(CMainController& mc) {
     if (!mc.GetComponent<CInventory>()) mc.gameObject()->AddComponent<CInventory>();
@@ -48,6 +50,10 @@ void AddSlotInfoView(CMainController& mc) {
     if (!mc.GetComponent<CSlotInfoView>()) mc.gameObject()->AddComponent<CSlotInfoView>();
 }
 
+void AddGroupListHandler(CMainController& mc) {
+    if (!mc.GetComponent<CGroupListHandler>()) mc.gameObject()->AddComponent<CGroupListHandler>();
+}
+
 void RequireChannels(CMainController& mc) {
     if (CIdleMonitor* monitor = mc.GetIdleMonitor()) {
         monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
@@ -60,6 +66,7 @@ void RequireChannels(CMainController& mc) {
     CMainController::AddStartupStep({kInventoryStep, "inventory", &AddInventory}),
     CMainController::AddStartupStep({kItemIconListStep, "item icon list", &AddItemIconList}),
     CMainController::AddStartupStep({kSlotInfoViewStep, "item information view", &AddSlotInfoView}),
+    CMainController::AddStartupStep({kGroupListHandlerStep, "group list handler", &AddGroupListHandler}),
     CMainController::AddStartupStep({kRequiredChannelsStep, "player data channels", &RequireChannels}),
 };
 

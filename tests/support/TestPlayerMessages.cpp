@@ -20,6 +20,48 @@ void Text(std::string& m, const std::string& text) {
     m += text;
 }
 
+void GroupEntryA(std::string& m, const TTestGroup& g) {
+    Byte(m, g.category ? 1 : 0);
+    I32(m, g.id);
+    I32(m, g.value1);
+    Text(m, g.name);
+    I32(m, g.value2);
+    Byte(m, g.timerRunning ? 1 : 0);
+    I32(m, g.typeId);
+    Byte(m, g.marked ? 1 : 0);
+    I32(m, g.secondsLeft);
+    I32(m, g.itemId);
+    I32(m, g.progressMax);
+    I32(m, g.progress);
+    I32(m, g.itemCount);
+    I32(m, g.entryKey);
+    Text(m, g.statusText);
+}
+
+void GroupMembers(std::string& m, const std::vector<TTestGroupMember>& members) {
+    I32(m, static_cast<std::int32_t>(members.size()));
+    for (const TTestGroupMember& member : members) {
+        I32(m, member.id);
+        I32(m, member.itemId);
+        Text(m, member.name);
+        I32(m, member.rankValue);
+        I32(m, member.value2);
+        Byte(m, member.flag1 ? 1 : 0);
+        Byte(m, member.confirmed ? 1 : 0);
+        Byte(m, member.flag3 ? 1 : 0);
+    }
+}
+
+void ProgressEntry(std::string& m, const TTestProgressEntry& e) {
+    U16(m, e.itemId);
+    Byte(m, e.bestChapter);
+    for (std::uint8_t score : e.chapterScores) Byte(m, score);
+    I32(m, e.nodeId);
+    Byte(m, e.choice);
+    Byte(m, e.chapter);
+    Byte(m, e.score);
+}
+
 }  // namespace
 
 std::string PlayerInfoMessage(const TTestPlayer& p) {
@@ -93,6 +135,88 @@ std::string MarkListsMessage(const TTestMarkLists& marks) {
         for (std::uint8_t flag : marks.flags[l]) Byte(m, flag);
         Byte(m, marks.options[l]);
     }
+    return m;
+}
+
+std::string GroupListMessage(const std::vector<TTestGroup>& groups) {
+    std::string m{char(25), char(1)};
+    I32(m, static_cast<std::int32_t>(groups.size()));
+    for (const TTestGroup& g : groups) {
+        GroupEntryA(m, g);
+        GroupMembers(m, g.members);
+    }
+    return m;
+}
+
+std::string GroupMovedMessage(const TTestGroup& group, std::int32_t previousId) {
+    std::string m{char(25), char(3)};
+    Byte(m, previousId != 0 ? 1 : 0);
+    if (previousId != 0) I32(m, previousId);
+    GroupEntryA(m, group);
+    GroupMembers(m, group.members);
+    Text(m, group.note);
+    return m;
+}
+
+std::string JoinedGroupMessage(const TTestGroup& g, std::int32_t lastSequence, std::int32_t sequence) {
+    std::string m{char(25), char(4)};
+    I32(m, lastSequence);
+    I32(m, sequence);
+    I32(m, g.id);
+    I32(m, g.value1);
+    Text(m, g.name);
+    I32(m, g.value2);
+    I32(m, g.typeId);
+    Byte(m, g.marked ? 1 : 0);
+    I32(m, g.secondsLeft);
+    I32(m, g.itemId);
+    I32(m, g.progressMax);
+    I32(m, g.progress);
+    I32(m, g.itemCount);
+    I32(m, g.entryKey);
+    Text(m, g.note);
+    Text(m, g.statusText);
+    GroupMembers(m, g.members);
+    return m;
+}
+
+std::string GroupsConfirmedMessage(const std::vector<std::int32_t>& ids) {
+    std::string m{char(25), char(5)};
+    I32(m, static_cast<std::int32_t>(ids.size()));
+    for (std::int32_t id : ids) I32(m, id);
+    return m;
+}
+
+std::string GroupRemovedMessage(std::int32_t id) {
+    std::string m{char(25), char(7)};
+    I32(m, id);
+    return m;
+}
+
+std::string ProgressEntryListMessage(const std::vector<TTestProgressEntry>& entries) {
+    std::string m{char(45), char(1)};
+    Byte(m, static_cast<std::uint32_t>(entries.size()));
+    for (const TTestProgressEntry& e : entries) ProgressEntry(m, e);
+    return m;
+}
+
+std::string ProgressNodeMessage(std::uint16_t itemId, std::int32_t nodeId) {
+    std::string m{char(45), char(2)};
+    U16(m, itemId);
+    I32(m, nodeId);
+    return m;
+}
+
+std::string ProgressChapterMessage(std::uint16_t itemId, std::uint8_t chapter) {
+    std::string m{char(45), char(4)};
+    U16(m, itemId);
+    Byte(m, chapter);
+    return m;
+}
+
+std::string ProgressEntryAddedMessage(const TTestProgressEntry& entry) {
+    std::string m{char(45), char(5)};
+    ProgressEntry(m, entry);
     return m;
 }
 

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         // The mark lists (3/92) go to the game scene's hub, so they wait for the
         // login flow that opens it.
         server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
-                                         testing_support::FullSlotListMessage(player.bag)});
+                                         testing_support::FullSlotListMessage(player.bag),
+                                         testing_support::GroupListMessage(player.groups)});
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));

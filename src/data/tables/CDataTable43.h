@@ -48,6 +48,12 @@ public:
     void ClearRows();
     void ResetIndex() override;
     const CDataTable43Row* FindRow(std::int32_t pairA, std::int32_t kind) const;
+    // The progress chapter row of an item: pairA is the item id and kind the
+    // chapter; value5 is the chapter's first node, value6 and value7 the
+    // follow-up nodes for a score below 90 and for 90 or more.
+    const CDataTable43Row* FindChapter(std::int32_t itemId, std::int32_t chapter) const {
+        return FindRow(itemId, chapter);
+    }
     // Empties the list, then the pairA of every kind-1 row.
     void CollectKindOne(std::vector<std::uint16_t>& list) const;
     // Appends the pairA of every kind-1 row whose unlock entry is 0 or held

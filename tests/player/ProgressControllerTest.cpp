@@ -1,0 +1,393 @@
+// The progress entries follow module 45 and merge with the strings saved on
+// the device; choices go out as module 45 command 3 and end the chapter on an
+// ending option or at the 40th step.
+
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "core/CManagerHub.h"
+#include "data/tables/CDataTable05.h"
+#include "data/tables/CDataTable42.h"
+#include "data/tables/CDataTable43.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "player/CProgressController.h"
+#include "player/CProgressStore.h"
+#include "screens/progress/CProgressEntryRow.h"
+#include "screens/progress/CProgressLineRow.h"
+#include "screens/progress/CProgressResultRow.h"
+#include "support/TestPlayerMessages.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISlider.h"
+#include "toolkit/UISprite.h"
+
+namespace {
+
+using testing_support::ProgressEntryListMessage;
+using testing_support::TTestProgressEntry;
+
+constexpr std::uint16_t kItem = 101;
+constexpr const char* kAccount = "acct7";
+
+// Node 17: options +5 (on to the chapter's follow-up), +10 (on to node 23),
+// 0 (ends the chapter). Node 23: -10, +20 (ends).
+constexpr const char* kNodes = R"(2
+[{"id":17,"value1":171,"value2":5,"value3":0,"value4":172,"value5":10,"value6":23,"value7":173,"value8":0,"value9":1,"text":"pic17"},
+ {"id":23,"value1":231,"value2":-10,"value3":0,"value4":232,"value5":20,"value6":1,"text":"pic23"}])";
+// A table of one row holds the row itself.
+constexpr const char* kChapters = R"(1
+{"pairA":101,"kind":1,"value5":17,"value6":30,"value7":31,"text":"Chapter one"})";
+constexpr const char* kTexts = R"(6
+[{"key":17,"text":"Hello {name}"},{"key":23,"text":"Next"},{"key":30,"text":"Low road"},
+ {"key":171,"text":"Wave"},{"key":172,"text":"Bow to {name}"},{"key":173,"text":"Leave"}])";
+
+class ProgressControllerTest : public PlayerFixture {
+  protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
+        LoadTable<CDataTable42>(42, kNodes);
+        LoadTable<CDataTable43>(43, kChapters);
+        LoadTable<CDataTable05>(5, kTexts);
+        Session().accountId = kAccount;
+        Session().SetName("Ada");
+        MakeHub();
+        progress = CProgressController::Find();
+        ASSERT_NE(progress, nullptr);
+    }
+    void TearDown() override {
+        engine::PlayerPrefs::Close();
+        PlayerFixture::TearDown();
+    }
+
+    template <class T>
+    void LoadTable(int position, const std::string& text) {
+        CTableRegistry* registry = mc->GetTableRegistry();
+        T* table = registry->GetLoader<T>(position);
+        ASSERT_NE(table, nullptr);
+        const std::string bundle = "progress_tables_" + std::to_string(position);
+        engine::BundleWriter writer;
+        writer.Add(std::string(table->GetTableName()), "TextAsset", text);
+        writer.SetMain(std::string(table->GetTableName()));
+        const std::filesystem::path file = dataDir.path() / (bundle + ".bundle");
+        writer.WriteTo(file);
+        auto request = std::make_shared<engine::WWW>("file://" + file.string());
+        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        registry->BundleTextStore()->OnBundleLoaded(bundle, CBundleTextBase::kKindBundleText,
+                                                    CBundleTextStore::kStateDone, request);
+        ASSERT_TRUE(table->Load()) << table->GetTableName() << testing::PrintToString(Lines());
+        registry->BundleTextStore()->Remove(bundle);
+    }
+
+    static std::string StateKey() { return std::string(kAccount) + "_progress_state_101"; }
+    static std::string PathKey() { return std::string(kAccount) + "_progress_path_101"; }
+
+    CProgressStore& Entry(std::int32_t index = 0) {
+        return *progress->GetEntries().at(static_cast<std::size_t>(index));
+    }
+
+    CProgressController* progress = nullptr;
+};
+
+TEST_F(ProgressControllerTest, AnEntryListMergesTheSavedStringsThatAgreeAndRewritesTheOthers) {
+    struct TCase {
+        const char* what;
+        const char* state;
+        const char* path;
+        TTestProgressEntry entry;
+        std::int32_t steps;
+        bool seen;
+        const char* stateAfter;
+        const char* pathAfter;
+    };
+    const TTestProgressEntry record{
+        .itemId = kItem, .nodeId = 23, .choice = 0, .chapter = 3, .score = 50};
+    const TCase cases[] = {
+        {"agreeing strings", "3;23;0;50;True", "17;2;23;0", record, 2, true, "3;23;0;50;True",
+         "17;2;23;0"},
+        {"seen in any case", "3;23;0;50; false ", "17;2;23;0", record, 2, false,
+         "3;23;0;50; false ", "17;2;23;0"},
+        {"another score", "3;23;0;51;True", "17;2;23;0", record, 1, false, "3;23;0;50;False",
+         "23;0"},
+        {"a path ending elsewhere", "3;23;0;50;True", "23;0;17;2", record, 1, false,
+         "3;23;0;50;False", "23;0"},
+        {"a path of odd length", "3;23;0;50;True", "17;2;23;0;23", record, 1, false,
+         "3;23;0;50;False", "23;0"},
+        {"nothing saved", "", "", record, 1, false, "3;23;0;50;False", "23;0"},
+        {"garbage", "x;y", "17", record, 1, false, "3;23;0;50;False", "23;0"},
+        {"an answered first step", "", "",
+         TTestProgressEntry{.itemId = kItem, .nodeId = 17, .choice = 3, .chapter = 1, .score = 40},
+         1, true, "1;17;3;40;True", "17;3"},
+    };
+    for (const TCase& c : cases) {
+        engine::PlayerPrefs::SetString(StateKey(), c.state);
+        engine::PlayerPrefs::SetString(PathKey(), c.path);
+        progress->OnModule45Message(ProgressEntryListMessage({c.entry}));
+        ASSERT_EQ(progress->GetEntries().size(), 1u) << c.what;
+        EXPECT_EQ(Entry().stepCount, c.steps) << c.what;
+        EXPECT_EQ(Entry().IsSeen(), c.seen) << c.what;
+        EXPECT_EQ(engine::PlayerPrefs::GetString(StateKey()), c.stateAfter) << c.what;
+        EXPECT_EQ(engine::PlayerPrefs::GetString(PathKey()), c.pathAfter) << c.what;
+    }
+    // The agreeing path gives the conversation back step by step.
+    engine::PlayerPrefs::SetString(StateKey(), "3;23;0;50;True");
+    engine::PlayerPrefs::SetString(PathKey(), "17;2;23;0");
+    progress->OnModule45Message(ProgressEntryListMessage({record}));
+    std::string node, choice;
+    ASSERT_TRUE(Entry().GetStepTexts(1, node, choice));
+    EXPECT_EQ(node, "Hello Ada");
+    EXPECT_EQ(choice, "Bow to Ada");
+    ASSERT_TRUE(Entry().GetStepTexts(2, node, choice));
+    EXPECT_EQ(node, "Next");
+    EXPECT_EQ(choice, "");
+    EXPECT_FALSE(Entry().GetStepTexts(3, node, choice));
+    EXPECT_EQ(progress->CountOpen(), 0);
+}
+
+TEST_F(ProgressControllerTest, AChoiceGoesOutAsModule45Command3OnceAndEndsTheChapterWhereItSays) {
+    server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
+    server.SetMessagesAfterKeyBoard(
+        {ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1, .score = 60},
+                                   {.itemId = 102, .nodeId = 17, .chapter = 1}})});
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+    ASSERT_TRUE(FramesUntil([&] { return progress->GetEntries().size() == 2; }));
+
+    std::int32_t rank = 1;
+    EXPECT_TRUE(progress->ChooseOption(0, 1, rank, nullptr));
+    EXPECT_EQ(rank, 2);  // +5 against +10 and 0
+    rank = 1;
+    EXPECT_FALSE(progress->ChooseOption(0, 2, rank, nullptr));  // the step is answered
+    EXPECT_EQ(Entry().score, 65.0f);
+    EXPECT_FALSE(Entry().IsEnded());
+
+    rank = 1;
+    EXPECT_TRUE(progress->ChooseOption(1, 3, rank, nullptr));
+    EXPECT_EQ(rank, 3);
+    EXPECT_TRUE(Entry(1).IsEnded());
+    EXPECT_EQ(Entry(1).chapterScores[0], 0);
+
+    const auto progressRequests = [&] {
+        std::vector<std::string> out;
+        for (const auto& m : server.Received())
+            if (!m.payload.empty() && m.payload[0] == 45) out.push_back(m.payload);
+        return out;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return progressRequests().size() >= 2; }, 0));
+    EXPECT_EQ(progressRequests(),
+              (std::vector<std::string>{{45, 3, 101, 0, 1}, {45, 3, 102, 0, 3}}));
+}
+
+TEST_F(ProgressControllerTest, ScoresClampRankAndEndAtTheFortiethStep) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 23, .chapter = 2, .score = 5}}));
+    std::int32_t rank = 1;
+    ASSERT_TRUE(progress->ChooseOption(0, 1, rank, nullptr));  // -10
+    EXPECT_EQ(Entry().score, 0.0f);
+    EXPECT_EQ(rank, 3);
+
+    CProgressStore store;
+    store.itemId = kItem;
+    store.chapter = 1;
+    store.stepCount = 1;
+    store.nodeIds[0] = 17;
+    store.score = 95.0f;
+    rank = 1;
+    ASSERT_TRUE(store.Choose(2, rank));  // +10, on to node 23
+    EXPECT_EQ(store.score, 100.0f);
+    EXPECT_EQ(rank, 1);
+    while (store.stepCount < CProgressStore::kMaxSteps) store.PushNode(17);
+    EXPECT_THROW(store.PushNode(17), engine::InvalidOperationError);
+    EXPECT_EQ(store.stepCount, CProgressStore::kMaxSteps);
+    store.score = 89.6f;
+    rank = 1;
+    ASSERT_TRUE(store.Choose(1, rank));  // no ending follow-up, but the last step
+    EXPECT_TRUE(store.IsEnded());
+    EXPECT_EQ(store.chapterScores[0], 94);
+    EXPECT_EQ(store.bestChapter, 1);
+
+    CProgressStore low;
+    low.itemId = kItem;
+    low.chapter = 2;
+    low.stepCount = 1;
+    low.nodeIds[0] = 17;
+    low.score = 89.6f;
+    rank = 1;
+    ASSERT_TRUE(low.Choose(3, rank));  // 0, ends the chapter
+    EXPECT_EQ(low.chapterScores[1], 89);
+    EXPECT_EQ(low.bestChapter, 0);
+    EXPECT_FALSE(low.IsChapterOpen(3));
+    // An option outside 1 to 3 is refused before anything changes.
+    CProgressStore other;
+    other.stepCount = 1;
+    other.nodeIds[0] = 17;
+    EXPECT_FALSE(other.Choose(4, rank));
+    EXPECT_EQ(other.choices[0], 0);
+}
+
+TEST_F(ProgressControllerTest, NodesAndChaptersReachEveryEntryOfTheirItem) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .choice = 2, .chapter = 1},
+                                  {.itemId = 102, .nodeId = 17, .chapter = 1},
+                                  {.itemId = kItem, .nodeId = 17, .choice = 1, .chapter = 1}}));
+    progress->OnModule45Message(testing_support::ProgressNodeMessage(kItem, 23));
+    EXPECT_EQ(Entry(0).stepCount, 2);
+    EXPECT_EQ(Entry(0).nodeIds[1], 23);
+    EXPECT_EQ(Entry(1).stepCount, 1);
+    EXPECT_EQ(Entry(2).stepCount, 2);
+    EXPECT_FALSE(Entry(2).IsSeen());
+    // A step without a node takes the chapter's follow-up for the score.
+    std::string node, choice;
+    Entry(2).nodeIds[1] = 0;
+    ASSERT_TRUE(Entry(2).GetStepTexts(2, node, choice));
+    EXPECT_EQ(node, "Low road");
+
+    progress->OnModule45Message(testing_support::ProgressChapterMessage(kItem, 1));
+    EXPECT_EQ(Entry(0).stepCount, 1);
+    EXPECT_EQ(Entry(0).nodeIds[0], 17);
+    EXPECT_EQ(Entry(0).nodeIds[1], 0);
+    EXPECT_EQ(Entry(2).nodeIds[1], 30) << "only the first entry of the item starts the chapter";
+    progress->OnModule45Message(testing_support::ProgressChapterMessage(999, 1));
+
+    progress->OnModule45Message(
+        testing_support::ProgressEntryAddedMessage({.itemId = 103, .nodeId = 23, .chapter = 1}));
+    ASSERT_EQ(progress->GetEntries().size(), 4u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(kAccount) + "_progress_path_103"), "23;0");
+    progress->OnModule45Message(ProgressEntryListMessage({}));
+    EXPECT_TRUE(progress->GetEntries().empty());
+}
+
+TEST_F(ProgressControllerTest, OptionLabelsShowTheTextsOfTheOpenStep) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 23, .chapter = 1}}));
+    engine::GameObject* parents[3];
+    UILabel* labels[3];
+    for (int i = 0; i < 3; ++i) {
+        parents[i] = engine::GameObject::Create("Option" + std::to_string(i));
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(parents[i]->transform(), false);
+        labels[i] = label->AddComponent<UILabel>();
+    }
+    ASSERT_TRUE(progress->ShowOptions(0, labels[0], labels[1], labels[2]));
+    EXPECT_TRUE(parents[0]->activeSelf());
+    EXPECT_FALSE(parents[2]->activeSelf());  // node 23 has no third option
+    std::int32_t rank = 1;
+    progress->ChooseOption(0, 2, rank, nullptr);
+    EXPECT_FALSE(progress->ShowOptions(0, labels[0], labels[1], labels[2]));
+}
+
+template <class Row>
+std::vector<Row*> Rows(std::size_t count) {
+    std::vector<Row*> rows;
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(engine::GameObject::Create("Row" + std::to_string(i))->AddComponent<Row>());
+    return rows;
+}
+
+TEST_F(ProgressControllerTest, TheWindowsRowsListUnseenEntriesFirstAndAConversationCountsItsLines) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .choice = 2, .chapter = 1},
+                                  {.itemId = 102, .nodeId = 23, .chapter = 1},
+                                  {.itemId = 103, .nodeId = 23, .chapter = 0}}));
+    ASSERT_TRUE(Entry(0).IsSeen());
+    ASSERT_FALSE(Entry(1).IsSeen());
+    auto entryRows = Rows<CProgressEntryRow>(3);
+    progress->FillEntryRows(entryRows);
+    EXPECT_EQ(entryRows[0]->entryIndex, 1);
+    EXPECT_EQ(entryRows[0]->GetText(), "Next");
+    EXPECT_EQ(entryRows[1]->entryIndex, 0);
+    EXPECT_EQ(entryRows[1]->GetText(), "Bow to Ada");
+    EXPECT_FALSE(entryRows[2]->gameObject()->activeSelf());
+    // A list shorter than the entries stops at its end.
+    auto shortRows = Rows<CProgressEntryRow>(1);
+    progress->FillEntryRows(shortRows);
+    EXPECT_EQ(shortRows[0]->entryIndex, 1);
+
+    // Three steps, the last unanswered: five lines, and the entry is seen.
+    Entry(0).PushNode(23);
+    Entry(0).choices[1] = 1;
+    Entry(0).PushNode(17);
+    auto lines = Rows<CProgressLineRow>(5);
+    EXPECT_EQ(progress->FillConversationRows(0, 4, lines), 5);
+    EXPECT_TRUE(Entry(0).IsSeen());
+    EXPECT_EQ(lines[0]->GetNodeText(), "Hello Ada");
+    EXPECT_EQ(lines[1]->GetNodeText(), "Next");
+    EXPECT_EQ(lines[2]->GetNodeText(), "Hello Ada");
+    EXPECT_EQ(lines[2]->GetChoiceText(), "");
+    EXPECT_EQ(lines[2]->GetRowData(), 4);
+    EXPECT_FALSE(lines[3]->gameObject()->activeSelf());
+
+    auto results = Rows<CProgressResultRow>(4);
+    progress->FillProgressRows(results);
+    EXPECT_EQ(results[0]->GetItemId(), kItem);
+    EXPECT_TRUE(results[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(results[2]->gameObject()->activeSelf()) << "no chapter";
+    EXPECT_FALSE(results[3]->gameObject()->activeSelf()) << "no entry";
+}
+
+TEST_F(ProgressControllerTest, AnEndedChapterShowsItsResultAndTheChaptersItOpens) {
+    LoadTexts({{CProgressStore::kChapterFailedText, "Try again"},
+               {CProgressStore::kChapterPassedText, "Well done"}});
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1, .score = 85}}));
+    UILabel* result = engine::GameObject::Create("Result")->AddComponent<UILabel>();
+    UILabel* score = engine::GameObject::Create("Score")->AddComponent<UILabel>();
+    UISlider* bar = engine::GameObject::Create("Bar")->AddComponent<UISlider>();
+    engine::GameObject* previous = engine::GameObject::Create("Previous");
+    engine::GameObject* next = engine::GameObject::Create("Next");
+    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 0);
+    std::int32_t rank = 1;
+    ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +10: 95, on to node 23
+    Entry().PushNode(23);
+    ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +20, ends
+    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 1);
+    EXPECT_EQ(result->text(), "Well done");
+    EXPECT_EQ(score->text(), "100" + std::string(CProgressController::kScoreSuffix));
+    EXPECT_FLOAT_EQ(bar->sliderValue(), 1.0f);
+    EXPECT_FALSE(previous->activeSelf());
+    EXPECT_FALSE(next->activeSelf()) << "no chapter 2 row";
+    EXPECT_EQ(Entry().bestChapter, 1);
+}
+
+TEST(ProgressNoticeTest, LongNoticeTextsAreCutNearTwentyEightCharacters) {
+    struct TCase {
+        std::string text;
+        std::string expected;
+    };
+    const std::string forty(40, 'a');
+    const TCase cases[] = {
+        {forty, std::string(28, 'a') + std::string(CProgressController::kNoticeSuffix)},
+        {std::string(31, 'b'),
+         std::string(28, 'b') + std::string(CProgressController::kNoticeSuffix)},
+        {std::string(30, 'c'), std::string(30, 'c')},
+        {"", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CProgressController::CutNoticeText(c.text), c.expected) << c.text;
+}
+
+TEST_F(ProgressControllerTest, ThePictureOfTheCurrentNodeIsAskedForOnceAndALatePictureIsDropped) {
+    progress->OnModule45Message(
+        ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1}}));
+    UISprite* sprite = engine::GameObject::Create("Picture")->AddComponent<UISprite>();
+    progress->ShowPicture(0, sprite);
+    EXPECT_EQ(progress->GetAwaitedPicture(), "pic17");
+    EXPECT_TRUE(progress->IsRequestPending());
+    progress->OnPictureBundleLoaded("pic99");
+    EXPECT_EQ(progress->GetAwaitedPicture(), "pic17");
+    EXPECT_EQ(progress->GetShownPicture(), "");
+    progress->ShowPicture(0, nullptr);
+    EXPECT_EQ(progress->GetAwaitedPicture(), "pic17");
+    // Finished picture downloads reach the controller through their own route.
+    EXPECT_TRUE(mc->GetDownloadRouter().Knows(CProgressController::kPictureKind, CProgressController::kPictureParam));
+}
+
+TEST_F(ProgressControllerTest, Module46SetsTheFeatureSwitchFromItsSecondByte) {
+    server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
+    server.SetMessagesAfterKeyBoard({std::string({46, 0, 1, 0})});
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+    ASSERT_TRUE(FramesUntil([&] { return progress->IsEnabled(); }));
+    server.Send(std::string({46, 1, 0, 1}));
+    ASSERT_TRUE(FramesUntil([&] { return !progress->IsEnabled(); }));
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The group detail window shows a copy of one group: its rows, its countdown
+// stepping once a second of game clock, and the requests it sends for a
+// confirmation, a contribution and a member's information.
+
+#include <gtest/gtest.h>
+
+#include "core/CManagerHub.h"
+#include "engine/objects/GameObject.h"
+#include "player/CGroupInfo.h"
+#include "player/PlayerFixture.h"
+#include "screens/group/CGroupDetailWindow.h"
+#include "screens/inventory/CSlotListWindow.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UIScrollBar.h"
+#include "toolkit/UISlider.h"
+#include "toolkit/UISprite.h"
+#include "ui/CImageButton.h"
+#include "ui/CWindowHost.h"
+
+namespace {
+
+constexpr std::int32_t kLocalId = 1001;
+
+class GroupDetailWindowTest : public PlayerFixture {
+  protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        Session().playerId = kLocalId;
+        engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+        hub = MakeHub();
+        window = hub->GetGroupDetailWindow();
+        ASSERT_NE(window, nullptr);
+    }
+
+    void Connect() {
+        server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    }
+
+    // The payloads of the module the client sent.
+    std::vector<std::string> Sent(char module) const {
+        std::vector<std::string> out;
+        for (const auto& m : server.Received())
+            if (!m.payload.empty() && m.payload[0] == module) out.push_back(m.payload);
+        return out;
+    }
+
+    // A group with members of the given ids (rank value = position).
+    static std::unique_ptr<CGroupInfo> Group(std::int32_t id,
+                                             const std::vector<std::int32_t>& memberIds,
+                                             std::int32_t secondsLeft = 3600) {
+        auto group = std::make_unique<CGroupInfo>();
+        group->Set(id, 0, "Harbour", 0, 0, false, secondsLeft, 101, 0, 0, 2, false, 0, 0, 0, "",
+                   true, "");
+        std::int32_t rank = 0;
+        for (std::int32_t memberId : memberIds) {
+            group->Members.push_back(std::make_shared<TGroupMember>());
+            group->Members.back()->Set(memberId, 0, "P" + std::to_string(memberId), ++rank, 7,
+                                       false, false, false);
+        }
+        return group;
+    }
+
+    template <class T>
+    T* Part(const std::string& path) const {
+        engine::Transform* t = window->GetRoot()->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+
+    CManagerHub* hub = nullptr;
+    CGroupDetailWindow* window = nullptr;
+};
+
+TEST_F(GroupDetailWindowTest, TheCountdownStepsOnceASecondOfGameClockWhileTheWindowHasARoot) {
+    auto group = Group(5, {kLocalId});
+    window->Open(group.get(), false, 1);
+    ASSERT_NE(window->GetRoot(), nullptr);
+    EXPECT_EQ(window->GetCountdown().GetHours(), 1);
+    EXPECT_EQ(window->GetCountdownText(), CGroupDetailWindow::kInitialCountdownText);
+    Frame(0.5);
+    EXPECT_EQ(window->GetCountdownText(), CGroupDetailWindow::kInitialCountdownText);
+    Frame(0.6);
+    EXPECT_EQ(window->GetCountdownText(), "00:59:59");
+    EXPECT_EQ(Part<UILabel>("Countdown")->text(), "00:59:59");
+    EXPECT_EQ(window->GetCountdown().GetMinutes(), 59);
+    Frame(0.5);
+    EXPECT_EQ(window->GetCountdownText(), "00:59:59");
+    Frame(0.5);
+    EXPECT_EQ(window->GetCountdownText(), "00:59:58");
+
+    window->Close();
+    EXPECT_EQ(window->GetRoot(), nullptr);
+    EXPECT_EQ(window->GetGroup(), nullptr);
+    Frame(2.0);
+    EXPECT_EQ(window->GetCountdownText(), CGroupDetailWindow::kClosedCountdownText);
+}
+
+TEST_F(GroupDetailWindowTest, ConfirmSendsModule25Command5Once) {
+    Connect();
+    auto group = Group(0x01020304, {7, kLocalId});
+    window->Open(group.get(), true, 3);
+    EXPECT_FALSE(window->IsConfirmed());
+    window->Confirm();
+    window->Confirm();
+    EXPECT_TRUE(window->IsConfirmed());
+    CImageButton* confirm = Part<CImageButton>("JoinedButtons/ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->normalSprite, CGroupDetailWindow::kDisabledSprite);
+    EXPECT_FALSE(window->GetRoot()->transform()->Find("OpenButtons")->gameObject()->activeSelf());
+    EXPECT_TRUE(window->GetRoot()->transform()->Find("JoinedButtons")->gameObject()->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return !Sent(25).empty(); }, 0));
+    Frame(0);
+    EXPECT_EQ(Sent(25), (std::vector<std::string>{{25, 5, 1, 4, 3, 2, 1}}));
+
+    // A group whose member record of the player is confirmed opens confirmed.
+    window->Close();
+    group->Members[1]->Confirmed = true;
+    window->Open(group.get(), true, 3);
+    EXPECT_TRUE(window->IsConfirmed());
+    window->Confirm();
+    Frame(0);
+    EXPECT_EQ(Sent(25).size(), 1u);
+}
+
+TEST_F(GroupDetailWindowTest, RowsFollowTheMembersAndTheTemplateSurvivesTheClose) {
+    struct TCase {
+        std::vector<std::int32_t> members;
+        std::vector<std::string> rowNames;
+    };
+    for (const TCase& c : {TCase{{}, {}}, TCase{{kLocalId}, {"Member00"}},
+                           TCase{{3, kLocalId, 9}, {"Member00", "Member01", "Member02"}}}) {
+        auto group = Group(5, c.members);
+        window->Open(group.get(), true, 3);
+        const auto& rows = window->GetMemberRows();
+        ASSERT_EQ(rows.size(), c.rowNames.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].root->name(), c.rowNames[i]);
+            EXPECT_EQ(rows[i].nameLabel->text(), "P" + std::to_string(c.members[i]));
+            EXPECT_EQ(rows[i].rankLabel->text(), std::to_string(i + 1));
+            EXPECT_EQ(rows[i].valueLabel->text(), "7");
+            EXPECT_EQ(rows[i].member->ItemId, TGroupMemberRow::kDefaultItemId);
+        }
+        // The copy is the window's own.
+        if (!c.members.empty()) {
+            EXPECT_EQ(group->Members[0]->ItemId, 0);
+        }
+        engine::Transform* grid = window->GetRoot()->transform()->Find("MemberList/Grid");
+        ASSERT_NE(grid, nullptr);
+        if (c.members.empty()) {
+            EXPECT_FALSE(grid->Find("Member01")->gameObject()->activeSelf());
+        }
+        engine::GameObject* rowTemplate = rows.empty() ? nullptr : rows.back().root.get();
+        window->ReleaseRows();
+        Frame(0);
+        EXPECT_TRUE(window->GetMemberRows().empty());
+        if (rowTemplate) {
+            EXPECT_FALSE(rowTemplate->IsDestroyed());
+        }
+        EXPECT_EQ(grid->childCount(), 1) << c.members.size();
+        EXPECT_EQ(window->GetCountdown().GetHours(), 0);
+    }
+}
+
+TEST_F(GroupDetailWindowTest, AnEmptyGoalFillsTheBarWithNothing) {
+    auto group = Group(5, {});
+    window->Open(group.get(), false, 1);
+    UISlider* bar = Part<UISlider>("ProgressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->sliderValue(), 0.0f);
+    EXPECT_TRUE(window->GetRoot()->transform()->Find("ProgressMarker")->gameObject()->activeSelf());
+    EXPECT_EQ(Part<UILabel>("ItemName")->text(), "Potion");
+}
+
+TEST_F(GroupDetailWindowTest, MemberInformationIsAskedForAndTakenOnlyForTheSelectedMember) {
+    Connect();
+    auto group = Group(5, {kLocalId, 0x0A0B0C0D});
+    window->Open(group.get(), false, 1);
+    CImageButton* add = window->GetAddMemberButton();
+    ASSERT_NE(add, nullptr);
+    window->SelectMember(0);
+    EXPECT_FALSE(add->gameObject()->activeSelf()) << "the player's own row";
+    window->SelectMember(1);
+    EXPECT_TRUE(add->gameObject()->activeSelf());
+    EXPECT_EQ(window->GetMemberRows()[1].selectionSprite->spriteName(),
+              CGroupInfo::kSelectedSprite);
+    EXPECT_EQ(window->GetMemberRows()[0].selectionSprite->spriteName(), CGroupInfo::kNormalSprite);
+
+    window->ShowMemberInfo(1);
+    ASSERT_TRUE(FramesUntil([&] { return !Sent(24).empty(); }, 0));
+    EXPECT_EQ(Sent(24), (std::vector<std::string>{{24, 9, 0x0D, 0x0C, 0x0B, 0x0A}}));
+
+    const auto answer = [](std::int32_t id) {
+        std::string m{24, 9};
+        CPacketCodec::AppendInt32(m, id);
+        m += char(12);
+        CPacketCodec::AppendUInt32(m, 3400);
+        m += char(4);
+        m += "Sage";
+        CPacketCodec::AppendInt32(m, 77);
+        return m;
+    };
+    server.Send(answer(999));
+    ASSERT_TRUE(
+        FramesUntil([&] { return HasLine(std::string(CGroupDetailWindow::kOtherMemberText)); }));
+    EXPECT_TRUE(window->GetRoot()->activeSelf());
+    EXPECT_EQ(window->GetShownSummary().playerId, 0);
+    server.Send(answer(0x0A0B0C0D));
+    ASSERT_TRUE(FramesUntil([&] { return window->GetShownSummary().playerId == 0x0A0B0C0D; }));
+    const TPlayerSummary& summary = window->GetShownSummary();
+    EXPECT_EQ(summary.level, 12);
+    EXPECT_EQ(summary.experience, 3400);
+    EXPECT_EQ(summary.caption, "Sage");
+    EXPECT_EQ(summary.module21Value, 77);
+    EXPECT_EQ(summary.name, "P168496141");
+    EXPECT_EQ(summary.standing, TGroupMemberRow::kDefaultItemId);
+    EXPECT_FALSE(window->GetRoot()->activeSelf());
+}
+
+TEST_F(GroupDetailWindowTest, AContributionIsSentOnlyForALeastValueWithinTheGauge) {
+    Connect();
+    CSlotListWindow* slots = CManagerHub::CreateManagerObject<CSlotListWindow>();
+    ASSERT_NE(slots, nullptr);
+    Session().SetStat3(5);
+    struct TCase {
+        std::int32_t least;
+        bool sent;
+    };
+    std::size_t expected = 0;
+    for (const TCase c : {TCase{0, false}, TCase{6, false}, TCase{5, true}}) {
+        auto group = Group(0x11, {kLocalId});
+        window->Open(group.get(), false, 1);
+        slots->SetSlotValues(10, c.least);
+        window->Contribute();
+        if (c.sent) ++expected;
+        Frame(0);
+        ASSERT_TRUE(FramesUntil([&] { return Sent(25).size() == expected; }, 0)) << c.least;
+        EXPECT_EQ(window->GetRoot() == nullptr, c.sent) << c.least;
+        if (window->GetRoot()) window->Close();
+    }
+    EXPECT_EQ(Sent(25), (std::vector<std::string>{{25, 2, 0x11, 0, 0, 0}}));
+}
+
+TEST_F(GroupDetailWindowTest, ScrollingStopsAtItsEnds) {
+    auto group = Group(5, {1, 2, 3});
+    window->Open(group.get(), false, 1);
+    UIScrollBar* bar = Part<UIScrollBar>("ScrollBar");
+    ASSERT_NE(bar, nullptr);
+    bar->set_value(0.0f);
+    window->ScrollUp();
+    EXPECT_EQ(bar->value(), 0.0f);
+    window->ScrollDown();
+    EXPECT_FLOAT_EQ(bar->value(), 0.45f);
+    bar->set_value(1.0f);
+    window->ScrollDown();
+    EXPECT_EQ(bar->value(), 1.0f);
+    window->ScrollUp();
+    EXPECT_FLOAT_EQ(bar->value(), 0.55f);
+}
+
+}  // namespace
