@@ -2,6 +2,7 @@
 // blocked buttons and the register view's scale.
 
 #include "LoginFixture.h"
+#include "sdk/LocalSocialLoginClient.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIWidget.h"
 
@@ -127,4 +128,26 @@ TEST_F(PanelControllerTest, TheCredentialFieldShowsMaskedAndTheLoginFormTakesThe
     auto* label = engine::GameObject::Find("LoginGroup/Credential")->GetComponent<UILabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->password());
+}
+
+TEST_F(PanelControllerTest, SocialLoginLogsItsOutcomeButNeverTheResultText) {
+    struct TCase {
+        std::optional<std::string> error;
+        const char* logged;
+    };
+    const TCase cases[] = {{std::nullopt, "social login: succeeded"},
+                           {std::string(sdk::TSocialOutcome::kNotAvailable), "social login: failed"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.logged);
+        sdk::TSocialOutcome outcome;
+        outcome.error = c.error;
+        outcome.response = "token-abc123";
+        CPanelController::SetSocialClient(std::make_shared<sdk::LocalSocialLoginClient>(outcome));
+        flow->SetPanelShown(true);
+        CPanelController* panel = flow->GetPanelController();
+        ASSERT_NE(panel, nullptr);
+        panel->OnSocialLoginClicked();
+        EXPECT_TRUE(HasLine(c.logged));
+        for (const auto& line : Lines()) EXPECT_EQ(line.find("token-abc123"), std::string::npos) << line;
+    }
 }

@@ -126,3 +126,18 @@ TEST_F(SavedLoginTest, TheDeveloperLoginNeedsTheDebugFlagAndTheExactCredential) 
     AppGlobals::SetDeveloperHostOn(false);
     for (const auto& line : console) EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
 }
+
+TEST_F(SavedLoginTest, TheDeveloperHostFromTheSecretsIsUsedAndNeverLogged) {
+    testing_support::ScriptedGameServer developerServer;
+    CClientConfig config = AppGlobals::GetConfig();
+    config.SetSecret(std::string(CNetConnection::kDeveloperHostSecret), "127.0.0.1");
+    AppGlobals::SetConfig(config);
+    AppGlobals::SetDeveloperHostOn(true);
+    mc->sceneFlowLog = true;
+    // A host that does not resolve: only the developer host can answer.
+    connection->Connect("no-such-host.invalid", developerServer.Port(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    EXPECT_TRUE(HasLine("connecting to the developer host:"));
+    for (const auto& line : Lines()) EXPECT_EQ(line.find("127.0.0.1"), std::string::npos) << line;
+    AppGlobals::SetDeveloperHostOn(false);
+}
