@@ -539,6 +539,12 @@ void CSceneFlow::StartNoticeTimer() {
 
 void CSceneFlow::Update() {
     try {
+        // The server list answers with the flow's selection once it exists.
+        if (!selectionBound_)
+            if (CTextLineTable* table = TextLines()) {
+                BindSelection(table);
+                selectionBound_ = true;
+            }
         WatchConnection();
         if (!panelShown_ && readyFlags_ == kAllReady) {
             panelShown_ = true;

@@ -207,6 +207,7 @@ private:
     EConnectStep connectStep_ = EConnectStep::None;
     int fallbackPass_ = 0;
     std::shared_ptr<engine::AsyncOperation> levelLoad_;
+    bool selectionBound_ = false;
 
     static inline std::uint16_t selectedServerId_ = 0;
     static inline std::string hostOverride_;

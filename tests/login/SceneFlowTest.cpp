@@ -12,6 +12,7 @@
 #include "engine/platform/Application.h"
 #include "net/CPacketReader.h"
 #include "data/CTableRegistry.h"
+#include "data/CTextLineTable.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "feedback/CKeyedIndicator.h"
 #include "feedback/CWaitIndicator.h"
@@ -293,4 +294,20 @@ TEST_F(SceneFlowTest, Command28AnswersWith21EvenBeforeLogin) {
     ASSERT_TRUE(FramesUntil([&] { return flow->GetState() == CSceneFlow::Ready; }));
     flow->OnCommand28();
     ASSERT_TRUE(Received(21));
+}
+
+TEST_F(SceneFlowTest, OneServerIsChosenAndLoggedInAtOnceWhileSeveralOpenTheList) {
+    ServeLogin();
+    flow->SetPanelShown(true);
+    LoginForm(kAccount, kCredential);
+    CTextLineTable* lines = mc->GetTableRegistry()->GetTextLineTable();
+    ASSERT_EQ(lines->GetActiveSet().lines.size(), 2u);
+    flow->SelectServerOrOpenList();
+    EXPECT_TRUE(HasLine("2 servers to choose from"));
+    EXPECT_EQ(flow->GetState(), CSceneFlow::Idle);
+
+    lines->ParseLines("5,1,Only server,127.0.0.1\n", CTextLineTable::ETarget::BuiltIn);
+    flow->SelectServerOrOpenList();
+    EXPECT_EQ(CSceneFlow::GetSelectedServerId(), 5);
+    ASSERT_TRUE(Received(1));
 }
