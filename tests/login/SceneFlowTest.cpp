@@ -311,3 +311,23 @@ TEST_F(SceneFlowTest, OneServerIsChosenAndLoggedInAtOnceWhileSeveralOpenTheList)
     EXPECT_EQ(CSceneFlow::GetSelectedServerId(), 5);
     ASSERT_TRUE(Received(1));
 }
+
+TEST_F(SceneFlowTest, EnterLevelInALaterSceneWithTheHubInStateSevenReturnsToPlayAndReportsNextFrame) {
+    engine::SceneList::Clear();
+    engine::SceneList::Add("Start", engine::SceneDocument::Parse("Start", R"({"name":"Start","objects":[]})"));
+    engine::SceneList::Add("Game", engine::SceneDocument::Parse("Game", R"({"name":"Game","objects":[]})"));
+    ServeLogin();
+    flow->Connect();
+    ASSERT_TRUE(FramesUntil([&] { return flow->GetState() == CSceneFlow::Ready; }));
+    engine::Application::LoadLevel(1);
+    Frame();
+    ASSERT_EQ(engine::Application::loadedLevel(), 1);
+    CManagerHub* hub = MakeHub();
+    hub->SetGameState(7);
+    ASSERT_EQ(hub->GetGameState(), 7);
+    flow->OnEnterLevel();
+    EXPECT_NE(hub->GetGameState(), 7);
+    EXPECT_FALSE(PayloadOf(34)) << "sent by the next frame, not at once";
+    ASSERT_TRUE(Received(34));
+    EXPECT_EQ(flow->GetState(), CSceneFlow::InGame);
+}
