@@ -31,13 +31,15 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "net/CNetConnection.h"
+#include "login/CSceneFlow.h"
 #include "net/CNetProtocol.h"
+#include "engine/platform/InputSource.h"
+#include "support/HeadlessDriver.h"
 
 namespace {
 
 // The first scene (index 0 of the scene list) holds the main controller.
 constexpr int kFirstScene = 0;
-constexpr int kConnectAttempts = 3;
 constexpr int kStartupFailed = 1;
 
 // The signal that asked the client to stop; the next frame runs the quit path.
@@ -94,14 +96,14 @@ void OpenDataFolder(const std::filesystem::path& dataFolder) {
     engine::PlayerPrefs::Open(dataFolder);
 }
 
-// Connects the main controller's connection (made by the start-up).
-void ConnectTo(const TServer& server) {
-    CNetConnection* connection = AppGlobals::GetConnection();
-    if (!connection) {
-        CScreenLogger::LogError("client: the start-up made no server connection");
-        return;
-    }
-    connection->Connect(server.host, server.port, kConnectAttempts);
+// The login connects to this server: its host for every server entry, its
+// port for both login ports.
+void UseServer(const TServer& server) {
+    CNetProtocol protocol = CNetProtocol::Current();
+    protocol.loginPrimaryPort = server.port;
+    protocol.loginSecondaryPort = server.port;
+    CNetProtocol::SetCurrent(std::move(protocol));
+    CSceneFlow::SetHostOverride(server.host);
 }
 
 }  // namespace
@@ -117,7 +119,9 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "End after this many seconds")->check(CheckSeconds, "SECONDS");
     app.add_option("--content", contentDir, "The content folder (built-in resources, default settings)");
     app.add_option("--config", configFile, "The configuration file (default: <content>/client.json)");
-    app.add_option("--server", server, "host:port of the game server to connect to once started");
+    app.add_option("--server", server, "host:port of the game server the login connects to");
+    std::string driveFile;
+    app.add_option("--drive", driveFile, "Run the front end from the steps of this file (see content/drive/)");
     CLI11_PARSE(app, argc, argv);
     std::optional<TServer> target;
     if (!server.empty()) {
@@ -151,6 +155,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "client: %s\n", e.what());
         return kStartupFailed;
     }
+    if (target) UseServer(*target);
+    std::vector<testing_support::HeadlessDriver::TStep> driveSteps;
+    if (!driveFile.empty()) {
+        try {
+            driveSteps = testing_support::HeadlessDriver::Load(driveFile);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "client: %s\n", e.what());
+            return kStartupFailed;
+        }
+    }
     AppGlobals::SetConfig(config);
     // The main controller sets the switch again when it wakes; lines before it count too.
     CScreenLogger::SetConsoleEnabled(config.debug);
@@ -158,8 +172,20 @@ int main(int argc, char** argv) {
     engine::SteadyClock clock;
     engine::World world(clock);
     CScreenLogger::InstallWorldHooks(world);
-    // No input source: nothing is read, but the immediate-mode GUI runs (the on-screen log).
-    engine::Input::Attach(world);
+    // No input source unless driven: nothing is read, but the immediate-mode
+    // GUI runs (the on-screen log).
+    auto driveInput = std::make_shared<engine::InputSource>();
+    std::optional<testing_support::HeadlessDriver> driver;
+    if (!driveFile.empty()) {
+        // The driver works the UI with a desktop's mouse and keyboard.
+        engine::Application::set_platform(engine::RuntimePlatform::LinuxPlayer);
+        engine::Input::Attach(world, driveInput);
+        driver.emplace(*driveInput, [](const std::string& line) { CScreenLogger::Log(line); });
+        driver->SetSteps(std::move(driveSteps));
+    } else {
+        engine::Input::Attach(world);
+    }
+    bool driveFailed = false;
     try {
         LoadFirstScene(content);
     } catch (const std::exception& e) {
@@ -178,6 +204,12 @@ int main(int argc, char** argv) {
         if (frames > 0 && frame >= frames) break;
         if (seconds > 0 && clock.Now() >= seconds) break;
         if (engine::Application::quitRequested()) break;
+        if (driver && driver->Status() == testing_support::HeadlessDriver::EStatus::Running &&
+            driver->Tick(clock.Now()) == testing_support::HeadlessDriver::EStatus::Failed) {
+            std::fprintf(stderr, "client: %s\n", driver->Failure().c_str());
+            driveFailed = true;
+            break;
+        }
         world.Step();
         if (frame == 0) {
             // The first frame loads the first scene, whose main controller starts the game.
@@ -185,7 +217,6 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "client: the first scene made no main controller; nothing can start\n");
                 return kStartupFailed;
             }
-            if (target) ConnectTo(*target);
         }
         int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
@@ -215,5 +246,6 @@ int main(int argc, char** argv) {
     else
         std::printf("client: ran %d frames in %.2f s\n", engine::Time::frameCount(), clock.Now());
     std::fflush(stdout);
-    return stopSignal != 0 ? 128 + stopSignal : 0;
+    if (stopSignal != 0) return 128 + stopSignal;
+    return driveFailed ? kStartupFailed : 0;
 }

@@ -166,7 +166,7 @@ void CResourcePreloader::Update() {
             case kFinished:
                 ShowDisplay(EDisplay::Completion);
                 running_ = false;
-                if (CSceneFlow* flow = CSceneFlow::Get()) flow->AddReadyBits(CSceneFlow::kPreloadDone);
+                if (CSceneFlow* flow = CSceneFlow::Get()) flow->AddReadyFlag(CSceneFlow::kPreloadDone);
                 break;
             default:
                 break;

@@ -37,7 +37,7 @@ void CStartupDataSequence::Start() {
 void CStartupDataSequence::SetStep(std::uint8_t step) {
     step_ = step;
     if (step_ != kDone) return;
-    if (CSceneFlow* flow = CSceneFlow::Get()) flow->AddReadyBits(kReadyBit);
+    if (CSceneFlow* flow = CSceneFlow::Get()) flow->AddReadyFlag(kReadyBit);
 }
 
 void CStartupDataSequence::NextStep() { SetStep(step_ >= kDone ? static_cast<std::uint8_t>(kDone) : static_cast<std::uint8_t>(step_ + 1)); }

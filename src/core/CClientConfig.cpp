@@ -63,6 +63,12 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
         std::filesystem::path p(dataFolder);
         config.dataFolder = p.is_absolute() ? p : (baseDir / p).lexically_normal();
     }
+    std::string credentialFile;
+    ReadString(o, "credentialFile", credentialFile, "");
+    if (!credentialFile.empty()) {
+        std::filesystem::path p(credentialFile);
+        config.credentialFile = p.is_absolute() ? p : (baseDir / p).lexically_normal();
+    }
     ReadBool(o, "debug", config.debug, "");
     ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
     ReadString(o, "developerHost", config.developerHost, "");

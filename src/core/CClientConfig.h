@@ -35,6 +35,9 @@ public:
     // host:port texts of the servers that get the developer tools.
     std::vector<std::string> developerServers;
     std::string developerHost;
+    // Development only: keep saved credentials in this file (mode 0600)
+    // instead of in memory when no secret service serves. Empty: memory.
+    std::filesystem::path credentialFile;
     // How long one connect attempt to the game server may take, in seconds.
     double connectTimeoutSeconds = 5.0;
     // A configuration is small; a larger file is refused before it is read.

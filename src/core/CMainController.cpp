@@ -259,12 +259,27 @@ bool CMainController::OnDownloadFailed(const TDownloadResult& result) {
     }
 }
 
+namespace {
+CMainController::TResetEnding g_resetEnding = nullptr;
+}  // namespace
+
+bool CMainController::SetResetEnding(TResetEnding ending) {
+    g_resetEnding = ending;
+    return true;
+}
+
 void CMainController::ResetGame(std::int32_t reason) {
     RunResetSteps(ResetSteps());
-    // Showing front-end panel `reason`, game state 7 and clearing the
-    // login-reply flag belong to the scene flow's front-end panel controller.
-    CScreenLogger::LogError(
-        fmt::format("ResetGame({}): no front-end panel controller; the game stays where it is", reason));
+    if (!g_resetEnding) {
+        CScreenLogger::LogError(
+            fmt::format("ResetGame({}): no front-end panel controller; the game stays where it is", reason));
+        return;
+    }
+    try {
+        g_resetEnding(*this, reason);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
 }
 
 std::span<const CMainController::TResetStep> CMainController::ResetSteps() { return ResetTable().Rows(); }
@@ -307,9 +322,10 @@ bool CMainController::LoadOptions(std::string_view account, std::string_view cre
         std::string_view devAccount = config.GetSecret(kDeveloperAccountSecret);
         std::string_view devCredential = config.GetSecret(kDeveloperCredentialSecret);
         if (devAccount.empty() || devCredential.empty()) return false;
-        if (!engine::text::EqualsIgnoreCase(account, devAccount) ||
-            !engine::text::EqualsIgnoreCase(credential, devCredential))
-            return false;
+        // Only a debug build honours the developer login; the account name
+        // is matched without case, the credential exactly.
+        if (!AppGlobals::DebugFlag) return false;
+        if (!engine::text::EqualsIgnoreCase(account, devAccount) || credential != devCredential) return false;
         AppGlobals::SetDeveloperHostOn(true);
         return true;
     } catch (const std::exception& e) {

@@ -240,8 +240,12 @@ public:
     bool OnDownloadDone(const TDownloadResult& result);
     bool OnDownloadFailed(const TDownloadResult& result);
 
-    // Back to the start: every reset step, then the front-end panel `reason`.
+    // Back to the start: every reset step, then the front end's ending
+    // (panel `reason`, game state 7, the login flag cleared).
     void ResetGame(std::int32_t reason);
+    using TResetEnding = void (*)(CMainController& controller, std::int32_t reason);
+    // The front end registers its ending once; without one the game stays where it is.
+    static bool SetResetEnding(TResetEnding ending);
     static std::span<const TResetStep> ResetSteps();
     static bool AddResetStep(const TResetStep& step);
     void RunResetSteps(std::span<const TResetStep> steps);

@@ -66,8 +66,18 @@ bool CNetConnection::Connect(const std::string& host, std::uint16_t port, std::i
     try {
         if (host.empty() || !client_) return false;
         std::string target = host;
-        if (AppGlobals::IsDeveloperHostOn() && !AppGlobals::GetConfig().developerHost.empty())
-            target = AppGlobals::GetConfig().developerHost;
+        if (AppGlobals::IsDeveloperHostOn()) {
+            // The developer host is a secret when the configuration gives it as one.
+            const CClientConfig& config = AppGlobals::GetConfig();
+            std::string_view developer = config.GetSecret(kDeveloperHostSecret);
+            if (developer.empty()) developer = config.developerHost;
+            if (!developer.empty()) target = std::string(developer);
+        }
+        // A secret host never reaches the log.
+        connectLabel_ = target != host && AppGlobals::GetConfig().HasSecret(kDeveloperHostSecret) &&
+                                !AppGlobals::GetConfig().GetSecret(kDeveloperHostSecret).empty()
+                            ? std::string("the developer host")
+                            : target;
         connected_ = false;
         attemptsWanted_ = 0;
         if (attempts < 1) return false;
@@ -90,7 +100,7 @@ bool CNetConnection::RunConnectAttempts() {
         if (client_->IsConnected()) break;
         if (client_->IsConnecting()) return false;  // the next frames follow it up
         if (attemptsMade_ >= attemptsWanted_) {
-            CScreenLogger::LogWarning(fmt::format("net: no connection to {}:{} after {} attempts", connectHost_,
+            CScreenLogger::LogWarning(fmt::format("net: no connection to {}:{} after {} attempts", connectLabel_,
                                                   connectPort_, attemptsWanted_));
             attemptsWanted_ = 0;
             return false;
@@ -98,7 +108,7 @@ bool CNetConnection::RunConnectAttempts() {
         const std::int32_t i = attemptsMade_++;
         client_->SetTarget(connectHost_, connectPort_);
         if (AppGlobals::IsSceneFlowLogOn())
-            CScreenLogger::Log(fmt::format("connecting to {}:{}", connectHost_, connectPort_));
+            CScreenLogger::Log(fmt::format("connecting to {}:{}", connectLabel_, connectPort_));
         client_->Open();
         if (i >= 2 && AppGlobals::IsSceneFlowLogOn())
             CScreenLogger::Log(fmt::format("connect attempt at {:.2f} s", engine::Time::realtimeSinceStartup()));
@@ -107,7 +117,7 @@ bool CNetConnection::RunConnectAttempts() {
     attemptsWanted_ = 0;
     connected_ = true;
     if (AppGlobals::IsSceneFlowLogOn())
-        CScreenLogger::Log(fmt::format("connected to {} at {:.2f} s", connectHost_, engine::Time::realtimeSinceStartup()));
+        CScreenLogger::Log(fmt::format("connected to {} at {:.2f} s", connectLabel_, engine::Time::realtimeSinceStartup()));
     answerChecked_ = true;
     timedOut_ = false;
     lastHeartbeatSent_ = Now();

@@ -34,6 +34,8 @@ public:
     static constexpr float kOverlayLineStep = 12.0f;
     static constexpr std::string_view kLiveLabel = "socket connected: ";
     static constexpr std::string_view kFlagLabel = "connection seen: ";
+    // The configuration's secret that names the developer host.
+    static constexpr std::string_view kDeveloperHostSecret = "developerHost";
 
     CNetConnection();
     // A copy starts unconnected; its wake-up makes its own client.
@@ -110,6 +112,7 @@ private:
     bool timedOut_ = false;
     double elapsed_ = 0.0;
     std::string connectHost_;
+    std::string connectLabel_;  // the host as the log names it
     std::uint16_t connectPort_ = 0;
     std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;

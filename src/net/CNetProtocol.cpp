@@ -92,6 +92,8 @@ CNetProtocol CNetProtocol::Parse(std::string_view jsonText) {
     if (const json::value* v = o.if_contains("ports")) {
         if (!v->is_object()) Bad("ports", "an object");
         ReadNumber(v->get_object(), "gameServer", p.gameServerPort, "ports.", 1, 0xFFFF);
+        ReadNumber(v->get_object(), "loginPrimary", p.loginPrimaryPort, "ports.", 1, 0xFFFF);
+        ReadNumber(v->get_object(), "loginSecondary", p.loginSecondaryPort, "ports.", 1, 0xFFFF);
     }
     if (const json::value* v = o.if_contains("scrambles")) {
         if (!v->is_object()) Bad("scrambles", "an object of number lists");

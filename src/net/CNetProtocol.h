@@ -49,6 +49,10 @@ public:
     int skippedIndex = 101;
     // Where the stand-in game server listens unless told otherwise.
     std::uint16_t gameServerPort = 7000;
+    // The login's ports: the first host of a server entry is tried on the
+    // primary port, the fallback passes use the secondary one.
+    std::uint16_t loginPrimaryPort = 9396;
+    std::uint16_t loginSecondaryPort = 9393;
     // Named value lists of the scrambles that share their values with the
     // server; a scramble's owner reads its own list.
     std::map<std::string, std::vector<std::int64_t>, std::less<>> scrambles{{"soundBundleKey", {40503, 131}}};

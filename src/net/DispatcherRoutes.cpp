@@ -133,6 +133,8 @@ ERouteResult ServerTextAndBoard(TRouteInput& input) {
     CNetBoard* board = input.connection.GetBoard();
     if (!board) throw engine::NullReferenceError("no key board");
     board->ReadKeyBoard(input.reader);
+    // The board is the server's first answer: the login phase may begin.
+    if (CSceneFlow* flow = CSceneFlow::Get()) flow->MarkAnswered();
     return kHandled;
 }
 

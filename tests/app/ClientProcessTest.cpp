@@ -149,13 +149,12 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
 }
 
 TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {
-    // A server nobody listens on: the refused attempts end in a warning.
+    // The login connects only when asked; the start-up's first download
+    // from a bundle server nobody serves fails with an error line.
     ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
                           "--frames", "30"});
     EXPECT_EQ(client.Finish(), 0);
-    EXPECT_NE(client.Output().find("[warning] net: no connection to 127.0.0.1:1 after 3 attempts"),
-              std::string::npos)
-        << client.Output();
+    EXPECT_NE(client.Output().find("[error] [501004] versions"), std::string::npos) << client.Output();
 }
 
 TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {

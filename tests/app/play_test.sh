@@ -12,13 +12,21 @@ out=$(timeout 60 scripts/play --frames 20 2>&1) || fail "a plain run failed: $ou
 grep -q "devserver: listening on 127.0.0.1:" <<<"$out" || fail "no stand-in server: $out"
 grep -q "client: ran 20 frames" <<<"$out" || fail "no client run: $out"
 
-# The start-up data and the preload come from the stand-in bundle server.
-out=$(timeout 60 scripts/play --seconds 4 2>&1) || fail "a longer run failed: $out"
+# Without arguments: the start-up data and the preload from the stand-in
+# bundle server, the login through the front end, the game scene, then the
+# test player's record and bag.
+out=$(timeout 90 scripts/play 2>&1) || fail "a plain run failed: $out"
 grep -q "devserver: content: /linux/tables.bundle" <<<"$out" || fail "no table bundle served: $out"
-grep -q "scene flow ready bits 15" <<<"$out" || fail "the start-up did not reach ready bits 2 and 8: $out"
-# The test player's record and bag arrive after the key exchange.
+grep -q "scene flow ready bits 15" <<<"$out" || fail "the start-up did not reach ready bits 15: $out"
+grep -q "drive: clicked StartDialog/AcceptButton" <<<"$out" || fail "the start dialog was not accepted: $out"
+grep -q "devserver: login of 'tester' accepted" <<<"$out" || fail "no login: $out"
+grep -q "scene flow: loading the game scene" <<<"$out" || fail "the game scene was not loaded: $out"
+grep -q "devserver: received module 2 command 34" <<<"$out" || fail "no level-ready message: $out"
+grep -q "scene flow: entered the game" <<<"$out" || fail "the 2/34 reply did not enter the game: $out"
 grep -q "player: .* level " <<<"$out" || fail "no player information: $out"
 grep -q "bag: [1-9][0-9]* slots filled" <<<"$out" || fail "no bag: $out"
+grep -q "drive: quit" <<<"$out" || fail "the drive did not finish: $out"
+grep -q "test1234" <<<"$out" && fail "the credential reached the console: $out"
 
 exec 4< <(exec python3 -c '
 import socket, sys, time

@@ -47,9 +47,12 @@ protected:
                                {"preload_lines", "only line\n"}});
     }
 
+    // The splash and the start dialog are the front end's; here they are
+    // reported as a player who watched and accepted them would.
     bool Ready(std::uint8_t bits) {
         CSceneFlow* flow = CSceneFlow::Get();
-        return flow && (flow->GetReadyBits() & bits) == bits;
+        if (flow) flow->AddReadyFlag(CSceneFlow::kSplashDone | CSceneFlow::kStartDialogDone);
+        return flow && (flow->GetReadyFlags() & bits) == bits;
     }
 };
 

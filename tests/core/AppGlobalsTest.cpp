@@ -147,7 +147,13 @@ TEST_F(Globals, DeveloperLoginTurnsTheDeveloperHostOn) {
     EXPECT_FALSE(mc->LoadOptions("dev", "wrong"));
     EXPECT_FALSE(mc->LoadOptions("", ""));
     EXPECT_FALSE(AppGlobals::IsFixedServerMode());
-    EXPECT_TRUE(mc->LoadOptions("DEV", "open-sesame"));
+    // Honoured only with the debug flag; the account without case, the credential exactly.
+    EXPECT_FALSE(mc->LoadOptions("DEV", "Open-Sesame"));
+    AppGlobals::DebugFlag = 1;
+    EXPECT_FALSE(mc->LoadOptions("DEV", "open-sesame"));
+    EXPECT_FALSE(AppGlobals::IsDeveloperHostOn());
+    EXPECT_TRUE(mc->LoadOptions("DEV", "Open-Sesame"));
+    AppGlobals::DebugFlag = 0;
     EXPECT_TRUE(AppGlobals::IsFixedServerMode());
     EXPECT_TRUE(AppGlobals::IsDeveloperHostOn());
     for (const auto& line : Lines()) EXPECT_EQ(line.find("esame"), std::string::npos) << line;

@@ -119,9 +119,9 @@ TEST_F(IdleMonitor, ResetGameWaitsForFreshDataAndSaysWhatItCouldNotDo) {
     ASSERT_EQ(hub->GetGameState(), 4);
     mc->ResetGame(3);
     EXPECT_FALSE(monitor->HasActivity(CIdleMonitor::kChannelInventory));
-    // Without the front-end panels the last steps are an error line instead.
-    EXPECT_EQ(hub->GetGameState(), 4);
-    EXPECT_TRUE(HasLine("error: ResetGame(3): no front-end panel controller"));
+    // The front end's ending: game state 7, and no error line.
+    EXPECT_EQ(hub->GetGameState(), 7);
+    EXPECT_FALSE(HasLine("no front-end panel controller"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "CoreFixture.h"
 #include "PlayerInfoFixture.h"
 #include "core/CIdleMonitor.h"
+#include "login/CPanelController.h"
+#include "login/CSceneFlow.h"
 #include "engine/objects/Transform.h"
 #include "net/CNetConnection.h"
 #include "net/CNetMsgHandlers.h"
@@ -70,7 +72,12 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     EXPECT_EQ(AppGlobals::GetSession()->playerId, 0);
     EXPECT_FALSE(connection->IsConnected());
     EXPECT_FALSE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelPlayerInfo));
-    EXPECT_TRUE(HasLine("error: ResetGame(3): no front-end panel controller"));
+    // The front end's ending: the login form (panel 3) is up and the game state is 7.
+    EXPECT_EQ(hub->GetGameState(), 7);
+    ASSERT_NE(mc->GetSceneFlow(), nullptr);
+    ASSERT_NE(mc->GetSceneFlow()->GetPanelController(), nullptr);
+    EXPECT_EQ(mc->GetSceneFlow()->GetPanelController()->GetPanelType(), CPanelController::kViewLogin);
+    EXPECT_FALSE(mc->GetSceneFlow()->GetLoginReplyFlag());
 }
 
 TEST_F(MainControllerServices, ChatLinesReachTheHubsChatScreen) {

@@ -41,6 +41,11 @@ void ScriptedGameServer::SetAnswerHeartbeat(bool on) {
     answerHeartbeat_ = on;
 }
 
+void ScriptedGameServer::SetResponder(std::function<std::vector<std::string>(std::string_view payload)> responder) {
+    std::lock_guard lock(mutex_);
+    responder_ = std::move(responder);
+}
+
 void ScriptedGameServer::SetLog(std::function<void(const std::string&)> log) {
     std::lock_guard lock(mutex_);
     log_ = std::move(log);
@@ -151,7 +156,10 @@ void ScriptedGameServer::ReadFrames() {
                 std::to_string(static_cast<std::uint8_t>(payload[1])) + " (" + std::to_string(payload.size()) +
                 " bytes)");
         }
+        std::vector<std::string> replies;
+        if (responder_) replies = responder_(payload);
         received_.push_back({std::move(payload), masked});
+        for (const std::string& reply : replies) SendLocked(reply);
     }
     unparsed_.erase(0, at);
 }

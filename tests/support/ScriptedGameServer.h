@@ -52,6 +52,9 @@ public:
     void SetAnswerHeartbeat(bool on);
     // Payloads sent, masked, right after the key board on every accept.
     void SetMessagesAfterKeyBoard(std::vector<std::string> payloads);
+    // Answers each received payload (on the server's thread) with the
+    // payloads it returns, sent in order; the login side's script.
+    void SetResponder(std::function<std::vector<std::string>(std::string_view payload)> responder);
     // Sees every line the server would log (the devserver prints them).
     void SetLog(std::function<void(const std::string&)> log);
 
@@ -100,6 +103,7 @@ private:
     std::vector<std::string> afterKeyBoard_;
     bool answerHeartbeat_ = true;
     std::function<void(const std::string&)> log_;
+    std::function<std::vector<std::string>(std::string_view)> responder_;
     std::int32_t key_ = 0;
     int clients_ = 0;
     int heartbeats_ = 0;

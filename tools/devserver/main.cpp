@@ -1,7 +1,10 @@
 // The stand-in game server for local runs: listens on a loopback port,
-// sends the key board (module 2 command 52) to every client that connects,
-// answers the heartbeat and prints what it receives. It speaks the protocol
-// of the same settings file the client reads.
+// sends the key board (module 2 command 52) and the greeting to every client
+// that connects, answers the login from the accounts file (the test player's
+// data follows a successful login), the level-ready message and the
+// heartbeat, and prints what it receives. With --no-login the player's data
+// follows the key board at once. It speaks the protocol of the same settings
+// file the client reads.
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +18,7 @@
 
 #include "ContentServer.h"
 #include "net/CNetProtocol.h"
+#include "support/LoginServerScript.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestPlayerMessages.h"
 
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
     double seconds = 0;
     std::string content = DEVSERVER_CONTENT_DIR;
     int httpPort = 0;
+    std::string accountsFile = DEVSERVER_ACCOUNTS_FILE;
+    bool noLogin = false;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port; default: the protocol file's)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--protocol", protocolFile, "The protocol settings file (default: content/protocol.json)");
@@ -41,6 +47,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "Folder the bundle server serves (built from content/)");
     app.add_option("--http-port", httpPort, "Loopback port of the bundle server (0: any free port)")
         ->check(CLI::Range(0, 65535));
+    app.add_option("--accounts", accountsFile, "The accounts the login accepts (default: content/devserver/accounts.txt)");
+    app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -62,11 +70,23 @@ int main(int argc, char** argv) {
         board.selector = static_cast<std::uint8_t>(selector);
         server.SetKeyBoardOnAccept(board);
         const testing_support::TTestPlayer player;
-        // The mark lists (3/92) go to the game scene's hub, so they wait for the
-        // login flow that opens it.
-        server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
-                                         testing_support::FullSlotListMessage(player.bag),
-                                         testing_support::GroupListMessage(player.groups)});
+        std::vector<std::string> playerData{testing_support::PlayerInfoMessage(player),
+                                            testing_support::FullSlotListMessage(player.bag)};
+        std::optional<testing_support::LoginServerScript> login;
+        if (noLogin) {
+            server.SetMessagesAfterKeyBoard(std::move(playerData));
+        } else {
+            login.emplace(testing_support::LoginServerScript::LoadAccounts(accountsFile));
+            login->SetAfterLogin(std::move(playerData));
+            // The mark lists go to the game scene's hub, entered after 2/34.
+            login->SetAfterLevelReady({testing_support::MarkListsMessage(player.markLists)});
+            login->SetLog([](const std::string& line) {
+                std::printf("devserver: %s\n", line.c_str());
+                std::fflush(stdout);
+            });
+            server.SetMessagesAfterKeyBoard({testing_support::LoginServerScript::GreetingMessage()});
+            server.SetResponder([&login](std::string_view payload) { return login->Answer(payload); });
+        }
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));

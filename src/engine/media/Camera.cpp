@@ -1,5 +1,7 @@
 #include "engine/media/Camera.h"
 
+#include "engine/objects/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,9 @@
 namespace engine {
 
 ENGINE_REGISTER(Camera);
+ENGINE_FIELDS(Camera, ENGINE_FIELD_AS(orthographic_, "orthographic"), ENGINE_FIELD_AS(orthographicSize_, "orthographicSize"),
+              ENGINE_FIELD_AS(near_, "nearClipPlane"), ENGINE_FIELD_AS(far_, "farClipPlane"),
+              ENGINE_FIELD_AS(depth_, "depth"), ENGINE_FIELD_AS(cullingMask_, "cullingMask"));
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/objects/Fields.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/math/OrientedBox.h"
 #include "engine/objects/Transform.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 ENGINE_REGISTER(BoxCollider);
+ENGINE_FIELDS(BoxCollider, ENGINE_FIELD_AS(center_, "center"), ENGINE_FIELD_AS(size_, "size"));
 
 bool BoxCollider::GetWorldBox(OrientedBox& box) const {
     if (!gameObject()) return false;

@@ -1,0 +1,81 @@
+#include "login/CFileCredentialStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/objects/Errors.h"
+
+namespace json = boost::json;
+
+CFileCredentialStore::CFileCredentialStore(std::filesystem::path file) : file_(std::move(file)) {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0) {
+        if (errno == ENOENT) return;
+        throw engine::IOError("credential file " + file_.string() + ": " + std::strerror(errno));
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        throw engine::IOError("credential file " + file_.string() + " is open to others; it must have mode 0600");
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
+        throw engine::IOError("credential file " + file_.string() + " is too large");
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) throw engine::IOError("credential file " + file_.string() + " cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::system::error_code ec;
+    json::value root = json::parse(text.str(), ec);
+    if (ec || !root.is_object()) throw engine::FormatError("credential file " + file_.string() + " is not an object");
+    for (const auto& [key, value] : root.get_object()) {
+        if (!value.is_string())
+            throw engine::FormatError("credential file " + file_.string() + ": a value is not a text");
+        values_.emplace(std::string(key), std::string(value.get_string()));
+    }
+}
+
+std::optional<std::string> CFileCredentialStore::Get(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void CFileCredentialStore::Set(std::string_view key, std::string_view credential) {
+    if (credential.empty()) {
+        auto it = values_.find(key);
+        if (it == values_.end()) return;
+        values_.erase(it);
+    } else {
+        values_.insert_or_assign(std::string(key), std::string(credential));
+    }
+    Write();
+}
+
+void CFileCredentialStore::Write() const {
+    json::object root;
+    for (const auto& [key, value] : values_) root[key] = value;
+    const std::string text = json::serialize(root);
+    const std::filesystem::path temp = file_.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw engine::IOError("credential file " + temp.string() + ": " + std::strerror(errno));
+    // An older temporary file keeps its mode through O_CREAT; set it again.
+    bool ok = ::fchmod(fd, 0600) == 0;
+    std::size_t written = 0;
+    while (ok && written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) written += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || ::rename(temp.c_str(), file_.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        throw engine::IOError("credential file " + file_.string() + " cannot be written: " + reason);
+    }
+}
