@@ -81,6 +81,25 @@ engine::Object* CBundleObjectCache::GetObject(std::string_view name) {
     return nullptr;
 }
 
+engine::GameObject* CBundleObjectCache::CloneObject(std::string_view name, engine::GameObject* parent) {
+    engine::Object* cached = GetObject(name);
+    engine::GameObject* clone = nullptr;
+    if (auto* object = dynamic_cast<engine::GameObject*>(cached)) {
+        clone = engine::Object::Instantiate(object);
+    } else if (auto* prefab = dynamic_cast<engine::Prefab*>(cached)) {
+        clone = engine::Object::Instantiate(prefab);
+    }
+    if (!clone) return nullptr;
+    clone->SetActive(false);
+    if (parent) clone->transform()->SetParent(parent->transform(), false);
+    std::string cloneName = clone->name();
+    const std::string_view suffix = engine::Object::kCloneSuffix;
+    if (cloneName.size() >= suffix.size() && cloneName.ends_with(suffix))
+        cloneName.erase(cloneName.size() - suffix.size());
+    clone->set_name(cloneName);
+    return clone;
+}
+
 bool CBundleObjectCache::IsNameListed(std::string_view bundleName) const {
     return std::find(names_.begin(), names_.end(), bundleName) != names_.end();
 }

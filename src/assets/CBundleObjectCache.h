@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CStateBadge;
@@ -49,6 +50,18 @@ public:
     // else the bundle is asked for once.
     engine::Object* GetObject(std::string_view name);
     bool IsNameListed(std::string_view bundleName) const;
+    // The cached object of that name instantiated under the parent, inactive,
+    // named without the engine's clone suffix; none when the cache has none.
+    engine::GameObject* CloneObject(std::string_view name, engine::GameObject* parent);
+    // The same, answering the clone's T; none (and no clone kept) without one.
+    template <class T>
+    T* CloneObject(std::string_view name, engine::GameObject* parent) {
+        engine::GameObject* clone = CloneObject(name, parent);
+        if (!clone) return nullptr;
+        if (T* component = clone->GetComponent<T>()) return component;
+        engine::Object::DestroyImmediate(clone);
+        return nullptr;
+    }
     UIAtlas* GetSpriteAtlas(std::string_view objectName, std::string_view childPath);
     void LoadObject(std::string_view name);
     void AddWaiter(CStateBadge* waiter);

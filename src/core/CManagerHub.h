@@ -23,6 +23,7 @@ class CHoldMarker;
 class CItemMarkLists;
 class CLoadingController;
 class CRequestThrottle;
+class CSessionInfoWindow;
 class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
@@ -57,6 +58,7 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        SessionInfoWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -82,6 +84,7 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kSessionInfoWindowRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -139,6 +142,10 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // The player information window, on its own child of the hub.
+    CSessionInfoWindow* GetSessionInfoWindow() const {
+        return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);
+    }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
