@@ -21,6 +21,7 @@
 #include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
 #include "player/CPlayerInfo.h"
+#include "player/CUIClickSound.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "services/CCommonUtil.h"
 #include "support/ScriptedGameServer.h"
@@ -513,6 +514,49 @@ TEST_F(SessionInfoWindowTest, APendingSoundIsTakenOnlyWhenNoneWaits) {
     window->OnUseButton(RowOf(kStone));
     EXPECT_TRUE(window->GetPendingSound().empty()) << "the next use press plays it";
     EXPECT_TRUE(window->SetPendingSound("bell"));
+}
+
+// The player record's setters refresh what the window shows: the gauges and
+// amounts while it is shown, the badges whenever it exists.
+TEST_F(SessionInfoWindowTest, ThePlayerRecordsSettersRefreshTheShownWindow) {
+    Hold({{3, kPass, 1, 0}});
+    session->SetModule48Count(4);
+    session->SetModule48State(1);
+    Open();
+    session->SetStat1(6);
+    session->SetStat2(0);
+    EXPECT_EQ(Under<UILabel>(Root(), W::kBar1ValuePath)->text(), "6");
+    EXPECT_EQ(Under<UILabel>(Root(), W::kBar1MaximumPath)->text(), "/1");
+    session->SetStat3(2);
+    session->SetStat4(8);
+    EXPECT_FLOAT_EQ(Under<UISlider>(Root(), W::kBar2SliderPath)->sliderValue(), 0.25f);
+    session->SetCurrency1(321);
+    session->SetCurrency2(654);
+    EXPECT_EQ(Under<UILabel>(Root(), W::kCurrency1Path)->text(), "321");
+    EXPECT_EQ(Under<UILabel>(Root(), W::kCurrency2Path)->text(), "654");
+    session->SetModule19Value(77);
+    EXPECT_EQ(Under<UILabel>(Root(), "Badges/Badge2")->text(), "77");
+    session->SetModule19Flag(0);
+    EXPECT_FALSE(Active(CCommonUtil::FindChild(Root(), "Badges/Badge1")));
+
+    // The module 48 state message re-enables the kind-20 row's button.
+    CImageButton* third = RowButton(static_cast<std::size_t>(RowOf(kPass)), W::kThirdButtonName);
+    EXPECT_FALSE(third->IsEnabled());
+    session->OnModule48State(std::string({48, 2, 0}));  // module, command, state 0
+    EXPECT_TRUE(third->IsEnabled());
+    EXPECT_EQ(LabelText(static_cast<std::size_t>(RowOf(kPass)), W::kCountLabelName), "1 left today, 4 in all");
+
+    // Hidden, the gauges stay as they were.
+    window->SetShown(false);
+    session->SetStat1(9);
+    EXPECT_EQ(Under<UILabel>(Root(), W::kBar1ValuePath)->text(), "6");
+}
+
+TEST_F(SessionInfoWindowTest, TheCloseButtonsClickSoundWaitsForTheNextUsePress) {
+    EXPECT_TRUE(CUIClickSound::TryDeferSound(CUIClickSound::kDeferredKey, "page_turn"));
+    EXPECT_EQ(window->GetPendingSound(), "page_turn");
+    EXPECT_FALSE(CUIClickSound::TryDeferSound(CUIClickSound::kDeferredKey, "other")) << "one sound waits at a time";
+    EXPECT_FALSE(CUIClickSound::TryDeferSound("Elsewhere_btn", "other"));
 }
 
 }  // namespace
