@@ -26,6 +26,8 @@ class CRequestThrottle;
 class CSessionInfoWindow;
 class CSignedWebRequest;
 class CModule19Controller;
+class CModule19Window;
+class CModule27DetailWindow;
 class CSlotListWindow;
 class TEventContent;
 
@@ -59,6 +61,8 @@ public:
         HoldMarker,
         Module19Controller,
         SessionInfoWindow,
+        Module19Window,
+        Module27DetailWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -142,6 +146,11 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // None until the window is made.
+    CModule19Window* GetModule19Window() const { return GetSlot<CModule19Window>(ESlot::Module19Window); }
+    CModule27DetailWindow* GetModule27DetailWindow() const {
+        return GetSlot<CModule27DetailWindow>(ESlot::Module27DetailWindow);
+    }
     // The player information window, on its own child of the hub.
     CSessionInfoWindow* GetSessionInfoWindow() const {
         return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);

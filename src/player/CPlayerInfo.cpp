@@ -12,6 +12,7 @@
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
 #include "screens/player/CSessionInfoWindow.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
 
 // The window refreshes of the setters below run through the hub and only for
@@ -168,6 +169,10 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     // joins: CMainWindow (ShowCurrency1)
     // joins: CModule27Window (GetCurrency1Label)
     // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
+    // The new balance answers the pending purchase.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow())
+            if (detail->GetPurchaseLock()->IsLocked()) detail->GetPurchaseLock()->Reset();
     // joins: CModule43Window (ShowCurrency1)
     // joins: CModule37Window (ShowCurrency1 when shown)
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency1();

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "feedback/CTipManager.h"
 #include "player/CPlayerInfo.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UIDragPanelContents.h"
@@ -659,9 +660,10 @@ void CSessionInfoWindow::OnShowDetails() {
         const TSessionInfoRow* record = RowAt(selectedRow_);
         const CDataTable01Row* itemRow = record ? ItemRow(record->itemId) : nullptr;
         if (!itemRow) return;
-        // joins: CModule27DetailWindow (Show(GetRoot(), a copy of the item row))
-        CScreenLogger::Log(fmt::format("player information: details of item {} wait for the detail window",
-                                       itemRow->Data().id));
+        CManagerHub* hub = AppGlobals::GetHub();
+        CModule27DetailWindow* detail = hub ? hub->GetModule27DetailWindow() : nullptr;
+        if (!detail) throw engine::NullReferenceError("player information window: no goods detail window");
+        detail->Show(GetRoot(), *itemRow);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -23,6 +23,7 @@
 #include "player/CPlayerInfo.h"
 #include "player/CUIClickSound.h"
 #include "screens/player/CSessionInfoWindow.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "support/ScriptedGameServer.h"
 #include "toolkit/SpringPanel.h"
@@ -484,6 +485,12 @@ TEST_F(SessionInfoWindowTest, AnUnownedRowAsksBeforeShowingTheItemsDetails) {
     EXPECT_EQ(dialog->GetTextLabel()->text(), T(W::kDetailsAskText));
     EXPECT_EQ(window->GetSelectedRow(), relic);
     EXPECT_TRUE(list->GetUseRequests().empty());
+
+    auto* detail = engine::GameObject::Create("Detail")->AddComponent<CModule27DetailWindow>();
+    dialog->GetConfirmButton()->OnClick();
+    ASSERT_TRUE(detail->GetShownRow().has_value());
+    EXPECT_EQ(detail->GetShownRow()->Data().id, kRelic);
+    EXPECT_EQ(detail->GetOwner(), Root());
 }
 
 TEST_F(SessionInfoWindowTest, ClosingDropsTheRowsAndReopeningBuildsThemFromTheTemplate) {
