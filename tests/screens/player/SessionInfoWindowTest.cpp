@@ -472,6 +472,16 @@ TEST_F(SessionInfoWindowTest, ACancelledOrForeignConfirmationNeverLetsAUseThroug
     window->OnUseButton(seal);
     EXPECT_TRUE(dialog->IsShown()) << "the crest's confirmation does not cover the seal";
     EXPECT_EQ(list->GetUseRequests(), std::vector<std::int32_t>{4});
+
+    // Another question takes the dialog over and is answered: the seal's
+    // question was never confirmed, so its next press asks again.
+    int other = 0;
+    dialog->Show(nullptr, "Something else?", [&] { ++other; }, nullptr, 0);
+    dialog->GetConfirmButton()->OnClick();
+    EXPECT_EQ(other, 1);
+    window->OnUseButton(seal);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(list->GetUseRequests(), std::vector<std::int32_t>{4});
 }
 
 TEST_F(SessionInfoWindowTest, AnUnownedRowAsksBeforeShowingTheItemsDetails) {
