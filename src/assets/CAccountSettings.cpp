@@ -69,7 +69,7 @@ void CAccountSettings::LoadSwitches() {
 
 const TModule3Cmd69Entry* CAccountSettings::GetListEntry(std::int32_t itemId) {
     const CModule3Cmd69List* list = ItemList();
-    return list ? list->GetById(itemId) : nullptr;
+    return list ? list->FindByItemId(itemId) : nullptr;
 }
 
 bool CAccountSettings::HasItem10002() {

@@ -82,7 +82,7 @@ engine::Object* CBundleObjectCache::GetObject(std::string_view name) {
     return nullptr;
 }
 
-engine::GameObject* CBundleObjectCache::CloneObjectUnder(std::string_view name, engine::GameObject* parent) {
+engine::GameObject* CBundleObjectCache::CloneObject(std::string_view name, engine::GameObject* parent) {
     if (name.empty() || !parent) return nullptr;
     engine::Object* original = GetObject(name);
     if (!original) return nullptr;

@@ -50,19 +50,19 @@ public:
     // else the bundle is asked for once.
     engine::Object* GetObject(std::string_view name);
     bool IsNameListed(std::string_view bundleName) const;
-    UIAtlas* GetSpriteAtlas(std::string_view objectName, std::string_view childPath);
-    // A copy of the named object (GetObject) under the parent, deactivated,
-    // the engine's clone suffix taken off its name; none for an empty name,
-    // a missing parent or no such object.
-    engine::GameObject* CloneObjectUnder(std::string_view name, engine::GameObject* parent);
-    // The copy's T, added when it has none.
+    // The cached object of that name instantiated under the parent, inactive,
+    // named without the engine's clone suffix; none for an empty name, a
+    // missing parent or no such object.
+    engine::GameObject* CloneObject(std::string_view name, engine::GameObject* parent);
+    // The same, answering the clone's T (added when the clone has none).
     template <class T>
     T* CloneObject(std::string_view name, engine::GameObject* parent) {
-        engine::GameObject* copy = CloneObjectUnder(name, parent);
+        engine::GameObject* copy = CloneObject(name, parent);
         if (!copy) return nullptr;
         T* found = copy->GetComponent<T>();
         return found ? found : copy->AddComponent<T>();
     }
+    UIAtlas* GetSpriteAtlas(std::string_view objectName, std::string_view childPath);
     void LoadObject(std::string_view name);
     void AddWaiter(CStateBadge* waiter);
     void OnBundleLoaded(std::string_view bundleName);

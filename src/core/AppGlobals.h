@@ -238,6 +238,9 @@ public:
     // The main controller's tip manager and wait indicator; none without them.
     static CTipManager* GetMessageUI();
     static CWaitIndicator* GetWaitIndicator();
+    // A local wait of the wait indicator under a text key; nothing without it.
+    static void BeginLocalWait(std::string_view key);
+    static void EndLocalWait(std::string_view key);
 
     // Forgets every slot and switch of every layer (each process-wide slot's
     // hook in the reset registry): the state of a fresh process.

@@ -204,17 +204,28 @@ bool CMainController::OpenWaitingBundle(std::string_view name, std::int32_t kind
     (void)value;  // the hub keeps one field: the mode
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return false;
-    // The request (kind 7 stays 7, every other becomes 5; the completion
-    // code is `kind`, versioned) is refused without a download manager.
-    // joins: CDownloadManager
-    (void)name;
-    (void)kind;
-    const bool requested = false;
-    if (!requested) return false;
-    // joins: CWaitIndicator
+    // Kind 7 stays 7, every other becomes 5; the completion code is `kind`.
+    const std::int32_t requestKind = kind == kSceneBundleKind ? kSceneBundleKind : kObjectBundleKind;
+    if (!AppGlobals::RequestBundle(name, requestKind, true, kind, true)) return false;
+    // The wait ends as the download does, arrived or failed.
+    AppGlobals::BeginLocalWait(name);
+    if (std::find(waitingBundles_.begin(), waitingBundles_.end(), name) == waitingBundles_.end())
+        waitingBundles_.emplace_back(name);
     hub->SetGameState(CManagerHub::kStateWaitingBundle);
     hub->SetWaitMode(mode);
     return true;
+}
+
+void CMainController::EndBundleWait(std::string_view name) {
+    const auto it = std::find(waitingBundles_.begin(), waitingBundles_.end(), name);
+    if (it == waitingBundles_.end()) return;
+    waitingBundles_.erase(it);
+    AppGlobals::EndLocalWait(name);
+    // With nothing left to wait for, play goes on (the hub then lets go of
+    // the bundles it marked meanwhile).
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (waitingBundles_.empty() && hub && hub->GetGameState() == CManagerHub::kStateWaitingBundle)
+        hub->SetGameState(CManagerHub::kStateMainPlay);
 }
 
 void CMainController::OnServerWaitTimeout() {
@@ -241,7 +252,9 @@ void CMainController::OnModule36Cmd1() {
 bool CMainController::OnDownloadDone(const TDownloadResult& result) {
     try {
         AppGlobals::GetNameRegistry().SetKind(result.name, CNameRegistry::kSourceBundle);
-        return downloadRouter_.Route(result, true);
+        const bool routed = downloadRouter_.Route(result, true);
+        EndBundleWait(result.name);
+        return routed;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         return false;
@@ -252,7 +265,9 @@ bool CMainController::OnDownloadFailed(const TDownloadResult& result) {
     try {
         // The localized text joins with the text table; until then its id stands in.
         CScreenLogger::LogError(fmt::format("[{}] {}", kDownloadFailedTextId, result.name));
-        return downloadRouter_.Route(result, false);
+        const bool routed = downloadRouter_.Route(result, false);
+        EndBundleWait(result.name);
+        return routed;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         return false;

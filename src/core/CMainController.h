@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CDownloadRouter.h"
 #include "core/CSlotStore.h"
@@ -88,6 +89,10 @@ public:
     };
 
     static constexpr int kTargetFrameRate = 60;
+    // The download kinds of a waited-for bundle: scenes keep theirs, every
+    // other bundle is fetched as an object bundle.
+    static constexpr std::int32_t kSceneBundleKind = 7;
+    static constexpr std::int32_t kObjectBundleKind = 5;
     // Where the developer menu is drawn while the debug flag is on.
     static constexpr float kDebugMenuX = 10.0f;
     static constexpr float kDebugMenuY = 10.0f;
@@ -266,6 +271,10 @@ public:
     // Requests a bundle scene and waits for it in game state 5, keeping
     // `mode` in the hub; false without a hub or when the request is refused.
     bool OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode, std::int32_t value);
+    // The bundles asked for by OpenWaitingBundle whose download has not ended.
+    const std::vector<std::string>& GetWaitingBundles() const noexcept { return waitingBundles_; }
+    // Ends the wait OpenWaitingBundle began for the name; nothing for another name.
+    void EndBundleWait(std::string_view name);
     // The server wait of an event ran out.
     void OnServerWaitTimeout();
 
@@ -320,6 +329,7 @@ private:
     CSlotStore<EPart> parts_;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
+    std::vector<std::string> waitingBundles_;
     std::string serverMode_;
     std::string serverValue_;
     std::string downloadBaseAddress_;

@@ -30,10 +30,12 @@ class CScreenEffects;
 class CSignedWebRequest;
 class CModule19Controller;
 class CProgressController;
+class CSessionInfoWindow;
+class CModule19Window;
+class CModule27DetailWindow;
 class CSlotListWindow;
 class TEventContent;
 class CMainWindow;
-class CModule19Window;
 class CModule10Window;
 class CModule29Window;
 class CModule14Window;
@@ -85,6 +87,8 @@ public:
         GuideController,
         GroupDetailWindow,
         ProgressController,
+        SessionInfoWindow,
+        Module27DetailWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -138,6 +142,7 @@ public:
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
     static constexpr int kGroupDetailWindowRow = 45;
+    static constexpr int kSessionInfoWindowRow = 48;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -218,6 +223,14 @@ public:
     // Recomputes the hub-driven parts of the main window (badges, notice
     // marker); errors are logged.
     void RefreshMainWindow();
+    // None until the window is made.
+    CModule27DetailWindow* GetModule27DetailWindow() const {
+        return GetSlot<CModule27DetailWindow>(ESlot::Module27DetailWindow);
+    }
+    // The player information window, on its own child of the hub.
+    CSessionInfoWindow* GetSessionInfoWindow() const {
+        return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);
+    }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

@@ -4,6 +4,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "screens/module19/CModule19Window.h"
 
 ENGINE_REGISTER(CWaitIndicator, ENGINE_METHOD(Refresh), ENGINE_METHOD(DumpKeys));
 
@@ -57,7 +58,8 @@ void CWaitIndicator::Refresh() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
     hub->RefreshGameState();
-    // joins: CModule19Window (OnWaitEnded once not busy, when the hub has the window)
+    if (!busy_)
+        if (CModule19Window* window = hub->GetModule19Window()) window->OnWaitEnded();
 }
 
 void CWaitIndicator::DumpKeys() {

@@ -56,3 +56,11 @@ CWaitIndicator* AppGlobals::GetWaitIndicator() {
     CMainController* mc = GetMainController();
     return mc ? mc->GetWaitIndicator() : nullptr;
 }
+
+void AppGlobals::BeginLocalWait(std::string_view key) {
+    if (CWaitIndicator* wait = GetWaitIndicator()) wait->BeginWait(TWaitKey(key));
+}
+
+void AppGlobals::EndLocalWait(std::string_view key) {
+    if (CWaitIndicator* wait = GetWaitIndicator()) wait->EndWait(TWaitKey(key));
+}

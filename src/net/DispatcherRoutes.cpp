@@ -7,6 +7,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "data/CTextManager.h"
 #include "engine/objects/Errors.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr ERouteResult kHandled = ERouteResult::Handled;
 constexpr ERouteResult kNotInBuild = ERouteResult::NotInBuild;
+// Result code 22's question and the message box's confirm-only kind.
+constexpr std::int32_t kExternalHookText = 500041;
+constexpr int kMessageBoxConfirmOnly = 1;
 
 CPlayerInfo& RequireSession() {
     CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
@@ -74,6 +78,14 @@ ERouteResult OpenServerUrl(TRouteInput& input) {
 
 ERouteResult NotBuilt(TRouteInput&) { return kNotInBuild; }
 
+// Confirming the box runs the application's external hook.
+ERouteResult ShowExternalHookBox(TRouteInput& input) {
+    AppGlobals::ShowMessageBox(input.connection.gameObject(), CTextManager::GetText(kExternalHookText), [] {
+        if (CMainController* mc = AppGlobals::GetMainController()) mc->CallExternalHook();
+    }, kMessageBoxConfirmOnly);
+    return kHandled;
+}
+
 // The follow-ups of codes 2, 3, 15 and 17 act on receivers that are only
 // there at times; until they are built they are absent.
 // joins: CDragListScreen
@@ -91,7 +103,7 @@ constexpr TResultRow kResults[] = {
     {18, 2300002, nullptr},
     {19, 0, &OpenServerUrl},
     {20, 0, &NotBuilt},  // joins: CGroupWindow
-    {22, 0, &NotBuilt},  // the message box of text 500041 joins with AppGlobals.ShowMessageBox
+    {22, 0, &ShowExternalHookBox},
 };
 
 ERouteResult Result(TRouteInput& input) {

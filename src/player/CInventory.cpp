@@ -650,11 +650,17 @@ void CInventory::ShowSellConfirm() {
 }
 
 void CInventory::ShowKeepSellConfirm() {
-    // joins: CMessageBox (two actions, SellSelected first)
-    ShowDialog("message box",
+    engine::Ref<CInventory> self(this);
+    // Both buttons: the first sells, the second only closes the box and the
+    // kept selection stays as it is.
+    AppGlobals::ShowMessageBox(nullptr,
                fmt::format("{}{}{}{}{}{}{}{}{}{}{}", Text(kTextSellCount), kSeparator1, Text(kTextKeepFirst),
                            kSeparator2, Text(kTextKeepSecond), kSeparator3, Text(kTextGained), selectedValue_,
-                           Text(kTextSellValue), kSeparator3, Text(kTextSellAsk)));
+                           Text(kTextSellValue), kSeparator3, Text(kTextSellAsk)),
+               [self] {
+                   if (CInventory* inventory = self.get()) inventory->SellSelected();
+               },
+               nullptr, 0);
 }
 
 void CInventory::SellSelected() {

@@ -10,6 +10,7 @@
 #include "data/CTextManager.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
+#include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
@@ -225,8 +226,7 @@ void CItemMarkLists::Send(const std::string& request) {
 }
 
 void CItemMarkLists::ShowTip(std::int32_t textId) {
-    // joins: CTipManager (ShowTip)
-    CScreenLogger::Log(fmt::format("tip: {}", CTextManager::GetText(textId)));
+    if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTip(CTextManager::GetText(textId), false);
 }
 
 bool CItemMarkLists::SendLists(const TListCopy& lists) {

@@ -12,6 +12,8 @@
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/player/CSessionInfoWindow.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
 
 // The window refreshes of the setters below run through the hub and only for
@@ -25,6 +27,16 @@ bool HubExists() { return AppGlobals::GetHub() != nullptr; }
 CMainWindow* MainWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetMainWindow() : nullptr;
+}
+
+CSessionInfoWindow* SessionInfoWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetSessionInfoWindow() : nullptr;
+}
+
+CSessionInfoWindow* ShownSessionInfoWindow() {
+    CSessionInfoWindow* window = SessionInfoWindow();
+    return window && window->IsShown() ? window : nullptr;
 }
 
 }  // namespace
@@ -165,9 +177,13 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     if (CMainWindow* w = MainWindow()) w->ShowCurrency1(currency1_);
     // joins: CModule27Window (GetCurrency1Label)
     // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
+    // The new balance answers the pending purchase.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow())
+            if (detail->GetPurchaseLock()->IsLocked()) detail->GetPurchaseLock()->Reset();
     // joins: CModule43Window (ShowCurrency1)
     // joins: CModule37Window (ShowCurrency1 when shown)
-    // joins: CSessionInfoWindow (ShowCurrency1 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency1();
 }
 
 void CPlayerInfo::SetCurrency2(std::int64_t amount) {
@@ -179,7 +195,7 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     // joins: CBagWindow (ShowCurrency2 when shown)
     // joins: CModule37Window (ShowCurrency2 when shown)
     // joins: CModule12Window (RefreshValueLabel)
-    // joins: CSessionInfoWindow (ShowCurrency2 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency2();
 }
 
 void CPlayerInfo::SetCurrency3(std::int64_t amount) { currency3_ = static_cast<std::int32_t>(amount); }
@@ -189,7 +205,7 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
     stat1_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat1(stat1_);
-    // joins: CSessionInfoWindow (ShowGauge1 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar1();
     // joins: CModule21Window (ShowStat1)
     // A rise is the recovery the auto mode waits for.
     if (stat1_ > old)
@@ -201,7 +217,7 @@ void CPlayerInfo::SetStat2(std::int32_t value) {
     stat2_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat2(stat2_);
-    // joins: CSessionInfoWindow (ShowGauge1 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar1();
     // joins: CModule21Window (ShowStat2)
     // joins: CModule42ListWindow (ShowStat2)
 }
@@ -211,7 +227,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     stat3_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat3(stat3_);
-    // joins: CSessionInfoWindow (ShowGauge2 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat3)
     // joins: CCountRelay (SetCount of the group window's relay)
     // joins: CModule19AutoTrigger (TryTrigger when raised, auto mode on and the trigger enabled)
@@ -223,7 +239,7 @@ void CPlayerInfo::SetStat4(std::int32_t value) {
     stat4_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat4(stat4_);
-    // joins: CSessionInfoWindow (ShowGauge2 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat4)
     // joins: CCountRelay (SetSecondCount of the group window's relay)
     // joins: CModule42ListWindow (ShowStat4)
@@ -282,7 +298,7 @@ void CPlayerInfo::SetModule19Flag(std::int32_t value) {
         module19Flag_ = static_cast<std::uint8_t>(value);
         if (!HubExists() || AppGlobals::GetSession() != this) return;
         // joins: CModule19Window (ShowModule19Values)
-        // joins: CSessionInfoWindow (ShowModule19Values)
+        if (CSessionInfoWindow* window = SessionInfoWindow()) window->RefreshBadges();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);
     }
@@ -293,7 +309,7 @@ void CPlayerInfo::SetModule19Value(std::int32_t value) {
         module19Value_ = value;
         if (!HubExists() || AppGlobals::GetSession() != this) return;
         // joins: CModule19Window (ShowModule19Values)
-        // joins: CSessionInfoWindow (ShowModule19Values)
+        if (CSessionInfoWindow* window = SessionInfoWindow()) window->RefreshBadges();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);
     }
@@ -398,12 +414,12 @@ void CPlayerInfo::OnModule48Update(std::string_view message) {
     module48Count_ = count;
     module48State_ = state;
     if (!HubExists()) return;
-    // joins: CSessionInfoWindow (ShowModule48 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshKind20Rows();
 }
 
 void CPlayerInfo::OnModule48State(std::string_view message) {
     CPacketReader in(message);
     module48State_ = in.ReadByte();
     if (!HubExists()) return;
-    // joins: CSessionInfoWindow (ShowModule48 when shown)
+    if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshKind20Rows();
 }

@@ -190,6 +190,9 @@ public:
     std::int32_t GetModule19Value() const noexcept { return module19Value_; }
     void StoreModule19Value(std::int32_t value) { module19Value_ = value; }
     void SetModule19Value(std::int32_t value);
+    // The two module 19 values as the player information window's badges read them.
+    std::uint8_t GetMarkByte() const noexcept { return module19Flag_; }
+    std::int32_t GetMarkValue() const noexcept { return module19Value_; }
     std::uint16_t GetThresholdPoints() const noexcept { return thresholdPoints_; }
     // The progress point (major x 1000 + minor) the server last sent.
     std::uint16_t GetProgressPoint() const noexcept { return thresholdPoints_; }
@@ -208,6 +211,8 @@ public:
     void SetModule48Count(std::int32_t value) { module48Count_ = value; }
     std::uint8_t GetModule48State() const noexcept { return module48State_; }
     void SetModule48State(std::int32_t value) { module48State_ = static_cast<std::uint8_t>(value); }
+    // The module 48 state under the name the player information window uses.
+    std::uint8_t GetModule48Flag() const noexcept { return module48State_; }
     std::int32_t GetIntValue1() const noexcept { return intValue1_; }
     void SetIntValue1(std::int32_t value) { intValue1_ = value; }
     std::int32_t GetIntValue2() const noexcept { return intValue2_; }

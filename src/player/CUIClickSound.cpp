@@ -4,9 +4,11 @@
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "core/CManagerHub.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CClickSoundTable.h"
 #include "engine/objects/GameObject.h"
+#include "screens/player/CSessionInfoWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIButtonMessage.h"
 
@@ -35,8 +37,9 @@ CClickSoundTable* CUIClickSound::GetSoundTable() {
 
 bool CUIClickSound::TryDeferSound(std::string_view key, std::string_view sound) {
     if (key != kDeferredKey || sound.empty()) return false;
-    // joins: CSessionInfoWindow (takes the sound when the hub holds it and it has none waiting)
-    return false;
+    CManagerHub* hub = AppGlobals::GetHub();
+    CSessionInfoWindow* window = hub ? hub->GetSessionInfoWindow() : nullptr;
+    return window && window->SetPendingSound(sound);
 }
 
 std::string CUIClickSound::KeyOf(engine::GameObject* clicked) {

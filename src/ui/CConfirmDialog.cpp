@@ -4,6 +4,7 @@
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UILabel.h"
 #include "ui/CImageButton.h"
@@ -143,8 +144,10 @@ void CConfirmDialog::Report(bool confirm) {
     shownAgain_ = false;
     const bool byMessage = answers_.byMessage;
     answers_.Report(confirm);
-    if (byMessage) return;
-    // joins: CModule27DetailWindow (a cancel releases its purchase lock)
+    if (byMessage || confirm) return;
+    // A cancel lets the goods detail window buy again, whoever asked.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow()) detail->GetPurchaseLock()->Reset();
 }
 
 void CConfirmDialog::OnOk() {

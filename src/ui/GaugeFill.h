@@ -1,10 +1,19 @@
 #pragma once
-// How full a gauge is: value over maximum, a maximum of 0 counted as 1, the
-// fill kept within [0, 1]. Every window's gauges use this one rule.
+// The one rule for a value/maximum gauge: a maximum of 0 counts as 1, so the
+// label never reads 0 and the fill never divides by zero; the fill stays
+// within [0, 1] whatever the two values are.
 
 #include <algorithm>
 
-inline float GaugeFill(double value, double maximum) {
-    const double divisor = maximum == 0.0 ? 1.0 : maximum;
-    return static_cast<float>(std::clamp(value / divisor, 0.0, 1.0));
+namespace gauge {
+
+inline float Maximum(float maximum) noexcept { return maximum == 0.0f ? 1.0f : maximum; }
+
+inline float Fill(float value, float maximum) noexcept {
+    const float fill = value / Maximum(maximum);
+    // A NaN (never from whole values) reads as empty.
+    if (!(fill > 0.0f)) return 0.0f;
+    return std::min(fill, 1.0f);
 }
+
+}  // namespace gauge

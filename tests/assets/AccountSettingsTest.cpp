@@ -30,7 +30,17 @@ protected:
         AppGlobals::GetSession()->accountId = account;
         settings->LoadSwitches();
     }
-    void Hold(std::initializer_list<TModule3Cmd69Entry> entries) { list->Entries().assign(entries); }
+    // Entries of (item id, count), numbered from 1.
+    void Hold(std::initializer_list<std::pair<std::uint16_t, std::int32_t>> held) {
+        list->Entries().clear();
+        for (const auto& [itemId, count] : held) {
+            TModule3Cmd69Entry entry;
+            entry.entryId = static_cast<std::uint8_t>(list->Entries().size() + 1);
+            entry.itemId = itemId;
+            entry.count = count;
+            list->Entries().push_back(entry);
+        }
+    }
 
     CMainController* mc = nullptr;
     CModule3Cmd69List* list = nullptr;
@@ -122,7 +132,13 @@ TEST_F(AccountSettingsTest, HeldItemsCodeNamesThePositionsHeld) {
                            {{20009, 20004}, 6}, {{20008, 20009, 20004}, 7}};
     for (const TCase& c : cases) {
         list->Entries().clear();
-        for (std::int32_t id : c.held) list->Entries().push_back({id, 1});
+        for (std::int32_t id : c.held) {
+            TModule3Cmd69Entry entry;
+            entry.entryId = static_cast<std::uint8_t>(list->Entries().size() + 1);
+            entry.itemId = static_cast<std::uint16_t>(id);
+            entry.count = 1;
+            list->Entries().push_back(entry);
+        }
         EXPECT_EQ(settings->HeldItemsCode(), c.code) << c.held.size();
     }
 }

@@ -152,12 +152,16 @@ TEST_F(MainControllerServices, MessagesWithoutAUseAreLoggedWithTheNetworkLogOnly
     }
 }
 
-TEST_F(MainControllerServices, WaitingForABundleSceneIsRefusedWithoutTheDownloads) {
-    EXPECT_FALSE(mc->OpenWaitingBundle("scene_a", 5, 3, 0));
+// A request the downloads refuse (a name that could leave the bundle
+// folder) or a missing hub starts no wait and changes nothing.
+TEST_F(MainControllerServices, WaitingForABundleSceneIsRefusedWithoutAnAcceptedRequestOrAHub) {
+    EXPECT_FALSE(mc->OpenWaitingBundle("../scene_a", 5, 3, 0));
     EXPECT_EQ(hub->GetGameState(), 2);
     EXPECT_EQ(hub->GetWaitMode(), 0);
+    EXPECT_TRUE(mc->GetWaitingBundles().empty());
     engine::Object::DestroyImmediate(hub->gameObject());
     EXPECT_FALSE(mc->OpenWaitingBundle("scene_a", 5, 3, 0));
+    EXPECT_TRUE(mc->GetWaitingBundles().empty());
 }
 
 TEST_F(MainControllerServices, TheClientTagIsItsLengthTheTextAndThree) {

@@ -5,6 +5,7 @@
 
 #include "core/CoreFixture.h"
 #include "feedback/CWaitIndicator.h"
+#include "screens/module19/CModule19Window.h"
 
 namespace {
 
@@ -47,6 +48,21 @@ TEST_F(WaitIndicatorTest, OverlappingLocalWaitsKeepOneMarkerAndTellTheHubTwice) 
     EXPECT_TRUE(hub->IsUIShown());
     Frame();
     EXPECT_EQ(engine::GameObject::Find(CWaitIndicator::kLocalMarkerName), nullptr) << "destroyed with its last key";
+}
+
+// The module 19 window hears of the end of the wait once, when the last
+// key goes, and runs its deferred start only then.
+TEST_F(WaitIndicatorTest, TheModule19WindowHearsWhenTheWaitEnds) {
+    auto* window = engine::GameObject::Create("Module19")->AddComponent<CModule19Window>();
+    ASSERT_EQ(hub->GetModule19Window(), window);
+    window->refreshPending = 1;
+    wait->BeginWait("local");
+    wait->BeginServerWait("server");
+    wait->EndServerWait("server");
+    EXPECT_EQ(window->refreshPending, 1) << "a local wait is still on";
+    wait->EndWait("local");
+    EXPECT_FALSE(wait->IsBusy());
+    EXPECT_EQ(window->refreshPending, 0);
 }
 
 // Each step: a call with a key, then busy, local and server marker shown,

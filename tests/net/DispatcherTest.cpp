@@ -13,6 +13,9 @@
 #include "net/CNetBoard.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketCodec.h"
+#include "toolkit/UILabel.h"
+#include "ui/CImageButton.h"
+#include "ui/CMessageBox.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ TEST_F(DispatcherTest, EveryBoundCallNamesOneRow) {
 }
 
 TEST_F(DispatcherTest, RowsReachTheirReceivers) {
-    LoadTexts({{100217, "Your request was received"}, {100999, "The server says hello"}});
+    LoadTexts({{100217, "Your request was received"}, {100999, "The server says hello"}, {500041, "Go on outside?"}});
     CTableRegistry* registry = mc->GetTableRegistry();
     ASSERT_NE(registry, nullptr);
     ASSERT_NE(registry->DisabledFeatures(), nullptr);
@@ -53,6 +56,12 @@ TEST_F(DispatcherTest, RowsReachTheirReceivers) {
         std::function<void()> before;
         std::function<bool()> routed;
     } cases[] = {
+        {"5/22 the external hook's question", Head(5, 22) + std::string(3, '\0'), nullptr,
+         [&] {
+             CMessageBox* box = mc->GetMessageBox();
+             return box && box->IsShown() && box->GetTextLabel()->text() == "Go on outside?" &&
+                    !box->GetCancelButton()->gameObject()->activeSelf();
+         }},
         {"2/9 player information", Head(2, 9) + C::EncodeUInt16(1) + C::EncodeByte(4) + "Hero", nullptr,
          [&] { return Session().GetName() == "Hero"; }},
         {"2/37 rename", Head(2, 37) + C::EncodeInt32(3) + "Ann", nullptr, [&] { return Session().GetName() == "Ann"; }},
@@ -114,7 +123,7 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         {Head(2, 49), "Login command 49", false},           {Head(2, 1), "Login command 1", false},
         {Head(6, 2), "Module6 command 2", false},           {Head(6, 1), "Module6 command 1", true},
         {Head(46, 1) + std::string(2, '\0'), "Module46 command 1", true},
-        {Head(5, 22) + std::string(3, '\0'), "Result command 22", true},
+        {Head(5, 22) + std::string(3, '\0'), "Result command 22", false},
         {Head(5, 22) + C::EncodeByte(1) + std::string(2, '\0'), "Result command 22", false},
         {Head(199, 4), "Module199 command 4", false},       {Head(199, 5), "Module199 command 5", true},
     };

@@ -8,6 +8,7 @@
 #include "net/CPacketCodec.h"
 #include "player/CInventory.h"
 #include "ui/CConfirmDialog.h"
+#include "ui/CImageButton.h"
 #include "ui/CMessageBox.h"
 
 namespace {
@@ -204,6 +205,32 @@ TEST_F(InventoryMessagesTest, ASaleIsConfirmedInTheMessageBoxAndAGuardedOneInThe
     box->OnOk();
     ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
     EXPECT_EQ(server.Received()[1].payload, std::string({16, 4, 1, 0, 4, 0}));
+}
+
+// With keep selection on, the box offers both buttons: the first sells the
+// selected slots, the second closes the box and sends nothing.
+TEST_F(InventoryMessagesTest, AKeptSelectionSaleAsksWithBothButtonsAndSellsOnlyOnTheFirst) {
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+    ASSERT_TRUE(server.WaitForClient());
+    ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    ASSERT_NE(MakeHub()->GetConfirmDialog(), nullptr);
+    CMessageBox* box = mc->GetMessageBox();
+    ASSERT_NE(box, nullptr);
+    inventory->OnInventoryMessage(FullList({{.uniqueId = 3, .itemId = 102}}, false));
+    inventory->SetKeepSelection(true);
+    inventory->SelectSlot(3);
+    inventory->ConfirmSell();
+    ASSERT_TRUE(box->IsShown());
+    EXPECT_TRUE(box->GetCancelButton()->gameObject()->activeSelf());
+    box->OnCancel();
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(inventory->GetSelectedList().size(), 1u) << "the selection is kept";
+
+    inventory->ConfirmSell();
+    ASSERT_TRUE(box->IsShown());
+    box->OnOk();
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 1; }));
+    EXPECT_EQ(server.Received()[0].payload, std::string({16, 4, 1, 0, 3, 0}));
 }
 
 }  // namespace

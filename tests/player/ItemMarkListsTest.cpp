@@ -156,7 +156,8 @@ TEST_F(ItemMarkListsTest, SavesSendTheChangesColumnsMarksAndActiveList) {
     CItemMarkLists::TListCopy emptySecond = copy;
     emptySecond.lists[1].fill(0);
     EXPECT_FALSE(lists->SendLists(emptySecond));
-    EXPECT_EQ(LinesWith("tip: List empty").size(), 2u);
+    // The save's own tip, then the refusal's; its repeat is dropped while the first waits.
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Saved", "List empty"}));
 
     ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 2; }));
     const std::string tail = std::string(18, 0) + std::string({4, 3, 2, 1, 2, 0, 0, 0, 0, 0, 9, 0, 0, 0, 6});
@@ -186,7 +187,7 @@ TEST_F(ItemMarkListsTest, ASaveWithATargetStartsTheNextStep) {
     EXPECT_TRUE(lists->SaveLists(copy));  // no target: the save alone
     window->SetCurrentTarget(0x0207);
     EXPECT_FALSE(lists->SaveLists(copy));  // the slots are worth nothing
-    EXPECT_EQ(LinesWith("tip: No value").size(), 1u);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"Saved", "No value"}));
     window->SetSlotValues(40, 8);
     window->SetGaugeCheck(true);
     Session().SetStat3(7);

@@ -10,6 +10,8 @@
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
 #include "ui/CMessageBox.h"
+#include "player/CPlayerInfo.h"
+#include "screens/shop/CModule27DetailWindow.h"
 
 // Receives the dialogs' messages.
 class DialogReceiver : public engine::MonoBehaviour {
@@ -145,6 +147,33 @@ TEST_F(DialogTest, MessageFormsSendToTheirTargetAndAnEmptyMethodSendsNothing) {
     dialog->OnOk();
     EXPECT_EQ(DialogReceiver::got.size(), 2u);
     EXPECT_FALSE(dialog->IsShown());
+}
+
+// A pending purchase is let go by a cancel of the question (whoever asked)
+// and by the new balance; a confirm keeps it.
+TEST_F(DialogTest, ACancelOrTheNewBalanceReleasesThePurchaseLock) {
+    CManagerHub* hub = MakeHub();
+    CConfirmDialog* dialog = hub->GetConfirmDialog();
+    auto* detail = engine::GameObject::Create("Detail")->AddComponent<CModule27DetailWindow>();
+    ASSERT_EQ(hub->GetModule27DetailWindow(), detail);
+    CPurchaseLock* lock = detail->GetPurchaseLock();
+
+    lock->Lock();
+    dialog->Show(nullptr, "Buy?", [] {}, nullptr, 0);
+    dialog->OnOk();
+    EXPECT_TRUE(lock->IsLocked()) << "a confirmed purchase stays pending";
+    dialog->Show(nullptr, "Buy?", [] {}, nullptr, 0);
+    dialog->OnCancel();
+    EXPECT_FALSE(lock->IsLocked());
+
+    lock->Lock();
+    lock->timing = true;
+    lock->elapsed = 1.5f;
+    CPlayerInfo record(1);
+    record.SetCurrency1(90);
+    EXPECT_FALSE(lock->IsLocked());
+    EXPECT_FALSE(lock->timing);
+    EXPECT_EQ(lock->elapsed, 0.0f);
 }
 
 }  // namespace

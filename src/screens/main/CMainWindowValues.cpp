@@ -87,31 +87,32 @@ void CMainWindow::ShowLevel(std::uint8_t level) { SetText(levelLabel_.get(), std
 
 void CMainWindow::ShowStat1(std::uint16_t value) {
     SetText(statLabels_[0].get(), std::to_string(value));
-    if (CPlayerInfo* local = LocalRecord()) SetGauge(gauge1_.get(), GaugeFill(value, local->GetStat2()));
+    if (CPlayerInfo* local = LocalRecord()) SetGauge(gauge1_.get(), gauge::Fill(value, local->GetStat2()));
 }
 
 void CMainWindow::ShowStat2(std::uint16_t value) {
     SetText(statLabels_[1].get(), CTextManager::GetText(kMaximumPrefixText) + std::to_string(value));
     if (std::optional<float> current = ParsedNumber(statLabels_[0].get()))
-        SetGauge(gauge1_.get(), GaugeFill(*current, value));
+        SetGauge(gauge1_.get(), gauge::Fill(*current, value));
 }
 
 void CMainWindow::ShowStat3(std::uint16_t value) {
     SetText(statLabels_[2].get(), std::to_string(value));
-    if (CPlayerInfo* local = LocalRecord()) SetGauge(gauge2_.get(), GaugeFill(value, local->GetStat4()));
+    if (CPlayerInfo* local = LocalRecord()) SetGauge(gauge2_.get(), gauge::Fill(value, local->GetStat4()));
 }
 
 void CMainWindow::ShowStat4(std::uint16_t value) {
     if (!GetRoot()) return;
     SetText(statLabels_[3].get(), CTextManager::GetText(kMaximumPrefixText) + std::to_string(value));
     if (std::optional<float> current = ParsedNumber(statLabels_[2].get()))
-        SetGauge(gauge2_.get(), GaugeFill(*current, value));
+        SetGauge(gauge2_.get(), gauge::Fill(*current, value));
 }
 
 void CMainWindow::ShowExpGauge() {
     if (!GetRoot()) return;
     if (CPlayerInfo* local = LocalRecord())
-        SetGauge(expGauge_.get(), GaugeFill(local->GetExp(), local->GetExpToNextLevel()));
+        SetGauge(expGauge_.get(),
+                 gauge::Fill(static_cast<float>(local->GetExp()), static_cast<float>(local->GetExpToNextLevel())));
 }
 
 void CMainWindow::ShowExpToNextLevel() {
