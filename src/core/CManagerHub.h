@@ -16,6 +16,8 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CAssetRequestList;
+class CAssetStore;
 class CBattleController;
 class CConfirmDialog;
 class CDragListScreen;
@@ -25,6 +27,7 @@ class CLoadingController;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
+class CPrefabSpawner;
 class CSlotListWindow;
 class TEventContent;
 
@@ -57,6 +60,9 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        AssetStore,
+        AssetRequestList,
+        PrefabSpawner,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -82,6 +88,9 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kAssetStoreRow = 45;
+    static constexpr int kAssetRequestListRow = 46;
+    static constexpr int kPrefabSpawnerRow = 47;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -139,6 +148,11 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // The pools of reusable objects, the item icon bookkeeping and the named
+    // prefab instances, each on the hub's own object.
+    CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
+    CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
+    CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
