@@ -7,6 +7,7 @@
 
 #include "WidgetsFixture.h"
 #include "assets/CAssetStore.h"
+#include "assets/CBundleCache.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "player/CPlayerInfo.h"
@@ -174,6 +175,45 @@ TEST_F(ItemIconTest, TheRequestListKeepsItsRecordsByNameAndTarget) {
     EXPECT_EQ(requests->Fetch("Shop"), nullptr);  // the shared prefab has not arrived
     EXPECT_EQ(CAssetRequestList::IdOfBundle("icon_x"), 0);
     EXPECT_EQ(CAssetRequestList::IdOfBundle("icon_ 42 "), 42);
+}
+
+}  // namespace
+
+namespace {
+
+class AssetRequestTrimTest : public ItemIconTest {
+protected:
+    // A kept object bundle of that name, as a finished download leaves it.
+    void KeepBundle(const std::string& name) {
+        WriteIconBundle(name, CItemIcon::kIconChildName, "gem");
+        auto request = std::make_shared<engine::WWW>("file://" + (site.path() / BundlePath(name).substr(1)).string());
+        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        CBundleCache::Get()->Add(name, request, CItemIcon::kRequestKind);
+    }
+};
+
+TEST_F(AssetRequestTrimTest, TwentyTwoRequestedIdsLetTheTrimUnloadWhatNoRecordedIconShows) {
+    for (const char* name : {"icon_40", "icon_21", "icon_22"}) KeepBundle(name);
+    CItemIcon* shown = MakeIcon("Shown");
+    shown->SetSlot(Record(301, 1));  // icon 40, from the kept bundle
+    ASSERT_NE(shown->GetIconObject(), nullptr);
+    requests->AddEntry("Bag", shown);
+    for (std::int32_t id = 1; id <= 20; ++id) requests->AddRequestedId(id);  // with 40: 21 ids
+    requests->Trim();
+    EXPECT_EQ(requests->GetRequestedIds().size(), 21u);
+    EXPECT_TRUE(CBundleCache::Get()->Contains("icon_21"));
+
+    requests->AddRequestedId(21);
+    requests->AddRequestedId(22);  // 23 ids
+    requests->Trim();
+    CBundleCache* cache = CBundleCache::Get();
+    EXPECT_FALSE(cache->Contains("icon_21"));
+    EXPECT_FALSE(cache->Contains("icon_22"));
+    EXPECT_TRUE(cache->Contains("icon_40"));  // a recorded icon shows it
+    const std::vector<std::int32_t>& left = requests->GetRequestedIds();
+    EXPECT_EQ(std::count(left.begin(), left.end(), 21), 0);
+    EXPECT_EQ(std::count(left.begin(), left.end(), 40), 1);
+    EXPECT_EQ(left.size(), 21u);  // ids whose bundles were never kept stay requested
 }
 
 }  // namespace
