@@ -13,6 +13,7 @@
 #include "player/CPlayerInfo.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
+#include "ui/CWindowBase.h"
 #include "widgets/CAssetRequestList.h"
 #include "widgets/CItemIcon.h"
 
@@ -158,6 +159,18 @@ TEST_F(ItemIconTest, TheLockShowsTheFixedTextAndGivesTheEarlierTextBack) {
     player->SetStat4(5);
     icon->SetRequirementLabel(12);
     EXPECT_EQ(label->text(), CItemIcon::kRequirementText);
+}
+
+TEST_F(ItemIconTest, ClosingAWindowDropsTheRecordsKeptUnderItsRootsName) {
+    auto* window = engine::GameObject::Create("BagHost")->AddComponent<CWindowBase>();
+    window->Attach(engine::GameObject::Create("BagRoot"), true);
+    CItemIcon* a = MakeIcon("A");
+    requests->AddEntry("BagRoot", a);
+    requests->AddEntry("ShopRoot", a);
+    window->Close();
+    ASSERT_EQ(requests->GetRequests().size(), 1u);
+    EXPECT_EQ(requests->GetRequests()[0].Name, "ShopRoot");
+    EXPECT_EQ(window->GetRoot(), nullptr);
 }
 
 TEST_F(ItemIconTest, TheRequestListKeepsItsRecordsByNameAndTarget) {
