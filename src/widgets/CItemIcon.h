@@ -60,6 +60,10 @@ public:
     static constexpr std::int32_t kRequestKind = 5;
     static constexpr std::int32_t kRequestCode = 20;
 
+    CItemIcon() = default;
+    // A copy binds its own parts when it wakes: nothing of the original's is kept.
+    CItemIcon(const CItemIcon& other) : MonoBehaviour(other), iconArtDisabled_(other.iconArtDisabled_) {}
+
     void BindParts();
 
     void SetSlot(TItemSlot slot);

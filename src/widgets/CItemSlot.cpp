@@ -67,6 +67,17 @@ UISprite* PrefabSprite(const std::shared_ptr<engine::Prefab>& prefab, std::strin
 
 }  // namespace
 
+CItemSlot::CItemSlot(const CItemSlot& other)
+    : MonoBehaviour(other),
+      CornerShift(other.CornerShift),
+      CornerBasePosition(other.CornerBasePosition),
+      ClipRange(other.ClipRange),
+      requestOnMiss_(other.requestOnMiss_),
+      cornerAllowed_(other.cornerAllowed_),
+      showMarker_(other.showMarker_),
+      useSlotClass_(other.useSlotClass_),
+      showBar_(other.showBar_) {}
+
 template <class T>
 T* CItemSlot::Named(TPart<T>& part, std::string_view name, std::string_view alt) {
     if (part.looked && (part.ref.get() || !part.found)) return part.ref.get();

@@ -77,6 +77,11 @@ public:
     static constexpr std::int32_t kRequestKind = 5;
     static constexpr std::int32_t kRequestCode = 17;
 
+    CItemSlot() = default;
+    // A copy (a slot made from the template) finds its own parts: only the
+    // settings are copied.
+    CItemSlot(const CItemSlot& other);
+
     void SetItem(TItemSlot record);
     void SetItemById(std::uint16_t itemId);
     void Clear();

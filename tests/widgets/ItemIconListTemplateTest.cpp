@@ -51,6 +51,9 @@ TEST_F(ItemIconListTemplateTest, TheSlotTemplateIsAskedForOnceAndCopiedUnderPare
     CItemSlot* slot = icons->GetOrCreateSlot(parent);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->transform()->parent(), parent->transform());
+    slot->InitParts();  // the copy's own parts, not the template's
+    ASSERT_NE(slot->GetIconSprite(), nullptr);
+    EXPECT_EQ(slot->GetIconSprite()->transform()->parent(), slot->transform());
     EXPECT_EQ(icons->GetOrCreateSlot(parent), slot);
     EXPECT_EQ(icons->FindSlot(parent), slot);
     EXPECT_EQ(parent->transform()->childCount(), 1);
