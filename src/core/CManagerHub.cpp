@@ -17,6 +17,16 @@ COrderedRows<CManagerHub::TCreationRow>& CreationTable() {
     return table;
 }
 
+COrderedRows<CManagerHub::TCreationRow>& StartTable() {
+    static COrderedRows<CManagerHub::TCreationRow> table;
+    return table;
+}
+
+COrderedRows<CManagerHub::TCreationRow>& UIShownTable() {
+    static COrderedRows<CManagerHub::TCreationRow> table;
+    return table;
+}
+
 }  // namespace
 
 CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
@@ -24,6 +34,10 @@ CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
 std::span<const CManagerHub::TCreationRow> CManagerHub::CreationRows() { return CreationTable().Rows(); }
 
 bool CManagerHub::AddCreationRow(const TCreationRow& row) { return CreationTable().Add(row); }
+std::span<const CManagerHub::TCreationRow> CManagerHub::StartRows() { return StartTable().Rows(); }
+bool CManagerHub::AddStartRow(const TCreationRow& row) { return StartTable().Add(row); }
+std::span<const CManagerHub::TCreationRow> CManagerHub::UIShownRows() { return UIShownTable().Rows(); }
+bool CManagerHub::AddUIShownRow(const TCreationRow& row) { return UIShownTable().Add(row); }
 
 void CManagerHub::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -47,6 +61,7 @@ void CManagerHub::Start() {
     // Initial data that arrived before the game scene opens main play now.
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->TryAdvance();
+    RunCreationRows(StartRows());
 }
 
 void CManagerHub::SetGameState(std::int32_t state) {
@@ -95,8 +110,9 @@ void CManagerHub::RefreshUI(bool shown) {
     const std::uint8_t value = shown ? 1 : 0;
     if (value == uiShown_) return;
     uiShown_ = value;
-    // The loading visuals, the prefab spawner, the main and status windows
-    // follow the decision as they land.
+    if (shown) RunCreationRows(UIShownRows());
+    // The loading visuals, the main and status windows follow the decision
+    // as they land.
 }
 
 void CManagerHub::AddUIVeto(engine::Object* owner, UIVeto veto) {

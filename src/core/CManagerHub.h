@@ -97,6 +97,14 @@ public:
     // from a static initialiser.
     static bool AddCreationRow(const TCreationRow& row);
     void RunCreationRows(std::span<const TCreationRow> rows);
+    // Rows of the same form run once by the hub's start, and each time the
+    // game interface turns shown again; numbers as below.
+    static constexpr int kLayoutSpawnStartRow = 10;
+    static constexpr int kPrefabSpawnerShownRow = 10;
+    static std::span<const TCreationRow> StartRows();
+    static bool AddStartRow(const TCreationRow& row);
+    static std::span<const TCreationRow> UIShownRows();
+    static bool AddUIShownRow(const TCreationRow& row);
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>

@@ -83,4 +83,20 @@ TEST_F(PrefabSpawnerTest, AChildNameMatchingNothingShowsTheDefaultSpriteAndAPath
     EXPECT_EQ(server.RequestCount(BundlePath("../Chest")), 0);
 }
 
+TEST_F(PrefabSpawnerTest, TheInterfaceShownAgainReleasesEveryInstanceAndCancelsWhatIsUnderWay) {
+    spawner->SpawnByRowId(401, false, true, 0.0f, 0.0f);
+    ASSERT_TRUE(FramesUntil([&] { return spawner->GetOrCreate("Chest", false)->GetInstance() != nullptr; }));
+    engine::Ref<engine::GameObject> instance(spawner->GetOrCreate("Chest", false)->GetInstance());
+    spawner->SpawnByRowId(402, false, true, 0.0f, 0.0f);  // Lamp: requested, not here yet
+    CManagerHub* hub = AppGlobals::GetHub();
+    hub->RefreshUI(false);
+    EXPECT_EQ(spawner->Count(), 2u);
+    hub->RefreshUI(true);
+    EXPECT_EQ(spawner->Count(), 0u);
+    Frame();
+    EXPECT_EQ(instance.get(), nullptr);
+    Frames(20);
+    EXPECT_EQ(spawner->GetOrCreate("Lamp", false), nullptr);  // its cancelled bundle places nothing
+}
+
 }  // namespace

@@ -106,4 +106,16 @@ TEST_F(UiLayoutTableTest, LayerDepthsAndPendingRows) {
     EXPECT_EQ(table->PendingCount(), 0u);
 }
 
+TEST_F(UiLayoutTableTest, TheHubsStartPlacesTheTablesRows) {
+    WriteWindow("StartPanel");
+    LoadTableText(std::string(CUiLayoutTable::kTableName), R"(2
+[{"name":"StartPanel","kind":1,"hidden":0,"x":4,"y":4,"layer":2,"blocking":0},
+ {"name":"","kind":1,"hidden":0,"x":0,"y":0,"layer":2,"blocking":0}])");
+    ASSERT_TRUE(table->Load());
+    MakeHub();
+    ASSERT_TRUE(FramesUntil([] { return Placed("StartPanel") != nullptr; }));
+    EXPECT_EQ(Placed("StartPanel")->transform()->localPosition(), engine::Vector3(2.0f, 2.0f, -5.0f));
+    EXPECT_EQ(server.RequestCount(BundlePath("StartPanel")), 1);
+}
+
 }  // namespace
