@@ -59,8 +59,6 @@ public:
     static constexpr std::string_view kCornerExtraPath = "CornerExtra";
     static constexpr std::string_view kRowFlagPath = "RowFlag";
     static constexpr std::string_view kMarkerPath = "Marker";
-    // Icon bundles (and their prefabs) are this prefix and the icon id.
-    static constexpr std::string_view kIconBundlePrefix = "itemicn_";
     static constexpr std::string_view kPercentSuffix = "%";
     static constexpr std::string_view kKindSprites[4] = {"kind_1", "kind_2", "kind_3", "kind_4"};
     static constexpr std::string_view kLinkedKindSprite = "kind_linked";
