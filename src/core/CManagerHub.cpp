@@ -32,6 +32,11 @@ CManagerHub::TMainWindowRefresh& MainWindowRefresh() {
     return refresh;
 }
 
+COrderedRows<CManagerHub::TCreationRow>& StartTable() {
+    static COrderedRows<CManagerHub::TCreationRow> table;
+    return table;
+}
+
 }  // namespace
 
 CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
@@ -39,6 +44,8 @@ CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
 std::span<const CManagerHub::TCreationRow> CManagerHub::CreationRows() { return CreationTable().Rows(); }
 
 bool CManagerHub::AddCreationRow(const TCreationRow& row) { return CreationTable().Add(row); }
+std::span<const CManagerHub::TCreationRow> CManagerHub::StartRows() { return StartTable().Rows(); }
+bool CManagerHub::AddStartRow(const TCreationRow& row) { return StartTable().Add(row); }
 
 bool CManagerHub::AddStateEntryRow(const TStateEntryRow& row) { return StateEntryTable().Add(row); }
 
@@ -81,6 +88,7 @@ void CManagerHub::Start() {
     // Initial data that arrived before the game scene opens main play now.
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->TryAdvance();
+    RunCreationRows(StartRows());
 }
 
 void CManagerHub::SetGameState(std::int32_t state) {

@@ -16,6 +16,8 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CAssetRequestList;
+class CAssetStore;
 class CBattleController;
 class CConfirmDialog;
 class CDragListScreen;
@@ -33,6 +35,7 @@ class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
 class CModule27DetailWindow;
+class CPrefabSpawner;
 class CSlotListWindow;
 class TEventContent;
 class CMainWindow;
@@ -89,6 +92,9 @@ public:
         ProgressController,
         SessionInfoWindow,
         Module27DetailWindow,
+        AssetStore,
+        AssetRequestList,
+        PrefabSpawner,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -115,7 +121,12 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kAssetStoreRow = 45;
+    static constexpr int kAssetRequestListRow = 46;
+    static constexpr int kPrefabSpawnerRow = 47;
     static constexpr int kMainWindowRow = 50;
+    static constexpr int kGroupDetailWindowRow = 51;
+    static constexpr int kSessionInfoWindowRow = 52;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -137,18 +148,21 @@ public:
         void (*run)(CManagerHub& hub) = nullptr;
     };
     static constexpr int kMainWindowStateRow = 20;
+    static constexpr int kPrefabSpawnerShownRow = 10;
     static constexpr int kMainWindowShownRow = 20;
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
-    static constexpr int kGroupDetailWindowRow = 45;
-    static constexpr int kSessionInfoWindowRow = 48;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
     // from a static initialiser.
     static bool AddCreationRow(const TCreationRow& row);
     void RunCreationRows(std::span<const TCreationRow> rows);
+    // Rows of the same form run once by the hub's start; numbers as below.
+    static constexpr int kLayoutSpawnStartRow = 10;
+    static std::span<const TCreationRow> StartRows();
+    static bool AddStartRow(const TCreationRow& row);
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>
@@ -231,6 +245,11 @@ public:
     CSessionInfoWindow* GetSessionInfoWindow() const {
         return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);
     }
+    // The pools of reusable objects, the item icon bookkeeping and the named
+    // prefab instances, each on the hub's own object.
+    CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
+    CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
+    CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

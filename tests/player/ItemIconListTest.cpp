@@ -174,3 +174,34 @@ TEST_F(ItemIconListTest, TheFrameSweepsEveryTwentySecondsAndABadNameIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemIconListTest, ABundleAWaitingCallerAskedForServesOnlyTheCaller) {
+    WriteIconBundle("itemicn_7");
+    CItemSlot* slot = Slot(101);  // shows icon 7
+    icons->RegisterSlot(slot, 7);
+    icons->AddWaitingSlot(slot);
+    TCalls calls;
+    icons->RequestIcon("itemicn_7", Record(calls));
+    ASSERT_TRUE(FramesUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls, (TCalls{{"itemicn_7", 1}}));
+    // The slot was not told: it still waits and loads the icon when it next shows it.
+    EXPECT_TRUE(icons->HasWaitingSlots());
+    EXPECT_EQ(slot->GetPendingIconBundle(), "");
+}
+
+TEST_F(ItemIconListTest, TheTwentiethNumberInUseSweepsAtOnceWhenAnIconArrives) {
+    WriteIconBundle("itemicn_8");
+    CItemSlot* slot = Slot(102);  // shows icon 8
+    icons->RegisterSlot(slot, 8);
+    for (std::int32_t n = 200; n < 219; ++n) icons->AddBundleNumber(n);  // with 8: 20 numbers
+    ASSERT_EQ(icons->GetNumbersInUse().size(), 20u);
+    ASSERT_TRUE(AppGlobals::RequestBundle("itemicn_8", CItemIconList::kRequestKind, true, CItemIconList::kRequestParam,
+                                          true));
+    // Game time stands still: only the arrival's own sweep can drop the 19 unused numbers.
+    ASSERT_TRUE(FramesUntilAt([&] { return CBundleCache::Get()->Contains("itemicn_8"); }, 0.0));
+    EXPECT_EQ(icons->GetNumbersInUse(), (std::vector<std::int32_t>{8}));
+}
+
+}  // namespace

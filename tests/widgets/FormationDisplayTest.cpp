@@ -1,0 +1,90 @@
+// The formation display places the members' models: two members of one model
+// share one bundle request (code 10) and are both placed when it arrives, a
+// skipped slot asks for nothing and tall sprites are brought to 128 units.
+
+#include <gtest/gtest.h>
+
+#include "WidgetsFixture.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "net/CPacketCodec.h"
+#include "player/CInventory.h"
+#include "toolkit/UILabel.h"
+#include "widgets/CFormationDisplay.h"
+#include "widgets/CSpriteBobAnimator.h"
+
+namespace {
+
+class FormationDisplayTest : public WidgetsFixture {
+protected:
+    void SetUp() override {
+        WidgetsFixture::SetUp();
+        LoadItems(R"(3
+[{"id":501,"name":"Knight","battleValueA":7,"battleByteA":2},
+ {"id":502,"name":"Squire","battleValueA":7},
+ {"id":503,"name":"Archer","battleValueA":8}])");
+        // The bag holds the three members (module 16, command 1, a full list).
+        std::string m{char(16), char(1), char(2), char(0)};
+        for (std::uint16_t n = 1; n <= 3; ++n) {
+            CPacketCodec::AppendUInt16(m, n);
+            CPacketCodec::AppendUInt16(m, static_cast<std::uint16_t>(500 + n));
+            m += char(1);
+            m += char(1);
+            CPacketCodec::AppendUInt32(m, 0);
+            for (int s = 0; s < 4; ++s) CPacketCodec::AppendInt32(m, 0);
+            CPacketCodec::AppendUInt16(m, 0);
+            CPacketCodec::AppendUInt32(m, 0);
+            m += char(0);
+            m += char(0);
+        }
+        AppGlobals::GetInventory()->OnInventoryMessage(m);
+        ASSERT_EQ(AppGlobals::GetInventory()->FindByItemId(503).ItemId, 503);
+
+        engine::GameObject* root = engine::GameObject::Create("Formation");
+        engine::GameObject* holder = engine::GameObject::Create(std::string(CFormationDisplay::kHolderName));
+        holder->transform()->SetParent(root->transform(), false);
+        engine::GameObject::Create(std::string(CFormationDisplay::kMembersName))
+            ->transform()
+            ->SetParent(holder->transform(), false);
+        display = root->AddComponent<CFormationDisplay>();
+        Frame();
+        for (std::int32_t slot = 1; slot <= 5; ++slot) display->SetPositionIndex(slot, slot);
+        // A model sprite 256 units high.
+        WritePrefabBundle("formation_7", R"({"children": [{"name": "Sprite", "transform": {"scale": [100, 256, 1]},
+            "components": [{"type": "UISprite"}]}]})");
+    }
+    CFormationDisplay* display = nullptr;
+};
+
+TEST_F(FormationDisplayTest, TwoMembersOfOneModelShareOneRequestAndAreBothPlaced) {
+    display->GetHolder()->SetActive(true);
+    display->Show({0, 0, 0, 1, 0, 0}, {0, 501, 502, 503, 0, 0});
+    EXPECT_EQ(display->GetModelName(1), "formation_7");
+    EXPECT_EQ(display->GetModelName(2), "formation_7");
+    EXPECT_EQ(display->GetModelName(3), "");  // skipped: nothing asked for
+    ASSERT_TRUE(FramesUntil([&] { return display->GetMember(1) && display->GetMember(2); }));
+    EXPECT_EQ(server.RequestCount(BundlePath("formation_7")), 1);
+    EXPECT_EQ(server.RequestCount(BundlePath("formation_8")), 0);
+
+    engine::GameObject* knight = display->GetMember(1);
+    EXPECT_EQ(knight->name(), "formation_71");
+    EXPECT_EQ(display->GetMember(2)->name(), "formation_72");
+    EXPECT_EQ(knight->transform()->localPosition(), CFormationDisplay::kPositions[1]);
+    const engine::Transform* sprite = knight->transform()->Find("Sprite");
+    EXPECT_FLOAT_EQ(sprite->localScale().y, 128.0f);
+    EXPECT_FLOAT_EQ(sprite->localScale().x, 50.0f);
+    EXPECT_FLOAT_EQ(sprite->localPosition().y, 41.0f);
+    EXPECT_EQ(knight->GetComponent<CSpriteBobAnimator>()->GetMode(), 2);  // motion type 2
+    EXPECT_EQ(display->GetMember(2)->GetComponent<CSpriteBobAnimator>()->GetMode(), 1);
+    const engine::Transform* label = knight->transform()->Find("NameLabel1");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gameObject()->GetComponent<UILabel>()->text(), "Knight");
+
+    // Shown again with the same model: placed at once from the kept bundle.
+    display->Show({0, 0, 1, 1, 0, 0}, {0, 501, 0, 0, 0, 0});
+    ASSERT_NE(display->GetMember(1), nullptr);
+    EXPECT_EQ(display->GetMember(2), nullptr);
+    EXPECT_EQ(server.RequestCount(BundlePath("formation_7")), 1);
+}
+
+}  // namespace
