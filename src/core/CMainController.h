@@ -15,6 +15,7 @@
 class CBundleCache;
 class CBundleObjectCache;
 class CClientConfig;
+class CDailyFlag;
 class CDownloadManager;
 class CIdleMonitor;
 class CInventory;
@@ -27,6 +28,7 @@ class CResourcePreloader;
 class CSceneFlow;
 class CSoundManager;
 class CModule3Cmd69List;
+class CModule39IdList;
 class CScreenLogger;
 class CStartupDataSequence;
 class CMessageBox;
@@ -72,6 +74,8 @@ public:
         SoundManager,
         Module3Cmd69List,
         BundleObjectCache,
+        DailyFlag,
+        Module39IdList,
         Count
     };
 
@@ -98,6 +102,7 @@ public:
     static constexpr int kResetHideWindows = 10;
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
+    static constexpr int kResetDailyFlag = 23;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
@@ -180,6 +185,8 @@ public:
     CModule3Cmd69List* GetModule3Cmd69List() const {
         return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
     }
+    CDailyFlag* GetDailyFlag() const { return parts_.Get<CDailyFlag>(EPart::DailyFlag); }
+    CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>

@@ -17,15 +17,19 @@
 #include "engine/objects/World.h"
 
 class CBattleController;
+class CClickBlocker;
 class CConfirmDialog;
 class CDragListScreen;
 class CHoldMarker;
 class CItemMarkLists;
+class CLayoutGridPanel;
 class CLoadingController;
+class CNamedObjectRegistry;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
+class CStatusWindow;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -57,6 +61,10 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        LayoutGridPanel,
+        StatusWindow,
+        NamedObjectRegistry,
+        ClickBlocker,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -82,6 +90,7 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kLayoutGridPanelRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -139,6 +148,13 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
+    // Filled by their owners once those are created with the hub.
+    CStatusWindow* GetStatusWindow() const { return GetSlot<CStatusWindow>(ESlot::StatusWindow); }
+    CNamedObjectRegistry* GetNamedObjectRegistry() const {
+        return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry);
+    }
+    CClickBlocker* GetClickBlocker() const { return GetSlot<CClickBlocker>(ESlot::ClickBlocker); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
