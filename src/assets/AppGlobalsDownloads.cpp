@@ -8,7 +8,9 @@
 #include "assets/sound/CAudioClipStore.h"
 #include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
+#include "core/CNameRegistry.h"
 #include "core/CScreenLogger.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/io/Caching.h"
 
 namespace {
@@ -26,6 +28,23 @@ CAudioClipStore* ClipStore() {
 }
 
 }  // namespace
+
+// Built-in resources first, then (when allowed) the kept object bundles.
+std::shared_ptr<engine::Prefab> AppGlobals::LoadUIAsset(std::string_view name, bool tryBundles, bool setMark,
+                                                        std::int32_t& source) {
+    source = CNameRegistry::kSourceResources;
+    if (auto prefab = LoadPrefab(name)) return prefab;
+    if (!tryBundles || name.empty()) return nullptr;
+    try {
+        CBundleCache* cache = CBundleCache::Get();
+        std::shared_ptr<engine::Prefab> prefab = cache ? cache->LoadAsset(name, setMark) : nullptr;
+        if (prefab) source = CNameRegistry::kSourceBundle;
+        return prefab;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogError(fmt::format("LoadUIAsset {}: {}", name, e.what()));
+        return nullptr;
+    }
+}
 
 bool AppGlobals::IsSafeBundleName(std::string_view name) {
     return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&

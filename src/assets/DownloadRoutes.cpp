@@ -1,7 +1,10 @@
 // Where each finished download goes, by its kind and the param it was asked
 // with: the bundle texts (kind 3), the kept bundles (kinds 4 to 7) with the
-// preloader's own, the music and clip bundles (kinds 4 and 8) and the remote
-// text files (kind 9).
+// preloader's own, the music and clip bundles (kinds 4 and 8), the remote
+// text files (kind 9), and the object bundles of the widgets by their
+// completion code (2 the prefab spawner, 4 the window layout table, 10 the
+// formation display, 20 the item icon requests; 17 is the item icon list's,
+// added with it at its start-up step).
 
 #include <fmt/format.h>
 
@@ -21,9 +24,13 @@
 #include "data/CTableRegistry.h"
 #include "data/CTextAssetStore.h"
 #include "data/CTextLineTable.h"
+#include "data/tables/CUiLayoutTable.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/TextAsset.h"
 #include "engine/io/WWW.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CFormationDisplay.h"
+#include "widgets/CPrefabSpawner.h"
 
 namespace {
 
@@ -41,6 +48,10 @@ constexpr std::int32_t kParamLayoutGrid = CLayoutGridPanel::kRequestParam;
 constexpr std::int32_t kKindRemoteText = 9;
 constexpr std::int32_t kParamTextLines = 1;
 constexpr std::int32_t kParamStartupFile = 2;
+constexpr std::int32_t kCodePrefabSpawner = 2;
+constexpr std::int32_t kCodeLayoutRow = 4;
+constexpr std::int32_t kCodeFormation = 10;
+constexpr std::int32_t kCodeIconRequests = 20;
 
 // The finished bundle's main asset as a text; none for a request without one.
 std::shared_ptr<engine::TextAsset> MainText(const TDownloadResult& result) {
@@ -208,6 +219,34 @@ bool StartupFileDone(const TDownloadResult& r) {
     return true;
 }
 
+bool PrefabSpawnerDone(const TDownloadResult& r) {
+    CPrefabSpawner* spawner = CPrefabSpawner::Find();
+    if (!spawner) return false;
+    spawner->OnBundleLoaded(r.name);
+    return true;
+}
+
+bool LayoutRowDone(const TDownloadResult& r) {
+    CUiLayoutTable* table = CUiLayoutTable::Find();
+    if (!table) return false;
+    table->OnRowBundleLoaded(r.name);
+    return true;
+}
+
+bool FormationDone(const TDownloadResult& r) {
+    CFormationDisplay* display = CFormationDisplay::Current();
+    if (!display) return false;
+    display->OnBundleLoaded(r.name);
+    return true;
+}
+
+bool IconRequestsDone(const TDownloadResult& r) {
+    CAssetRequestList* requests = CAssetRequestList::Find();
+    if (!requests) return false;
+    requests->OnBundleLoaded(r.name);
+    return true;
+}
+
 }  // namespace
 
 void AddDownloadRoutes(CDownloadRouter& router) {
@@ -224,4 +263,8 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.Add(kKindObjects, kParamLayoutGrid, &LayoutGridTemplateDone, {});
     router.Add(kKindRemoteText, kParamTextLines, &TextLinesDone, &TextLinesFailed);
     router.Add(kKindRemoteText, kParamStartupFile, &StartupFileDone, {});
+    router.Add(kKindObjects, kCodePrefabSpawner, &PrefabSpawnerDone, {});
+    router.Add(kKindObjects, kCodeLayoutRow, &LayoutRowDone, {});
+    router.Add(kKindObjects, kCodeFormation, &FormationDone, {});
+    router.Add(kKindObjects, kCodeIconRequests, &IconRequestsDone, {});
 }

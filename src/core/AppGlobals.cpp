@@ -184,18 +184,6 @@ std::shared_ptr<engine::Prefab> AppGlobals::LoadPrefab(std::string_view name) {
     }
 }
 
-std::shared_ptr<engine::Prefab> AppGlobals::LoadUIAsset(std::string_view name, bool tryBundles, bool setMark,
-                                                        std::int32_t& source) {
-    source = CNameRegistry::kSourceResources;
-    if (auto prefab = LoadPrefab(name)) return prefab;
-    // The downloaded bundles' assets (and the unloading of a bundle that does
-    // not hold the asset) come with the bundle cache.
-    // joins: CBundleCache
-    (void)tryBundles;
-    (void)setMark;
-    return nullptr;
-}
-
 std::string AppGlobals::BuildClientTag() {
     static_assert(kClientTag.size() <= 255);
     std::string tag(1, static_cast<char>(kClientTag.size()));

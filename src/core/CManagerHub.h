@@ -16,6 +16,8 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 
+class CAssetRequestList;
+class CAssetStore;
 class CBattleController;
 class CClickBlocker;
 class CConfirmDialog;
@@ -28,6 +30,7 @@ class CNamedObjectRegistry;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
+class CPrefabSpawner;
 class CSlotListWindow;
 class CStatusWindow;
 class TEventContent;
@@ -61,6 +64,9 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        AssetStore,
+        AssetRequestList,
+        PrefabSpawner,
         LayoutGridPanel,
         StatusWindow,
         NamedObjectRegistry,
@@ -90,7 +96,10 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
-    static constexpr int kLayoutGridPanelRow = 45;
+    static constexpr int kAssetStoreRow = 45;
+    static constexpr int kAssetRequestListRow = 46;
+    static constexpr int kPrefabSpawnerRow = 47;
+    static constexpr int kLayoutGridPanelRow = 48;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -148,6 +157,11 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // The pools of reusable objects, the item icon bookkeeping and the named
+    // prefab instances, each on the hub's own object.
+    CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
+    CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
+    CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
     CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
     // Filled by their owners once those are created with the hub.
     CStatusWindow* GetStatusWindow() const { return GetSlot<CStatusWindow>(ESlot::StatusWindow); }

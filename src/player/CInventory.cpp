@@ -120,6 +120,13 @@ TItemSlot CInventory::FindByUniqueId(std::int32_t uniqueId) const {
     return {};
 }
 
+TItemSlot CInventory::FindByItemId(std::int32_t itemId) const {
+    if (itemId <= 0) return {};
+    for (std::int32_t n = 1; n <= kMaxSlots; ++n)
+        if (slots_[static_cast<std::size_t>(n)].ItemId == itemId) return GetSlot(n);
+    return {};
+}
+
 TItemSlot CInventory::FindUntaggedFrom(std::int32_t start, std::int32_t itemId) const {
     for (std::int32_t n = std::max(start, 1); n <= kMaxSlots; ++n) {
         const TItemSlot& s = slots_[static_cast<std::size_t>(n)];

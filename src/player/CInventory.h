@@ -109,6 +109,8 @@ public:
     TItemSlot GetSlot(std::int32_t n) const;
     TItemSlot GetStoredSlot(std::int32_t n) const;
     TItemSlot FindByUniqueId(std::int32_t uniqueId) const;
+    // The first slot holding the item; the empty record when none does.
+    TItemSlot FindByItemId(std::int32_t itemId) const;
     TItemSlot FindUntagged(std::int32_t itemId) const { return FindUntaggedFrom(0, itemId); }
     TItemSlot FindUntaggedFrom(std::int32_t start, std::int32_t itemId) const;
     std::vector<TItemSlot> ListUntagged(std::int32_t itemId) const;

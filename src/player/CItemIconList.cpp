@@ -19,7 +19,12 @@
 #include "engine/objects/Time.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "services/CCommonUtil.h"
+#include "services/TSpawnOptions.h"
+#include "toolkit/UIAtlas.h"
+#include "toolkit/UISprite.h"
+#include "toolkit/UITools.h"
 #include "widgets/CItemSlot.h"
+#include "widgets/CPrefabTemplates.h"
 
 ENGINE_REGISTER(CItemIconList, ENGINE_METHOD(ClearPending), ENGINE_METHOD(SweepIconBundles));
 
@@ -110,7 +115,77 @@ void CItemIconList::RequestAtlasBundle() {
     if (atlasRequested_) return;
     atlasRequested_ = true;
     AppGlobals::RequestBundle(kAtlasBundle, kRequestKind, true, kRequestParam, true);
-    // joins: CItemSlot (frame refresh once the atlas bundle's atlases are listed)
+}
+
+engine::GameObject* CItemIconList::GetSlotTemplate() {
+    if (!slotTemplate_.get()) RequestTemplateBundle();
+    return slotTemplate_.get();
+}
+
+void CItemIconList::RequestTemplateBundle() {
+    if (templateRequested_) return;
+    templateRequested_ = true;
+    if (!slotTemplate_.get()) AppGlobals::RequestBundle(kTemplateBundle, kRequestKind, true, kRequestParam, true);
+}
+
+void CItemIconList::CreateTemplate() {
+    TSpawnOptions options;
+    options.Init(true, 1, 0.0f, 0, 1);
+    engine::GameObject* made = AppGlobals::InstantiateUIAt(kTemplateBundle, 1, options, false);
+    if (!made) return;
+    slotTemplate_ = made;
+    made->set_name(std::string(kTemplateBundle));
+    made->transform()->SetParent(transform(), false);
+    CItemSlot* slot = made->GetComponent<CItemSlot>();
+    if (!slot) slot = made->AddComponent<CItemSlot>();
+    slot->InitParts();
+    UISprite* icon = CCommonUtil::FindChildComponent<UISprite>(made, CItemSlot::kIconName1);
+    if (!icon) icon = CCommonUtil::FindChildComponent<UISprite>(made, CItemSlot::kIconName2);
+    if (icon) defaultIconAtlas_ = icon->atlasAsset();
+    made->SetActive(false);
+}
+
+engine::GameObject* CItemIconList::AddSlotInstance(engine::GameObject* parent) {
+    engine::GameObject* model = slotTemplate_.get();
+    if (!model) return nullptr;
+    engine::GameObject* copy = UITools::AddChild(parent, model);
+    if (copy) copy->set_name(std::string(kTemplateBundle));
+    return copy;
+}
+
+CItemSlot* CItemIconList::FindSlot(engine::GameObject* parent) const {
+    if (!parent) return nullptr;
+    engine::GameObject* child = CCommonUtil::FindChild(parent, kTemplateBundle);
+    return child ? child->GetComponent<CItemSlot>() : nullptr;
+}
+
+CItemSlot* CItemIconList::GetOrCreateSlot(engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    engine::GameObject* child = CCommonUtil::FindChild(parent, kTemplateBundle);
+    if (!child) child = AddSlotInstance(parent);
+    if (!child) return nullptr;
+    child->SetActive(true);
+    return child->GetComponent<CItemSlot>();
+}
+
+std::shared_ptr<UIAtlas> CItemIconList::FindAtlasWithSprite(std::string_view spriteName) const {
+    for (const std::shared_ptr<UIAtlas>& atlas : atlases_)
+        if (atlas && atlas->GetSprite(spriteName)) return atlas;
+    return nullptr;
+}
+
+void CItemIconList::OnAtlasBundleLoaded() {
+    std::int32_t source = 0;
+    std::shared_ptr<engine::Prefab> prefab = AppGlobals::LoadUIAsset(kAtlasBundle, true, false, source);
+    engine::GameObject* object = CPrefabTemplates::Of(prefab);
+    if (!object || !CCommonUtil::FindChild(object, kDefaultFrameName)) return;
+    atlases_.clear();
+    for (UISprite* sprite : object->GetComponentsInChildren<UISprite>(true)) {
+        std::shared_ptr<UIAtlas> atlas = sprite ? sprite->atlasAsset() : nullptr;
+        if (atlas && !Has(atlases_, atlas)) atlases_.push_back(std::move(atlas));
+    }
+    for (const auto& ref : slots_)
+        if (CItemSlot* slot = ref.get()) slot->UpdateBadgeSprite();
 }
 
 std::string CItemIconList::FormatItemValue(std::int32_t itemId, bool second) {
@@ -226,24 +301,24 @@ bool CItemIconList::DeliverPending(std::string_view name, bool load) {
     return true;
 }
 
-void CItemIconList::OnBundleLoaded(std::string_view name, COneDownloadRec*) {
+void CItemIconList::OnBundleLoaded(std::string_view name, COneDownloadRec* record) {
     try {
         if (name.empty()) return;
         if (name == kTemplateBundle) {
-            // joins: CItemSlot (the slot template is instantiated from this bundle)
+            CreateTemplate();
             return;
         }
         if (name == kAtlasBundle) {
-            // joins: CItemSlot (the atlases of this bundle give the slots their frames)
+            OnAtlasBundleLoaded();
             return;
         }
-        if (!DeliverPending(name, true)) OnIconBundleLoaded(name);
+        if (!DeliverPending(name, true)) OnIconBundleLoaded(name, record);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
-void CItemIconList::OnIconBundleLoaded(std::string_view name) {
+void CItemIconList::OnIconBundleLoaded(std::string_view name, COneDownloadRec* record) {
     const std::int32_t number = IconNumberOrZero(name);
     for (std::size_t i = 0; i <= kSlotWalkLimit && i < slots_.size();) {
         CItemSlot* slot = slots_[i].get();
@@ -253,7 +328,7 @@ void CItemIconList::OnIconBundleLoaded(std::string_view name) {
             continue;
         }
         if (shown == number) {
-            slot->LoadIcon(name);
+            slot->LoadIcon(slot->GetItemId(), record);
             // joins: CManagerHub.GetScratchItemWindow (told the slot's item id, it refreshes when it shows that item)
         }
         ++i;
@@ -340,9 +415,15 @@ void CItemIconList::SweepIconBundles() {
         if (cache && cache->UnloadBundle(name)) unloaded = true;
         numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(n));
     }
-    // joins: CItemSlot (with no slot registered and the atlases listed, the atlas bundle is unloaded here too)
-    if (!unloaded) return;
-    sweepCounter_ = static_cast<std::int16_t>(sweepCounter_ + 1);
+    if (slots_.empty() && atlases_.size() >= 2 && cache && cache->UnloadBundle(kAtlasBundle)) {
+        atlases_.clear();
+        atlasRequested_ = false;
+        sweepCounter_ = static_cast<std::int16_t>(sweepCounter_ + kAtlasUnloadWeight);
+    } else if (unloaded) {
+        sweepCounter_ = static_cast<std::int16_t>(sweepCounter_ + 1);
+    } else {
+        return;
+    }
     if (sweepCounter_ >= kAssetSweepAt) {
         CCommonUtil::SweepUnusedAssets();
         sweepCounter_ = 0;

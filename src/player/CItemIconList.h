@@ -16,6 +16,7 @@
 
 class CItemSlot;
 class COneDownloadRec;
+class UIAtlas;
 struct TDownloadResult;
 namespace engine {
 class Prefab;
@@ -31,6 +32,8 @@ public:
     static_assert(kIconPrefix.size() == 8);
     static constexpr std::string_view kTemplateBundle = "itemslot";
     static constexpr std::string_view kAtlasBundle = "itematlas";
+    // The atlas bundle's object is valid only with a child of this name.
+    static constexpr std::string_view kDefaultFrameName = "frame_default";
     static constexpr std::int32_t kRequestKind = 5;
     static constexpr std::int32_t kRequestParam = 17;
     static constexpr std::int32_t kWaitingMode = 4;
@@ -56,6 +59,20 @@ public:
     void SetPreloadView(engine::Component* view) { preloadView_ = view; }
     void ClearPending();
     void RequestAtlasBundle();
+
+    // The inactive slot widget every list copies; asks for its bundle once
+    // and answers none until it has arrived.
+    engine::GameObject* GetSlotTemplate();
+    void RequestTemplateBundle();
+    // A new copy of the template under the parent; none without template.
+    engine::GameObject* AddSlotInstance(engine::GameObject* parent);
+    // The parent's slot child (named as the template), made when missing.
+    CItemSlot* GetOrCreateSlot(engine::GameObject* parent);
+    CItemSlot* FindSlot(engine::GameObject* parent) const;
+    // The first listed atlas with a sprite of that name; none when none has it.
+    std::shared_ptr<UIAtlas> FindAtlasWithSprite(std::string_view spriteName) const;
+    const std::shared_ptr<UIAtlas>& GetDefaultIconAtlas() const noexcept { return defaultIconAtlas_; }
+    const std::vector<std::shared_ptr<UIAtlas>>& GetAtlases() const noexcept { return atlases_; }
 
     // The icon bundle name of the item's first or second icon; empty without a row.
     static std::string FormatItemValue(std::int32_t itemId, bool second);
@@ -91,7 +108,9 @@ protected:
 
 private:
     bool DeliverPending(std::string_view name, bool load);
-    void OnIconBundleLoaded(std::string_view name);
+    void OnIconBundleLoaded(std::string_view name, COneDownloadRec* record);
+    void CreateTemplate();
+    void OnAtlasBundleLoaded();
     void PruneWaitingSlots();
     // The slot's icon number (the second when usable); false without an item row.
     static bool SlotNumber(const CItemSlot& slot, std::int32_t& number);
@@ -107,6 +126,10 @@ private:
     float lastSweep_ = 0.0f;
     std::int16_t sweepCounter_ = 0;
     bool atlasRequested_ = false;
+    bool templateRequested_ = false;
+    engine::Ref<engine::GameObject> slotTemplate_;
+    std::shared_ptr<UIAtlas> defaultIconAtlas_;
+    std::vector<std::shared_ptr<UIAtlas>> atlases_;
     bool lookUpMode_ = false;
     engine::Ref<engine::Component> preloadView_;
 };

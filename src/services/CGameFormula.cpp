@@ -4,12 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "data/CTableRegistry.h"
 #include "engine/objects/Errors.h"
+#include "player/TItemSlot.h"
 
 namespace {
 
 constexpr std::int32_t kFirstStep = 2;
 constexpr std::int32_t kLastStep = 150;
+// From this level on an item shows no progress.
+constexpr std::int32_t kNoProgressLevel = 156;
 
 double RoundHalfToEven(double x) {
     const double down = std::floor(x);
@@ -33,6 +37,21 @@ std::int32_t CGameFormula::SumStepCosts(std::int32_t count) {
     std::int32_t sum = 0;
     for (std::int32_t n = kFirstStep; n <= last; ++n) sum += StepCost(n);
     return sum;
+}
+
+std::uint8_t CGameFormula::SlotClassLevelCode(const TItemSlot& slot) {
+    if (!CTableRegistry::GetItemTable()) return 0;
+    return ClassLevelCode(slot.GetItemClass(), slot.Grade);
+}
+
+float CGameFormula::LevelProgressPercent(std::uint32_t experience, std::int32_t level, std::int32_t itemClass) {
+    (void)itemClass;
+    if (level >= kNoProgressLevel || level < 0) return 0.0f;
+    const std::int64_t base = SumStepCosts(level);
+    const std::int64_t step = StepCost(level + 1);
+    if (step <= 0) return 0.0f;
+    const double share = static_cast<double>(static_cast<std::int64_t>(experience) - base) / static_cast<double>(step);
+    return static_cast<float>(std::floor(share * 100.0));
 }
 
 std::uint8_t CGameFormula::ClassLevelCode(std::int32_t itemClass, std::int32_t level) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+struct TItemSlot;
+
 class CGameFormula {
 public:
     // The number format scaled values are written with before being read back
@@ -22,6 +24,13 @@ public:
     // (level x 5 + class x 10 + 5) mod 256 for class 1 to 10 and level >= 0;
     // 0 otherwise.
     static std::uint8_t ClassLevelCode(std::int32_t itemClass, std::int32_t level);
+    // The level cap of a slot: ClassLevelCode of its item's class and its
+    // rank; 0 while the item table is missing.
+    static std::uint8_t SlotClassLevelCode(const TItemSlot& slot);
+    // How far the experience has come within its level, in whole percent of
+    // the next step's cost (floored); 0 from level 156 on. Every class climbs
+    // the one step curve of StepCost.
+    static float LevelProgressPercent(std::uint32_t experience, std::int32_t level, std::int32_t itemClass);
     // -1 for n < 0, else min(100, n(n + 1)/2 + 9).
     static std::int32_t CapTriangular(std::int32_t n);
     // The value written with kNumberFormat and read back as a 32-bit integer.

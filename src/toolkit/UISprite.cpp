@@ -1,5 +1,9 @@
 #include "toolkit/UISprite.h"
 
+#include "engine/io/Resources.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/Fields.h"
+
 #include "engine/media/Material.h"
 #include "engine/math/Mathf.h"
 #include "engine/media/Texture2D.h"
@@ -9,13 +13,33 @@
 using namespace engine;
 
 ENGINE_REGISTER(UISprite, ENGINE_METHOD(OnPress));
+ENGINE_FIELDS(UISprite, ENGINE_FIELD_AS(spriteName_, "spriteName"), ENGINE_FIELD_AS(atlasPath_, "atlas"));
+
+void UISprite::ResolveAtlasPath() const {
+    if (atlasPath_.empty()) return;
+    const std::string path = std::move(atlasPath_);
+    atlasPath_.clear();
+    if (atlas_) return;
+    try {
+        atlas_ = Resources::Load<UIAtlas>(path);
+    } catch (const std::exception&) {
+        // A path outside the resources or a malformed atlas names no atlas.
+    }
+}
 
 UIAtlas* UISprite::atlas() const {
+    ResolveAtlasPath();
     UIAtlas* a = atlas_.get();
     return a && !a->IsDestroyed() ? a : nullptr;
 }
 
+const std::shared_ptr<UIAtlas>& UISprite::atlasAsset() const {
+    ResolveAtlasPath();
+    return atlas_;
+}
+
 void UISprite::set_atlas(std::shared_ptr<UIAtlas> atlas) {
+    atlasPath_.clear();
     if (atlas_ == atlas) return;
     atlas_ = std::move(atlas);
     MarkAsChanged();

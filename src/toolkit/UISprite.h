@@ -25,8 +25,10 @@ public:
 
     UISprite() = default;
 
+    // A sprite of a prefab or scene document names its atlas by its path in
+    // the built-in resources ("atlas"); it is loaded on first use.
     UIAtlas* atlas() const;
-    const std::shared_ptr<UIAtlas>& atlasAsset() const noexcept { return atlas_; }
+    const std::shared_ptr<UIAtlas>& atlasAsset() const;
     void set_atlas(std::shared_ptr<UIAtlas> atlas);
     const std::string& spriteName() const noexcept { return spriteName_; }
     void set_spriteName(std::string value);
@@ -71,7 +73,10 @@ protected:
     explicit UISprite(Type type) : type_(type) {}
 
 private:
-    std::shared_ptr<UIAtlas> atlas_;
+    void ResolveAtlasPath() const;
+
+    mutable std::shared_ptr<UIAtlas> atlas_;
+    mutable std::string atlasPath_;
     std::string spriteName_;
     Type type_ = Type::Simple;
     FillDirection fillDirection_ = FillDirection::Radial360;

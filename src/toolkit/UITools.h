@@ -24,7 +24,7 @@ public:
     template <class T>
     static T* AddChild(engine::GameObject* parent) {
         engine::GameObject* go = AddChild(parent);
-        go->set_name(T::StaticClass().name());
+        go->set_name(std::string(T::StaticClass().name()));
         return go->AddComponent<T>();
     }
 

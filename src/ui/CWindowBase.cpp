@@ -5,6 +5,7 @@
 #include "ui/CWindowHost.h"
 #include "ui/CWindowRegistry.h"
 #include "toolkit/UIPanel.h"
+#include "widgets/CAssetRequestList.h"
 
 ENGINE_REGISTER(CWindowBase, ENGINE_METHOD(Show), ENGINE_METHOD(Close), ENGINE_METHOD(RequestOpen),
                 ENGINE_METHOD(RequestClose), ENGINE_METHOD(BindEvents));
@@ -76,8 +77,8 @@ void CWindowBase::Close() {
         engine::GameObject* root = root_.get();
         if (root && root->activeSelf()) root->SetActive(false);
         if (!GetDestroyOnClose()) return;
-        // The hub's asset request list drops the entries under the root's name
-        // here once that list exists.
+        if (root)
+            if (CAssetRequestList* requests = CAssetRequestList::Find()) requests->RemoveByName(root->name());
         ReleaseRoot();
     });
 }

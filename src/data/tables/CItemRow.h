@@ -80,6 +80,22 @@ public:
     }
     const std::string& GetPrefabSpec() const noexcept { return data_.prefabSpec; }
 
+    // What the item widgets read, under the names they use: the first icon,
+    // the advanced icon (its own when set, else the first), the level the
+    // player needs, the kind sprite (1 to 4), the shown value, the widget
+    // flag, the badge sprite name, the prefab name (a name, optionally a
+    // comma and a child name), and the display model number with its motion.
+    std::int32_t GetIconId() const noexcept { return data_.valueA; }
+    std::int32_t GetAdvancedIconId() const noexcept { return GetEffectiveValueA(); }
+    std::int32_t GetRequirementValue() const noexcept { return data_.extra32; }
+    std::uint8_t GetItemKind() const noexcept { return data_.category; }
+    std::int32_t GetShownValue() const noexcept { return data_.slotValue; }
+    std::uint8_t GetRowFlag() const noexcept { return data_.widgetValue; }
+    const std::string& GetBadgeSpriteName() const noexcept { return data_.widgetText; }
+    const std::string& GetName() const noexcept { return data_.prefabSpec; }
+    std::uint16_t GetModelNumber() const noexcept { return data_.battleValueA; }
+    std::uint8_t GetMotionType() const noexcept { return data_.battleByteA; }
+
 private:
     TItemRow data_;
 };

@@ -1,0 +1,3 @@
+#include "feedback/CScreenMarker.h"
+
+ENGINE_REGISTER(CScreenMarker);

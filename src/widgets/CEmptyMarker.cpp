@@ -1,0 +1,3 @@
+#include "widgets/CEmptyMarker.h"
+
+ENGINE_REGISTER(CEmptyMarker, ENGINE_METHOD(Touch));

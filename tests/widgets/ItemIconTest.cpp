@@ -1,0 +1,179 @@
+// The item icon widget asks the hub's asset request list for its icon: one
+// request per icon id however many widgets wait, every waiting widget shows
+// the art once the bundle (code 20) arrives, and an icon object given back
+// is the pooled one the next widget of that icon takes from the asset store.
+
+#include <gtest/gtest.h>
+
+#include "WidgetsFixture.h"
+#include "assets/CAssetStore.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "player/CPlayerInfo.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CItemIcon.h"
+
+namespace {
+
+class ItemIconTest : public WidgetsFixture {
+protected:
+    void SetUp() override {
+        WidgetsFixture::SetUp();
+        LoadItems(R"(3
+[{"id":301,"name":"Gem","itemClass":1,"valueA":40,"valueAOverride":44,"extra32":12},
+ {"id":302,"name":"Axe","itemClass":11,"valueA":41,"valueAOverride":45},
+ {"id":303,"name":"Cap","itemClass":2,"valueA":46}])");
+        hub = MakeHub();
+        requests = CAssetRequestList::Find();
+        store = CAssetStore::Find();
+        ASSERT_NE(requests, nullptr);
+        ASSERT_NE(store, nullptr);
+    }
+
+    // A widget prefab: a placeholder, a frame, a requirement label and a lock.
+    CItemIcon* MakeIcon(const std::string& name) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        const auto child = [root](std::string_view n) {
+            engine::GameObject* go = engine::GameObject::Create(std::string(n));
+            go->transform()->SetParent(root->transform(), false);
+            return go;
+        };
+        child(CItemIcon::kPlaceholderName)->AddComponent<UISprite>();
+        child(CItemIcon::kFrameName)->AddComponent<UISprite>();
+        child(CItemIcon::kRequirementLabelName)->AddComponent<UILabel>();
+        child(CItemIcon::kLockName);
+        return root->AddComponent<CItemIcon>();
+    }
+    static TItemSlot Record(std::uint16_t itemId, std::uint8_t level) {
+        TItemSlot r;
+        r.ItemId = itemId;
+        r.Level = level;
+        return r;
+    }
+    static UISprite* ArtOf(CItemIcon* icon) {
+        engine::GameObject* art = icon->GetIconObject();
+        return art ? art->GetComponent<UISprite>() : nullptr;
+    }
+
+    CManagerHub* hub = nullptr;
+    CAssetRequestList* requests = nullptr;
+    CAssetStore* store = nullptr;
+};
+
+TEST_F(ItemIconTest, TwoWidgetsOfOneAbsentIconMakeOneRequestAndBothShowItsArt) {
+    WriteIconBundle("icon_40", CItemIcon::kIconChildName, "gem");
+    CItemIcon* a = MakeIcon("A");
+    CItemIcon* b = MakeIcon("B");
+    a->SetSlot(Record(301, 1));
+    b->SetSlot(Record(301, 1));
+    EXPECT_EQ(a->GetIconName(), "icon_40");
+    EXPECT_TRUE(a->GetPlaceholder()->activeSelf());
+    EXPECT_EQ(requests->GetWaitingCount(), 2u);
+    EXPECT_EQ(requests->GetRequestedIds(), (std::vector<std::int32_t>{40}));
+
+    ASSERT_TRUE(FramesUntil([&] { return ArtOf(a) && ArtOf(b); }));
+    EXPECT_EQ(server.RequestCount(BundlePath("icon_40")), 1);
+    for (CItemIcon* icon : {a, b}) {
+        EXPECT_EQ(ArtOf(icon)->spriteName(), "placeholder");  // the atlas's first sprite
+        EXPECT_EQ(icon->GetIconObject()->name(), CItemIcon::kIconChildName);
+        EXPECT_FALSE(icon->GetPlaceholder()->activeSelf());
+        EXPECT_EQ(icon->GetCurrentIconName(), "icon_40");
+    }
+    EXPECT_EQ(requests->GetWaitingCount(), 0u);
+
+    // The same record again reloads nothing.
+    engine::GameObject* art = a->GetIconObject();
+    a->SetSlot(Record(301, 1));
+    EXPECT_EQ(a->GetIconObject(), art);
+}
+
+TEST_F(ItemIconTest, AnIconGivenBackIsThePooledObjectTheNextWidgetOfThatIconTakes) {
+    WriteIconBundle("icon_40", CItemIcon::kIconChildName, "gem");
+    CItemIcon* a = MakeIcon("A");
+    a->SetSlot(Record(301, 1));
+    ASSERT_TRUE(FramesUntil([&] { return ArtOf(a) != nullptr; }));
+    engine::GameObject* art = a->GetIconObject();
+
+    a->ShowItemId(999);  // no row: the art goes back to the store
+    EXPECT_EQ(a->GetIconObject(), nullptr);
+    EXPECT_TRUE(a->GetPlaceholder()->activeSelf());
+    ASSERT_NE(store->FindPool("icon_40"), nullptr);
+    EXPECT_EQ(store->FindPool("icon_40")->Free.size(), 1u);
+    EXPECT_FALSE(art->activeSelf());
+    EXPECT_EQ(art->transform()->parent(), store->GetStorage()->transform());
+
+    CItemIcon* c = MakeIcon("C");
+    c->SetSlot(Record(301, 1));  // the bundle is loaded: no wait, no request
+    EXPECT_EQ(c->GetIconObject(), art);
+    EXPECT_TRUE(art->activeSelf());
+    EXPECT_EQ(art->transform()->parent(), c->transform());
+    EXPECT_EQ(store->FindPool("icon_40")->Free.size(), 0u);
+    EXPECT_EQ(server.RequestCount(BundlePath("icon_40")), 1);
+}
+
+TEST_F(ItemIconTest, TheIconIdFollowsTheClassThreshold) {
+    struct TCase {
+        std::uint16_t itemId;
+        std::uint8_t level;
+        const char* name;
+    } cases[] = {
+        {301, 14, "icon_40"},  // below class 1's threshold 15: icon A
+        {301, 15, "icon_44"},  // at it: icon C
+        {302, 1, "icon_45"},   // class 11: threshold 0, icon C at every level
+        {303, 30, "icon_46"},  // no icon C: icon A
+    };
+    for (const TCase& c : cases) {
+        CItemIcon* icon = MakeIcon("I");
+        icon->SetSlot(Record(c.itemId, c.level));
+        EXPECT_EQ(icon->GetIconName(), c.name) << c.itemId << " at " << int(c.level);
+    }
+    // A record without item but with a second id keeps the id last worked out.
+    CItemIcon* icon = MakeIcon("S");
+    icon->SetSlot(Record(301, 15));
+    TItemSlot second;
+    second.Reserved = 7;
+    icon->SetSlot(second);
+    EXPECT_EQ(icon->GetAltId(), 7);
+    EXPECT_EQ(icon->GetIconId(), 44);
+}
+
+TEST_F(ItemIconTest, TheLockShowsTheFixedTextAndGivesTheEarlierTextBack) {
+    CItemIcon* icon = MakeIcon("L");
+    const engine::Transform* t = icon->transform()->Find(CItemIcon::kRequirementLabelName);
+    UILabel* label = t->gameObject()->GetComponent<UILabel>();
+    CPlayerInfo* player = AppGlobals::GetSession();
+    ASSERT_NE(player, nullptr);
+    player->SetStat4(20);
+    icon->SetRequirementLabel(12);
+    EXPECT_EQ(label->text(), "12");
+    icon->SetLocked(true);
+    EXPECT_EQ(label->text(), CItemIcon::kRequirementText);
+    icon->SetRequirementLabel(12);  // high enough, but locked
+    EXPECT_EQ(label->text(), CItemIcon::kRequirementText);
+    icon->SetLocked(false);
+    EXPECT_EQ(label->text(), "12");
+    player->SetStat4(5);
+    icon->SetRequirementLabel(12);
+    EXPECT_EQ(label->text(), CItemIcon::kRequirementText);
+}
+
+TEST_F(ItemIconTest, TheRequestListKeepsItsRecordsByNameAndTarget) {
+    CItemIcon* a = MakeIcon("A");
+    CItemIcon* b = MakeIcon("B");
+    requests->AddEntry("Bag", a);
+    requests->AddEntry("Bag", b);
+    requests->AddEntry("Shop", a);
+    requests->FindEntry("Shop", b);  // the name matches, the target does not
+    EXPECT_EQ(requests->GetRequests().size(), 3u);
+    requests->RemoveByName("");
+    requests->RemoveByName("Bag");
+    ASSERT_EQ(requests->GetRequests().size(), 1u);
+    EXPECT_EQ(requests->GetRequests()[0].Name, "Shop");
+    EXPECT_EQ(requests->Fetch("Shop"), nullptr);  // the shared prefab has not arrived
+    EXPECT_EQ(CAssetRequestList::IdOfBundle("icon_x"), 0);
+    EXPECT_EQ(CAssetRequestList::IdOfBundle("icon_ 42 "), 42);
+}
+
+}  // namespace
