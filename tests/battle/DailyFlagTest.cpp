@@ -11,6 +11,8 @@
 #include "data/DesignTablesFixture.h"
 #include "engine/lib/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "net/CNetMsgHandlers.h"
+#include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
 
 namespace {
@@ -148,6 +150,19 @@ TEST_F(DailyFlagTest, WithoutThePlayerRecordNothingIsSaved) {
     flag->Reset();  // the save fails and is reported; the reset goes on
     EXPECT_FALSE(flag->IsPending());
     flag->CheckDate();  // loads nothing; the kept text is empty
+    EXPECT_TRUE(flag->IsPending());
+}
+
+TEST_F(DailyFlagTest, TheModule3ReplyOfPositionBChecksTheDate) {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    ASSERT_NE(handlers, nullptr);
+    const std::string reply = CPacketCodec::EncodeByte(3) + CPacketCodec::EncodeByte(110) +
+                              CPacketCodec::EncodeByte(1) + CPacketCodec::EncodeByte(2);
+    PlayerPrefs::SetString(CDailyFlag::KeyFor("acct1"), "2026-12-19");
+    handlers->OnPositionB(reply);
+    EXPECT_FALSE(flag->IsPending());  // taken today
+    SetNow(kDay + 30 * kHourMs);
+    handlers->OnPositionB(reply);
     EXPECT_TRUE(flag->IsPending());
 }
 

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "PointerFixture.h"
+#include "core/CMainController.h"
+#include "engine/io/Resources.h"
+#include "feedback/CHoldMarker.h"
 #include "net/CRequestThrottle.h"
 #include "screens/status/CStatusWindow.h"
 #include "widgets/input/CDrawerGesture.h"
@@ -113,6 +119,26 @@ TEST_F(DrawerGestureTest, AHiddenStatusWindowStartsNothing) {
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     Seconds(0.2);
     EXPECT_FALSE(window->IsDrawerDown());
+}
+
+TEST_F(DrawerGestureTest, HoldingASecondShowsTheHintAboveThePointerUntilTheRelease) {
+    // The game clock and the hint's prefab come with the main controller.
+    if (const char* content = std::getenv("CLIENT_CONTENT_DIR"))
+        engine::Resources::SetRoot(std::filesystem::path(content) / "resources");
+    GameObject::Create("Main")->AddComponent<CMainController>();
+    Frame();
+    CHoldMarker* hint = hub->GetHoldMarker();
+    ASSERT_NE(hint, nullptr);
+
+    Press(10, 0);
+    for (int i = 0; i < 50; ++i) HoldAt(10, -20);
+    EXPECT_EQ(hint->GetMarker(), nullptr);  // not yet a second
+    for (int i = 0; i < 20; ++i) HoldAt(10, -20);
+    ASSERT_NE(hint->GetMarker(), nullptr);
+    EXPECT_EQ(hint->GetMarker()->transform()->localPosition(),
+              engine::Vector3(10, -20 + CDrawerGesture::kHintRise, CDrawerGesture::kHintZ));
+    Release(10, -20);
+    EXPECT_EQ(hint->GetMarker(), nullptr);
 }
 
 }  // namespace
