@@ -12,7 +12,12 @@
 
 #include "battle/CLayoutCellList.h"
 #include "battle/CLayoutGridPanel.h"
+#include <fstream>
+
+#include "core/CDownloadRouter.h"
 #include "core/CLoadingController.h"
+#include "core/CMainController.h"
+#include "engine/io/Resources.h"
 #include "core/CLoadingRoute.h"
 #include "core/CManagerHub.h"
 #include "data/DesignTablesFixture.h"
@@ -225,6 +230,34 @@ TEST_F(LayoutGridPanelTest, Table13sReloadReachesThePanelAndSelectsTheRoutesLayo
     ASSERT_NE(panel->GetCurrentLayout(), nullptr);
     EXPECT_EQ(panel->GetCurrentLayout(), &panel->GetLayouts().at("grid_town"));
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(LayoutGridPanelTest, TheTemplateBundlesArrivalMakesTheTemplateAndShowsTheCells) {
+    // The template as the bundle would bring it, here from the built-in resources.
+    const std::filesystem::path root = dataDir.path() / "resources";
+    std::filesystem::create_directories(root / "UI");
+    std::ofstream(root / "UI" / (std::string(CLayoutGridPanel::kTemplateBundle) + ".prefab"))
+        << R"({"name": "layout_grid_cell", "children": [{"name": "Icon", "components": [{"type": "UISprite"}]}]})";
+    engine::Resources::SetRoot(root);
+    GameObject* linked = GameObject::Create("Linked");
+    host->SetLinkedObject(linked);
+
+    tree->entries[5] = {true, 1, 1, true, {1}};
+    MakePanel({Row(1, 5, "1", 8, "grid_a", "3,4")});
+    panel->SetTemplate(nullptr);
+    panel->SelectLayout("grid_a");
+    EXPECT_TRUE(panel->GetCells().empty());
+
+    TDownloadResult done;
+    done.kind = CLayoutGridPanel::kRequestKind;
+    done.param = CLayoutGridPanel::kRequestParam;
+    done.name = CLayoutGridPanel::kTemplateBundle;
+    mainController->OnDownloadDone(done);
+    GameObject* made = panel->GetTemplate();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), linked->transform());
+    EXPECT_EQ(made->transform()->localPosition(), engine::Vector3(-512, 0, 100));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true}));
 }
 
 TEST_F(LayoutGridPanelTest, RowTextsBecomeCellsAsTheyRead) {
