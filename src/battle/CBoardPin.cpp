@@ -1,8 +1,11 @@
 #include "battle/CBoardPin.h"
 
+#include "engine/objects/Fields.h"
+
 #include "battle/CPinBoard.h"
 
 ENGINE_REGISTER(CBoardPin, ENGINE_METHOD(OnPress));
+ENGINE_FIELDS(CBoardPin, ENGINE_FIELD(soundName), ENGINE_FIELD(board));
 
 CBoardPin::CBoardPin(const CBoardPin& other) : MonoBehaviour(other), soundName(other.soundName), board(other.board) {}
 

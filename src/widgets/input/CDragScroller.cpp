@@ -1,5 +1,7 @@
 #include "widgets/input/CDragScroller.h"
 
+#include "engine/objects/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -16,6 +18,7 @@
 #include "services/CCommonUtil.h"
 
 ENGINE_REGISTER(CDragScroller, ENGINE_METHOD(BeginDrag), ENGINE_METHOD(RefreshLimit));
+ENGINE_FIELDS(CDragScroller, ENGINE_FIELD(target));
 
 namespace {
 

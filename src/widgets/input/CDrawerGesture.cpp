@@ -1,5 +1,7 @@
 #include "widgets/input/CDrawerGesture.h"
 
+#include "engine/objects/Fields.h"
+
 #include <exception>
 
 #include "core/AppGlobals.h"
@@ -15,6 +17,8 @@
 #include "services/CCommonUtil.h"
 
 ENGINE_REGISTER(CDrawerGesture);
+// The armed switch comes with the scene object.
+ENGINE_FIELDS(CDrawerGesture, ENGINE_FIELD(armed));
 
 CDrawerGesture::CDrawerGesture(const CDrawerGesture& other) : MonoBehaviour(other), armed(other.armed) {}
 
