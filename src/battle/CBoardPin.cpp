@@ -1,8 +1,7 @@
 #include "battle/CBoardPin.h"
 
-#include "engine/objects/Fields.h"
-
 #include "battle/CPinBoard.h"
+#include "engine/objects/Fields.h"
 
 ENGINE_REGISTER(CBoardPin, ENGINE_METHOD(OnPress));
 ENGINE_FIELDS(CBoardPin, ENGINE_FIELD(soundName), ENGINE_FIELD(board));

@@ -1,7 +1,5 @@
 #include "widgets/input/CDragScroller.h"
 
-#include "engine/objects/Fields.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -9,6 +7,7 @@
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"

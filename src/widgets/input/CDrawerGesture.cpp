@@ -1,13 +1,12 @@
 #include "widgets/input/CDrawerGesture.h"
 
-#include "engine/objects/Fields.h"
-
 #include <exception>
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Fields.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/KeyCode.h"
 #include "feedback/CHoldMarker.h"
