@@ -45,6 +45,10 @@ void CLoadingController::GoToRoute(std::string_view routeName, std::string_view 
             old->GetObject()->SetActive(false);
         next->GetObject()->SetActive(true);
         route_ = next;
+        // The hub's layout grid panel then selects the layout of the route's
+        // name (CLayoutGridPanel.SelectLayout), once the finished change can
+        // reach it from here without the core knowing the battle views.
+        // joins: CLoadingController
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
