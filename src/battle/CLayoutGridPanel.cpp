@@ -28,6 +28,12 @@ CLayoutGridPanel::CLayoutGridPanel(const CLayoutGridPanel& other) : MonoBehaviou
 
 void CLayoutGridPanel::Start() {
     try {
+        // The current layout follows the loading controller's route.
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (CLoadingController* loading = hub ? hub->GetLoadingController() : nullptr)
+            loading->AddRouteListener([panel = engine::Ref<CLayoutGridPanel>(this)](std::string_view name) {
+                if (CLayoutGridPanel* live = panel.get()) live->SelectLayout(name);
+            });
         LoadLayouts();
         if (!template_)
             AppGlobals::RequestBundle(kTemplateBundle, kRequestKind, true, kRequestParam, true);

@@ -201,6 +201,20 @@ TEST_F(LayoutGridPanelTest, SelectingTheSameLayoutKeepsItsObjectsAndAnUnknownOne
     EXPECT_TRUE(panel->GetCells().empty());
 }
 
+TEST_F(LayoutGridPanelTest, ANewRouteSelectsTheLayoutOfItsName) {
+    tree->entries[5] = {true, 1, 1, true, {1}};
+    MakePanel({Row(1, 5, "1", 1, "grid_a", "0,0"), Row(2, 5, "1", 1, "grid_town", "0,0")});
+    auto* route = GameObject::Create("town")->AddComponent<CLoadingRoute>();
+    route->SetName("grid_town");
+    hub->GetLoadingController()->SetRoute(route);
+    EXPECT_EQ(panel->GetCurrentLayout(), &panel->GetLayouts().at("grid_town"));
+    EXPECT_EQ(Shown(), (std::vector<bool>{true}));
+    route->SetName("no_layout_here");
+    hub->GetLoadingController()->SetRoute(route);
+    EXPECT_EQ(panel->GetCurrentLayout(), nullptr);
+    EXPECT_TRUE(panel->GetCells().empty());
+}
+
 TEST_F(LayoutGridPanelTest, WithoutTheTemplateOrThePlayerNothingShows) {
     tree->entries[5] = {true, 1, 1, true, {1}};
     MakePanel({Row(1, 5, "1", 1, "grid_a", "0,0")});
