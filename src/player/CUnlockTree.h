@@ -20,7 +20,7 @@ public:
     // The level reaches the entry's required level.
     virtual bool CheckLevel(std::int32_t level, std::int32_t entryId, bool showText) const;
     // 0 absent, 1 held, 2 held and flagged.
-    virtual std::int32_t GetEntryState(std::int32_t entryId) const;
+    virtual std::int32_t GetEntryState(std::int32_t entryId) const noexcept;
     // The entry's requirement is met by the local player's current values.
     virtual bool IsAvailable(std::int32_t entryId) const;
     // The held entry is not closed and stands at that stage.
@@ -29,6 +29,6 @@ public:
 
 inline bool CUnlockTree::CollectChain(std::int32_t, bool) const { return false; }
 inline bool CUnlockTree::CheckLevel(std::int32_t, std::int32_t, bool) const { return false; }
-inline std::int32_t CUnlockTree::GetEntryState(std::int32_t) const { return 0; }
+inline std::int32_t CUnlockTree::GetEntryState(std::int32_t) const noexcept { return 0; }
 inline bool CUnlockTree::IsAvailable(std::int32_t) const { return false; }
 inline bool CUnlockTree::HasStage(std::int32_t, std::uint8_t, bool) const { return false; }

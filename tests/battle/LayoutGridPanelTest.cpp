@@ -49,7 +49,7 @@ public:
     bool CheckLevel(std::int32_t level, std::int32_t id, bool) const override {
         return Find(id) && level >= Find(id)->requiredLevel;
     }
-    std::int32_t GetEntryState(std::int32_t id) const override { return Find(id) ? Find(id)->state : 0; }
+    std::int32_t GetEntryState(std::int32_t id) const noexcept override { return Find(id) ? Find(id)->state : 0; }
     bool IsAvailable(std::int32_t id) const override { return Find(id) && Find(id)->available; }
     bool HasStage(std::int32_t id, std::uint8_t stage, bool) const override {
         return Find(id) && Find(id)->stages.contains(stage);
