@@ -16,8 +16,10 @@
 #include "assets/CVersionListLoader.h"
 #include "assets/sound/CAudioClipStore.h"
 #include "assets/sound/CSoundManager.h"
+#include "battle/CLayoutGridPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextAssetStore.h"
@@ -42,6 +44,7 @@ constexpr std::int32_t kKindScene = 7;
 constexpr std::int32_t kKindClips = 8;
 constexpr std::int32_t kParamPreload = 30;
 constexpr std::int32_t kParamSharedObject = 24;
+constexpr std::int32_t kParamLayoutGrid = CLayoutGridPanel::kRequestParam;
 constexpr std::int32_t kKindRemoteText = 9;
 constexpr std::int32_t kParamTextLines = 1;
 constexpr std::int32_t kParamStartupFile = 2;
@@ -201,6 +204,15 @@ bool TextLinesFailed(const TDownloadResult&) {
     return true;
 }
 
+// The layout grid panel's cell template.
+bool LayoutGridTemplateDone(const TDownloadResult&) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CLayoutGridPanel* panel = hub ? hub->GetLayoutGridPanel() : nullptr;
+    if (!panel) return false;
+    panel->OnTemplateLoaded();
+    return true;
+}
+
 // Nothing reads the first remote file yet; its arrival is only logged.
 bool StartupFileDone(const TDownloadResult& r) {
     if (AppGlobals::IsDownloadLogOn()) CScreenLogger::Log(fmt::format("start-up file {} arrived", r.name));
@@ -248,6 +260,7 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.AddForKind(kKindClips, CDownloadRouter::EOrder::AfterParam, &ClipsDone, &ClipRequestFailed);
     router.Add(kKindObjects, kParamPreload, &PreloadDone, &PreloadFailed);
     router.Add(kKindObjects, kParamSharedObject, &SharedObjectDone, &SharedObjectFailed);
+    router.Add(kKindObjects, kParamLayoutGrid, &LayoutGridTemplateDone, {});
     router.Add(kKindRemoteText, kParamTextLines, &TextLinesDone, &TextLinesFailed);
     router.Add(kKindRemoteText, kParamStartupFile, &StartupFileDone, {});
     router.Add(kKindObjects, kCodePrefabSpawner, &PrefabSpawnerDone, {});

@@ -12,7 +12,22 @@ ENGINE_REGISTER(CLoadingController, ENGINE_METHOD(GoTo));
 
 CLoadingRoute* CLoadingController::GetRoute() const { return route_.get(); }
 
-void CLoadingController::SetRoute(CLoadingRoute* route) { route_ = route; }
+void CLoadingController::SetRoute(CLoadingRoute* route) {
+    route_ = route;
+    TellListeners();
+}
+
+void CLoadingController::TellListeners() {
+    const CLoadingRoute* route = route_.get();
+    const std::string name = route ? route->GetName() : std::string();
+    for (const RouteListener& listener : listeners_) {
+        try {
+            listener(name);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
+    }
+}
 
 CLoadingRoute* CLoadingController::FindRoute(std::string_view routeName) {
     engine::World* world = engine::World::Current();
@@ -45,6 +60,7 @@ void CLoadingController::GoToRoute(std::string_view routeName, std::string_view 
             old->GetObject()->SetActive(false);
         next->GetObject()->SetActive(true);
         route_ = next;
+        TellListeners();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -2,8 +2,10 @@
 // The hub's route keeper: which route of the game scene is current and the
 // change from one route to another, which happens only during main play.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
 
@@ -26,7 +28,15 @@ public:
     // The route of that name among the scene's objects, active or not.
     static CLoadingRoute* FindRoute(std::string_view routeName);
 
+    // Told the new route's name each time a route becomes current (the
+    // layout grid panel selects its layout by it).
+    using RouteListener = std::function<void(std::string_view routeName)>;
+    void AddRouteListener(RouteListener listener) { listeners_.push_back(std::move(listener)); }
+
 private:
+    void TellListeners();
+
     engine::Ref<CLoadingRoute> route_;
+    std::vector<RouteListener> listeners_;
     bool changing_ = false;
 };

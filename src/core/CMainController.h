@@ -16,6 +16,7 @@
 class CBundleCache;
 class CBundleObjectCache;
 class CClientConfig;
+class CDailyFlag;
 class CDownloadManager;
 class CGroupListHandler;
 class CIdleMonitor;
@@ -29,6 +30,7 @@ class CResourcePreloader;
 class CSceneFlow;
 class CSoundManager;
 class CModule3Cmd69List;
+class CModule39IdList;
 class CScreenLogger;
 class CStartupDataSequence;
 class CMessageBox;
@@ -36,7 +38,6 @@ class CTipManager;
 class CWaitIndicator;
 class CVersionListLoader;
 class CViewAnchor;
-class CDailyFlag;
 class CModule24Controller;
 class CModule37Controller;
 class CModule40Controller;
@@ -85,6 +86,7 @@ public:
         Module37Controller,
         Module40Controller,
         GroupListHandler,
+        Module39IdList,
         Count
     };
 
@@ -116,6 +118,7 @@ public:
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
     static constexpr int kResetGroupLists = 22;
+    static constexpr int kResetDailyFlag = 23;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
@@ -213,6 +216,7 @@ public:
     CModule40Controller* GetModule40Controller() const {
         return parts_.Get<CModule40Controller>(EPart::Module40Controller);
     }
+    CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>

@@ -19,6 +19,7 @@
 class CAssetRequestList;
 class CAssetStore;
 class CBattleController;
+class CClickBlocker;
 class CConfirmDialog;
 class CDragListScreen;
 class CGroupDetailWindow;
@@ -26,7 +27,9 @@ class CGroupWindow;
 class CHoldMarker;
 class CItemMarkLists;
 class CItemRevealWindow;
+class CLayoutGridPanel;
 class CLoadingController;
+class CNamedObjectRegistry;
 class CRequestThrottle;
 class CScreenEffects;
 class CSignedWebRequest;
@@ -37,6 +40,7 @@ class CModule19Window;
 class CModule27DetailWindow;
 class CPrefabSpawner;
 class CSlotListWindow;
+class CStatusWindow;
 class TEventContent;
 class CMainWindow;
 class CModule10Window;
@@ -95,6 +99,10 @@ public:
         AssetStore,
         AssetRequestList,
         PrefabSpawner,
+        LayoutGridPanel,
+        StatusWindow,
+        NamedObjectRegistry,
+        ClickBlocker,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -124,6 +132,7 @@ public:
     static constexpr int kAssetStoreRow = 45;
     static constexpr int kAssetRequestListRow = 46;
     static constexpr int kPrefabSpawnerRow = 47;
+    static constexpr int kLayoutGridPanelRow = 48;
     static constexpr int kMainWindowRow = 50;
     static constexpr int kGroupDetailWindowRow = 51;
     static constexpr int kSessionInfoWindowRow = 52;
@@ -250,6 +259,13 @@ public:
     CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
     CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
     CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
+    CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
+    // Filled by their owners once those are created with the hub.
+    CStatusWindow* GetStatusWindow() const { return GetSlot<CStatusWindow>(ESlot::StatusWindow); }
+    CNamedObjectRegistry* GetNamedObjectRegistry() const {
+        return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry);
+    }
+    CClickBlocker* GetClickBlocker() const { return GetSlot<CClickBlocker>(ESlot::ClickBlocker); }
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

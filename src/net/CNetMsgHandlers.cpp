@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "assets/CAccountSettings.h"
+#include "battle/CDailyFlag.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -120,9 +121,11 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
             // with their subsystems.
             (void)guideValue;
         }
+        if (CMainController* mc = AppGlobals::GetMainController())
+            if (CDailyFlag* daily = mc->GetDailyFlag()) daily->CheckDate();
         if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->LoadSwitches();
-        // The daily flag and the analytics identity and session of a login
-        // join here with their subsystems.
+        // The analytics identity and session of a login join here with their
+        // subsystem.
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -277,7 +280,8 @@ void CNetMsgHandlers::OnPositionB(std::string_view message) {
         std::uint8_t position = in.ReadByte();
         std::uint8_t value = in.ReadByte();
         GetLocalSession().SetStatusByteB(position, value);
-        // The daily flag's date check follows here once it exists.
+        if (CMainController* mc = AppGlobals::GetMainController())
+            if (CDailyFlag* daily = mc->GetDailyFlag(); daily && !daily->IsPending()) daily->CheckDate();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

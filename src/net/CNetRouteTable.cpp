@@ -61,7 +61,7 @@ constexpr TNetRoute kRows[] = {
     {{36},          {2},              "CNetConnection.OnHeartbeatAnswer",                        kNothing, kRequired},
     {{36},          {1},              "CMainController.OnModule36Cmd1",                          kNothing, kWhenPresent},
     {{37},          kAll,             "CModule37Controller.OnModule37",                          kMessage, kWhenPresent},
-    {{39},          {2},              "CNamedEntryMap.OnModule39Cmd2",                           kMessage, kRequired},
+    {{39},          {2},              "CModule39IdList.OnMessage",                               kMessage, kRequired},
     {{40},          kAll,             "CModule40Controller.OnModule40",                          kMessage, kRequired},
     {{41},          kAll,             "CModule43Window.OnModule41",                              kMessage, kRequired},
     {{42},          {2, 3, 4},        "CModule42Controller.OnModule42Cmd2/3/4",                  kMessage, kRequired},

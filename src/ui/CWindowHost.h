@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CWindowRegistry;
@@ -43,6 +44,10 @@ public:
     // The child of that name, else the child named name + kChildSuffix; none
     // for an empty name.
     engine::GameObject* FindChildObject(std::string_view name) const;
+    // The object linked after the root in the host's configuration: the
+    // parent of panels placed beside the windows. None when not configured.
+    engine::GameObject* GetLinkedObject() const { return linkedObject_.get(); }
+    void SetLinkedObject(engine::GameObject* object) { linkedObject_ = object; }
 
 protected:
     void Awake() override;
@@ -50,4 +55,5 @@ protected:
 private:
     std::map<std::string, TRootRecord, std::less<>> roots_;
     std::unique_ptr<CWindowRegistry> registry_;
+    engine::Ref<engine::GameObject> linkedObject_;
 };

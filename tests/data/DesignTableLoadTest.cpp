@@ -228,7 +228,7 @@ TEST_F(DesignTableLoadTest, CountLinesThatDisagreeWithTheRows) {
         {11, "2\n[{\"word1\":1},{\"word1\":2},{\"word1\":3}]", false},
         {5, "2\n[{\"key\":1},{\"key\":1},{\"key\":2}]", true},  // a skipped repeat takes no row
         {5, "2\n[{\"key\":1},{\"key\":2},{\"key\":3}]", false},
-        {13, "3\n[{\"key\":1,\"int2\":1,\"int4\":1,\"name\":\"a\"},{\"key\":2}]", false},  // fewer rows than the count
+        {13, "3\n[{\"key\":1,\"unlockId\":1,\"iconNumber\":1,\"name\":\"a\"},{\"key\":2}]", false},  // fewer rows than the count
         {20, "2\n[{\"seq\":3,\"id\":1,\"groupValue1\":1},{\"seq\":1,\"id\":2}]", false},    // seq beyond the count
         {20, "2\n[{\"seq\":1,\"id\":70000},{\"seq\":2,\"id\":2}]", false},                 // id beyond 16 bits
         {20, "2\n[{\"seq\":1,\"id\":-1},{\"seq\":2,\"id\":2}]", false},

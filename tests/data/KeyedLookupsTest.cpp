@@ -41,7 +41,7 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
     const auto& rows = *t13->GetRowsByKey();
     ASSERT_EQ(rows.size(), 2u);                 // the blank name is dropped
     EXPECT_EQ(rows.at(1).name, "grid_main");    // trimmed, and the first of key 1 kept
-    EXPECT_EQ(rows.at(3).value6, 6);
+    EXPECT_EQ(rows.at(3).position, "6,-2");
     EXPECT_TRUE(HasConsole("Table 13 repeats a key at row 2"));
     t13->Reload();  // the bundle is gone: the rows stay
     EXPECT_EQ(t13->GetRowsByKey()->size(), 2u);

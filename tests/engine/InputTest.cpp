@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/objects/Errors.h"
 #include "engine/platform/Input.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "support/InputInjector.h"
@@ -115,6 +116,15 @@ protected:
 };
 
 ENGINE_REGISTER(KeyWatcher);
+
+TEST_F(InputTest, TheScrollWheelAxisReadsThisFramesScroll) {
+    input.source().Scroll(Vector2(0, 0.05f));
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis(Input::kAxisScrollWheel), 0.05f);
+    Frame();
+    EXPECT_EQ(Input::GetAxis(Input::kAxisScrollWheel), 0.0f);
+    EXPECT_THROW(Input::GetAxis("Horizontal Wheel"), ArgumentError);
+}
 
 TEST_F(InputTest, ScriptsSeeEachPressInExactlyOneUpdate) {
     auto* watcher = GameObject::Create("w")->AddComponent<KeyWatcher>();

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/CLayoutGridPanel.h"
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
 #include "data/CTextManager.h"
@@ -53,7 +56,7 @@ bool CDataTable13::Load() {
                 CDataTable13Row& row = records[i];
                 if (row.key < 1) continue;
                 row.name = std::string(CTableText::TrimWhite(row.name));
-                if (row.int4 < 1 || row.int2 < 1 || row.name.empty()) continue;
+                if (row.iconNumber < 1 || row.unlockId < 1 || row.name.empty()) continue;
                 if (rowsByKey_->contains(row.key)) {
                     CScreenLogger::ConsoleWarning(RepeatedKeyText(i));
                     continue;
@@ -66,6 +69,6 @@ bool CDataTable13::Load() {
 
 void CDataTable13::Reload() {
     Load();
-    // Then, when the hub holds the layout grid panel, the panel rebuilds its
-    // layouts from these rows (CLayoutGridPanel.ReloadLayouts) once it exists.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CLayoutGridPanel* panel = hub->GetLayoutGridPanel()) panel->ReloadLayouts();
 }

@@ -12,18 +12,23 @@
 
 #include "data/CTableLoader.h"
 
-// The text's rows map onto this record directly.
+// The text's rows map onto this record directly: one cell of a layout of
+// the layout grid panel.
 struct CDataTable13Row {
     std::int32_t key = 0;
-    std::int32_t int2 = 0;
-    std::int64_t value3 = 0;
-    std::int32_t int4 = 0;
+    std::int32_t unlockId = 0;
+    // Stage values joined by the panel's separator.
+    std::string stageList;
+    std::int32_t iconNumber = 0;
+    // The layout the cell belongs to.
     std::string name;
-    std::int64_t value6 = 0;
-    std::int32_t int7 = 0;
-    std::int32_t int8 = 0;
+    // x, the panel's separator, y.
+    std::string position;
+    std::int32_t rotationY = 0;
+    std::int32_t rotationZ = 0;
 };
-BOOST_DESCRIBE_STRUCT(CDataTable13Row, (), (key, int2, value3, int4, name, value6, int7, int8))
+BOOST_DESCRIBE_STRUCT(CDataTable13Row, (),
+                      (key, unlockId, stageList, iconNumber, name, position, rotationY, rotationZ))
 
 class CDataTable13 : public CTableLoader {
     ENGINE_COMPONENT(CDataTable13, CTableLoader)

@@ -1,10 +1,12 @@
 #include "engine/lib/DateTime.h"
 
+#include <ctime>
 #include <iterator>
 
 #include <fmt/format.h>
 
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 
 namespace engine {
 
@@ -21,16 +23,103 @@ bool IsPatternLetter(char c) {
     return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's' || c == 'f';
 }
 
+DateTime::NowSource& NowOverride() {
+    static DateTime::NowSource source;
+    return source;
+}
+
+std::function<std::chrono::minutes()>& OffsetOverride() {
+    static std::function<std::chrono::minutes()> source;
+    return source;
+}
+
+// The digits of one field at `at`, exactly `width` of them.
+int ReadDigits(std::string_view text, std::size_t& at, std::size_t width, std::string_view pattern) {
+    if (at + width > text.size())
+        throw FormatError(fmt::format("DateTime.ParseLocal: \"{}\" is shorter than \"{}\"", text, pattern));
+    int value = 0;
+    for (std::size_t k = 0; k < width; ++k) {
+        const char c = text[at + k];
+        if (c < '0' || c > '9')
+            throw FormatError(fmt::format("DateTime.ParseLocal: \"{}\" does not match \"{}\"", text, pattern));
+        value = value * 10 + (c - '0');
+    }
+    at += width;
+    return value;
+}
+
 }  // namespace
 
-std::int64_t DateTime::UtcNowUnixSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+ENGINE_RESET_HOOK("wall clock", [] {
+    NowOverride() = nullptr;
+    OffsetOverride() = nullptr;
+})
+
+std::int64_t DateTime::UtcNowUnixSeconds() { return FloorDiv(UtcNowUnixMilliseconds(), 1000); }
 
 std::int64_t DateTime::UtcNowUnixMilliseconds() {
     using namespace std::chrono;
+    if (const NowSource& source = NowOverride()) return source();
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void DateTime::SetNowSource(NowSource source) { NowOverride() = std::move(source); }
+
+void DateTime::SetLocalOffsetOverride(std::function<std::chrono::minutes()> source) {
+    OffsetOverride() = std::move(source);
+}
+
+std::chrono::minutes DateTime::LocalUtcOffset() {
+    if (const auto& source = OffsetOverride()) return source();
+    const std::time_t now = static_cast<std::time_t>(UtcNowUnixSeconds());
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return std::chrono::minutes(0);
+    return std::chrono::minutes(local.tm_gmtoff / 60);
+}
+
+std::string DateTime::FormatLocalNow(std::string_view pattern) {
+    return Format(UtcNowUnixMilliseconds(), LocalUtcOffset(), pattern);
+}
+
+std::int64_t DateTime::ParseLocal(std::string_view text, std::string_view pattern) {
+    using namespace std::chrono;
+    int y = 1970, mo = 1, d = 1, h = 0, mi = 0, s = 0, f = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (!IsPatternLetter(c)) {
+            if (at >= text.size() || text[at] != c)
+                throw FormatError(fmt::format("DateTime.ParseLocal: \"{}\" does not match \"{}\"", text, pattern));
+            ++at;
+            ++i;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        const std::size_t expected = c == 'y' ? 4 : c == 'f' ? 3 : 2;
+        if (run != expected)
+            throw FormatError(fmt::format("DateTime.ParseLocal: unsupported token '{}' in \"{}\"",
+                                          std::string(run, c), pattern));
+        const int value = ReadDigits(text, at, run, pattern);
+        switch (c) {
+        case 'y': y = value; break;
+        case 'M': mo = value; break;
+        case 'd': d = value; break;
+        case 'H': h = value; break;
+        case 'm': mi = value; break;
+        case 's': s = value; break;
+        case 'f': f = value; break;
+        }
+        i += run;
+    }
+    if (at != text.size())
+        throw FormatError(fmt::format("DateTime.ParseLocal: \"{}\" runs past \"{}\"", text, pattern));
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok() || h > 23 || mi > 59 || s > 59)
+        throw FormatError(fmt::format("DateTime.ParseLocal: \"{}\" is no real date and time", text));
+    const std::int64_t dayNumber = sys_days{date}.time_since_epoch().count();
+    return dayNumber * kMsPerDay + ((h * 60 + mi) * 60 + s) * std::int64_t{1000} + f;
 }
 
 std::string DateTime::Format(std::int64_t unixMilliseconds, std::chrono::minutes utcOffset,

@@ -246,6 +246,11 @@ Vector2 Input::mouseScrollDelta() {
     return s ? s->scrollDelta : Vector2();
 }
 
+float Input::GetAxis(std::string_view axisName) {
+    if (axisName == kAxisScrollWheel) return mouseScrollDelta().y;
+    throw ArgumentError("Input Axis " + std::string(axisName) + " is not set up");
+}
+
 int Input::touchCount() {
     const InputState* s = Read();
     return s ? static_cast<int>(s->touches.size()) : 0;

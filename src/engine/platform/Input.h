@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "engine/platform/InputSource.h"
 #include "engine/platform/KeyCode.h"
@@ -38,6 +39,11 @@ public:
     // Pixels from the bottom-left corner of the screen; z is 0.
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // A named input axis: kAxisScrollWheel is the scroll amount of this
+    // frame (vertical); an unknown name throws ArgumentError, as the engine
+    // refuses axes it was not configured with.
+    static constexpr const char* kAxisScrollWheel = "Mouse ScrollWheel";
+    static float GetAxis(std::string_view axisName);
 
     static int touchCount();
     static Touch GetTouch(int index);  // throws IndexOutOfRangeError

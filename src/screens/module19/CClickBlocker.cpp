@@ -1,0 +1,47 @@
+#include "screens/module19/CClickBlocker.h"
+
+#include "core/AppGlobals.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
+
+ENGINE_REGISTER(CClickBlocker, ENGINE_METHOD(Show), ENGINE_METHOD(ScheduleHide), ENGINE_METHOD(Hide));
+
+CClickBlocker::CClickBlocker(const CClickBlocker& other) : MonoBehaviour(other) {}
+
+void CClickBlocker::Start() {
+    engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
+    if (!anchor) return;
+    engine::GameObject* go = engine::GameObject::Create(kBlockerName);
+    go->transform()->SetParent(anchor, false);
+    go->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(1000.0f, 1000.0f, 200.0f));
+    go->SetActive(false);
+    blocker_ = go;
+}
+
+bool CClickBlocker::IsShown() const {
+    const engine::GameObject* go = blocker_.get();
+    return go && go->activeSelf();
+}
+
+void CClickBlocker::Show() {
+    if (engine::GameObject* go = blocker_.get()) go->SetActive(true);
+    hidePending_ = false;
+}
+
+void CClickBlocker::ScheduleHide() {
+    if (!IsShown()) return;
+    hidePending_ = true;
+    hideAt_ = engine::Time::realtimeSinceStartup() + kHideDelay;
+}
+
+void CClickBlocker::Hide() {
+    if (engine::GameObject* go = blocker_.get()) go->SetActive(false);
+    hidePending_ = false;
+}
+
+void CClickBlocker::Update() {
+    if (hidePending_ && engine::Time::realtimeSinceStartup() > hideAt_) Hide();
+}

@@ -1,0 +1,125 @@
+#include "widgets/input/CDrawerGesture.h"
+
+#include <exception>
+
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Fields.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/KeyCode.h"
+#include "feedback/CHoldMarker.h"
+#include "net/CRequestThrottle.h"
+#include "scenes/CNamedObjectRegistry.h"
+#include "screens/status/CStatusWindow.h"
+#include "services/CCommonUtil.h"
+
+ENGINE_REGISTER(CDrawerGesture);
+// The armed switch comes with the scene object.
+ENGINE_FIELDS(CDrawerGesture, ENGINE_FIELD(armed));
+
+CDrawerGesture::CDrawerGesture(const CDrawerGesture& other) : MonoBehaviour(other), armed(other.armed) {}
+
+CStatusWindow* CDrawerGesture::GetStatusWindow() {
+    if (!statusWindow_)
+        if (CManagerHub* hub = AppGlobals::GetHub()) statusWindow_ = hub->GetStatusWindow();
+    return statusWindow_.get();
+}
+
+CHoldMarker* CDrawerGesture::GetHintOwner() {
+    if (!hintOwner_)
+        if (CManagerHub* hub = AppGlobals::GetHub()) hintOwner_ = hub->GetHoldMarker();
+    return hintOwner_.get();
+}
+
+// The hub owns the throttle and may go before this component: asked each time.
+CRequestThrottle* CDrawerGesture::GetRequestThrottle() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetRequestThrottle() : nullptr;
+}
+
+CNamedObjectRegistry* CDrawerGesture::GetNamedObjectRegistry() {
+    if (!registry_)
+        if (CManagerHub* hub = AppGlobals::GetHub()) registry_ = hub->GetNamedObjectRegistry();
+    return registry_.get();
+}
+
+bool CDrawerGesture::IsHintShown() {
+    CHoldMarker* hint = GetHintOwner();
+    return hint && hint->GetMarker();
+}
+
+void CDrawerGesture::Update() {
+    try {
+        Step();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CDrawerGesture::Step() {
+    if (!armed) {
+        SetMode(kModeIdle);
+        pressY_ = pressTime_ = 0.0f;
+        return;
+    }
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::Mouse0)) OnPress();
+    if (Input::GetKeyUp(KeyCode::Mouse0)) OnRelease();
+    if (Input::GetKey(KeyCode::Mouse0) && mode_ == kModePressed) OnHeld();
+}
+
+void CDrawerGesture::OnPress() {
+    CStatusWindow* window = GetStatusWindow();
+    if (!window || !window->IsShown() || window->IsDrawerDown() || window->GetCounter() != 0) return;
+    SetMode(kModePressed);
+    pressTime_ = AppGlobals::GetGameClock();
+    pressY_ = CCommonUtil::GetMouseLocalPoint().y;
+}
+
+void CDrawerGesture::OnRelease() {
+    CStatusWindow* window = GetStatusWindow();
+    if (window && window->IsDrawerDown()) {
+        if (mode_ != kModePulled) {
+            if (window->IsShown()) window->ToggleDrawer();
+            else window->ResetDrawer();
+        }
+    } else {
+        CRequestThrottle* throttle = GetRequestThrottle();
+        if (window && throttle && throttle->GetMode() == kThrottleHoldMode) {
+            if (window->GetCounter() != 0) window->SetCounter(0);
+        } else if (window && window->IsShown()) {
+            if (window->GetCounter() != 0) {
+                window->SetCounter(0);
+            } else if (!window->IsDrawerMoving()) {
+                window->ReportOnRelease();
+                if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Refresh();
+                armed = false;
+            }
+        } else {
+            if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) {
+                registry->Refresh();
+                armed = false;
+            }
+        }
+    }
+    pressY_ = pressTime_ = 0.0f;
+    if (IsHintShown()) GetHintOwner()->SetShown(false);
+    SetMode(kModeIdle);
+}
+
+void CDrawerGesture::OnHeld() {
+    CStatusWindow* window = GetStatusWindow();
+    if (!window || !window->IsShown() || window->IsDrawerDown()) return;
+    const engine::Vector3 p = CCommonUtil::GetMouseLocalPoint();
+    if (CHoldMarker* hint = GetHintOwner(); hint && !hint->GetMarker() && AppGlobals::HasElapsed(pressTime_, kHintDelay))
+        hint->SetShownAt(true, p.x, p.y + kHintRise, kHintZ);
+    if (pressY_ - p.y > kPullDistance) {
+        window->ToggleDrawer();
+        if (CRequestThrottle* throttle = GetRequestThrottle()) throttle->StopMode();
+        SetMode(kModePulled);
+        pressY_ = kPulledPressY;
+    }
+}
