@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/CDailyFlag.h"
 #include "core/CIdleMonitor.h"
 #include "core/CoreFixture.h"
 #include "core/PlayerInfoFixture.h"
@@ -223,6 +224,8 @@ TEST_F(MainWindowTest, LayoutsHideAndRestoreTheirParts) {
 TEST_F(MainWindowTest, TheNewsBadgeCountsItsSourcesAndTheGroupBadgeShowsOne) {
     auto* module14 = hub->gameObject()->AddComponent<CModule14Window>();
     hub->SetSlot(CManagerHub::ESlot::Module14Window, module14);
+    ASSERT_NE(mc->GetDailyFlag(), nullptr) << "the start-up adds the daily flag";
+    mc->GetDailyFlag()->SetPending(false);
     window->SetVisible(true);
     window->Refresh();
     EXPECT_FALSE(Active("NewsBadge")) << "no source: hidden";
@@ -237,6 +240,9 @@ TEST_F(MainWindowTest, TheNewsBadgeCountsItsSourcesAndTheGroupBadgeShowsOne) {
     window->Refresh();
     EXPECT_TRUE(Active("NewsBadge"));
     EXPECT_EQ(Text("NewsBadge/NewsCount"), "5");
+    mc->GetDailyFlag()->SetPending(true);
+    window->Refresh();
+    EXPECT_EQ(Text("NewsBadge/NewsCount"), "6");
 
     auto* group = hub->gameObject()->AddComponent<CGroupWindow>();
     hub->SetSlot(CManagerHub::ESlot::GroupWindow, group);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "assets/CAccountSettings.h"
+#include "battle/CDailyFlag.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -37,7 +38,6 @@
 #include "ui/CWindowRegistry.h"
 #include "ui/GaugeFill.h"
 #include "widgets/CViewAnchor.h"
-// joins: CDailyFlag (IsPending, the news badge's sixth source)
 
 namespace {
 
@@ -172,7 +172,7 @@ void CMainWindow::Refresh() {
     if (module14->CountUnseen() > 0 || module14->UpdatePendingCount()) ++count;
     if (CMainController::GetPrefInt(kNewsPrefKey) >= 1) ++count;
     if (session->GetExtraCount() >= 1 && session->GetExtraFlag() == 0) ++count;
-    // joins: CDailyFlag (a pending daily flag adds one)
+    if (CDailyFlag* daily = mc->GetDailyFlag(); daily && daily->IsPending()) ++count;
     engine::GameObject* badge = Child(kNewsBadgeName);
     if (!badge) return;
     if (count == 0) {
