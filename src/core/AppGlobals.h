@@ -23,6 +23,7 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CPlayerInfo;
 class CScreenLogger;
+class CStatusWindow;
 class CTipManager;
 class CWaitIndicator;
 class CWindowHost;
@@ -75,6 +76,8 @@ public:
     static CWindowHost* GetWindowHost();
     // The window host's registry; none without a host.
     static CWindowRegistry* GetWindowRegistry();
+    // The hub's status window; none without hub or window.
+    static CStatusWindow* GetStatusWindow();
     // The window depth stack's push and pop, and the panel registry's
     // forgetting of a key (nothing for a missing object).
     static void AddToWindowStack(engine::GameObject* go);

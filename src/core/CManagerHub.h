@@ -22,6 +22,21 @@ class CDragListScreen;
 class CHoldMarker;
 class CItemMarkLists;
 class CLoadingController;
+class CMarkerLayer;
+class CAnimationHost;
+class CEffectSpot;
+class CEventNoticeSlots;
+class CGameResultReporter;
+class CHudLabel;
+class CMiniGamePanel;
+class CModelViewer;
+class CModule14Window;
+class CModule27Window;
+class CModule3Sub91Window;
+class CNamedObjectRegistry;
+class CPrefabSpawner;
+class CScreenEffects;
+class CStatusWindow;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
@@ -57,6 +72,21 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        MarkerLayer,
+        PrefabSpawner,
+        StatusWindow,
+        EventNoticeSlots,
+        HudLabel,
+        EffectSpot,
+        ModelViewer,
+        NamedObjectRegistry,
+        MiniGamePanel,
+        AnimationHost,
+        GameResultReporter,
+        ScreenEffects,
+        Module27Window,
+        Module3Sub91Window,
+        Module14Window,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -82,6 +112,7 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kMarkerLayerRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -139,6 +170,27 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    CMarkerLayer* GetMarkerLayer() const { return GetSlot<CMarkerLayer>(ESlot::MarkerLayer); }
+    // The scene's feature parts; each fills its slot when it wakes under the hub.
+    CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
+    CStatusWindow* GetStatusWindow() const { return GetSlot<CStatusWindow>(ESlot::StatusWindow); }
+    CEventNoticeSlots* GetEventNoticeSlots() const { return GetSlot<CEventNoticeSlots>(ESlot::EventNoticeSlots); }
+    CHudLabel* GetHudLabel() const { return GetSlot<CHudLabel>(ESlot::HudLabel); }
+    CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
+    CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
+    CNamedObjectRegistry* GetNamedObjectRegistry() const { return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry); }
+    CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
+    CAnimationHost* GetAnimationHost() const { return GetSlot<CAnimationHost>(ESlot::AnimationHost); }
+    CGameResultReporter* GetGameResultReporter() const { return GetSlot<CGameResultReporter>(ESlot::GameResultReporter); }
+    CScreenEffects* GetScreenEffects() const { return GetSlot<CScreenEffects>(ESlot::ScreenEffects); }
+    CModule27Window* GetModule27Window() const { return GetSlot<CModule27Window>(ESlot::Module27Window); }
+    CModule3Sub91Window* GetModule3Sub91Window() const { return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window); }
+    CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }
+    // Clears the animation host's counter, the named-object registry's value
+    // and the status window's level, each when present.
+    void ResetStatusDisplays();
+    // Screen-effect mode 4 with that value; nothing without screen effects.
+    void SetScreenEffectMode4(std::int32_t value);
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
