@@ -15,6 +15,7 @@
 class CAccountSettings;
 class CClientConfig;
 class CDataTable02;
+class CEventManager;
 class CInventory;
 class CMainController;
 class CManagerHub;
@@ -41,7 +42,7 @@ class Transform;
 class AppGlobals {
 public:
     // The slots objects fill when they wake.
-    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, MainCamera, UIAnchor, Count };
+    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, MainCamera, UIAnchor, EventManager, Count };
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>
@@ -71,6 +72,12 @@ public:
     static CPlayerInfo* GetSession();
     // The main controller's bag; none without them.
     static CInventory* GetInventory();
+
+    // The event manager once it has woken (it registers itself under its
+    // object's fixed name); the UI manager is the same component. None
+    // while it does not exist.
+    static CEventManager* GetEventManager();
+    static CEventManager* GetUIManager() { return GetEventManager(); }
 
     // The scene's window host once it has woken; none when there is none.
     static CWindowHost* GetWindowHost();

@@ -210,6 +210,11 @@ public:
     // Whether an event record may be shown now: not while waiting for a
     // bundle scene or changing route, not while anything is busy, not for none.
     bool ComputeUIShownFor(const TEventContent* record) const;
+    // The event engine's entry check: condition 0 to 18 and both actions 0 to
+    // 20 (read unsigned); false for none. The token form decodes the token
+    // first and is false when it does not decode.
+    static bool IsEntryEnabled(const TEventContent* record);
+    static bool IsTokenEventEnabled(std::string_view token);
     bool IsUIShown() const noexcept { return uiShown_ != 0; }
     void RefreshUI(bool shown);
     // Windows and managers that can keep the interface hidden add themselves
