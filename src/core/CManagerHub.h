@@ -26,6 +26,7 @@ class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
+class CStateRefresher;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -57,6 +58,7 @@ public:
         ConfirmDialog,
         HoldMarker,
         Module19Controller,
+        StateRefresher,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -82,6 +84,7 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
+    static constexpr int kStateRefresherRow = 45;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -139,6 +142,8 @@ public:
     // The game scene's question box, made at wake-up.
     CConfirmDialog* GetConfirmDialog() const { return GetSlot<CConfirmDialog>(ESlot::ConfirmDialog); }
     CHoldMarker* GetHoldMarker() const { return GetSlot<CHoldMarker>(ESlot::HoldMarker); }
+    // The start-up gate of the event engine.
+    CStateRefresher* GetStateRefresher() const;
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
@@ -188,6 +193,9 @@ private:
     };
 
     void EnterState(std::int32_t state, std::int32_t previous);
+    // The state refresher's first-entry step and its reset (beside it).
+    void RefreshStateRefresher();
+    void ClearStateRefresherUnlocks();
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 

@@ -1,9 +1,49 @@
 #pragma once
 // A player's unlock tree: the entries the player holds and their stages.
-// Each player record owns one, created empty with the record.
+// Each player record owns one, created empty with the record. Until the tree
+// itself lands it reads the full-state list (module 7 command 2), keeps the
+// serial numbers it names, and tells the start-up gate that the list is there.
+
+#include <cstdint>
+#include <set>
+#include <string_view>
 
 // joins: CUnlockTree
 class CUnlockTree {
 public:
+    static constexpr std::uint8_t kModule = 7;
+    static constexpr std::uint8_t kCommandFullState = 2;
+
     CUnlockTree() = default;
+
+    // A module 7 message; command 2 is the full state: group bits of the held
+    // serial numbers, value pairs and group bits of the marked ones. A
+    // message cut short throws the reader's error before anything changes.
+    void OnModule7(std::string_view message);
+
+    // 0 absent, 1 held, 2 held and flagged. Entry ids map to serial numbers
+    // through the unlock-tree table, which the tree joins with; until then
+    // every entry answers absent.
+    // joins: CUnlockTree (GetEntryState through table 07)
+    std::int32_t GetEntryState(std::int32_t id) const noexcept {
+        (void)id;
+        return 0;
+    }
+
+    std::uint16_t GetPendingGainId() const noexcept { return pendingGainId_; }
+    void SetPendingGainId(std::uint16_t id) noexcept { pendingGainId_ = id; }
+
+    const std::set<std::int32_t>& GetHeldSerials() const noexcept { return held_; }
+    const std::set<std::int32_t>& GetMarkedSerials() const noexcept { return marked_; }
+
+    void Reset() {
+        held_.clear();
+        marked_.clear();
+        pendingGainId_ = 0;
+    }
+
+private:
+    std::set<std::int32_t> held_;
+    std::set<std::int32_t> marked_;
+    std::uint16_t pendingGainId_ = 0;
 };
