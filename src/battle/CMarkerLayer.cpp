@@ -10,6 +10,8 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "events/CEventManager.h"
+#include "events/CEventToken.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UISprite.h"
@@ -178,7 +180,6 @@ void CMarkerLayer::RemoveAll() {
 }
 
 void CMarkerLayer::ReportValue() {
-    // joins: CEventManager
-    // The reported value, as the local player's event token, goes to
-    // CEventManager.ReportEventToken when the event manager exists.
+    if (CEventManager* manager = AppGlobals::GetEventManager())
+        manager->ReportEventToken(CEventToken::Make(reportedValue_));
 }

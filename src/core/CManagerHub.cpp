@@ -71,12 +71,12 @@ void CManagerHub::EnterState(std::int32_t state, std::int32_t previous) {
     if (state == kStateMainPlay) {
         if (!mainPlayEntered_) {
             mainPlayEntered_ = true;
-            // The first entry since the start or a reset: the state refresher
-            // and the main window join here.
+            RefreshStateRefresher();
         }
         // Every entry: the progress page window joins here.
     } else if (state == kStateReset) {
         mainPlayEntered_ = false;
+        ClearStateRefresherUnlocks();
     }
 }
 

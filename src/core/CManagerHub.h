@@ -41,6 +41,7 @@ class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
 class CSlotListWindow;
+class CStateRefresher;
 class TEventContent;
 
 class CManagerHub : public engine::MonoBehaviour {
@@ -87,6 +88,7 @@ public:
         Module27Window,
         Module3Sub91Window,
         Module14Window,
+        StateRefresher,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -112,7 +114,8 @@ public:
     static constexpr int kSharedObjectsRow = 42;
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
-    static constexpr int kMarkerLayerRow = 45;
+    static constexpr int kStateRefresherRow = 45;
+    static constexpr int kMarkerLayerRow = 46;
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -191,6 +194,8 @@ public:
     void ResetStatusDisplays();
     // Screen-effect mode 4 with that value; nothing without screen effects.
     void SetScreenEffectMode4(std::int32_t value);
+    // The start-up gate of the event engine.
+    CStateRefresher* GetStateRefresher() const;
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
@@ -240,6 +245,9 @@ private:
     };
 
     void EnterState(std::int32_t state, std::int32_t previous);
+    // The state refresher's first-entry step and its reset (beside it).
+    void RefreshStateRefresher();
+    void ClearStateRefresherUnlocks();
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable07.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "events/CEventRunner.h"
 #include "events/CEventToken.h"
+#include "events/CStateRefresher.h"
+#include "net/CPacketReader.h"
+#include "services/CCodePageConverter.h"
 #include "net/CNetConnection.h"
 #include "services/CListUtil.h"
 
@@ -98,8 +106,8 @@ void CEventManager::InstallEvents(std::int32_t count, const std::vector<TEventCo
     const int n = static_cast<int>(events_->size());
     CListUtil::QuickSortList<TEventContent>(
         *events_, [](const TEventContent& a, const TEventContent& b) { return a.Id < b.Id; }, 0, n - 1);
-    // The start-up gate's first flag.
-    // joins: CStateRefresher
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CStateRefresher* refresher = hub->GetStateRefresher()) refresher->SetEventsLoaded(true);
 }
 
 bool CEventManager::DecodeEventToken(std::string_view token, TEventContent& event) {
@@ -111,6 +119,62 @@ bool CEventManager::DecodeEventToken(std::string_view token, TEventContent& even
         return false;
     }
     return FindEvent(id, event);
+}
+
+// ---- reported tokens and the server's messages
+
+bool CEventManager::ReportEventToken(std::string_view token) {
+    // The guide controller sees every reported token first.
+    // joins: CGuideController (OnEventToken)
+    return runner_ ? runner_->AddReportedEvent(token) : false;
+}
+
+bool CEventManager::RunEventToken(std::string_view token) {
+    TEventContent event;
+    if (!DecodeEventToken(token, event)) return false;
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (!hub->ComputeUIShownFor(&event)) return false;
+    return ReportEventToken(token);
+}
+
+void CEventManager::OnModule6Command1(std::string_view message) {
+    std::int32_t eventId = 0;
+    std::int32_t branch = 0;
+    try {
+        CPacketReader reader(message);
+        const std::uint8_t n = reader.ReadByteCount(1);
+        const std::string_view scrambled = reader.ReadRaw(n);
+        branch = reader.ReadByte();
+        const std::uint32_t key = CEventToken::LocalKey();
+        const std::string plain = CEventToken::ScrambleField(scrambled, key);
+        const std::string text = CCodePageConverter::DecodeBytes(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()));
+        eventId = CEventToken::Decode(CCodePageConverter::EncodeToPacket(text), key);
+        const std::string token = CEventToken::Encode(eventId, key);
+        TEventContent event;
+        if (DecodeEventToken(token, event) && runner_) runner_->RunEvent(token, branch);
+        auto it = std::find(pendingIds_.begin(), pendingIds_.end(), eventId);
+        if (it != pendingIds_.end()) {
+            pendingTimes_.erase(pendingTimes_.begin() + (it - pendingIds_.begin()));
+            pendingIds_.erase(it);
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogError(
+            fmt::format("{}{}{}{}: {}", kDecisionErrorBefore, eventId, kDecisionErrorBranch, branch, e.what()));
+    }
+}
+
+void CEventManager::OnModule31Command1(std::string_view message) {
+    CPacketReader reader(message);
+    const std::int32_t value = reader.ReadInt32();
+    CDataTable07* table = CTableRegistry::GetTable07();
+    const CDataTable07Row* row = table ? table->GetRow(value & 0xFFFF) : nullptr;
+    if (!row || !runner_) return;
+    runner_->AddReportedEvent(CEventToken::Make(row->Data().windowValue));
+}
+
+void CEventManager::ResetRunner() {
+    if (runner_) runner_->Reset();
 }
 
 // ---- requests to the server

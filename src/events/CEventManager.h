@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view kObjectName = "EventManager";
     // The manager's object sits off screen at this x.
     static constexpr float kParkedX = -512.0f;
+    static constexpr std::string_view kDecisionErrorBefore = "event decision failed: event ";
+    static constexpr std::string_view kDecisionErrorBranch = " branch ";
 
     // Component settings the scene may override.
     std::string downloadBase = "http://127.0.0.1:8080/events/";
@@ -52,6 +54,19 @@ public:
     // The event a token stands for, copied into `event`; false when the
     // token does not parse (logged) or the list lacks the event.
     bool DecodeEventToken(std::string_view token, TEventContent& event);
+
+    // Hands the token to the guide controller and queues it in the runner.
+    bool ReportEventToken(std::string_view token);
+    // Reports the token's event when the hub would show it now; false for a
+    // token that does not decode or an event the hub refuses.
+    bool RunEventToken(std::string_view token);
+    // The server's decision (module 6 command 1): the branch to run for a
+    // requested event; the request stops pending.
+    void OnModule6Command1(std::string_view message);
+    // Module 31 command 1: the event of a table-07 row is reported.
+    void OnModule31Command1(std::string_view message);
+    // The runner back to idle with nothing queued or pending.
+    void ResetRunner();
 
     // Module 6 request of the event id; the id becomes (or stays) pending.
     void RequestEvent(std::int32_t eventId);

@@ -13,16 +13,20 @@
 
 namespace {
 
-std::int64_t ValueAt(std::string_view name, std::size_t index, std::int64_t fallback) {
-    const std::vector<std::int64_t>* values = CNetProtocol::Current().Scramble(name);
+std::int64_t ValueAt(const CNetProtocol& protocol, std::string_view name, std::size_t index, std::int64_t fallback) {
+    const std::vector<std::int64_t>* values = protocol.Scramble(name);
     return values && values->size() > index ? (*values)[index] : fallback;
 }
 
 }  // namespace
 
 std::uint32_t CEventToken::KeyFor(std::int32_t playerId, std::string_view name) {
-    auto key = static_cast<std::uint32_t>(ValueAt(kKeyScramble, 0, 0));
-    const auto multiplier = static_cast<std::uint32_t>(ValueAt(kKeyScramble, 1, 1));
+    return KeyFor(playerId, name, CNetProtocol::Current());
+}
+
+std::uint32_t CEventToken::KeyFor(std::int32_t playerId, std::string_view name, const CNetProtocol& protocol) {
+    auto key = static_cast<std::uint32_t>(ValueAt(protocol, kKeyScramble, 0, 0));
+    const auto multiplier = static_cast<std::uint32_t>(ValueAt(protocol, kKeyScramble, 1, 1));
     auto mix = [&](std::string_view bytes) {
         for (char c : bytes) key = (key ^ static_cast<std::uint8_t>(c)) * multiplier;
     };
@@ -52,7 +56,11 @@ std::int32_t CEventToken::Decode(std::string_view token, std::uint32_t key) {
 }
 
 std::string CEventToken::ScrambleField(std::string_view bytes, std::uint32_t key) {
-    const auto mask = static_cast<std::uint8_t>(ValueAt(kFieldScramble, 0, 0));
+    return ScrambleField(bytes, key, CNetProtocol::Current());
+}
+
+std::string CEventToken::ScrambleField(std::string_view bytes, std::uint32_t key, const CNetProtocol& protocol) {
+    const auto mask = static_cast<std::uint8_t>(ValueAt(protocol, kFieldScramble, 0, 0));
     std::string out(bytes);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const auto keyByte = static_cast<std::uint8_t>(key >> (8 * (i % 4)));

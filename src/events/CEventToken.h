@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+class CNetProtocol;
+
 class CEventToken {
 public:
     // The protocol settings' value lists: {seed, multiplier} of the key
@@ -18,6 +20,7 @@ public:
     // The key of the player with that id and name: a multiplicative hash of
     // the id's decimal text and the name's bytes, seeded from the settings.
     static std::uint32_t KeyFor(std::int32_t playerId, std::string_view name);
+    static std::uint32_t KeyFor(std::int32_t playerId, std::string_view name, const CNetProtocol& protocol);
     // The local player's key; the key of id 0 and no name without a session.
     static std::uint32_t LocalKey();
 
@@ -39,4 +42,5 @@ public:
     // The module 6 id text's byte scramble: byte i is XORed with byte (i mod 4)
     // of the key and the settings' mask; applying it twice gives the bytes back.
     static std::string ScrambleField(std::string_view bytes, std::uint32_t key);
+    static std::string ScrambleField(std::string_view bytes, std::uint32_t key, const CNetProtocol& protocol);
 };

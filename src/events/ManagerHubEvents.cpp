@@ -4,6 +4,7 @@
 #include "core/CManagerHub.h"
 #include "data/CFixedLimits.h"
 #include "events/CEventManager.h"
+#include "events/CStateRefresher.h"
 #include "events/TEventContent.h"
 
 bool CManagerHub::IsEntryEnabled(const TEventContent* record) {
@@ -18,4 +19,14 @@ bool CManagerHub::IsTokenEventEnabled(std::string_view token) {
     TEventContent record;
     if (!manager->DecodeEventToken(token, record)) return false;
     return IsEntryEnabled(&record);
+}
+
+CStateRefresher* CManagerHub::GetStateRefresher() const { return GetSlot<CStateRefresher>(ESlot::StateRefresher); }
+
+void CManagerHub::RefreshStateRefresher() {
+    if (CStateRefresher* refresher = GetStateRefresher()) refresher->Refresh();
+}
+
+void CManagerHub::ClearStateRefresherUnlocks() {
+    if (CStateRefresher* refresher = GetStateRefresher()) refresher->ClearUnlocksReceived();
 }

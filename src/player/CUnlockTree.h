@@ -1,29 +1,43 @@
 #pragma once
 // A player's unlock tree: the entries the player holds and their stages.
-// Each player record owns one, created empty with the record. The server's
-// module 7 messages that fill it are not read yet, so it holds no entries
-// and no marks; its checks on the table rows are complete.
-
-// joins: CUnlockTree
+// Each player record owns one, created empty with the record. Until the tree
+// itself lands it reads the full-state list (module 7 command 2), keeps the
+// serial numbers it names, and tells the start-up gate that the list is there.
+// Its checks on the rows of the unlock-tree table are complete.
 
 #include <cstdint>
-#include <map>
+#include <set>
+#include <string_view>
 
-struct TUnlockEntry {
-    std::uint32_t id = 0;
-    std::uint8_t value = 0;
-    bool unlocked = false;
-};
-
+// joins: CUnlockTree
 class CUnlockTree {
 public:
+    static constexpr std::uint8_t kModule = 7;
+    static constexpr std::uint8_t kCommandFullState = 2;
     static constexpr std::int32_t kLevelTextId = 500100;
 
     CUnlockTree() = default;
 
-    // 0 no entry, 1 entry not unlocked, 2 entry unlocked.
-    std::int32_t GetEntryState(std::int32_t id) const;
-    bool IsMarked(std::int32_t id) const;
+    // A module 7 message; command 2 is the full state: group bits of the held
+    // serial numbers, value pairs and group bits of the marked ones. A
+    // message cut short throws the reader's error before anything changes.
+    void OnModule7(std::string_view message);
+
+    // 0 absent, 1 held, 2 held and flagged. Entry ids map to serial numbers
+    // through the unlock-tree table, which the tree joins with; until then
+    // every entry answers absent.
+    // joins: CUnlockTree (GetEntryState through table 07)
+    std::int32_t GetEntryState(std::int32_t id) const noexcept {
+        (void)id;
+        return 0;
+    }
+    // The mark of the id; marks are read by serial number and joined to ids
+    // the same way, so until then no id is marked.
+    // joins: CUnlockTree (IsMarked through table 07)
+    bool IsMarked(std::int32_t id) const noexcept {
+        (void)id;
+        return false;
+    }
     // Every non-zero prerequisite of the row has an unlocked entry; false
     // without table 07, true for a row without prerequisites.
     bool HasPrerequisites(std::int32_t id) const;
@@ -38,7 +52,20 @@ public:
     static bool CanUnlock(std::uint8_t level, std::uint8_t valueA, std::uint8_t valueB, std::int32_t id,
                           bool showMessage);
 
+    std::uint16_t GetPendingGainId() const noexcept { return pendingGainId_; }
+    void SetPendingGainId(std::uint16_t id) noexcept { pendingGainId_ = id; }
+
+    const std::set<std::int32_t>& GetHeldSerials() const noexcept { return held_; }
+    const std::set<std::int32_t>& GetMarkedSerials() const noexcept { return marked_; }
+
+    void Reset() {
+        held_.clear();
+        marked_.clear();
+        pendingGainId_ = 0;
+    }
+
 private:
-    std::map<std::uint32_t, TUnlockEntry> entries_;
-    std::map<std::uint32_t, bool> marks_;
+    std::set<std::int32_t> held_;
+    std::set<std::int32_t> marked_;
+    std::uint16_t pendingGainId_ = 0;
 };

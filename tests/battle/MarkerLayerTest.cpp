@@ -3,6 +3,9 @@
 #include <string>
 
 #include "battle/CMarkerLayer.h"
+#include "events/CEventManager.h"
+#include "events/CEventRunner.h"
+#include "events/TEventContent.h"
 #include "core/CoreFixture.h"
 #include "engine/objects/Transform.h"
 #include "toolkit/UISprite.h"
@@ -162,6 +165,30 @@ TEST_F(MarkerLayerTest, WithoutTemplateNothingIsPlaced) {
     for (const std::string& line : console) told = told || line.find("no marker template") != std::string::npos;
     EXPECT_TRUE(told);
     AppGlobals::DebugFlag = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarkerLayerTest, TheReportedValueReachesTheEventQueueAsAToken) {
+    CMarkerLayer* layer = MakeLayer();
+    auto* manager =
+        engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+    Frame();
+    std::vector<TEventContent> rows(2);
+    rows[0].Id = 42;
+    rows[1].Id = 43;
+    manager->InstallEvents(2, &rows);
+    layer->SetReportedValue(43);
+    layer->ReportValue();
+    ASSERT_NE(manager->GetRunner(), nullptr);
+    EXPECT_EQ(manager->GetRunner()->PopReportedEvent(false), 43);
+
+    layer->SetReportedValue(7);  // not an event of the list: refused
+    layer->ReportValue();
+    EXPECT_EQ(manager->GetRunner()->PopReportedEvent(true), 43);
+    EXPECT_EQ(manager->GetRunner()->PopReportedEvent(true), 0);
 }
 
 }  // namespace

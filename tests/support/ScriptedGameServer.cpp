@@ -41,6 +41,11 @@ void ScriptedGameServer::SetAnswerHeartbeat(bool on) {
     answerHeartbeat_ = on;
 }
 
+void ScriptedGameServer::SetAnswer(Answer answer) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+}
+
 void ScriptedGameServer::SetLog(std::function<void(const std::string&)> log) {
     std::lock_guard lock(mutex_);
     log_ = std::move(log);
@@ -151,6 +156,8 @@ void ScriptedGameServer::ReadFrames() {
                 std::to_string(static_cast<std::uint8_t>(payload[1])) + " (" + std::to_string(payload.size()) +
                 " bytes)");
         }
+        if (answer_)
+            for (const std::string& reply : answer_(payload)) SendLocked(reply);
         received_.push_back({std::move(payload), masked});
     }
     unparsed_.erase(0, at);

@@ -52,6 +52,10 @@ public:
     void SetAnswerHeartbeat(bool on);
     // Payloads sent, masked, right after the key board on every accept.
     void SetMessagesAfterKeyBoard(std::vector<std::string> payloads);
+    // Answers a received payload: the payloads returned are sent back (the
+    // stand-in server's replies to requests such as module 6).
+    using Answer = std::function<std::vector<std::string>(const std::string& payload)>;
+    void SetAnswer(Answer answer);
     // Sees every line the server would log (the devserver prints them).
     void SetLog(std::function<void(const std::string&)> log);
 
@@ -98,6 +102,7 @@ private:
     std::vector<TReceived> received_;
     std::optional<TKeyBoard> keyBoardOnAccept_;
     std::vector<std::string> afterKeyBoard_;
+    Answer answer_;
     bool answerHeartbeat_ = true;
     std::function<void(const std::string&)> log_;
     std::int32_t key_ = 0;

@@ -16,6 +16,7 @@
 #include "ContentServer.h"
 #include "net/CNetProtocol.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
@@ -64,8 +65,17 @@ int main(int argc, char** argv) {
         const testing_support::TTestPlayer player;
         // The mark lists (3/92) go to the game scene's hub, so they wait for the
         // login flow that opens it.
+        // The unlock list follows the player data: the client's start-up gate waits for it.
         server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
-                                         testing_support::FullSlotListMessage(player.bag)});
+                                         testing_support::FullSlotListMessage(player.bag),
+                                         testing_support::UnlockListMessage({})});
+        // Every event the client asks about runs its first branch.
+        server.SetAnswer([&player, &protocol](const std::string& payload) -> std::vector<std::string> {
+            const auto id = testing_support::DecodeEventRequest(payload, player.playerId, player.name, protocol);
+            if (!id) return {};
+            std::printf("devserver: event %d asked, branch 1\n", *id);
+            return {testing_support::EventDecisionMessage(*id, 1, player.playerId, player.name, protocol)};
+        });
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));
