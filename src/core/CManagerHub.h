@@ -181,13 +181,19 @@ public:
     CHudLabel* GetHudLabel() const { return GetSlot<CHudLabel>(ESlot::HudLabel); }
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
-    CNamedObjectRegistry* GetNamedObjectRegistry() const { return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry); }
+    CNamedObjectRegistry* GetNamedObjectRegistry() const {
+        return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry);
+    }
     CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
     CAnimationHost* GetAnimationHost() const { return GetSlot<CAnimationHost>(ESlot::AnimationHost); }
-    CGameResultReporter* GetGameResultReporter() const { return GetSlot<CGameResultReporter>(ESlot::GameResultReporter); }
+    CGameResultReporter* GetGameResultReporter() const {
+        return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
+    }
     CScreenEffects* GetScreenEffects() const { return GetSlot<CScreenEffects>(ESlot::ScreenEffects); }
     CModule27Window* GetModule27Window() const { return GetSlot<CModule27Window>(ESlot::Module27Window); }
-    CModule3Sub91Window* GetModule3Sub91Window() const { return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window); }
+    CModule3Sub91Window* GetModule3Sub91Window() const {
+        return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
+    }
     CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }
     // Clears the animation host's counter, the named-object registry's value
     // and the status window's level, each when present.

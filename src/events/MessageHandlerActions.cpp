@@ -37,10 +37,12 @@ std::int32_t CMessageHandlerTable::ActionOpenWindow(TEventContent& event, std::i
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
     if (event.Text1 == kWindowW1 && event.ParamB > 0 && hub)
+        // joins: CModule27Window
         if (CModule27Window* window = hub->GetModule27Window()) window->SetValue(event.ParamB);
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->OpenWindow(event.Text1, event.ParamA);
     if (event.Text1 != kWindowW2) return 1;
     if (hub)
+        // joins: CModule3Sub91Window
         if (CModule3Sub91Window* window = hub->GetModule3Sub91Window()) window->SetFollowUpEvent(event.Next1);
     return kHandedOn;
 }
@@ -85,6 +87,7 @@ std::int32_t CMessageHandlerTable::ActionOpenSlotList(TEventContent& event, std:
         if (error != std::errc{} || at != end)
             throw engine::FormatError("slot list number is not a number: " + event.Text1);
     }
+    // joins: CSlotListWindow
     window->Open(number);
     CRequestThrottle* throttle = hub->GetRequestThrottle();
     window->closeCallback = [throttle] {
@@ -99,6 +102,7 @@ std::int32_t CMessageHandlerTable::ActionShowModule14(TEventContent& event, std:
     (void)event;
     (void)branch;
     if (CManagerHub* hub = AppGlobals::GetHub())
+        // joins: CModule14Window
         if (CModule14Window* window = hub->GetModule14Window()) window->ShowMain();
     return 1;
 }
@@ -111,6 +115,7 @@ std::int32_t CMessageHandlerTable::ActionSpawnRow(TEventContent& event, std::int
     CManagerHub* hub = AppGlobals::GetHub();
     if (!IsAbsent(event.Text4) && hub)
         if (CMarkerLayer* layer = hub->GetMarkerLayer()) layer->OnCommand(event.Text4);
+    // joins: CPrefabSpawner
     if (CPrefabSpawner* spawner = hub ? hub->GetPrefabSpawner() : nullptr)
         spawner->SpawnByRow(event.ParamC, event.Text3, event.Text2 == kKeyword4, 1,
                             engine::Vector2(static_cast<float>(event.ParamD) * 0.5f,
@@ -121,6 +126,7 @@ std::int32_t CMessageHandlerTable::ActionSpawnRow(TEventContent& event, std::int
 std::int32_t CMessageHandlerTable::ActionSpawnPlain(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CPrefabSpawner
     if (CPrefabSpawner* spawner = hub ? hub->GetPrefabSpawner() : nullptr)
         spawner->SpawnByRow(event.ParamC, "", false, 0, engine::Vector2(0.0f, 0.0f));
     return 1;
@@ -128,9 +134,11 @@ std::int32_t CMessageHandlerTable::ActionSpawnPlain(TEventContent& event, std::i
 
 std::int32_t CMessageHandlerTable::ActionShowCounter(TEventContent& event, std::int32_t branch) {
     (void)branch;
+    // joins: CStatusWindow
     if (CStatusWindow* status = AppGlobals::GetStatusWindow())
         status->ShowCounter(static_cast<std::uint16_t>(event.ParamC), event.ParamD);
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->ResetStatusDisplays();
+    // joins: CStatusWindow
     if (CStatusWindow* status = AppGlobals::GetStatusWindow()) status->SetLevel(event.Next1);
     return kHandedOn;
 }
@@ -138,6 +146,7 @@ std::int32_t CMessageHandlerTable::ActionShowCounter(TEventContent& event, std::
 std::int32_t CMessageHandlerTable::ActionAddNotice(TEventContent& event, std::int32_t branch) {
     (void)branch;
     if (CManagerHub* hub = AppGlobals::GetHub())
+        // joins: CEventNoticeSlots
         if (CEventNoticeSlots* slots = hub->GetEventNoticeSlots()) slots->AddNotice(event);
     return kHandedOn;
 }

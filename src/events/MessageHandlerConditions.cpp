@@ -115,6 +115,7 @@ std::int32_t CMessageHandlerTable::ConditionUnlock(TEventContent& event) {
 std::int32_t CMessageHandlerTable::ConditionMiniGame(TEventContent& event) {
     if (event.ParamA == 0) return 0;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CMiniGamePanel
     CMiniGamePanel* panel = hub ? hub->GetMiniGamePanel() : nullptr;
     if (!panel) return 2;
     std::int32_t code = 2;

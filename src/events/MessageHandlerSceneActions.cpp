@@ -77,6 +77,7 @@ std::int32_t CMessageHandlerTable::ActionStopSoundByName(TEventContent& event, s
 std::int32_t CMessageHandlerTable::ActionShowLabel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CHudLabel
     if (CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr)
         labels->ShowLabel(event.Text2, event.ParamC, event.ParamD, event.ParamE, event.Text3);
     return 1;
@@ -85,6 +86,7 @@ std::int32_t CMessageHandlerTable::ActionShowLabel(TEventContent& event, std::in
 std::int32_t CMessageHandlerTable::ActionPlayEffect(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CEffectSpot
     if (CEffectSpot* spot = hub ? hub->GetEffectSpot() : nullptr) spot->PlayEffect(event);
     return 1;
 }
@@ -92,6 +94,7 @@ std::int32_t CMessageHandlerTable::ActionPlayEffect(TEventContent& event, std::i
 std::int32_t CMessageHandlerTable::ActionHideLabels(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CHudLabel
     if (CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr) labels->HideLabels(event.Text3, true);
     return 1;
 }
@@ -124,6 +127,7 @@ std::int32_t CMessageHandlerTable::ActionEffectByKeyword(TEventContent& event, s
     const auto code = kKeywordCodes.find(event.Text3);
     if (code == kKeywordCodes.end()) return 1;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CEffectSpot
     CEffectSpot* spot = hub ? hub->GetEffectSpot() : nullptr;
     if (!spot) return 1;
     if (code->second == 0) spot->PlayByName(event.Text2);
@@ -134,6 +138,7 @@ std::int32_t CMessageHandlerTable::ActionEffectByKeyword(TEventContent& event, s
 std::int32_t CMessageHandlerTable::ActionShowModel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CModelViewer
     if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->ShowModel(event);
     return kHandedOn;
 }
@@ -141,6 +146,7 @@ std::int32_t CMessageHandlerTable::ActionShowModel(TEventContent& event, std::in
 std::int32_t CMessageHandlerTable::ActionRemoveModel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CModelViewer
     if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->RemoveModel(event.Text1);
     return 1;
 }
@@ -148,6 +154,7 @@ std::int32_t CMessageHandlerTable::ActionRemoveModel(TEventContent& event, std::
 bool CMessageHandlerTable::PutNamedObject(TEventContent& event, std::int32_t mode, bool findStatic,
                                           bool takeOwner) {
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (!registry) return false;
     if (registry->Contains(event.Text1)) {
@@ -174,6 +181,7 @@ std::int32_t CMessageHandlerTable::ActionScreenEffectMode4(TEventContent& event,
 
 std::int32_t CMessageHandlerTable::ActionOpenMiniGame(TEventContent& event, std::int32_t branch) {
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CMiniGamePanel
     CMiniGamePanel* panel = hub ? hub->GetMiniGamePanel() : nullptr;
     if (!panel) return kHandedOn;
     std::int32_t number = 0;
@@ -204,6 +212,7 @@ std::int32_t CMessageHandlerTable::ActionPlayAnimation(TEventContent& event, std
     }
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return 1;
+    // joins: CAnimationHost
     CAnimationHost* host = hub->GetAnimationHost();
     if (!host) return 1;
     host->Show(event.Text1, 1);
@@ -230,6 +239,7 @@ std::int32_t CMessageHandlerTable::ActionNamedObjectMode1(TEventContent& event, 
 std::int32_t CMessageHandlerTable::ActionHideNamedObject(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (registry && registry->Contains(event.Text1)) registry->Hide(event);
     return 1;
@@ -272,6 +282,7 @@ std::int32_t CMessageHandlerTable::ActionPlayMovie(TEventContent& event, std::in
         }
     // Playback is over when the player returns; the reporter carries the chain on.
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CGameResultReporter
     if (CGameResultReporter* reporter = hub ? hub->GetGameResultReporter() : nullptr)
         reporter->Report(event.Text1, event.Next1, keptMusic, event.Text2 == kKeyword1, 0,
                          engine::Vector2(static_cast<float>(event.ParamC), static_cast<float>(event.ParamD)),
@@ -301,6 +312,7 @@ std::int32_t CMessageHandlerTable::ActionNamedObjectMode5(TEventContent& event, 
 
 std::int32_t CMessageHandlerTable::ActionShowScreenEffect(TEventContent& event, std::int32_t branch) {
     CManagerHub* hub = AppGlobals::GetHub();
+    // joins: CScreenEffects
     if (CScreenEffects* effects = hub ? hub->GetScreenEffects() : nullptr)
         effects->ShowEffect(event.Text1, NextForBranch(event, branch));
     return kHandedOn;

@@ -8,11 +8,15 @@
 #include "screens/status/CStatusWindow.h"
 
 void CManagerHub::ResetStatusDisplays() {
+    // joins: CAnimationHost
     if (CAnimationHost* host = GetAnimationHost()) host->ClearCounter();
+    // joins: CNamedObjectRegistry
     if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->ClearValue();
+    // joins: CStatusWindow
     if (CStatusWindow* status = GetStatusWindow()) status->SetLevel(0);
 }
 
 void CManagerHub::SetScreenEffectMode4(std::int32_t value) {
+    // joins: CScreenEffects
     if (CScreenEffects* effects = GetScreenEffects()) effects->SetMode4(value);
 }
