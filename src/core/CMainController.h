@@ -98,6 +98,7 @@ public:
     static constexpr int kResetHideWindows = 10;
     static constexpr int kResetPlayerRecord = 20;
     static constexpr int kResetInventory = 21;
+    static constexpr int kResetEventRunner = 22;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;

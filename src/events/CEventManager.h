@@ -5,6 +5,7 @@
 // AppGlobals::GetEventManager.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Routine.h"
 #include "events/TEventContent.h"
 #include "events/TUiBindingRow.h"
 
@@ -37,7 +39,60 @@ public:
     CEventManager();
     ~CEventManager() override;
 
+    // The event files' sources.
+    static constexpr std::string_view kEventTableName = "event_table_a";
+    static constexpr std::string_view kBindingTableName = "event_table_b";
+    static constexpr std::string_view kEventFileName = "events.txt";
+    static constexpr std::string_view kBindingFileName = "ui_bindings.txt";
+    static constexpr std::string_view kEventResourceName = "events/events";
+    static constexpr std::string_view kBindingResourceName = "events/ui_bindings";
+    static constexpr std::string_view kEventSaveName = "events_saved.txt";
+    static constexpr std::string_view kBindingSaveName = "ui_bindings_saved.txt";
+    static constexpr std::string_view kDownloadMiddle = "events/";
+    static constexpr std::string_view kDownloadSuffix = ".txt";
+    static constexpr std::string_view kNoEventRows = "event table has no rows";
+    static constexpr std::string_view kNoBindingRows = "binding table has no rows";
+    static constexpr std::string_view kEventFileLoaded = "event file loaded";
+    static constexpr std::string_view kDownloadBlocked = "downloaded event file ignored";
+    static constexpr std::string_view kDownloadKept = "event list kept: the downloaded text ";
+    static constexpr std::string_view kBindingDownloadKept = "binding rows kept: the downloaded text ";
+    static constexpr std::string_view kSaved = "event list handed to the list saver";
+    static constexpr std::string_view kBindingsSaved = "binding rows handed to the list saver";
+    static constexpr std::string_view kNothingToSave = "no list to save";
+
     CEventRunner* GetRunner() const noexcept { return runner_.get(); }
+
+    // ---- event files
+    // Steps of the start: the tables, else the files.
+    void Start() override;
+    void LoadEventTable();
+    void LoadBindingTable();
+    bool LoadEventFile(std::int32_t mode);
+    bool LoadBindingFile();
+    void DownloadEventFile(std::string_view name);
+    void DownloadBindingFile(std::string_view name);
+    // A downloaded text. An empty text (a failed request) or one that does
+    // not parse keeps the current list, with a warning.
+    void OnEventTextDownloaded(std::string_view text);
+    void OnBindingTextDownloaded(std::string_view text);
+    void SaveEventFile();
+    void SaveBindingFile();
+    void SaveEventFileIfMissing(bool forced);
+    void SaveBindingFileIfMissing(bool forced);
+    // The addresses the downloads ask for.
+    std::string EventFileAddress(std::string_view name) const;
+    std::string BindingFileAddress(std::string_view name) const;
+
+    // ---- binding rows
+    bool HasBindingRows() const noexcept { return bindingRows_.has_value(); }
+    std::span<const TUiBindingRow> GetBindingRows() const noexcept;
+    // Replaces the rows with those of a non-empty object name, sorted by Key.
+    void InstallBindingRows(std::int32_t count, const std::vector<TUiBindingRow>* rows);
+    void BuildBindingIndex();
+    void ApplyBindingRows();
+    static std::string MakeRowKey(const TUiBindingRow* row);
+    // Position of the row key in the binding rows; -1 when not indexed.
+    std::int32_t IndexOfBinding(std::string_view rowKey) const;
 
     // The event list: ascending by Id, absent until the first install.
     bool HasEventList() const noexcept { return events_.has_value(); }
@@ -79,10 +134,13 @@ public:
 
 protected:
     void Awake() override;
+    engine::Routine DownloadRoutine(std::string address, bool events);
     void Update() override;
 
 private:
     std::optional<std::vector<TEventContent>> events_;
+    std::optional<std::vector<TUiBindingRow>> bindingRows_;
+    std::optional<std::map<std::string, std::int32_t, std::less<>>> bindingIndex_;
     std::unique_ptr<CEventRunner> runner_;
     std::vector<std::int32_t> pendingIds_;
     std::vector<float> pendingTimes_;

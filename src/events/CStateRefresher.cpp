@@ -47,8 +47,10 @@ void CStateRefresher::Refresh() {
     if (tree.GetEntryState(kStartPassedEntry) == 2) {
         if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry()) windows->Open(kStartPassedWindow);
     } else {
-        if (CEventManager* manager = AppGlobals::GetEventManager())
+        if (CEventManager* manager = AppGlobals::GetEventManager()) {
             manager->ReportEventToken(CEventToken::Make(kOpeningEvent));
+            CScreenLogger::Log(kOpeningReportedLine);
+        }
         const std::int32_t sound = OpeningSound();
         // The clip store fetches the sound's bundle.
         // joins: CAudioClipStore (RequestClipBundle)

@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view kEventsLoadedLine = "start-up gate: event list installed";
     static constexpr std::string_view kBindingsLoadedLine = "start-up gate: binding rows installed";
     static constexpr std::string_view kUnlocksReceivedLine = "start-up gate: unlock list received";
+    static constexpr std::string_view kOpeningReportedLine = "start-up gate: opening event reported";
 
     void SetEventsLoaded(bool on);
     void SetBindingsLoaded(bool on);

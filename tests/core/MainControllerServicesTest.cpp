@@ -54,7 +54,7 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     }
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
-                                               "local player's bag", "music stopped", "connection closed",
+                                               "local player's bag", "event runner", "music stopped", "connection closed",
                                                "idle monitor"}));
 
     testing_support::ScriptedGameServer server;

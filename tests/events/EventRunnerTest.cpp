@@ -157,7 +157,8 @@ TEST_F(EventRunnerTest, TheServerWaitTimesOutButTheRunnerKeepsWaitingUntilAReset
     EXPECT_EQ(runner->GetWaitStart(), 0.0f);
     EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
     EXPECT_TRUE(runner->IsBusy());
-    runner->Reset();
+    // The return to the start (as after a lost connection) ends the wait.
+    mc->ResetGame(1);
     EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
     EXPECT_TRUE(manager->GetPendingRequests().empty());
     EXPECT_FALSE(runner->IsBusy());
