@@ -134,7 +134,7 @@ bool CLayoutGridPanel::IsCellVisible(const CLayoutCell& cell) const {
     const CUnlockTree& tree = player->GetUnlockTree();
     const std::int32_t id = cell.GetUnlockId();
     if (!tree.CollectChain(id, false)) return false;
-    if (!tree.CheckLevel(player->GetLevel(), id, false)) return false;
+    if (!tree.CheckEntryLevel(player->GetLevel(), id, false)) return false;
     if (tree.GetEntryState(id) == kHiddenEntryState) return false;
     if (!tree.IsAvailable(id)) return false;
     for (const std::uint8_t stage : cell.GetStages())

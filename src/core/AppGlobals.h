@@ -15,6 +15,7 @@
 class CAccountSettings;
 class CClientConfig;
 class CDataTable02;
+class CEventManager;
 class CInventory;
 class CMainController;
 class CManagerHub;
@@ -23,6 +24,7 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CPlayerInfo;
 class CScreenLogger;
+class CStatusWindow;
 class CTipManager;
 class CWaitIndicator;
 class CWindowHost;
@@ -40,7 +42,7 @@ class Transform;
 class AppGlobals {
 public:
     // The slots objects fill when they wake.
-    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, MainCamera, UIAnchor, Count };
+    enum class ESlot : std::uint8_t { MainController, Hub, Logger, WindowHost, MainCamera, UIAnchor, EventManager, Count };
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>
@@ -71,10 +73,18 @@ public:
     // The main controller's bag; none without them.
     static CInventory* GetInventory();
 
+    // The event manager once it has woken (it registers itself under its
+    // object's fixed name); the UI manager is the same component. None
+    // while it does not exist.
+    static CEventManager* GetEventManager();
+    static CEventManager* GetUIManager() { return GetEventManager(); }
+
     // The scene's window host once it has woken; none when there is none.
     static CWindowHost* GetWindowHost();
     // The window host's registry; none without a host.
     static CWindowRegistry* GetWindowRegistry();
+    // The hub's status window; none without hub or window.
+    static CStatusWindow* GetStatusWindow();
     // The window depth stack's push and pop, and the panel registry's
     // forgetting of a key (nothing for a missing object).
     static void AddToWindowStack(engine::GameObject* go);

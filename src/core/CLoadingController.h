@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AppGlobals.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CLoadingRoute;
@@ -24,6 +25,10 @@ public:
     bool IsIdle() const noexcept { return !changing_; }
     // Makes `route` current without a change (a scene that opens on it).
     void SetRoute(CLoadingRoute* route);
+
+    // The controller's click sound, through the main controller's sound manager.
+    static constexpr std::string_view kClickSound = "ui_click";
+    void PlayClickSound() { AppGlobals::PlaySound(kClickSound, false); }
 
     // The route of that name among the scene's objects, active or not.
     static CLoadingRoute* FindRoute(std::string_view routeName);

@@ -119,6 +119,7 @@ public:
     static constexpr int kResetInventory = 21;
     static constexpr int kResetGroupLists = 22;
     static constexpr int kResetDailyFlag = 23;
+    static constexpr int kResetEventRunner = 24;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;

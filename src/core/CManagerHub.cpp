@@ -115,11 +115,12 @@ void CManagerHub::EnterState(std::int32_t state, std::int32_t previous) {
         if (!mainPlayEntered_) {
             mainPlayEntered_ = true;
             firstMainPlay = true;
-            // The state refresher joins here.
+            RefreshStateRefresher();
         }
         // Every entry: the progress page window joins here.
     } else if (state == kStateReset) {
         mainPlayEntered_ = false;
+        ClearStateRefresherUnlocks();
     }
     for (const TStateEntryRow& row : StateEntryTable().Rows()) {
         try {

@@ -30,22 +30,33 @@ class CItemRevealWindow;
 class CLayoutGridPanel;
 class CLoadingController;
 class CNamedObjectRegistry;
-class CRequestThrottle;
+class CMarkerLayer;
+class CAnimationHost;
+class CEffectSpot;
+class CEventNoticeSlots;
+class CGameResultReporter;
+class CHudLabel;
+class CMiniGamePanel;
+class CModelViewer;
+class CModule14Window;
+class CModule27Window;
+class CModule3Sub91Window;
+class CPrefabSpawner;
 class CScreenEffects;
+class CStatusWindow;
+class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
 class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
 class CModule27DetailWindow;
-class CPrefabSpawner;
 class CSlotListWindow;
-class CStatusWindow;
+class CStateRefresher;
 class TEventContent;
 class CMainWindow;
 class CModule10Window;
 class CModule29Window;
-class CModule14Window;
 class CModule3Cmd103Window;
 class CModule43Window;
 class COverlayRegistry;
@@ -103,6 +114,17 @@ public:
         StatusWindow,
         NamedObjectRegistry,
         ClickBlocker,
+        MarkerLayer,
+        EventNoticeSlots,
+        HudLabel,
+        EffectSpot,
+        ModelViewer,
+        MiniGamePanel,
+        AnimationHost,
+        GameResultReporter,
+        Module27Window,
+        Module3Sub91Window,
+        StateRefresher,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -136,6 +158,8 @@ public:
     static constexpr int kMainWindowRow = 50;
     static constexpr int kGroupDetailWindowRow = 51;
     static constexpr int kSessionInfoWindowRow = 52;
+    static constexpr int kStateRefresherRow = 53;
+    static constexpr int kMarkerLayerRow = 54;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -266,6 +290,28 @@ public:
         return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry);
     }
     CClickBlocker* GetClickBlocker() const { return GetSlot<CClickBlocker>(ESlot::ClickBlocker); }
+    CMarkerLayer* GetMarkerLayer() const { return GetSlot<CMarkerLayer>(ESlot::MarkerLayer); }
+    // The scene's feature parts; each fills its slot when it wakes under the hub.
+    CEventNoticeSlots* GetEventNoticeSlots() const { return GetSlot<CEventNoticeSlots>(ESlot::EventNoticeSlots); }
+    CHudLabel* GetHudLabel() const { return GetSlot<CHudLabel>(ESlot::HudLabel); }
+    CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
+    CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
+    CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
+    CAnimationHost* GetAnimationHost() const { return GetSlot<CAnimationHost>(ESlot::AnimationHost); }
+    CGameResultReporter* GetGameResultReporter() const {
+        return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
+    }
+    CModule27Window* GetModule27Window() const { return GetSlot<CModule27Window>(ESlot::Module27Window); }
+    CModule3Sub91Window* GetModule3Sub91Window() const {
+        return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
+    }
+    // Clears the animation host's counter, the named-object registry's value
+    // and the status window's level, each when present.
+    void ResetStatusDisplays();
+    // Screen-effect mode 4 with that value; nothing without screen effects.
+    void SetScreenEffectMode4(std::int32_t value);
+    // The start-up gate of the event engine.
+    CStateRefresher* GetStateRefresher() const;
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).
@@ -285,6 +331,11 @@ public:
     // Whether an event record may be shown now: not while waiting for a
     // bundle scene or changing route, not while anything is busy, not for none.
     bool ComputeUIShownFor(const TEventContent* record) const;
+    // The event engine's entry check: condition 0 to 18 and both actions 0 to
+    // 20 (read unsigned); false for none. The token form decodes the token
+    // first and is false when it does not decode.
+    static bool IsEntryEnabled(const TEventContent* record);
+    static bool IsTokenEventEnabled(std::string_view token);
     bool IsUIShown() const noexcept { return uiShown_ != 0; }
     void RefreshUI(bool shown);
     // Windows and managers that can keep the interface hidden add themselves
@@ -310,6 +361,9 @@ private:
     };
 
     void EnterState(std::int32_t state, std::int32_t previous);
+    // The state refresher's first-entry step and its reset (beside it).
+    void RefreshStateRefresher();
+    void ClearStateRefresherUnlocks();
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 

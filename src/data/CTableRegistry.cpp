@@ -9,6 +9,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/tables/CItemTable.h"
+#include "events/CEventManager.h"
 #include "data/CRawTextTable.h"
 #include "data/CTableLoader.h"
 #include "data/CTableSource.h"
@@ -149,8 +150,11 @@ void CTableRegistry::SetLoadFlag(int mode, std::string_view name, bool value) {
 }
 
 void CTableRegistry::FinishLoading() {
-    // The event engine's manager (AppGlobals.GetUIManager) re-reads its two
-    // event tables from the raw text tables here once it exists.
+    // The event engine re-reads its two event tables from the raw text tables.
+    if (CEventManager* events = AppGlobals::GetUIManager()) {
+        events->LoadEventTable();
+        events->LoadBindingTable();
+    }
     tablesLoaded_ = true;
 }
 

@@ -55,7 +55,8 @@ public:
     std::uint16_t loginSecondaryPort = 9393;
     // Named value lists of the scrambles that share their values with the
     // server; a scramble's owner reads its own list.
-    std::map<std::string, std::vector<std::int64_t>, std::less<>> scrambles{{"soundBundleKey", {40503, 131}}};
+    std::map<std::string, std::vector<std::int64_t>, std::less<>> scrambles{
+        {"soundBundleKey", {40503, 131}}, {"eventTokenKey", {91138233, 16777619}}, {"eventFieldKey", {0x6B}}};
 
     // Bytes before the payload in an outgoing frame.
     std::size_t OutgoingHeaderLength() const noexcept { return outgoingPrefix.size() + 2; }

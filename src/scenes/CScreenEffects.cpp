@@ -13,3 +13,7 @@ CScreenEffects* CScreenEffects::Find() {
 void CScreenEffects::Awake() {
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::ScreenEffects, this);
 }
+
+void CScreenEffects::ShowEffect(std::string_view name, std::int32_t followUpEvent) {
+    effects_.push_back({std::string(name), followUpEvent});
+}

@@ -46,7 +46,7 @@ public:
     std::map<int, TEntry> entries;
 
     bool CollectChain(std::int32_t id, bool) const override { return Find(id) && Find(id)->chain; }
-    bool CheckLevel(std::int32_t level, std::int32_t id, bool) const override {
+    bool CheckEntryLevel(std::int32_t level, std::int32_t id, bool) const override {
         return Find(id) && level >= Find(id)->requiredLevel;
     }
     std::int32_t GetEntryState(std::int32_t id) const noexcept override { return Find(id) ? Find(id)->state : 0; }

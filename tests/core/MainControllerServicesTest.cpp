@@ -56,8 +56,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     }
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
-                                               "local player's bag", "group lists", "daily flag", "music stopped",
-                                               "connection closed", "idle monitor"}));
+                                               "local player's bag", "group lists", "daily flag", "event runner",
+                                               "music stopped", "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;
     CNetConnection* connection = AppGlobals::GetConnection();

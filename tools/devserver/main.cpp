@@ -20,6 +20,7 @@
 #include "net/CNetProtocol.h"
 #include "support/LoginServerScript.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
@@ -70,8 +71,12 @@ int main(int argc, char** argv) {
         board.selector = static_cast<std::uint8_t>(selector);
         server.SetKeyBoardOnAccept(board);
         const testing_support::TTestPlayer player;
+        // After the login: the player data, the group list and the unlock list
+        // (the client's start-up gate waits for it).
         std::vector<std::string> playerData{testing_support::PlayerInfoMessage(player),
-                                            testing_support::FullSlotListMessage(player.bag)};
+                                            testing_support::FullSlotListMessage(player.bag),
+                                            testing_support::GroupListMessage(player.groups),
+                                            testing_support::UnlockListMessage({})};
         std::optional<testing_support::LoginServerScript> login;
         if (noLogin) {
             server.SetMessagesAfterKeyBoard(std::move(playerData));
@@ -85,8 +90,20 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             });
             server.SetMessagesAfterKeyBoard({testing_support::LoginServerScript::GreetingMessage()});
-            server.SetResponder([&login](std::string_view payload) { return login->Answer(payload); });
         }
+        // The login script answers its requests; every event the client asks
+        // about runs its first branch.
+        server.SetResponder([&login, &player, &protocol](std::string_view payload) {
+            std::vector<std::string> replies;
+            if (login) replies = login->Answer(payload);
+            const std::string request(payload);
+            if (const auto id = testing_support::DecodeEventRequest(request, player.playerId, player.name, protocol)) {
+                std::printf("devserver: event %d asked, branch 1\n", *id);
+                replies.push_back(
+                    testing_support::EventDecisionMessage(*id, 1, player.playerId, player.name, protocol));
+            }
+            return replies;
+        });
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));

@@ -52,6 +52,8 @@ public:
     void ReleaseOtherUses(std::string_view name);
     void ReleaseUse(std::string_view name);
     void RequestNumbered(std::int32_t number);
+    // The name the event conditions use for it: the sound bundle of a clip id.
+    void RequestClipBundle(std::int32_t clipId) { RequestNumbered(clipId); }
     void ReleaseNumberedFromServer(std::string_view packetText);
     void RequestTableBundle(std::int32_t id);
     void ReleaseTableBundle();

@@ -76,6 +76,8 @@ public:
     void PlayMusic(std::string_view name);
     void OnAudioBundleLoaded(std::string_view bundleName);
     void StopMusicNamed(std::string_view name);
+    // The name the event actions use for it.
+    void StopMusicIfPlaying(std::string_view name) { StopMusicNamed(name); }
     void StopByName(std::string_view name);
     void StopAllTagged();
     void MuteNonMusic(bool mute);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "player/CItemMarkLists.h"
 #include "player/TItemSlot.h"
@@ -38,6 +39,15 @@ public:
     float GetListMotion() const noexcept { return listMotion_; }
     void SetListMotion(float motion) noexcept { listMotion_ = motion; }
 
+    // Opening a list is not built yet: the window keeps the list number and
+    // the selected index it was given.
+    void Open(std::int32_t listNumber) noexcept { openedList_ = listNumber; }
+    std::int32_t GetOpenedList() const noexcept { return openedList_; }
+    void SetSelectedIndex(std::int32_t index) noexcept { selectedIndex_ = index; }
+    std::int32_t GetSelectedIndex() const noexcept { return selectedIndex_; }
+    // Run after the window closes.
+    std::function<void()> closeCallback;
+
     // Takes a fresh working copy from the mark lists.
     void TakeWorkingCopy(CItemMarkLists& lists) { lists.CopyListsOut(workingCopy_); }
     const CItemMarkLists::TListCopy& GetWorkingCopy() const noexcept { return workingCopy_; }
@@ -52,6 +62,8 @@ private:
     std::int32_t slotSum_ = 0;
     std::int32_t slotSmallest_ = 0;
     std::int32_t markValue_ = 0;
+    std::int32_t openedList_ = 0;
+    std::int32_t selectedIndex_ = 0;
     TItemSlot markRecord_;
     std::uint16_t currentTarget_ = 0;
     bool gaugeCheck_ = false;

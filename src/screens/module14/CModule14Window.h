@@ -1,6 +1,7 @@
 #pragma once
-// The module 14 window. Only its unseen count so far: the ids of its id set
-// that its seen list lacks.
+// The module 14 window. So far its unseen count (the ids of its id set that
+// its seen list lacks) and a count of the main page's requests; the page is
+// not built yet.
 // joins: CModule14Window
 
 #include <cstdint>
@@ -18,8 +19,16 @@ public:
     void SetSeen(std::vector<std::int32_t> seen) { seen_ = std::move(seen); }
     int GetPendingCount() const noexcept { return pendingCount_; }
 
+    void ShowMain() noexcept { ++mainRequests_; }
+    std::int32_t GetMainRequests() const noexcept { return mainRequests_; }
+
+protected:
+    // Fills the hub's slot when it sits on the hub's object.
+    void Awake() override;
+
 private:
     std::vector<std::int32_t> ids_;
     std::vector<std::int32_t> seen_;
     int pendingCount_ = 0;
+    std::int32_t mainRequests_ = 0;
 };

@@ -15,6 +15,11 @@ ENGINE_REGISTER(CStatusWindow, ENGINE_METHOD(ToggleDrawer), ENGINE_METHOD(Report
 
 CStatusWindow::CStatusWindow(const CStatusWindow& other) : CWindowBase(other) {}
 
+void CStatusWindow::Awake() {
+    if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->gameObject() == gameObject())
+        hub->SetSlot(CManagerHub::ESlot::StatusWindow, this);
+}
+
 engine::GameObject* CStatusWindow::GetDrawer() const {
     if (engine::GameObject* drawer = drawer_.get()) return drawer;
     return GetRoot();

@@ -1,0 +1,6 @@
+// AppGlobals' forwarders of the event engine.
+
+#include "core/AppGlobals.h"
+#include "events/CEventManager.h"
+
+CEventManager* AppGlobals::GetEventManager() { return Get<CEventManager>(ESlot::EventManager); }

@@ -1,0 +1,32 @@
+// The hub's entry checks of event records, beside the event engine that
+// defines the records.
+
+#include "core/CManagerHub.h"
+#include "data/CFixedLimits.h"
+#include "events/CEventManager.h"
+#include "events/CStateRefresher.h"
+#include "events/TEventContent.h"
+
+bool CManagerHub::IsEntryEnabled(const TEventContent* record) {
+    if (!record) return false;
+    return CFixedLimits::IsUpTo18(record->ConditionNo) && CFixedLimits::IsUpTo20(record->Action1No) &&
+           CFixedLimits::IsUpTo20(record->Action2No);
+}
+
+bool CManagerHub::IsTokenEventEnabled(std::string_view token) {
+    CEventManager* manager = AppGlobals::GetEventManager();
+    if (!manager) return false;
+    TEventContent record;
+    if (!manager->DecodeEventToken(token, record)) return false;
+    return IsEntryEnabled(&record);
+}
+
+CStateRefresher* CManagerHub::GetStateRefresher() const { return GetSlot<CStateRefresher>(ESlot::StateRefresher); }
+
+void CManagerHub::RefreshStateRefresher() {
+    if (CStateRefresher* refresher = GetStateRefresher()) refresher->Refresh();
+}
+
+void CManagerHub::ClearStateRefresherUnlocks() {
+    if (CStateRefresher* refresher = GetStateRefresher()) refresher->ClearUnlocksReceived();
+}

@@ -1,0 +1,248 @@
+// The runner against a loopback server: a reported token whose condition asks
+// the server sends the five-byte module 6 request, the wait indicator shows
+// after three seconds, and the server's decision runs the branch and queues
+// its successor, which starts only in main play.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../net/NetFixture.h"
+#include "core/CIdleMonitor.h"
+#include "core/CManagerHub.h"
+#include "engine/objects/GameObject.h"
+#include "events/CEventManager.h"
+#include "events/CEventRunner.h"
+#include "events/CEventToken.h"
+#include "events/CMessageHandlerTable.h"
+#include "events/CStateRefresher.h"
+#include "feedback/CWaitIndicator.h"
+#include "support/TestEventMessages.h"
+
+namespace {
+
+constexpr std::int32_t kAskServer = 40;   // a condition that asks the server
+constexpr std::int32_t kRecordAction = 41;
+constexpr std::int32_t kEndAction = 42;   // answers -1
+
+class EventRunnerTest : public NetFixture {
+protected:
+    void SetUp() override {
+        MakeConnection();
+        Session().playerId = 4242;
+        Session().SetName("Ayla");
+        hub = MakeHub();
+        manager = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+        Frame();
+        runner = manager->GetRunner();
+        ASSERT_NE(runner, nullptr);
+        runner->SetConditionHandler(kAskServer, EventConditionHandler([this](TEventContent& e) {
+                                        runner->GetHandlerTable()->RequestEvent(e.Id);
+                                        return 5;
+                                    }));
+        auto record = [this](TEventContent& e, std::int32_t branch) {
+            ran.push_back({e.Id, branch});
+            return 0;
+        };
+        runner->SetActionHandler(kRecordAction, EventContentHandler(record));
+        runner->SetActionHandler(kEndAction, EventContentHandler([this](TEventContent& e, std::int32_t branch) {
+                                     ran.push_back({e.Id, branch});
+                                     return -1;
+                                 }));
+    }
+
+    void Install(std::vector<TEventContent> rows) {
+        manager->InstallEvents(static_cast<std::int32_t>(rows.size()), &rows);
+    }
+
+    static TEventContent Event(std::int32_t id, std::int32_t condition, std::int32_t action1, std::int32_t next1,
+                               std::int32_t action2 = 0, std::int32_t next2 = 0) {
+        TEventContent e;
+        e.Id = id;
+        e.ConditionNo = condition;
+        e.Action1No = action1;
+        e.Next1 = next1;
+        e.Action2No = action2;
+        e.Next2 = next2;
+        return e;
+    }
+
+    void EnterMainPlay() {
+        mc->GetIdleMonitor()->TriggerOnce();
+        hub->SetGameState(CManagerHub::kStateIdleTimeout);
+        hub->SetGameState(CManagerHub::kStateMainPlay);
+        ASSERT_EQ(hub->GetGameState(), CManagerHub::kStateMainPlay);
+    }
+
+    void Connect() {
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }, 0));
+    }
+
+    std::string Token(std::int32_t id) { return CEventToken::Make(id); }
+
+    struct TRan {
+        std::int32_t id;
+        std::int32_t branch;
+        bool operator==(const TRan&) const = default;
+    };
+    CManagerHub* hub = nullptr;
+    CEventManager* manager = nullptr;
+    CEventRunner* runner = nullptr;
+    std::vector<TRan> ran;
+};
+
+TEST_F(EventRunnerTest, AServerConditionRequestsWaitsAndRunsTheDecidedBranch) {
+    Install({Event(500, kAskServer, kRecordAction, 501), Event(501, 0, 1, 0)});
+    runner->SetActionHandler(1, EventContentHandler([this](TEventContent& e, std::int32_t b) {
+                                 ran.push_back({e.Id, b});
+                                 return 0;
+                             }));
+    Connect();
+    EnterMainPlay();
+
+    ASSERT_TRUE(manager->ReportEventToken(Token(500)));
+    Frame(0);
+    // The request: module 6 and the scrambled id, nothing else.
+    ASSERT_TRUE(FramesUntil([&] { return !server.Received().empty(); }, 0));
+    const std::string request = server.Received().back().payload;
+    ASSERT_EQ(request.size(), 5u);
+    EXPECT_EQ(testing_support::DecodeEventRequest(request, 4242, "Ayla"), 500);
+    EXPECT_NE(testing_support::DecodeEventRequest(request, 4243, "Ayla"), 500);  // tied to the player
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    EXPECT_EQ(manager->GetPendingRequests(), std::vector<std::int32_t>{500});
+
+    CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+    ASSERT_NE(wait, nullptr);
+    Seconds(2.5);
+    EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 0);
+    Seconds(1.0);
+    EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 1);
+
+    // Reported again while pending: branch 0, no second request.
+    manager->ReportEventToken(Token(500));
+    Frame();
+    EXPECT_TRUE(ran.empty());
+
+    // The decision leaves main play out of the picture: branch 1 runs now,
+    // its successor waits for main play.
+    hub->SetGameState(CManagerHub::kStateWaitingBundle);
+    server.Send(testing_support::EventDecisionMessage(500, 1, 4242, "Ayla"));
+    ASSERT_TRUE(FramesUntil([&] { return !ran.empty(); }, 0)) << testing::PrintToString(Lines());
+    EXPECT_EQ(ran, (std::vector<TRan>{{500, 1}}));
+    EXPECT_TRUE(manager->GetPendingRequests().empty());
+    EXPECT_EQ(runner->GetReportedEvents(), std::deque<std::int32_t>{501});
+    EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 0);
+    Frames(3);
+    EXPECT_EQ(ran.size(), 1u);
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    ASSERT_EQ(hub->GetGameState(), CManagerHub::kStateMainPlay);
+    Frame();
+    EXPECT_EQ(ran, (std::vector<TRan>{{500, 1}, {501, 1}}));
+    EXPECT_EQ(server.Received().size(), 1u);
+}
+
+TEST_F(EventRunnerTest, TheServerWaitTimesOutButTheRunnerKeepsWaitingUntilAReset) {
+    Install({Event(600, kAskServer, kRecordAction, 0)});
+    EnterMainPlay();
+    manager->ReportEventToken(Token(600));
+    Frame();
+    ASSERT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+    Seconds(10);
+    EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 1);
+    Seconds(10.5);
+    EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 0);
+    EXPECT_EQ(runner->GetWaitStart(), 0.0f);
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    EXPECT_TRUE(runner->IsBusy());
+    // The return to the start (as after a lost connection) ends the wait.
+    mc->ResetGame(1);
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
+    EXPECT_TRUE(manager->GetPendingRequests().empty());
+    EXPECT_FALSE(runner->IsBusy());
+}
+
+TEST_F(EventRunnerTest, BranchesQueueTheirSuccessorsOnePerFrame) {
+    // 700: local first action, so branch 1 at once; 710 repeats itself
+    // through code 4; 720 ends the chain with -1; 730's action lies in the
+    // empty upper half of the action array.
+    Install({Event(700, 0, 1, 701), Event(701, 0, 1, 0), Event(720, 0, 211, 721), Event(721, 0, 0, 0),
+             Event(730, 0, 0, 0)});
+    runner->SetActionHandler(1, EventContentHandler([this](TEventContent& e, std::int32_t b) {
+                                 ran.push_back({e.Id, b});
+                                 return 0;
+                             }));
+    runner->SetActionHandler(211, EventContentHandler([this](TEventContent& e, std::int32_t b) {
+                                   ran.push_back({e.Id, b});
+                                   return -1;
+                               }));
+    EnterMainPlay();
+
+    // Not in main play: nothing starts, nothing is lost.
+    hub->SetGameState(CManagerHub::kStateWaitingBundle);
+    manager->ReportEventToken(Token(700));
+    manager->ReportEventToken(Token(700));
+    Frames(2);
+    EXPECT_TRUE(ran.empty());
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    Frame();
+    EXPECT_EQ(ran, (std::vector<TRan>{{700, 1}}));
+    Frame();
+    Frame();
+    EXPECT_EQ(ran, (std::vector<TRan>{{700, 1}, {700, 1}, {701, 1}}));
+    Frame();
+    EXPECT_EQ(ran.size(), 4u);
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
+
+    ran.clear();
+    manager->ReportEventToken(Token(720));
+    Frames(3);
+    EXPECT_EQ(ran, (std::vector<TRan>{{720, 1}}));
+    EXPECT_TRUE(runner->GetReportedEvents().empty());
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
+
+    // Branch code 4 without Next2 requeues the event itself.
+    runner->RunEvent(Token(730), 4);
+    EXPECT_EQ(runner->GetReportedEvents(), std::deque<std::int32_t>{730});
+    runner->Reset();
+
+    // Action numbers 301 to 600 pass the check and find nothing; the
+    // successor is still queued.
+    Install({Event(740, 0, 450, 741), Event(741, 0, 0, 0), Event(750, 0, 601, 741)});
+    runner->RunEvent(Token(740), 1);
+    EXPECT_EQ(runner->GetReportedEvents(), std::deque<std::int32_t>{741});
+    runner->Reset();
+    runner->RunEvent(Token(750), 1);
+    EXPECT_TRUE(runner->GetReportedEvents().empty());
+}
+
+TEST_F(EventRunnerTest, TokensOfUnknownEventsAndNonNumbersAreRefused) {
+    Install({Event(800, 0, 0, 0)});
+    EXPECT_FALSE(manager->ReportEventToken(Token(801)));
+    EXPECT_FALSE(manager->ReportEventToken("12ab"));
+    EXPECT_FALSE(manager->ReportEventToken(""));
+    EXPECT_FALSE(manager->ReportEventToken(Token(0)));
+    EXPECT_TRUE(manager->ReportEventToken(Token(800)));
+    // Another player's token names another id.
+    EXPECT_FALSE(manager->ReportEventToken(CEventToken::Encode(800, CEventToken::KeyFor(4243, "Ayla"))));
+    EXPECT_EQ(runner->GetReportedEvents(), std::deque<std::int32_t>{800});
+    TEventContent e;
+    EXPECT_TRUE(manager->DecodeEventToken(Token(800), e));
+    EXPECT_EQ(e.Id, 800);
+}
+
+TEST_F(EventRunnerTest, TheEntryCheckBlocksTheRunnerAndHidesTheInterface) {
+    Install({Event(900, 19, 0, 0), Event(901, 0, 21, 0), Event(902, 0, 3, 0)});
+    EXPECT_FALSE(CManagerHub::IsTokenEventEnabled(Token(900)));
+    EXPECT_FALSE(CManagerHub::IsTokenEventEnabled(Token(901)));
+    EXPECT_TRUE(CManagerHub::IsTokenEventEnabled(Token(902)));
+    EXPECT_FALSE(CManagerHub::IsTokenEventEnabled("x"));
+    manager->ReportEventToken(Token(902));
+    EXPECT_FALSE(runner->IsBusy());
+    manager->ReportEventToken(Token(900));
+    EXPECT_TRUE(runner->IsBusy());
+}
+
+}  // namespace
