@@ -19,6 +19,9 @@
 #include "events/TUiBindingRow.h"
 
 class CEventRunner;
+class CPanelRegistry;
+class CSpriteAnimRegistry;
+class CSpriteFrameAnim;
 class CPacketReader;
 
 class CEventManager : public engine::MonoBehaviour {
@@ -82,6 +85,22 @@ public:
     // The addresses the downloads ask for.
     std::string EventFileAddress(std::string_view name) const;
     std::string BindingFileAddress(std::string_view name) const;
+
+    // ---- named windows and sprite animations
+    // Removed from object names before they are registered.
+    static constexpr std::string_view kKeySuffix = "(Clone)";
+    // An object with a UI panel, other than the manager's own: registered by
+    // name with the handler table's window-depth registry, which its panel
+    // is given.
+    void RegisterWindow(engine::GameObject* go);
+    void RegisterWindowByName(engine::GameObject* go);
+    void RegisterSpriteAnimation(CSpriteFrameAnim* anim);
+    void RegisterSpriteAnimationByName(CSpriteFrameAnim* anim);
+    // The binding components under a panel's object get their rows.
+    void RegisterPanelObjects(engine::GameObject* go);
+    // The handler table's registries; none without the runner.
+    CPanelRegistry* GetPanelRegistry() const noexcept;
+    CSpriteAnimRegistry* GetSpriteAnimRegistry() const noexcept;
 
     // ---- binding rows
     bool HasBindingRows() const noexcept { return bindingRows_.has_value(); }
