@@ -18,6 +18,7 @@ class CClientConfig;
 class CDownloadManager;
 class CIdleMonitor;
 class CInventory;
+class CNoticeSwitches;
 class CNamedObjectSource;
 class CNetConnection;
 class CNetMsgHandlers;
@@ -72,6 +73,7 @@ public:
         SoundManager,
         Module3Cmd69List,
         BundleObjectCache,
+        NoticeSwitches,
         Count
     };
 
@@ -154,6 +156,8 @@ public:
     CNetConnection* GetConnection() const { return parts_.Get<CNetConnection>(EPart::Connection); }
     CNetMsgHandlers* GetNetMsgHandlers() const { return parts_.Get<CNetMsgHandlers>(EPart::NetMsgHandlers); }
     CInventory* GetInventory() const { return parts_.Get<CInventory>(EPart::Inventory); }
+    // The five notice switches of the running game (beside them).
+    CNoticeSwitches* GetNoticeSwitches() const;
     CNamedObjectSource* GetNamedObjectSource() const {
         return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
     }
