@@ -16,6 +16,7 @@
 #include "events/CStateRefresher.h"
 #include "net/CPacketReader.h"
 #include "services/CCodePageConverter.h"
+#include "net/CEventChannel.h"
 #include "net/CNetConnection.h"
 #include "services/CListUtil.h"
 #include "ui/CSpriteFrameAnim.h"
@@ -53,6 +54,7 @@ void CEventManager::Awake() {
 
 void CEventManager::Update() {
     if (runner_) runner_->Step();
+    if (channel_) channel_->Tick();
 }
 
 // ---- the event list

@@ -18,6 +18,8 @@
 #include "events/TEventContent.h"
 #include "events/TUiBindingRow.h"
 
+class CEventChannel;
+class CEventEditorPanel;
 class CEventRunner;
 class CPanelRegistry;
 class CSpriteAnimRegistry;
@@ -102,6 +104,38 @@ public:
     CPanelRegistry* GetPanelRegistry() const noexcept;
     CSpriteAnimRegistry* GetSpriteAnimRegistry() const noexcept;
 
+    // ---- the editor's members
+    static constexpr std::string_view kChainMissingBefore = "event chain: event ";
+    static constexpr std::string_view kChainMissingAfter = " is not in the event list";
+    static constexpr std::string_view kChainTooLong = "event chain: more than 301 events at ";
+    static constexpr std::int32_t kChainLimit = 301;
+    bool GetEditLock() const noexcept { return editLock_; }
+    void SetEditLock(bool on) noexcept { editLock_ = on; }
+    const std::string& GetSelectedKey() const noexcept { return selectedKey_; }
+    // The selected row's event id, in memory only.
+    void SetSelectedRowEvent(std::int32_t eventId);
+    // While the debug flag is on and the edit lock off: the chain from the id
+    // along Next1 goes to the editor panel, and the object's plain key becomes
+    // the selected key and is returned.
+    std::string SelectEventChain(std::int32_t eventId, engine::GameObject* bound);
+    // The chain from the id along Next1, copies in walking order.
+    std::vector<TEventContent> WalkEventChain(std::int32_t eventId) const;
+    // The editor panel: added only while the developer switch is on.
+    CEventEditorPanel* GetEditorPanel();
+    std::int32_t GetEditorDockMode();
+    // No link to an editing host exists in this client.
+    bool IsLinkConnected() const noexcept { return false; }
+    void ConnectLink() noexcept {}
+    void SendBindingRowToLink(engine::GameObject*, std::int32_t) noexcept {}
+    static std::string MakeObjectKey(const engine::GameObject* go);
+    static std::string MakeObjectKeyRaw(const engine::GameObject* go);
+
+    // ---- the event channel
+    std::string channelHost;
+    std::int32_t channelPort = 0;
+    // Made on first use, only while the developer switch is on; none otherwise.
+    CEventChannel* GetEventChannel();
+
     // ---- binding rows
     bool HasBindingRows() const noexcept { return bindingRows_.has_value(); }
     std::span<const TUiBindingRow> GetBindingRows() const noexcept;
@@ -161,6 +195,9 @@ private:
     std::optional<std::vector<TUiBindingRow>> bindingRows_;
     std::optional<std::map<std::string, std::int32_t, std::less<>>> bindingIndex_;
     std::unique_ptr<CEventRunner> runner_;
+    std::unique_ptr<CEventChannel> channel_;
+    std::string selectedKey_;
+    bool editLock_ = false;
     std::vector<std::int32_t> pendingIds_;
     std::vector<float> pendingTimes_;
 };

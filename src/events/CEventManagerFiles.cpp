@@ -19,6 +19,7 @@
 #include "engine/io/WWW.h"
 #include "engine/platform/Application.h"
 #include "events/CEventManager.h"
+#include "events/CEventRunner.h"
 #include "events/CStateRefresher.h"
 #include "services/CListUtil.h"
 
@@ -56,6 +57,9 @@ std::optional<std::vector<Row>> ParseDownloaded(std::string_view text, int& coun
 }  // namespace
 
 void CEventManager::Start() {
+    // The hub keeps the game interface hidden while the runner is busy.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        hub->AddUIVeto(this, [this] { return runner_ && runner_->IsBusy(); });
     LoadEventTable();
     if (!events_ || events_->empty()) LoadEventFile(1);
     LoadBindingTable();
