@@ -17,6 +17,7 @@
 #include "events/CMessageHandlerTable.h"
 #include "events/CStateRefresher.h"
 #include "feedback/CWaitIndicator.h"
+#include "player/CUnlockTree.h"
 #include "support/TestEventMessages.h"
 
 namespace {
@@ -296,6 +297,24 @@ TEST_F(EventRunnerTest, ADecisionForAnUnknownEventRunsNothingButClearsItsRequest
     // Branch 5 from the server puts the runner back into waiting.
     manager->OnModule6Command1(testing_support::EventDecisionMessage(970, 5, 4242, "Ayla"));
     EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventRunnerTest, Action77TakesTheUnlockTreesPendingGainOnEitherBranch) {
+    // The second branch keys the follow-up to the first action as well.
+    Install({Event(980, 0, 77, 0), Event(981, 0, 77, 0, 5, 0), Event(982, 0, 5, 0, 77, 0)});
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{980, 1}, {981, 2}};
+    for (auto [id, branch] : cases) {
+        Session().GetUnlockTree().SetPendingGainId(12);
+        runner->RunEvent(Token(id), branch);
+        EXPECT_EQ(Session().GetUnlockTree().GetPendingGainId(), 0) << id;
+    }
+    Session().GetUnlockTree().SetPendingGainId(12);
+    runner->RunEvent(Token(982), 2);
+    EXPECT_EQ(Session().GetUnlockTree().GetPendingGainId(), 12);
 }
 
 }  // namespace
