@@ -21,6 +21,7 @@
 class CEventChannel;
 class CEventEditorPanel;
 class CEventRunner;
+class CUiBinding;
 class CPanelRegistry;
 class CSpriteAnimRegistry;
 class CSpriteFrameAnim;
@@ -100,6 +101,18 @@ public:
     void RegisterSpriteAnimationByName(CSpriteFrameAnim* anim);
     // The binding components under a panel's object get their rows.
     void RegisterPanelObjects(engine::GameObject* go);
+    static constexpr std::string_view kNoTargetBefore = "binding without a target: ";
+    static constexpr std::string_view kNoTargetParent = " under ";
+    static constexpr std::string_view kNoParent = "(no parent)";
+    static constexpr std::string_view kNoTargetKey = " keeps row key ";
+    static constexpr std::string_view kNoTargetAfter = " unshown";
+    // A binding component with a target, under its object key (first wins).
+    void RegisterBinding(engine::GameObject* go);
+    using BindingRegistry = std::map<std::string, engine::Ref<CUiBinding>, std::less<>>;
+    BindingRegistry& GetBindingRegistry() noexcept { return bindings_; }
+    static std::string GetBindingKey(const CUiBinding* binding);
+    // Finds the window host's child of that name and binds its objects.
+    void RegisterPanelByName(std::string_view name);
     // The handler table's registries; none without the runner.
     CPanelRegistry* GetPanelRegistry() const noexcept;
     CSpriteAnimRegistry* GetSpriteAnimRegistry() const noexcept;
@@ -197,6 +210,7 @@ private:
     std::unique_ptr<CEventRunner> runner_;
     std::unique_ptr<CEventChannel> channel_;
     std::string selectedKey_;
+    BindingRegistry bindings_;
     bool editLock_ = false;
     std::vector<std::int32_t> pendingIds_;
     std::vector<float> pendingTimes_;

@@ -2,7 +2,15 @@
 // with its handler table's registries, and the hooks that reach it from the
 // toolkit's panel start and the sprite animations' completion reports.
 
+#include <fmt/format.h>
+
 #include "core/AppGlobals.h"
+#include "core/CScreenLogger.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "guide/CUiBinding.h"
+#include "toolkit/UIWidget.h"
+#include "ui/CWindowHost.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
 #include "events/CMessageHandlerTable.h"
@@ -45,10 +53,42 @@ void CEventManager::RegisterSpriteAnimationByName(CSpriteFrameAnim* anim) {
         registry->Register(CUiRegistries::KeyOf(anim->gameObject()->name()), anim);
 }
 
+std::string CEventManager::GetBindingKey(const CUiBinding* binding) {
+    return binding ? MakeObjectKey(binding->gameObject()) : std::string();
+}
+
 void CEventManager::RegisterPanelObjects(engine::GameObject* go) {
     if (!go || go->IsDestroyed()) return;
     if (!bindingRows_ || bindingRows_->empty() || !bindingIndex_ || bindingIndex_->empty()) return;
-    // Each binding component among the object's descendants gets the event
-    // id and widget value of its row.
-    // joins: CUiBinding
+    for (CUiBinding* binding : go->GetComponentsInChildren<CUiBinding>(true)) {
+        const std::string key = GetBindingKey(binding);
+        if (key.empty()) continue;
+        const std::int32_t at = IndexOfBinding(key);
+        if (at < 0) continue;
+        const TUiBindingRow& row = (*bindingRows_)[static_cast<std::size_t>(at)];
+        binding->SetId(row.EventId);
+        if (!binding->GetTarget() && binding->GetName().empty()) binding->Setup(0);
+        if (UIWidget* target = binding->GetTarget()) {
+            target->set_visibleFlag(row.Key);
+            continue;
+        }
+        engine::Transform* parent = binding->transform()->parent();
+        CScreenLogger::LogWarning(fmt::format("{}{}{}{}{}{}{}", kNoTargetBefore, binding->gameObject()->name(),
+                                              kNoTargetParent,
+                                              parent ? parent->gameObject()->name() : std::string(kNoParent),
+                                              kNoTargetKey, row.Key, kNoTargetAfter));
+    }
+}
+
+void CEventManager::RegisterBinding(engine::GameObject* go) {
+    if (!go) return;
+    CUiBinding* binding = go->GetComponent<CUiBinding>();
+    if (!binding || !binding->GetTarget()) return;
+    bindings_.try_emplace(MakeObjectKey(go), engine::Ref<CUiBinding>(binding));
+}
+
+void CEventManager::RegisterPanelByName(std::string_view name) {
+    CWindowHost* host = AppGlobals::GetWindowHost();
+    if (!host || !host->gameObject()) return;
+    if (engine::Transform* child = host->transform()->Find(name)) RegisterPanelObjects(child->gameObject());
 }
