@@ -23,7 +23,7 @@
 #include "events/CStateRefresher.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "guide/CUiBinding.h"
+#include "scenes/CUiBinding.h"
 #include "toolkit/UIWidget.h"
 #include "services/CListUtil.h"
 

@@ -8,7 +8,7 @@
 #include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "guide/CUiBinding.h"
+#include "scenes/CUiBinding.h"
 #include "toolkit/UIWidget.h"
 #include "ui/CWindowHost.h"
 #include "events/CEventManager.h"

@@ -8,7 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "events/CEventManager.h"
-#include "guide/CUiBinding.h"
+#include "scenes/CUiBinding.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UISprite.h"
 

@@ -1,4 +1,4 @@
-#include "guide/CUiBinding.h"
+#include "scenes/CUiBinding.h"
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
