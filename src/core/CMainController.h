@@ -21,6 +21,7 @@ class CDownloadManager;
 class CGroupListHandler;
 class CIdleMonitor;
 class CInventory;
+class CNoticeSwitches;
 class CNamedObjectSource;
 class CNetConnection;
 class CNetMsgHandlers;
@@ -87,6 +88,7 @@ public:
         Module40Controller,
         GroupListHandler,
         Module39IdList,
+        NoticeSwitches,
         Count
     };
 
@@ -175,6 +177,8 @@ public:
     CNetConnection* GetConnection() const { return parts_.Get<CNetConnection>(EPart::Connection); }
     CNetMsgHandlers* GetNetMsgHandlers() const { return parts_.Get<CNetMsgHandlers>(EPart::NetMsgHandlers); }
     CInventory* GetInventory() const { return parts_.Get<CInventory>(EPart::Inventory); }
+    // The five notice switches of the running game (beside them).
+    CNoticeSwitches* GetNoticeSwitches() const;
     CNamedObjectSource* GetNamedObjectSource() const {
         return parts_.Get<CNamedObjectSource>(EPart::NamedObjectSource);
     }

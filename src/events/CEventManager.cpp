@@ -16,8 +16,10 @@
 #include "events/CStateRefresher.h"
 #include "net/CPacketReader.h"
 #include "services/CCodePageConverter.h"
+#include "net/CEventChannel.h"
 #include "net/CNetConnection.h"
 #include "services/CListUtil.h"
+#include "ui/CSpriteFrameAnim.h"
 
 ENGINE_REGISTER(CEventManager);
 
@@ -37,6 +39,11 @@ CEventManager::~CEventManager() = default;
 
 void CEventManager::Awake() {
     AppGlobals::Register(AppGlobals::ESlot::EventManager, this);
+    // A sprite animation's completion report is an event token of its value.
+    CSpriteFrameAnim::reportHook = [](std::int32_t value) {
+        if (CEventManager* manager = AppGlobals::GetEventManager())
+            manager->ReportEventToken(CEventToken::Make(value));
+    };
     runner_ = std::make_unique<CEventRunner>(this);
     if (engine::GameObject* named = engine::GameObject::Find(kObjectName)) {
         engine::Vector3 local = named->transform()->localPosition();
@@ -47,6 +54,7 @@ void CEventManager::Awake() {
 
 void CEventManager::Update() {
     if (runner_) runner_->Step();
+    if (channel_) channel_->Tick();
 }
 
 // ---- the event list

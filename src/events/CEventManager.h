@@ -18,7 +18,13 @@
 #include "events/TEventContent.h"
 #include "events/TUiBindingRow.h"
 
+class CEventChannel;
+class CEventEditorPanel;
 class CEventRunner;
+class CUiBinding;
+class CPanelRegistry;
+class CSpriteAnimRegistry;
+class CSpriteFrameAnim;
 class CPacketReader;
 
 class CEventManager : public engine::MonoBehaviour {
@@ -83,6 +89,66 @@ public:
     std::string EventFileAddress(std::string_view name) const;
     std::string BindingFileAddress(std::string_view name) const;
 
+    // ---- named windows and sprite animations
+    // Removed from object names before they are registered.
+    static constexpr std::string_view kKeySuffix = "(Clone)";
+    // An object with a UI panel, other than the manager's own: registered by
+    // name with the handler table's window-depth registry, which its panel
+    // is given.
+    void RegisterWindow(engine::GameObject* go);
+    void RegisterWindowByName(engine::GameObject* go);
+    void RegisterSpriteAnimation(CSpriteFrameAnim* anim);
+    void RegisterSpriteAnimationByName(CSpriteFrameAnim* anim);
+    // The binding components under a panel's object get their rows.
+    void RegisterPanelObjects(engine::GameObject* go);
+    static constexpr std::string_view kNoTargetBefore = "binding without a target: ";
+    static constexpr std::string_view kNoTargetParent = " under ";
+    static constexpr std::string_view kNoParent = "(no parent)";
+    static constexpr std::string_view kNoTargetKey = " keeps row key ";
+    static constexpr std::string_view kNoTargetAfter = " unshown";
+    // A binding component with a target, under its object key (first wins).
+    void RegisterBinding(engine::GameObject* go);
+    using BindingRegistry = std::map<std::string, engine::Ref<CUiBinding>, std::less<>>;
+    BindingRegistry& GetBindingRegistry() noexcept { return bindings_; }
+    static std::string GetBindingKey(const CUiBinding* binding);
+    // Finds the window host's child of that name and binds its objects.
+    void RegisterPanelByName(std::string_view name);
+    // The handler table's registries; none without the runner.
+    CPanelRegistry* GetPanelRegistry() const noexcept;
+    CSpriteAnimRegistry* GetSpriteAnimRegistry() const noexcept;
+
+    // ---- the editor's members
+    static constexpr std::string_view kChainMissingBefore = "event chain: event ";
+    static constexpr std::string_view kChainMissingAfter = " is not in the event list";
+    static constexpr std::string_view kChainTooLong = "event chain: more than 301 events at ";
+    static constexpr std::int32_t kChainLimit = 301;
+    bool GetEditLock() const noexcept { return editLock_; }
+    void SetEditLock(bool on) noexcept { editLock_ = on; }
+    const std::string& GetSelectedKey() const noexcept { return selectedKey_; }
+    // The selected row's event id, in memory only.
+    void SetSelectedRowEvent(std::int32_t eventId);
+    // While the debug flag is on and the edit lock off: the chain from the id
+    // along Next1 goes to the editor panel, and the object's plain key becomes
+    // the selected key and is returned.
+    std::string SelectEventChain(std::int32_t eventId, engine::GameObject* bound);
+    // The chain from the id along Next1, copies in walking order.
+    std::vector<TEventContent> WalkEventChain(std::int32_t eventId) const;
+    // The editor panel: added only while the developer switch is on.
+    CEventEditorPanel* GetEditorPanel();
+    std::int32_t GetEditorDockMode();
+    // No link to an editing host exists in this client.
+    bool IsLinkConnected() const noexcept { return false; }
+    void ConnectLink() noexcept {}
+    void SendBindingRowToLink(engine::GameObject*, std::int32_t) noexcept {}
+    static std::string MakeObjectKey(const engine::GameObject* go);
+    static std::string MakeObjectKeyRaw(const engine::GameObject* go);
+
+    // ---- the event channel
+    std::string channelHost;
+    std::int32_t channelPort = 0;
+    // Made on first use, only while the developer switch is on; none otherwise.
+    CEventChannel* GetEventChannel();
+
     // ---- binding rows
     bool HasBindingRows() const noexcept { return bindingRows_.has_value(); }
     std::span<const TUiBindingRow> GetBindingRows() const noexcept;
@@ -142,6 +208,10 @@ private:
     std::optional<std::vector<TUiBindingRow>> bindingRows_;
     std::optional<std::map<std::string, std::int32_t, std::less<>>> bindingIndex_;
     std::unique_ptr<CEventRunner> runner_;
+    std::unique_ptr<CEventChannel> channel_;
+    std::string selectedKey_;
+    BindingRegistry bindings_;
+    bool editLock_ = false;
     std::vector<std::int32_t> pendingIds_;
     std::vector<float> pendingTimes_;
 };

@@ -19,7 +19,12 @@
 #include "engine/io/WWW.h"
 #include "engine/platform/Application.h"
 #include "events/CEventManager.h"
+#include "events/CEventRunner.h"
 #include "events/CStateRefresher.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "widgets/CUiBinding.h"
+#include "toolkit/UIWidget.h"
 #include "services/CListUtil.h"
 
 namespace {
@@ -56,6 +61,9 @@ std::optional<std::vector<Row>> ParseDownloaded(std::string_view text, int& coun
 }  // namespace
 
 void CEventManager::Start() {
+    // The hub keeps the game interface hidden while the runner is busy.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        hub->AddUIVeto(this, [this] { return runner_ && runner_->IsBusy(); });
     LoadEventTable();
     if (!events_ || events_->empty()) LoadEventFile(1);
     LoadBindingTable();
@@ -288,7 +296,18 @@ std::int32_t CEventManager::IndexOfBinding(std::string_view rowKey) const {
 }
 
 void CEventManager::ApplyBindingRows() {
-    // Each row's event id and widget value go to the binding component
-    // registered under its key.
-    // joins: CUiBinding
+    if (!bindingRows_) return;
+    for (const TUiBindingRow& row : *bindingRows_) {
+        auto it = bindings_.find(MakeRowKey(&row));
+        if (it == bindings_.end()) continue;
+        CUiBinding* binding = it->second.get();
+        if (!binding) continue;
+        // The names as they are: a cloned parent's suffix does not match here.
+        engine::Transform* parent = binding->transform()->parent();
+        if (binding->gameObject()->name() != row.ObjectName || !parent ||
+            parent->gameObject()->name() != row.ParentName)
+            continue;
+        binding->SetId(row.EventId);
+        if (UIWidget* target = binding->GetTarget()) target->set_visibleFlag(row.Key);
+    }
 }

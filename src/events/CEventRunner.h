@@ -46,6 +46,9 @@ public:
     void SetConditionHandler(std::int32_t number, EventConditionHandler handler);
     void SetActionHandler(std::int32_t number, EventContentHandler handler);
     CMessageHandlerTable* GetHandlerTable() const noexcept { return table_.get(); }
+    // The runner's state as other subsystems reach it: the handler table, which
+    // holds the sprite-animation and window-depth registries.
+    CMessageHandlerTable* GetState() const noexcept { return table_.get(); }
     std::vector<EventContentHandler>& GetActionHandlers() noexcept { return actions_; }
     std::vector<EventConditionHandler>& GetConditionHandlers() noexcept { return conditions_; }
     CEventManager* GetManager() const noexcept { return manager_; }

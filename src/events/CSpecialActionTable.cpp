@@ -1,5 +1,11 @@
 #include "events/CSpecialActionTable.h"
 
+#include "core/AppGlobals.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable08.h"
+#include "player/CPlayerInfo.h"
+#include "player/CUnlockTree.h"
+
 void CSpecialActionTable::Init() {
     actions_ = {TSpecialAction{kGainAction, &CSpecialActionTable::StartGainFollowUp,
                                &CSpecialActionTable::IsGainFollowUpBusy}};
@@ -22,15 +28,29 @@ bool CSpecialActionTable::IsBusy() {
 
 void CSpecialActionTable::StartGainFollowUp() {
     if (!current_) return;
-    // The gain presentation of the unlock tree's pending gain id joins with
-    // the item gain queue and the module 17 presenter.
-    // joins: CItemGainQueue
-    // joins: CModule17Presenter
+    CPlayerInfo* session = AppGlobals::GetSession();
+    if (!session) return;
+    CUnlockTree& tree = session->GetUnlockTree();
+    const std::uint16_t gainId = tree.GetPendingGainId();
+    const CDataTable08* table = CTableRegistry::GetTable08();
+    const CDataTable08Row* row = table ? table->GetRow(gainId) : nullptr;
+    // The item gain queue begins with the row (when it has pending entries),
+    // else the module 17 presenter presents the row.
+    // joins: CItemGainQueue (HasPending, Begin)
+    // joins: CModule17Presenter (Present)
+    (void)row;
+    tree.SetPendingGainId(0);
+    // The presenter's view with its pending flag raises the bag's notice.
+    // joins: CModule17Presenter (the view's pending flag, CInventory.ShowNotice)
 }
 
 bool CSpecialActionTable::IsGainFollowUpBusy() {
+    // Busy while the presenter reports a value, the gain queue has entries,
+    // the guide is busy, the presenter's view is pending or the module 17
+    // controller is active; none of them exists yet.
     // joins: CItemGainQueue
     // joins: CModule17Presenter
+    // joins: CGuideController
     current_.reset();
     return false;
 }

@@ -1,9 +1,12 @@
-// The hub's entry checks of event records, beside the event engine that
-// defines the records.
+// The hub's entry checks of event records and the getters of the event
+// engine's parts of the hub and the main controller, beside the event engine
+// that defines them.
 
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "data/CFixedLimits.h"
 #include "events/CEventManager.h"
+#include "events/CNoticeSwitches.h"
 #include "events/CStateRefresher.h"
 #include "events/TEventContent.h"
 
@@ -30,3 +33,5 @@ void CManagerHub::RefreshStateRefresher() {
 void CManagerHub::ClearStateRefresherUnlocks() {
     if (CStateRefresher* refresher = GetStateRefresher()) refresher->ClearUnlocksReceived();
 }
+
+CNoticeSwitches* CMainController::GetNoticeSwitches() const { return parts_.Get<CNoticeSwitches>(EPart::NoticeSwitches); }

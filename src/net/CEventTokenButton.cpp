@@ -1,6 +1,8 @@
 #include "net/CEventTokenButton.h"
 
 #include "engine/objects/GameObject.h"
+#include "events/CEventManager.h"
+#include "events/CEventToken.h"
 #include "engine/objects/Transform.h"
 #include "engine/math/Vector3.h"
 #include "toolkit/UISprite.h"
@@ -21,8 +23,5 @@ void CEventTokenButton::Setup() {
 
 void CEventTokenButton::Trigger() {
     if (!HasEventManager()) return;
-    // joins: CEventManager
-    // The token of eventId for the local player (the event engine's scramble
-    // of the player's id and name, in decimal, converted to the code page)
-    // goes to CEventManager.RunEventToken.
+    if (auto* manager = eventManager_->GetComponent<CEventManager>()) manager->RunEventToken(CEventToken::Make(eventId));
 }

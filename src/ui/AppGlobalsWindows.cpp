@@ -14,6 +14,7 @@
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "events/CEventManager.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIAnchor.h"
@@ -63,9 +64,7 @@ CWindowRegistry* AppGlobals::GetWindowRegistry() {
     return host ? &host->GetRegistry() : nullptr;
 }
 
-// The panel registry belongs to the event manager's handler table; until the
-// event engine exists the UI keeps the process's one (CUiRegistries).
-// joins: CMessageHandlerTable
+// The panel registry is the event manager's handler table's (CUiRegistries).
 void AppGlobals::AddToWindowStack(engine::GameObject* go) {
     if (!go) return;
     CUiRegistries::GetPanelRegistry().PushWindow(go);
@@ -233,9 +232,8 @@ bool AppGlobals::ObjectExists(std::string_view name, engine::GameObject*& object
 void AppGlobals::ShowObject(engine::GameObject* go, bool active) {
     if (!go || go->IsDestroyed()) return;
     UITools::SetActive(go, true);
-    // The event manager's registration of the window and of its panel
-    // objects; the panel registry stands in for the window's part.
-    // joins: CEventManager
+    // The event manager registers the window and binds its panel objects.
     CUiRegistries::RegisterPanel(go);
+    if (CEventManager* manager = GetUIManager()) manager->RegisterPanelObjects(go);
     go->SetActive(active);
 }

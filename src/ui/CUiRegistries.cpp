@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
+#include "events/CEventManager.h"
 #include "engine/objects/ResetRegistry.h"
 #include "toolkit/UIPanel.h"
 #include "ui/CPanelRegistry.h"
@@ -19,11 +21,15 @@ std::unique_ptr<CSpriteAnimRegistry> g_anims;
 ENGINE_RESET_HOOK("UI registries", &CUiRegistries::Reset)
 
 CPanelRegistry& CUiRegistries::GetPanelRegistry() {
+    if (CEventManager* manager = AppGlobals::GetEventManager())
+        if (CPanelRegistry* registry = manager->GetPanelRegistry()) return *registry;
     if (!g_panels) g_panels = std::make_unique<CPanelRegistry>();
     return *g_panels;
 }
 
 CSpriteAnimRegistry& CUiRegistries::GetSpriteAnimRegistry() {
+    if (CEventManager* manager = AppGlobals::GetEventManager())
+        if (CSpriteAnimRegistry* registry = manager->GetSpriteAnimRegistry()) return *registry;
     if (!g_anims) g_anims = std::make_unique<CSpriteAnimRegistry>();
     return *g_anims;
 }
@@ -37,6 +43,10 @@ std::string CUiRegistries::KeyOf(std::string_view objectName) {
 
 void CUiRegistries::RegisterPanel(engine::GameObject* go) {
     if (!go || go->IsDestroyed()) return;
+    if (CEventManager* manager = AppGlobals::GetEventManager()) {
+        manager->RegisterWindow(go);
+        return;
+    }
     UIPanel* panel = go->GetComponent<UIPanel>();
     if (!panel) return;
     CPanelRegistry& registry = GetPanelRegistry();
@@ -46,14 +56,20 @@ void CUiRegistries::RegisterPanel(engine::GameObject* go) {
 
 void CUiRegistries::RegisterSpriteAnimation(CSpriteFrameAnim* anim) {
     if (!anim || !anim->gameObject()) return;
+    if (CEventManager* manager = AppGlobals::GetEventManager()) {
+        manager->RegisterSpriteAnimation(anim);
+        return;
+    }
     GetSpriteAnimRegistry().Register(KeyOf(anim->gameObject()->name()), anim);
 }
 
 void CUiRegistries::InstallPanelHooks() {
     if (UIPanel::startErrorHook) return;
-    // The event manager's binding of the panel's named children joins the
-    // start hook with the event engine; until then a start has no game part.
-    // joins: CEventManager
+    // The game part of a panel's start: the event manager binds the panel's
+    // named children to their rows.
+    UIPanel::startHook = [](UIPanel& panel) {
+        if (CEventManager* manager = AppGlobals::GetUIManager()) manager->RegisterPanelObjects(panel.gameObject());
+    };
     UIPanel::startErrorHook = [](UIPanel& panel, const std::exception& error) {
         std::string text = panel.gameObject() ? panel.gameObject()->name() : std::string();
         text += CPanelRegistry::kStartErrorSeparator;

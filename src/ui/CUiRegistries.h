@@ -1,10 +1,9 @@
 #pragma once
-// The panel registry and the sprite animation registry of the loaded screens.
-// They belong to the event manager's handler table; until the event engine
-// exists this class keeps one of each for the process and registers what the
-// event manager would (window roots by name, sprite animations by name).
+// The way the UI reaches the panel registry and the sprite animation registry
+// of the loaded screens. They belong to the event manager's handler table,
+// and registration goes through the event manager; a scene without an event
+// manager (the window tests') keeps one of each for the process instead.
 // It also connects the toolkit's panel start to the game.
-// joins: CMessageHandlerTable
 
 #include <string>
 #include <string_view>

@@ -59,7 +59,8 @@ protected:
  {"id":3,"name":"high","requiredLevel":30}])");
         hub = MakeHub();
         engine::GameObject* h = hub->gameObject();
-        spawner = h->AddComponent<CPrefabSpawner>();
+        // The hub's creation rows make the prefab spawner.
+        spawner = hub->GetPrefabSpawner();
         status = h->AddComponent<CStatusWindow>();
         notices = h->AddComponent<CEventNoticeSlots>();
         labels = h->AddComponent<CHudLabel>();

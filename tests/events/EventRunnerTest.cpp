@@ -17,6 +17,7 @@
 #include "events/CMessageHandlerTable.h"
 #include "events/CStateRefresher.h"
 #include "feedback/CWaitIndicator.h"
+#include "player/CUnlockTree.h"
 #include "support/TestEventMessages.h"
 
 namespace {
@@ -243,6 +244,77 @@ TEST_F(EventRunnerTest, TheEntryCheckBlocksTheRunnerAndHidesTheInterface) {
     EXPECT_FALSE(runner->IsBusy());
     manager->ReportEventToken(Token(900));
     EXPECT_TRUE(runner->IsBusy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventRunnerTest, RunEventTokenRefusesWhileTheHubWaitsForABundleOrChangesRoute) {
+    Install({Event(950, 0, 1, 0)});
+    EnterMainPlay();
+    for (std::int32_t state : {CManagerHub::kStateWaitingBundle, CManagerHub::kStateRouteChange}) {
+        hub->SetGameState(state);
+        ASSERT_EQ(hub->GetGameState(), state);
+        EXPECT_FALSE(manager->RunEventToken(Token(950))) << state;
+    }
+    EXPECT_TRUE(runner->GetReportedEvents().empty());
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    EXPECT_FALSE(manager->RunEventToken(Token(951)));
+    EXPECT_FALSE(manager->RunEventToken("not a token"));
+    EXPECT_TRUE(manager->RunEventToken(Token(950)));
+    EXPECT_EQ(runner->GetReportedEvents(), std::deque<std::int32_t>{950});
+}
+
+TEST_F(EventRunnerTest, AResultRequestSendsModule9BeforeTheModule6Request) {
+    Connect();
+    manager->RequestEventWithResult(960, 0x102, 7);
+    ASSERT_TRUE(FramesUntil([&] { return server.Received().size() >= 2; }, 0));
+    const auto received = server.Received();
+    EXPECT_EQ(received[0].payload, std::string({'\x09', '\x02', '\x07'}));
+    EXPECT_EQ(testing_support::DecodeEventRequest(received[1].payload, 4242, "Ayla"), 960);
+    // Asking again only renews the pending time.
+    manager->RequestEvent(960);
+    EXPECT_EQ(manager->GetPendingRequests(), std::vector<std::int32_t>{960});
+    EXPECT_EQ(manager->GetPendingTimes().size(), 1u);
+}
+
+TEST_F(EventRunnerTest, ADecisionForAnUnknownEventRunsNothingButClearsItsRequest) {
+    Install({Event(970, kAskServer, kRecordAction, 0)});
+    manager->RequestEvent(971);
+    ASSERT_EQ(manager->GetPendingRequests(), std::vector<std::int32_t>{971});
+    manager->OnModule6Command1(testing_support::EventDecisionMessage(971, 1, 4242, "Ayla"));
+    EXPECT_TRUE(manager->GetPendingRequests().empty());
+    EXPECT_TRUE(ran.empty());
+    // A cut message is logged and changes nothing.
+    manager->RequestEvent(970);
+    std::string cut = testing_support::EventDecisionMessage(970, 1, 4242, "Ayla");
+    cut.pop_back();
+    manager->OnModule6Command1(cut);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(manager->GetPendingRequests(), std::vector<std::int32_t>{970});
+    EXPECT_TRUE(HasLine("event decision failed"));
+    // Branch 5 from the server puts the runner back into waiting.
+    manager->OnModule6Command1(testing_support::EventDecisionMessage(970, 5, 4242, "Ayla"));
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventRunnerTest, Action77TakesTheUnlockTreesPendingGainOnEitherBranch) {
+    // The second branch keys the follow-up to the first action as well.
+    Install({Event(980, 0, 77, 0), Event(981, 0, 77, 0, 5, 0), Event(982, 0, 5, 0, 77, 0)});
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{980, 1}, {981, 2}};
+    for (auto [id, branch] : cases) {
+        Session().GetUnlockTree().SetPendingGainId(12);
+        runner->RunEvent(Token(id), branch);
+        EXPECT_EQ(Session().GetUnlockTree().GetPendingGainId(), 0) << id;
+    }
+    Session().GetUnlockTree().SetPendingGainId(12);
+    runner->RunEvent(Token(982), 2);
+    EXPECT_EQ(Session().GetUnlockTree().GetPendingGainId(), 12);
 }
 
 }  // namespace

@@ -77,12 +77,6 @@ engine::GameObject* CMainWindow::Child(std::string_view name) const {
     return root ? CCommonUtil::FindChild(root, name) : nullptr;
 }
 
-template <class T>
-T* CMainWindow::ChildComponent(std::string_view name) const {
-    engine::GameObject* root = GetRoot();
-    return root ? CCommonUtil::FindChildComponent<T>(root, name) : nullptr;
-}
-
 void CMainWindow::LoadWindow() {
     if (GetRoot()) return;
     CWindowHost* host = AppGlobals::GetWindowHost();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/objects/GameObject.h"
+#include "services/CCommonUtil.h"
 #include "ui/CWindowBase.h"
 #include "ui/CWindowLoadedListener.h"
 
@@ -205,7 +206,10 @@ private:
     void ShowMenuSetForLeaving();
     engine::GameObject* Child(std::string_view name) const;
     template <class T>
-    T* ChildComponent(std::string_view name) const;
+    T* ChildComponent(std::string_view name) const {
+        engine::GameObject* root = GetRoot();
+        return root ? CCommonUtil::FindChildComponent<T>(root, name) : nullptr;
+    }
 
     float smallLabelScale_ = 30.0f;
     engine::Ref<CUiBinding> routeBinding_;
