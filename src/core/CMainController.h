@@ -38,6 +38,7 @@ class CDailyFlag;
 class CModule24Controller;
 class CModule37Controller;
 class CModule40Controller;
+class CDisconnectHandler;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -82,6 +83,7 @@ public:
         Module24Controller,
         Module37Controller,
         Module40Controller,
+        DisconnectHandler,
         Count
     };
 
@@ -200,6 +202,9 @@ public:
     }
     CModule40Controller* GetModule40Controller() const {
         return parts_.Get<CModule40Controller>(EPart::Module40Controller);
+    }
+    CDisconnectHandler* GetDisconnectHandler() const {
+        return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);
     }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.

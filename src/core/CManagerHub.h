@@ -39,6 +39,9 @@ class CModule43Window;
 class CGroupWindow;
 class COverlayRegistry;
 class CGuideController;
+class CFloatingNumberLayer;
+class CBundleEffectSpawner;
+class CTextPopup;
 
 class CManagerHub : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
@@ -81,6 +84,9 @@ public:
         GroupWindow,
         OverlayRegistry,
         GuideController,
+        FloatingNumberLayer,
+        BundleEffectSpawner,
+        TextPopup,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -107,6 +113,9 @@ public:
     static constexpr int kWaitVetoRow = 43;
     static constexpr int kHoldMarkerRow = 44;
     static constexpr int kMainWindowRow = 50;
+    static constexpr int kFloatingNumberLayerRow = 60;
+    static constexpr int kBundleEffectSpawnerRow = 61;
+    static constexpr int kTextPopupRow = 62;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -205,6 +214,13 @@ public:
     CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
     COverlayRegistry* GetOverlayRegistry() const { return GetSlot<COverlayRegistry>(ESlot::OverlayRegistry); }
     CGuideController* GetGuideController() const { return GetSlot<CGuideController>(ESlot::GuideController); }
+    CFloatingNumberLayer* GetFloatingNumberLayer() const {
+        return GetSlot<CFloatingNumberLayer>(ESlot::FloatingNumberLayer);
+    }
+    CBundleEffectSpawner* GetBundleEffectSpawner() const {
+        return GetSlot<CBundleEffectSpawner>(ESlot::BundleEffectSpawner);
+    }
+    CTextPopup* GetTextPopup() const { return GetSlot<CTextPopup>(ESlot::TextPopup); }
     // Recomputes the hub-driven parts of the main window (badges, notice
     // marker); errors are logged.
     void RefreshMainWindow();
