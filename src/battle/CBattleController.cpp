@@ -4,11 +4,13 @@
 
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
+#include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
 #include "scenes/CSceneObjectController.h"
+#include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
@@ -19,6 +21,7 @@ CBattleController::CBattleController(const CBattleController& other) : MonoBehav
 CBattleController::~CBattleController() = default;
 
 void CBattleController::Awake() {
+    lineupPanel_ = CCommonUtil::GetOrAddComponent<CLineupPanel>(gameObject());
     if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->gameObject() == gameObject())
         hub->SetSlot(CManagerHub::ESlot::BattleController, this);
 }

@@ -23,6 +23,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CBattleUnitView;
+class CLineupPanel;
 class UILabel;
 class UISprite;
 
@@ -85,6 +86,9 @@ public:
     // Every applier in table order, as a view clears its statuses.
     void CallAllStatusCallbacks(int index, bool on);
 
+    // The line-up panel on the controller's own object.
+    CLineupPanel* GetLineupPanel() const noexcept { return lineupPanel_.get(); }
+
     void ClearBusyFlag() noexcept { busyFlag_ = 0; }
     std::uint8_t GetBusyFlag() const noexcept { return busyFlag_; }
     void SetBusyFlag(std::uint8_t value) noexcept { busyFlag_ = value; }
@@ -105,6 +109,7 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> battleRoot_;
+    engine::Ref<CLineupPanel> lineupPanel_;
     std::int32_t battleType_ = 0;
     std::array<std::unique_ptr<CBattleUnitView>, kViewCount> unitViews_;
     std::vector<std::string> requestedModels_;
