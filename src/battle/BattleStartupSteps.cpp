@@ -1,7 +1,9 @@
 // The battle views' step of the main controller's start-up: the relay of
-// route 21's bundle events, which carries the line-up panel's bundles.
+// route 21's bundle events to the effect spawner, which gives the line-up
+// panel its own bundles first.
 
 #include "battle/CBattleController.h"
+#include "battle/CBundleEffectSpawner.h"
 #include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
@@ -18,20 +20,31 @@ CLineupPanel* Panel() {
     return battle ? battle->GetLineupPanel() : nullptr;
 }
 
+CBundleEffectSpawner* Spawner() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetBundleEffectSpawner() : nullptr;
+}
+
 void AddBundleRelay(CMainController& mc) {
     mc.GetDownloadRouter().Add(
         CLineupPanel::kBundleKind, CLineupPanel::kBundleParam,
+        // The spawner hands each name to the line-up panel first.
         [](const TDownloadResult& r) {
+            if (CBundleEffectSpawner* spawner = Spawner()) {
+                spawner->OnBundleLoaded(r.name);
+                return true;
+            }
             CLineupPanel* panel = Panel();
-            if (panel && panel->OnBundleLoaded(r.name)) return true;
-            // joins: CBundleEffectSpawner (OnBundleLoaded for names the panel does not claim)
-            return panel != nullptr;
+            return panel && panel->OnBundleLoaded(r.name);
         },
         [](const TDownloadResult& r) {
+            if (CBundleEffectSpawner* spawner = Spawner()) {
+                spawner->OnBundleFailed(r.name);
+                return true;
+            }
             CLineupPanel* panel = Panel();
             if (!panel) return false;
             panel->OnBundleFailed(r.name);
-            // joins: CBundleEffectSpawner (OnBundleFailed)
             return true;
         });
 }
