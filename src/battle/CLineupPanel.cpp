@@ -23,6 +23,9 @@
 #include "net/CPacketReader.h"
 #include "player/CItemIconList.h"
 #include "player/CItemMarkLists.h"
+#include "player/CPlayerInfo.h"
+#include "screens/inventory/CSlotListWindow.h"
+#include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
@@ -512,9 +515,46 @@ bool CLineupPanel::TryAccept() {
             SendAccept();
             return true;
         }
-        // joins: CSlotListWindow (SumSlotValues), CModule3Cmd103Window (IsReady, SetValues), the recovery gate
-        SendAccept();
-        return true;
+        CManagerHub* hub = AppGlobals::GetHub();
+        const bool autoMode = AutoMode();
+        std::int32_t total = 0;
+        std::int32_t smallest = 0;
+        CSlotListWindow* slots = hub->GetSlotListWindow();
+        if (slots) {
+            // joins: CSlotListWindow (GetTotal): the sum stands for the window's current total
+            slots->SumSlotValues(total, smallest);
+            if (smallest == 0) return false;
+        }
+        CPlayerInfo* local = AppGlobals::GetSession();
+        const std::uint32_t current = local ? local->GetStat3() : 0;
+        const std::uint32_t maximum = local ? local->GetStat4() : 0;
+        if (autoMode) {
+            CAccountSettings* settings = AppGlobals::GetAccountSettings();
+            if (settings && settings->GetFlagB() && settings->GetFlagC() && current < maximum && total >= 1 &&
+                current != 0 && static_cast<std::int32_t>(current) < total) {
+                std::int32_t kind = 0;
+                std::int32_t count = 0;
+                if (settings->CountRecoveryItemsNeeded(static_cast<std::int32_t>(current), total, kind, count)) {
+                    recoveryKind_ = static_cast<std::uint8_t>(kind);
+                    recoveryStepsLeft_ = count;
+                    return true;
+                }
+            }
+        }
+        CModule3Cmd103Window* gate = hub->GetModule3Cmd103Window();
+        // joins: CModule3Cmd103Window (IsReady): a window on the hub counts as ready
+        if (!gate) {
+            SendAccept();
+            return true;
+        }
+        if (slots) slots->SumSlotValues(total, smallest);
+        if (smallest <= static_cast<std::int32_t>(current)) {
+            SendAccept();
+            return true;
+        }
+        if (autoMode) return false;
+        gate->SetValues(2, smallest);
+        return false;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         return false;

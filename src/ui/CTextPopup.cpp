@@ -25,6 +25,7 @@ void CTextPopup::ShowText(std::string text, std::function<void()> callback) {
     text_ = std::move(text);
     callback_ = std::move(callback);
     shown_ = true;
+    CScreenLogger::Log(std::string(kShownLine) + text_);
 }
 
 void CTextPopup::Press() {

@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/objects/MonoBehaviour.h"
 
 class CTextPopup : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CTextPopup, engine::MonoBehaviour)
 public:
+    static constexpr std::string_view kShownLine = "Popup: ";
+
     CTextPopup() = default;
     CTextPopup(const CTextPopup& other) : MonoBehaviour(other) {}
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/CBundleCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
@@ -13,6 +14,7 @@
 #include "data/tables/CDataTable04.h"
 #include "data/tables/CItemTable.h"
 #include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/io/WWW.h"
 #include "net/CPacketCodec.h"
 #include "net/NetFixture.h"
@@ -167,6 +169,49 @@ TEST_F(LineupPanelTest, ADeclineSendsOneMessageAndALateBundleDeclinesOnce) {
     Frames(10, 0.0);
     EXPECT_EQ(CountSent(kDecline), 2);
     EXPECT_EQ(done, 1) << "the close hands control back";
+}
+
+TEST_F(LineupPanelTest, AnOfferThatArrivesWhileOneIsOpenWaitsAndAnExpiredOneIsRetired) {
+    // A live second offer is restored by the close and declined by itself.
+    panel->OnOfferMessage(Offer(7, 1, 600), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    LoadAll();
+    Seconds(3.0);
+    ASSERT_EQ(panel->GetState(), 9);
+    panel->OnOfferMessage(Offer(7, 2, 600), 2);
+    panel->Decline();
+    EXPECT_TRUE(panel->HasOffer()) << "the later offer stays for the next start";
+    panel->Decline();
+    ASSERT_TRUE(WaitSent(kDecline, 2));
+
+    // An expired one is retired instead of being declined every frame.
+    panel->OnOfferMessage(Offer(7, 3, 600), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    LoadAll();
+    Seconds(3.0);
+    ASSERT_EQ(panel->GetState(), 9);
+    panel->OnOfferMessage(Offer(7, 4, 5), 2);
+    panel->Decline();
+    ASSERT_TRUE(WaitSent(kDecline, 3));
+    EXPECT_FALSE(panel->HasOffer());
+    Frames(30);
+    Frames(10, 0.0);
+    EXPECT_EQ(CountSent(kDecline), 3);
+}
+
+TEST_F(LineupPanelTest, ACachedPanelBundleOpensWithoutALoadEvent) {
+    engine::BundleWriter writer;
+    writer.Add(std::string(CLineupPanel::kPanelBundle), engine::Prefab::kTypeName, R"({"name": "LineupPanel"})");
+    writer.SetMain(std::string(CLineupPanel::kPanelBundle));
+    const std::filesystem::path file = dataDir.path() / "lineup.bundle";
+    writer.WriteTo(file);
+    auto request = std::make_shared<engine::WWW>("file://" + file.string());
+    ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+    CBundleCache::Get()->Add(CLineupPanel::kPanelBundle, request, CLineupPanel::kBundleKind);
+
+    panel->OnOfferMessage(Offer(7, 1, 600), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    EXPECT_NE(panel->GetRoot(), nullptr) << "the loaded branch ran at the start";
 }
 
 TEST_F(LineupPanelTest, AnOfferWithoutIdOrRowCannotStart) {
