@@ -273,8 +273,17 @@ bool CLineupPanel::BindParts() {
     }
     decline->SetFirstCallback([this] { Decline(); });
     accept->SetFirstCallback([this] { TryAccept(); });
-    if (auto* slotList = CCommonUtil::FindChildComponent<CImageButton>(choiceBar_.get(), kSlotListButtonName))
+    if (auto* slotList = CCommonUtil::FindChildComponent<CImageButton>(choiceBar_.get(), kSlotListButtonName)) {
         slotList->SetFirstCallback([this] { OpenSlotList(); });
+        CManagerHub* hub = AppGlobals::GetHub();
+        CItemMarkLists* lists = hub ? hub->GetItemMarkLists() : nullptr;
+        const auto& pair = (lists ? lists->GetActiveList() : 0) < 2 ? kSlotListSprites1 : kSlotListSprites2;
+        slotList->normalSprite = std::string(pair.first);
+        slotList->hoverSprite = std::string(pair.first);
+        slotList->pressedSprite = std::string(pair.second);
+        if (auto* child = CCommonUtil::FindChildComponent<UISprite>(slotList->gameObject(), kSlotListSpriteName))
+            child->set_spriteName(std::string(pair.first));
+    }
     HideParts();
     return true;
 }
@@ -336,7 +345,7 @@ void CLineupPanel::Update() {
 
         if (state_ == 0) {
             if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
-            // joins: CBundleCache (the backdrop bundle's object under the root at (0, 0, 1))
+            ShowBackdrop();
             HideParts();
             Show(base_.get(), true);
             Show(root, true);
@@ -412,6 +421,7 @@ void CLineupPanel::Update() {
         if (state_ == 7) {
             Show(base_.get(), true);
             Show(root, true);
+            ShowBackdrop();
             if (!progress_->activeSelf()) {
                 progressStart_ = now;
                 progress_->SetActive(true);
@@ -446,6 +456,19 @@ void CLineupPanel::Update() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+void CLineupPanel::ShowBackdrop() {
+    engine::GameObject* root = root_.get();
+    if (!root) return;
+    if (!backdrop_.get()) {
+        engine::GameObject* go = AppGlobals::InstantiateUIAt(backdropName_, 1, PanelOptions(), true);
+        if (!go) return;
+        go->transform()->SetParent(root->transform(), false);
+        go->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, 1.0f));
+        backdrop_ = go;
+    }
+    backdrop_->SetActive(true);
 }
 
 void CLineupPanel::OnDropFinished() {
@@ -614,6 +637,7 @@ bool CLineupPanel::FlyToSlot(Callback done) {
     }
     HideParts();
     Show(root_.get(), true);
+    ShowBackdrop();
     SetCompact(false);
     state_ = 10;
     return true;

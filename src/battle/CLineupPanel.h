@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
@@ -60,6 +61,11 @@ public:
     static constexpr std::string_view kSlotListButtonName = "SlotListButton";
     static constexpr std::string_view kDeclineButtonName = "DeclineButton";
     static constexpr std::string_view kAcceptButtonName = "AcceptButton";
+    static constexpr std::string_view kSlotListSpriteName = "Icon";
+    // Normal, hover and child sprite, then pressed; the second pair from
+    // mark list 2 on.
+    static constexpr std::pair<std::string_view, std::string_view> kSlotListSprites1 = {"slotlist_a", "slotlist_a_on"};
+    static constexpr std::pair<std::string_view, std::string_view> kSlotListSprites2 = {"slotlist_b", "slotlist_b_on"};
     static constexpr std::string_view kInfo1Prefix = "";
     static constexpr std::string_view kInfo2Prefix = "";
     static constexpr std::string_view kInfo2Infix = " x";
@@ -121,6 +127,7 @@ private:
     void RunCallback();
     void TakePicture(std::string_view bundle, UISprite* target, bool& found);
     void OnFlyFinished();
+    void ShowBackdrop();
     float Now() const;
 
     std::uint16_t lineupId_ = 0;
