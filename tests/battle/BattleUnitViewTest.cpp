@@ -278,4 +278,82 @@ TEST_F(BattleUnitViewTest, TintsAndFreezesFollowTheStatusBitsThatRemain) {
     EXPECT_FALSE(soc->IsActive());
 }
 
+TEST_F(BattleUnitViewTest, StatArrowsShowTheChangeAndStackWhenBothStatsMoved) {
+    TBattleUnit unit = Unit(3, 30, 100);
+    unit.statA = 10;
+    unit.statB = 4;
+    CBattleUnitView* view = Place(unit);
+    auto arrow = [&](std::string_view name) {
+        return CCommonUtil::FindChild(view->GetUnitObject(), "Status/" + std::string(name));
+    };
+    view->SetStatA(12);
+    view->RefreshStatArrows();
+    EXPECT_TRUE(arrow("StatAUp")->activeSelf());
+    EXPECT_FALSE(arrow("StatADown")->activeSelf());
+    EXPECT_FLOAT_EQ(arrow("StatAUp")->transform()->localPosition().y, 0.0f);
+    view->SetStatB(3);
+    view->RefreshStatArrows();
+    EXPECT_TRUE(arrow("StatBDown")->activeSelf());
+    EXPECT_FLOAT_EQ(arrow("StatAUp")->transform()->localPosition().y, -10.0f) << "A sits below a shown B arrow";
+    view->SetStatA(10);
+    view->RefreshStatArrows();
+    EXPECT_FALSE(arrow("StatAUp")->activeSelf());
+}
+
+TEST_F(BattleUnitViewTest, EachHitRisesAsItsOwnCopyAndTheFinishedOnesGo) {
+    CBattleUnitView* view = Place(Unit(4, 30, 100));
+    view->SpawnHitEffect();
+    Seconds(0.5);
+    view->SpawnHitEffect();
+    ASSERT_EQ(view->GetHitEffectCount(), 2u);
+    EXPECT_TRUE(view->GetHitEffect(0)->activeSelf());
+    Seconds(0.6);
+    EXPECT_EQ(view->GetHitEffectCount(), 1u) << "the first fade's end removes the copy whose rise ended";
+    Seconds(0.6);
+    EXPECT_EQ(view->GetHitEffectCount(), 0u);
+}
+
+TEST_F(BattleUnitViewTest, RevivalRestoresTheStartValuesAndShowsTheOverlay) {
+    TBattleUnit unit = Unit(8, 40, 100);
+    unit.value2 = 6;
+    CBattleUnitView* view = Place(unit);
+    CBattleSlotHud& hud = *huds.back();
+    hud.SetVisible(true);
+    view->SetStatusBits(0x2 | 0x400);
+    view->SetStateFlags(0x1000);
+    view->SetHp(0);
+    EXPECT_FALSE(PartActive(hud, CBattleSlotHud::kFaceName));
+    EXPECT_EQ(view->GetStatusBits(), 0u) << "a defeated unit keeps no statuses";
+    EXPECT_EQ(view->GetStateFlags(), 0u);
+    view->SetValue2(1);
+    view->Revive();
+    EXPECT_EQ(view->GetHp(), 40);
+    EXPECT_EQ(view->GetValue2(), 6);
+    EXPECT_EQ(view->GetMaxHp(), 100);
+    EXPECT_TRUE(PartActive(hud, CBattleSlotHud::kFaceName));
+    EXPECT_EQ(view->GetUnitObject()->GetComponent<CSceneObjectController>()->GetLastAction(), 1);
+}
+
+TEST_F(BattleUnitViewTest, TearingDownReleasesTheOverlayAndReportsOnlyAttachedModels) {
+    CBattleUnitView* view = Place(Unit(5, 30, 100));
+    CBattleSlotHud& hud = *huds.back();
+    view->Destroy();
+    EXPECT_EQ(view->GetUnitObject(), nullptr);
+    EXPECT_EQ(hud.GetUnitView(), nullptr);
+    EXPECT_TRUE(PartActive(hud, CBattleSlotHud::kBackName));
+    EXPECT_TRUE(battle->GetModels().empty());
+    EXPECT_TRUE(battle->GetKind4Models().empty());
+}
+
+TEST_F(BattleUnitViewTest, AModelThatIsNotThereIsRequestedEveryTimeButRememberedOnce) {
+    CBattleUnitView* view = Place(Unit(5, 30, 100));
+    view->AttachModel("NoSuchModel");
+    view->AttachModel("NoSuchModel");
+    EXPECT_EQ(battle->GetRequestedModels().size(), 2u);
+    EXPECT_FALSE(view->IsModelAttached());
+    battle->RememberModel("m1");
+    battle->RememberModel("m1");
+    EXPECT_EQ(battle->GetModels().size(), 1u);
+}
+
 }  // namespace
