@@ -214,6 +214,37 @@ TEST_F(LineupPanelTest, ACachedPanelBundleOpensWithoutALoadEvent) {
     EXPECT_NE(panel->GetRoot(), nullptr) << "the loaded branch ran at the start";
 }
 
+TEST_F(LineupPanelTest, WithBothPicturesTheOpeningDropsBlinksSevenTimesAndRevealsThroughRoute21) {
+    for (const char* name : {"itemicn_31", "itemicn_32"}) {
+        engine::BundleWriter writer;
+        writer.Add(name, engine::Prefab::kTypeName,
+                   R"({"children": [{"name": "Picture", "components": [{"type": "UISprite"}]}]})");
+        writer.SetMain(name);
+        const std::filesystem::path file = dataDir.path() / (std::string(name) + ".bundle");
+        writer.WriteTo(file);
+        auto request = std::make_shared<engine::WWW>("file://" + file.string());
+        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        CBundleCache::Get()->Add(name, request, CLineupPanel::kBundleKind);
+    }
+    panel->OnOfferMessage(Offer(7, 9, 600), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    for (const std::string& name : Names()) AppGlobals::CancelBundle(name);
+    // The panel's and the backdrop's load events come through the main
+    // controller's route 21 (without a download record the bundle cache's
+    // own step declines them; the relay still runs).
+    for (const std::string& name : {std::string(CLineupPanel::kPanelBundle), panel->GetBackdropName()})
+        mc->OnDownloadDone({CLineupPanel::kBundleKind, CLineupPanel::kBundleParam, name, nullptr});
+    ASSERT_NE(panel->GetRoot(), nullptr);
+    Frame();
+    EXPECT_EQ(panel->GetState(), 2) << "the drop tween runs";
+    Seconds(0.6);
+    EXPECT_EQ(panel->GetState(), 3) << "blinking";
+    Seconds(1.5);
+    EXPECT_EQ(panel->GetBlinkCount(), 7);
+    Seconds(2.5);
+    EXPECT_EQ(panel->GetState(), 9);
+}
+
 TEST_F(LineupPanelTest, AnOfferWithoutIdOrRowCannotStart) {
     EXPECT_FALSE(panel->Begin([] {})) << "no offer";
     panel->OnOfferMessage(Offer(8, 1, 600), 2);
