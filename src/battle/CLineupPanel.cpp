@@ -305,6 +305,10 @@ void CLineupPanel::CountDown() {
 }
 
 void CLineupPanel::UpdateCountdownLabel() {
+    // Rewritten only when the seconds change: state 9 refreshes it every frame.
+    if (secondsLeft_ == shownSeconds_ && countdownLabel_.get() == shownLabel_) return;
+    shownSeconds_ = secondsLeft_;
+    shownLabel_ = countdownLabel_.get();
     if (UILabel* label = countdownLabel_.get())
         label->set_text(std::string(kCountdownPrefix) + TwoDigits(secondsLeft_ / 60) + std::string(kCountdownSeparator) +
                         TwoDigits(secondsLeft_ % 60));
@@ -666,6 +670,8 @@ void CLineupPanel::Close(bool unloadBackdrop) {
     }
     state_ = 0;
     root_ = nullptr;
+    shownSeconds_ = -1;
+    shownLabel_ = nullptr;
     blinkCount_ = 0;
     panelReady_ = firstReady_ = secondReady_ = backdropReady_ = false;
     autoAcceptScheduled_ = false;

@@ -162,4 +162,6 @@ private:
     std::uint8_t recoveryKind_ = 0;
     std::int32_t recoveryStepsLeft_ = -1;
     engine::Ref<engine::GameObject> root_;
+    std::int32_t shownSeconds_ = -1;
+    const UILabel* shownLabel_ = nullptr;
 };
