@@ -62,6 +62,8 @@ void CDisconnectHandler::SetServerWait(bool on) {
 void CDisconnectHandler::OnConnectionLost() {
     CNetConnection* connection = AppGlobals::GetConnection();
     if (!connection || connection->IsConnected() || !connection->GetConnectedFlag()) return;
+    // Repeats each frame until the armed disconnect runs: logged once per wait.
+    if (!IsWaiting()) CScreenLogger::Log(kLostLine);
     BeginRecovery();
     ResetSessionUI();
     ArmDisconnect();

@@ -23,6 +23,7 @@ public:
     static constexpr std::uint8_t kMaxAttempts = 3;
     static constexpr std::int32_t kReturnReason = 3;
     static constexpr std::string_view kLostEventName = "connection_lost";
+    static constexpr std::string_view kLostLine = "Connection lost: waiting to log in again";
     static constexpr std::string_view kAttemptLine = "Connection lost: re-login attempt ";
     static constexpr std::string_view kGaveUpLine = "Connection lost: the re-login attempts ran out";
 

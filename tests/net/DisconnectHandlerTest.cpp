@@ -66,6 +66,7 @@ TEST_F(DisconnectHandlerTest, ADropInMainPlayRetriesAtZeroThreeAndSixSecondsThen
     // The loss is seen on a frame where game time stands still.
     ASSERT_TRUE(FramesUntil([&] { return handler->IsWaiting(); }, 0.0));
     EXPECT_EQ(ServerWaitKeys(), 1) << "the server wait marker is up";
+    EXPECT_TRUE(HasLine(std::string(CDisconnectHandler::kLostLine)));
     const float lostAt = AppGlobals::GetGameClock();
 
     const std::vector<float> at = RunAttempts(8.0);
