@@ -42,6 +42,7 @@ class CViewAnchor;
 class CModule24Controller;
 class CModule37Controller;
 class CModule40Controller;
+class CDisconnectHandler;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -89,6 +90,7 @@ public:
         GroupListHandler,
         Module39IdList,
         NoticeSwitches,
+        DisconnectHandler,
         Count
     };
 
@@ -222,6 +224,9 @@ public:
         return parts_.Get<CModule40Controller>(EPart::Module40Controller);
     }
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
+    CDisconnectHandler* GetDisconnectHandler() const {
+        return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);
+    }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>

@@ -61,6 +61,9 @@ class CModule3Cmd103Window;
 class CModule43Window;
 class COverlayRegistry;
 class CGuideController;
+class CFloatingNumberLayer;
+class CBundleEffectSpawner;
+class CTextPopup;
 
 class CManagerHub : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
@@ -125,6 +128,9 @@ public:
         Module27Window,
         Module3Sub91Window,
         StateRefresher,
+        FloatingNumberLayer,
+        BundleEffectSpawner,
+        TextPopup,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -160,6 +166,9 @@ public:
     static constexpr int kSessionInfoWindowRow = 52;
     static constexpr int kStateRefresherRow = 53;
     static constexpr int kMarkerLayerRow = 54;
+    static constexpr int kFloatingNumberLayerRow = 60;
+    static constexpr int kBundleEffectSpawnerRow = 61;
+    static constexpr int kTextPopupRow = 62;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -267,6 +276,13 @@ public:
     CModule43Window* GetModule43Window() const { return GetSlot<CModule43Window>(ESlot::Module43Window); }
     COverlayRegistry* GetOverlayRegistry() const { return GetSlot<COverlayRegistry>(ESlot::OverlayRegistry); }
     CGuideController* GetGuideController() const { return GetSlot<CGuideController>(ESlot::GuideController); }
+    CFloatingNumberLayer* GetFloatingNumberLayer() const {
+        return GetSlot<CFloatingNumberLayer>(ESlot::FloatingNumberLayer);
+    }
+    CBundleEffectSpawner* GetBundleEffectSpawner() const {
+        return GetSlot<CBundleEffectSpawner>(ESlot::BundleEffectSpawner);
+    }
+    CTextPopup* GetTextPopup() const { return GetSlot<CTextPopup>(ESlot::TextPopup); }
     // Recomputes the hub-driven parts of the main window (badges, notice
     // marker); errors are logged.
     void RefreshMainWindow();

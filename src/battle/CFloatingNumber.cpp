@@ -1,0 +1,116 @@
+#include "battle/CFloatingNumber.h"
+
+#include <vector>
+
+#include "core/AppGlobals.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
+#include "services/CCommonUtil.h"
+#include "services/TSpawnOptions.h"
+#include "toolkit/UILabel.h"
+#include "tween/CTweenArgs.h"
+#include "tween/CTweenEasing.h"
+#include "tween/CTweenEngine.h"
+
+CFloatingNumber::CFloatingNumber() {
+    TSpawnOptions options;
+    options.Init(true, 1, kSpawnDepth, 1, 1);
+    engine::GameObject* go = AppGlobals::InstantiateUI(kPrefabName, 0, options, true);
+    root_ = go;
+    if (go) {
+        firstLabel_ = CCommonUtil::FindChildComponent<UILabel>(go, kFirstLabelName);
+        secondLabel_ = CCommonUtil::FindChildComponent<UILabel>(go, kSecondLabelName);
+        go->SetActive(false);
+    }
+    motionType_ = 0;
+}
+
+void CFloatingNumber::Init(std::uint16_t index, std::int32_t motionType, std::int32_t mode, float x, float y) {
+    objectName_ = std::string(kPrefabName) + std::to_string(index);
+    labelName_ = objectName_;
+    engine::GameObject* root = root_.get();
+    if (root) {
+        root->set_name(objectName_);
+        engine::Vector3 p = root->transform()->localPosition();
+        root->transform()->set_localPosition(engine::Vector3(x, y, p.z));
+    }
+    mode_ = mode;
+    motionType_ = motionType;
+    ApplyMode();
+    UILabel* named = (mode == 1 || mode == 3) ? firstLabel_.get() : mode == 2 ? secondLabel_.get() : nullptr;
+    if (named) named->gameObject()->set_name(labelName_);
+}
+
+void CFloatingNumber::SetMode(std::int32_t mode) {
+    mode_ = mode;
+    ApplyMode();
+}
+
+void CFloatingNumber::ApplyMode() {
+    if (UILabel* first = firstLabel_.get()) {
+        if (mode_ == 1 || mode_ == 3) first->gameObject()->SetActive(true);
+        else if (mode_ == 2) first->gameObject()->SetActive(false);
+    }
+    if (UILabel* second = secondLabel_.get()) second->gameObject()->SetActive(mode_ == 2);
+}
+
+void CFloatingNumber::Show(std::int32_t value) {
+    engine::GameObject* root = root_.get();
+    if (!root) return;
+    root->SetActive(true);
+    lifetime_ = timeLeft_;
+    UILabel* label = (mode_ == 1 || mode_ == 3) ? firstLabel_.get() : mode_ == 2 ? secondLabel_.get() : nullptr;
+    if (label) label->set_text(std::to_string(value));
+
+    const engine::Vector3 p = root->transform()->localPosition();
+    std::vector<engine::Vector3> points{p};
+    switch (motionType_) {
+    case 1: points.push_back(p + engine::Vector3(0.0f, 25.0f, 0.0f)); break;
+    case 2: points.push_back(p + engine::Vector3(0.0f, -50.0f, 0.0f)); break;
+    case 3:
+        points.push_back(p + engine::Vector3(17.5f, 50.0f, 0.0f));
+        points.push_back(p + engine::Vector3(30.0f, 20.0f, 0.0f));
+        break;
+    case 4:
+        points.push_back(p + engine::Vector3(-35.0f, 50.0f, 0.0f));
+        points.push_back(p + engine::Vector3(-60.0f, 30.0f, 0.0f));
+        break;
+    default: break;
+    }
+    // A single point is no path: the number then fades where it stands.
+    if (points.size() < 2) return;
+    using K = CTweenArgs;
+    TweenArgsRef args = CTweenEngine::MakeArgs(K::kPath, std::move(points), K::kEase, CTweenEasing::EaseKind::CubicOut,
+                                               K::kDuration, timeLeft_, K::kFaceAlongPath, false, K::kIsLocal, true);
+    CTweenEngine::TweenPositionTo(root, std::move(args));
+}
+
+void CFloatingNumber::SetAlpha(float t) {
+    UILabel* first = firstLabel_.get();
+    UILabel* second = secondLabel_.get();
+    switch (mode_) {
+    case 3:
+        if (first) {
+            if (second) first->set_font(second->fontAsset());
+            first->set_color(engine::Color(1.0f, 0.8f, 1.0f, t));
+        }
+        break;
+    case 1:
+        if (first) first->set_alpha(t);
+        break;
+    case 2:
+        if (second) second->set_alpha(t);
+        break;
+    default: break;
+    }
+}
+
+void CFloatingNumber::Tick() {
+    timeLeft_ -= engine::Time::deltaTime();
+    if (root_.get() && timeLeft_ >= 0.0f && timeLeft_ <= lifetime_) SetAlpha(timeLeft_ / lifetime_);
+}
+
+void CFloatingNumber::Destroy() {
+    if (engine::GameObject* root = root_.get()) AppGlobals::DestroyUIObject(root, true);
+    root_ = nullptr;
+}

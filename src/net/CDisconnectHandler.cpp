@@ -1,0 +1,172 @@
+#include "net/CDisconnectHandler.h"
+
+#include <string>
+
+#include "assets/CAccountSettings.h"
+#include "battle/CBattleController.h"
+#include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "data/CTextManager.h"
+#include "feedback/CWaitIndicator.h"
+#include "net/CNetClient.h"
+#include "net/CNetConnection.h"
+#include "scenes/CScreenEffects.h"
+#include "ui/CTextPopup.h"
+
+ENGINE_REGISTER(CDisconnectHandler);
+
+CDisconnectHandler::CDisconnectHandler(const CDisconnectHandler& other) : MonoBehaviour(other) {}
+
+void CDisconnectHandler::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::DisconnectHandler, this);
+}
+
+void CDisconnectHandler::SetWaiting(bool on) {
+    if (on == IsWaiting()) return;
+    waitStart_ = on ? AppGlobals::GetGameClock() : 0.0f;
+    // A clock of exactly 0 would read as not waiting.
+    if (on && waitStart_ == 0.0f) waitStart_ = 1e-6f;
+}
+
+CScreenEffects* CDisconnectHandler::GetScreenEffects() {
+    if (!screenEffects_.get())
+        if (CManagerHub* hub = AppGlobals::GetHub()) screenEffects_ = hub->GetScreenEffects();
+    return screenEffects_.get();
+}
+
+int CDisconnectHandler::GetFadeState() {
+    CScreenEffects* fx = GetScreenEffects();
+    // joins: CScreenEffects (GetState)
+    return fx && fx->IsFadeShown() ? 1 : 0;
+}
+
+void CDisconnectHandler::ShowFade(int on) {
+    if (CScreenEffects* fx = GetScreenEffects()) fx->ShowFadeDefault(on == 1);
+}
+
+CWaitIndicator* CDisconnectHandler::GetWaitIndicator() {
+    if (!waitIndicator_.get())
+        if (CMainController* mc = AppGlobals::GetMainController()) waitIndicator_ = mc->GetWaitIndicator();
+    return waitIndicator_.get();
+}
+
+void CDisconnectHandler::SetServerWait(bool on) {
+    CWaitIndicator* indicator = GetWaitIndicator();
+    if (!indicator) return;
+    if (on) indicator->BeginServerWait(this);
+    else indicator->EndServerWait(this);
+}
+
+void CDisconnectHandler::OnConnectionLost() {
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (!connection || connection->IsConnected() || !connection->GetConnectedFlag()) return;
+    // Repeats each frame until the armed disconnect runs: logged once per wait.
+    if (!IsWaiting()) CScreenLogger::Log(kLostLine);
+    BeginRecovery();
+    ResetSessionUI();
+    ArmDisconnect();
+    // joins: CAnalytics (LogEvent of kLostEventName)
+    // joins: CSceneFlow (ResetConnectState)
+}
+
+void CDisconnectHandler::BeginRecovery() {
+    attempts_ = 0;
+    SetWaiting(true);
+    SetServerWait(true);
+    if (CNetConnection* connection = AppGlobals::GetConnection())
+        if (CNetClient* client = connection->GetClient()) client->SetKey(0);
+}
+
+void CDisconnectHandler::ResetSessionUI() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub || hub->GetGameState() != CManagerHub::kStateMainPlay) return;
+    // joins: CEventRunner (Reset)
+    // joins: CModule3SubListWindow (hide)
+    // joins: CManagerHub (HideTransientUI)
+    hub->RefreshGameState();
+    // joins: CModule19Window (InvokeDeferred)
+    // joins: CModule17Presenter (Cancel), CModule17Receiver (ClearBusy), CModule17Controller (Cancel)
+    if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->ResetActions();
+    // joins: CModule3Sub91Window (ClearRequestMark)
+    if (CBattleController* battle = hub->GetBattleController()) battle->ClearBusyFlag();
+    // joins: CItemGainQueue (Reset)
+}
+
+void CDisconnectHandler::ArmDisconnect() {
+    if (CNetConnection* connection = AppGlobals::GetConnection()) connection->ArmTimeoutInvoke();
+}
+
+void CDisconnectHandler::OnIdleWhileDisconnected() {
+    if (!IsWaiting() || !retryEnabled_) return;
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub || hub->GetGameState() == CManagerHub::kStateNone || hub->GetGameState() == CManagerHub::kStateReset)
+        return;
+    if (!AppGlobals::HasElapsed(waitStart_, kRetryInterval) && attempts_ != 0) return;
+    ++attempts_;
+    waitStart_ = AppGlobals::GetGameClock();
+    if (waitStart_ == 0.0f) waitStart_ = 1e-6f;
+
+    // joins: CSceneFlow (GetLoginReplyFlag): with it set, no re-login is
+    // tried: SetWaiting(false), SetServerWait(false), ShowFade(1) and the
+    // popup's kLostText with ReturnToStart instead.
+    const bool loginReplyFlag = false;
+    if (loginReplyFlag) {
+        SetWaiting(false);
+        SetServerWait(false);
+        ShowFade(1);
+        if (CTextPopup* popup = hub->GetTextPopup())
+            popup->ShowText(CTextManager::GetText(kLostText), [this] { ReturnToStart(); });
+        return;
+    }
+
+    CScreenLogger::Log(std::string(kAttemptLine) + std::to_string(attempts_));
+    // joins: CSceneFlow (Relogin): until it lands no attempt can start a
+    // connection, so every attempt counts as failed.
+    const bool started = false;
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (started && connection && connection->IsConnected()) {
+        EndRecovery();
+        return;
+    }
+    if (attempts_ < kMaxAttempts) return;
+    CScreenLogger::Log(kGaveUpLine);
+    CNetListener* self = this;
+    self->OnSendWhileDisconnected();
+}
+
+void CDisconnectHandler::EndRecovery() {
+    ResetSessionUI();
+    SetWaiting(false);
+    ShowFade(0);
+    SetServerWait(false);
+}
+
+void CDisconnectHandler::OnSendWhileDisconnected() {
+    try {
+        retryEnabled_ = false;
+        SetWaiting(false);
+        SetServerWait(false);
+        if (CManagerHub* hub = AppGlobals::GetHub()) {
+            if (CTextPopup* popup = hub->GetTextPopup())
+                popup->ShowText(CTextManager::GetText(kLostText), [this] { Retry(); });
+            // joins: CModule3SubListWindow (hide)
+            ShowFade(1);
+        }
+        ArmDisconnect();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CDisconnectHandler::Retry() {
+    retryEnabled_ = true;
+    BeginRecovery();
+}
+
+void CDisconnectHandler::ReturnToStart() {
+    // joins: CNoticeWindow (its reset: reason 3, then game state 7)
+    if (CMainController* mc = AppGlobals::GetMainController()) mc->ResetGame(kReturnReason);
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetGameState(CManagerHub::kStateReset);
+}

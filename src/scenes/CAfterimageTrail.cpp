@@ -1,0 +1,3 @@
+#include "scenes/CAfterimageTrail.h"
+
+ENGINE_REGISTER(CAfterimageTrail);

@@ -1,0 +1,25 @@
+#include "scenes/CEffectHandle.h"
+
+#include "battle/CBundleEffectSpawner.h"
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+
+ENGINE_REGISTER(CEffectHandle);
+
+void CEffectHandle::Init(std::string framePrefix, bool keepVisible, std::int32_t fps, Callback callback,
+                         std::string name) {
+    framePrefix_ = std::move(framePrefix);
+    keepVisible_ = keepVisible;
+    fps_ = fps;
+    callback_ = std::move(callback);
+    name_ = std::move(name);
+}
+
+void CEffectHandle::Complete() {
+    Callback callback = callback_;
+    const std::string name = name_;
+    if (callback) callback(kResultFinished, name);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CBundleEffectSpawner* spawner = hub ? hub->GetBundleEffectSpawner() : nullptr)
+        spawner->DestroyInstance(name, gameObject());
+}

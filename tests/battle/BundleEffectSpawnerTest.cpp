@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/CBattleController.h"
+#include "battle/CBundleEffectSpawner.h"
+#include "battle/CLineupPanel.h"
+#include "core/CoreFixture.h"
+#include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
+#include "scenes/CEffectHandle.h"
+#include "ui/CWindowHost.h"
+
+namespace {
+
+class BundleEffectSpawnerTest : public CoreFixture {
+protected:
+    BundleEffectSpawnerTest() {
+        MakeMainController();
+        engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+        hub = MakeHub();
+        hub->gameObject()->AddComponent<CBattleController>();
+        spawner = hub->GetBundleEffectSpawner();
+    }
+
+    TEffectRequest::Callback Record() {
+        return [this](std::int32_t result, const std::string& name) { heard.emplace_back(result, name); };
+    }
+
+    CManagerHub* hub = nullptr;
+    CBundleEffectSpawner* spawner = nullptr;
+    std::vector<std::pair<std::int32_t, std::string>> heard;
+};
+
+TEST_F(BundleEffectSpawnerTest, RequestsWaitForTheirBundleAndArePlacedWhenItArrives) {
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_FALSE(spawner->Spawn("SparkEffect", 12, 1, 2, 3)) << "no default parent yet";
+    EXPECT_FALSE(spawner->Spawn("", 12, 1, 2, 3));
+    engine::GameObject* layer = engine::GameObject::Create(std::string(CBundleEffectSpawner::kDefaultParentName));
+    Frame();
+    ASSERT_EQ(spawner->GetDefaultParent(), layer);
+
+    ASSERT_TRUE(spawner->Spawn("SparkEffect", 12, Record(), nullptr, 1, 2, 3));
+    ASSERT_TRUE(spawner->Spawn("SparkEffect", 8, Record(), nullptr, 4, 5, 6));
+    EXPECT_TRUE(spawner->HasPendingRequest("SparkEffect"));
+    EXPECT_EQ(spawner->GetRequest(0).instance.get(), nullptr);
+
+    spawner->OnBundleLoaded("SparkEffect");
+    ASSERT_EQ(spawner->GetRequestCount(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        engine::GameObject* effect = spawner->GetRequest(i).instance.get();
+        ASSERT_NE(effect, nullptr) << i;
+        EXPECT_EQ(effect->transform()->parent(), layer->transform());
+        EXPECT_NE(effect->GetComponent<CEffectHandle>(), nullptr);
+    }
+    EXPECT_FLOAT_EQ(spawner->GetRequest(1).instance->transform()->localPosition().y, 5.0f);
+    EXPECT_EQ(spawner->GetRequest(1).instance->GetComponent<CEffectHandle>()->GetFps(), 8);
+    EXPECT_EQ(spawner->GetLoadedBundles(), std::vector<std::string>{"SparkEffect"});
+
+    // The first effect finishes: its callback hears 0 and the next sweep waits.
+    spawner->GetRequest(0).instance->GetComponent<CEffectHandle>()->Complete();
+    ASSERT_EQ(spawner->GetRequestCount(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::string>>{{0, "SparkEffect"}}));
+    EXPECT_NEAR(spawner->GetLastSweep(), engine::Time::realtimeSinceStartup() + 15.0f, 0.01f);
+
+    // A bundle still carried by a request survives the sweep.
+    spawner->SweepUnusedBundles();
+    EXPECT_EQ(spawner->GetLoadedBundles().size(), 1u);
+}
+
+TEST_F(BundleEffectSpawnerTest, AFailedBundleDropsEveryRequestOfItsName) {
+    engine::GameObject::Create(std::string(CBundleEffectSpawner::kDefaultParentName));
+    Frame();
+    ASSERT_TRUE(spawner->Spawn("NoSuchEffect", 12, Record(), nullptr, 0, 0, 0));
+    ASSERT_TRUE(spawner->Spawn("NoSuchEffect", 12, Record(), nullptr, 0, 0, 0));
+    ASSERT_TRUE(spawner->Spawn("SparkEffect", 12, Record(), nullptr, 0, 0, 0));
+    spawner->OnBundleFailed("NoSuchEffect");
+    EXPECT_EQ(spawner->GetRequestCount(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::string>>{{1, "NoSuchEffect"}, {1, "NoSuchEffect"}}));
+
+    // An effect that cannot be placed after its bundle came is dropped too.
+    heard.clear();
+    ASSERT_TRUE(spawner->Spawn("MissingEffect", 12, Record(), nullptr, 0, 0, 0));
+    spawner->OnBundleLoaded("MissingEffect");
+    EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::string>>{{1, "MissingEffect"}}));
+}
+
+TEST_F(BundleEffectSpawnerTest, ANameTheLineUpPanelClaimsIsNotTheSpawners) {
+    engine::GameObject::Create(std::string(CBundleEffectSpawner::kDefaultParentName));
+    Frame();
+    spawner->OnBundleLoaded(CLineupPanel::kPanelBundle);
+    EXPECT_TRUE(spawner->GetLoadedBundles().empty());
+}
+
+}  // namespace
