@@ -9,7 +9,10 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
+#include "events/CEventManager.h"
+#include "events/CEventRunner.h"
 #include "feedback/CWaitIndicator.h"
+#include "login/CSceneFlow.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "scenes/CScreenEffects.h"
@@ -68,7 +71,8 @@ void CDisconnectHandler::OnConnectionLost() {
     ResetSessionUI();
     ArmDisconnect();
     // joins: CAnalytics (LogEvent of kLostEventName)
-    // joins: CSceneFlow (ResetConnectState)
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CSceneFlow* flow = mc->GetSceneFlow()) flow->ResetConnectState();
 }
 
 void CDisconnectHandler::BeginRecovery() {
@@ -82,7 +86,8 @@ void CDisconnectHandler::BeginRecovery() {
 void CDisconnectHandler::ResetSessionUI() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub || hub->GetGameState() != CManagerHub::kStateMainPlay) return;
-    // joins: CEventRunner (Reset)
+    if (CEventManager* events = AppGlobals::GetEventManager())
+        if (CEventRunner* runner = events->GetRunner()) runner->Reset();
     // joins: CModule3SubListWindow (hide)
     // joins: CManagerHub (HideTransientUI)
     hub->RefreshGameState();
@@ -108,10 +113,11 @@ void CDisconnectHandler::OnIdleWhileDisconnected() {
     waitStart_ = AppGlobals::GetGameClock();
     if (waitStart_ == 0.0f) waitStart_ = 1e-6f;
 
-    // joins: CSceneFlow (GetLoginReplyFlag): with it set, no re-login is
-    // tried: SetWaiting(false), SetServerWait(false), ShowFade(1) and the
-    // popup's kLostText with ReturnToStart instead.
-    const bool loginReplyFlag = false;
+    // With the login-reply flag set no re-login is tried: the popup offers
+    // the return to the start instead.
+    CMainController* mc = AppGlobals::GetMainController();
+    CSceneFlow* flow = mc ? mc->GetSceneFlow() : nullptr;
+    const bool loginReplyFlag = flow && flow->GetLoginReplyFlag();
     if (loginReplyFlag) {
         SetWaiting(false);
         SetServerWait(false);
