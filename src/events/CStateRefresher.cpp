@@ -56,5 +56,5 @@ void CStateRefresher::Refresh() {
         // joins: CAudioClipStore (RequestClipBundle)
         (void)sound;
     }
-    // joins: CManagerHub.RefreshMainWindow
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshMainWindow();
 }

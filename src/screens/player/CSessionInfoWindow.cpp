@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "feedback/CTipManager.h"
 #include "player/CPlayerInfo.h"
+#include "screens/main/CMainWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/SpringPanel.h"
@@ -211,7 +212,7 @@ void CSessionInfoWindow::ApplyNewItems() {
     if (!AppGlobals::GetHub()) return;
     // joins: CModule27Window (SetBadge(false, kNewItemBadgeText) when it exists and is shown)
     // joins: CFlagPanelWindow (SetBadge(false, kNewItemBadgeText) when it exists and is shown)
-    // joins: CMainWindow (Refresh when it exists)
+    if (CMainWindow* main = AppGlobals::GetHub()->GetMainWindow()) main->Refresh();
 }
 
 void CSessionInfoWindow::Close() {
