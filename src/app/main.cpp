@@ -20,6 +20,7 @@
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
 #include "core/CMainController.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/platform/Application.h"
 #include "engine/io/Caching.h"
@@ -31,6 +32,8 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "net/CNetConnection.h"
+#include "net/CNetMsgHandlers.h"
+#include "player/CPlayerInfo.h"
 #include "login/CSceneFlow.h"
 #include "net/CNetProtocol.h"
 #include "engine/platform/InputSource.h"
@@ -107,6 +110,20 @@ void UseServer(const TServer& server) {
 }
 
 }  // namespace
+
+// What a run reached, for the last line: the game state and the local
+// player, so that a script can check a run.
+std::string RunSummary() {
+    std::string out;
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        out += "; game state " + std::to_string(hub->GetGameState());
+    else
+        out += "; no game scene";
+    if (CNetMsgHandlers* handlers = AppGlobals::GetNetMsgHandlers())
+        if (CPlayerInfo* local = handlers->GetRecord(1); local && local->playerId != 0)
+            out += "; player " + local->GetName() + " level " + std::to_string(local->GetLevel());
+    return out;
+}
 
 int main(int argc, char** argv) {
     CLI::App app{"Game client (headless)"};
@@ -225,6 +242,7 @@ int main(int argc, char** argv) {
             clock.WaitUntil(next);
         }
     }
+    const std::string summary = RunSummary();
     world.SendApplicationQuit();
     if (CNetConnection* connection = AppGlobals::GetConnection()) {
         try {
@@ -241,10 +259,10 @@ int main(int argc, char** argv) {
     const int stopSignal = g_stopSignal;
     CScreenLogger::Log("client: ran " + std::to_string(engine::Time::frameCount()) + " frames");
     if (stopSignal != 0)
-        std::printf("client: ran %d frames in %.2f s; stopped by %s\n", engine::Time::frameCount(), clock.Now(),
-                    stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+        std::printf("client: ran %d frames in %.2f s; stopped by %s%s\n", engine::Time::frameCount(), clock.Now(),
+                    stopSignal == SIGINT ? "SIGINT" : "SIGTERM", summary.c_str());
     else
-        std::printf("client: ran %d frames in %.2f s\n", engine::Time::frameCount(), clock.Now());
+        std::printf("client: ran %d frames in %.2f s%s\n", engine::Time::frameCount(), clock.Now(), summary.c_str());
     std::fflush(stdout);
     if (stopSignal != 0) return 128 + stopSignal;
     return driveFailed ? kStartupFailed : 0;

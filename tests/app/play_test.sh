@@ -25,6 +25,8 @@ grep -q "devserver: received module 2 command 34" <<<"$out" || fail "no level-re
 grep -q "scene flow: entered the game" <<<"$out" || fail "the 2/34 reply did not enter the game: $out"
 grep -q "player: .* level " <<<"$out" || fail "no player information: $out"
 grep -q "bag: [1-9][0-9]* slots filled" <<<"$out" || fail "no bag: $out"
+grep -q "main play: the main window shows Tester, level 12" <<<"$out" || fail "main play did not show the main window: $out"
+grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12" <<<"$out" || fail "the run did not end in main play: $out"
 grep -q "drive: quit" <<<"$out" || fail "the drive did not finish: $out"
 grep -q "test1234" <<<"$out" && fail "the credential reached the console: $out"
 

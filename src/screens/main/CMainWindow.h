@@ -20,6 +20,7 @@ namespace engine {
 class Animation;
 }
 class CImageButton;
+class CPlayerInfo;
 class CSpriteFrameAnim;
 class CStateBadge;
 class CUiBinding;
@@ -187,6 +188,13 @@ public:
     void SetSpareButton(CImageButton* button);
     bool GetSpareFlag() const noexcept { return spareFlag_; }
     void SetSpareFlag(bool value) noexcept { spareFlag_ = value; }
+
+    // Every value of the record through the value operations above; the hub
+    // runs it on the first entry into main play, since the player data can
+    // arrive before the game scene's window exists.
+    void ShowRecord(const CPlayerInfo& record);
+    // The name, level and amounts the labels show, as one line.
+    std::string DescribeValues() const;
 
     // What the tests and the logger read.
     bool IsIntroDone() const noexcept { return introDone_; }

@@ -150,6 +150,26 @@ void CMainWindow::ShowBagCount() {
                                 static_cast<std::uint16_t>(inventory->GetCapacity())));
 }
 
+void CMainWindow::ShowRecord(const CPlayerInfo& record) {
+    ShowName(record.GetName());
+    ShowLevel(record.GetLevel());
+    ShowCurrency1(record.GetCurrency1());
+    ShowCurrency2(record.GetCurrency2());
+    ShowStat2(record.GetStat2());
+    ShowStat1(record.GetStat1());
+    ShowStat4(record.GetStat4());
+    ShowStat3(record.GetStat3());
+    ShowExpGauge();
+    ShowExpToNextLevel();
+    ShowBagCount();
+}
+
+std::string CMainWindow::DescribeValues() const {
+    auto text = [](const engine::Ref<UILabel>& label) { return label ? label.get()->text() : std::string("-"); };
+    return fmt::format("{}, level {}, amounts {} and {}", text(nameLabel_), text(levelLabel_), text(currency1Label_),
+                       text(currency2Label_));
+}
+
 // ---- badges
 
 bool CMainWindow::HasControllerNews() {

@@ -5,6 +5,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "net/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
@@ -20,7 +21,15 @@ void AddMainWindow(CManagerHub& hub) {
 
 void OnStateEntered(CManagerHub& hub, std::int32_t state, std::int32_t /*previous*/, bool firstMainPlay) {
     if (!firstMainPlay && state != CManagerHub::kStateReset) return;
-    if (CMainWindow* window = hub.GetMainWindow()) window->SetVisible(true);
+    CMainWindow* window = hub.GetMainWindow();
+    if (!window) return;
+    window->SetVisible(true);
+    if (!firstMainPlay) return;
+    CMainController* mc = AppGlobals::GetMainController();
+    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
+    if (CPlayerInfo* local = handlers ? handlers->GetRecord(1) : nullptr) window->ShowRecord(*local);
+    // Headless, the console is where the player's values are read.
+    CScreenLogger::Log("main play: the main window shows " + window->DescribeValues());
 }
 
 void OnUIShown(CManagerHub& hub, bool shown) {
