@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/CBattleUnitView.h"
+#include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
@@ -17,12 +18,7 @@
 
 namespace {
 
-template <class T>
-T* Require(const engine::Ref<T>& ref, std::string_view what) {
-    T* p = ref.get();
-    if (!p) throw engine::NullReferenceError(std::string(what));
-    return p;
-}
+using battle_parts::Require;
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);

@@ -7,6 +7,7 @@
 #include "battle/CBattleSlotHud.h"
 #include "battle/CFloatingNumberLayer.h"
 #include "battle/CModelMotion.h"
+#include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
@@ -51,12 +52,7 @@ float Ratio(std::int32_t value, std::int32_t maximum) {
     return maximum == 0 ? 0.0f : static_cast<float>(value) / static_cast<float>(maximum);
 }
 
-template <class T>
-T* Require(const engine::Ref<T>& ref, std::string_view what) {
-    T* p = ref.get();
-    if (!p) throw engine::NullReferenceError(std::string(what));
-    return p;
-}
+using battle_parts::Require;
 
 void SetLocalY(engine::GameObject* go, float y) {
     if (!go) return;

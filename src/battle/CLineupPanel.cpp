@@ -6,6 +6,7 @@
 #include "assets/CAccountSettings.h"
 #include "assets/CBundleCache.h"
 #include "battle/CBattleController.h"
+#include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
@@ -25,9 +26,9 @@
 #include "player/CItemMarkLists.h"
 #include "player/CPlayerInfo.h"
 #include "screens/inventory/CSlotListWindow.h"
-#include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module3/CModule3Cmd103Window.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/TweenPosition.h"
@@ -41,12 +42,7 @@ ENGINE_REGISTER(CLineupPanel, ENGINE_METHOD(AutoAccept));
 
 namespace {
 
-template <class T>
-T* Require(const engine::Ref<T>& ref, std::string_view what) {
-    T* p = ref.get();
-    if (!p) throw engine::NullReferenceError(std::string(what));
-    return p;
-}
+using battle_parts::Require;
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);

@@ -331,9 +331,8 @@ void CMainWindow::ShowMenuSetForLeaving() {
     SetActive(module37Button_, Module37Mode() != 0);
 }
 
-void CMainWindow::EnterModule19Layout() {
+void CMainWindow::HideMenuAndStatus(bool alternateTexts) {
     engine::GameObject* root = GetRoot();
-    if (!root) return;
     if (!root->activeSelf()) root->SetActive(true);
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->CloseWindow(kEmbeddedWindowName);
     ShowMenuSet(false);
@@ -341,8 +340,12 @@ void CMainWindow::EnterModule19Layout() {
     SetActive(nameLabel_, false);
     SetActive(expGauge_, false);
     SetActive(statusObject_, false);
-    SetActive(alternateLabel_, true);
-    SetActive(expTextLabel_, true);
+    SetActive(alternateLabel_, alternateTexts);
+    SetActive(expTextLabel_, alternateTexts);
+}
+
+void CMainWindow::EnterModule19Layout() {
+    if (GetRoot()) HideMenuAndStatus(true);
 }
 
 void CMainWindow::LeaveModule19Layout() {
@@ -358,17 +361,8 @@ void CMainWindow::LeaveModule19Layout() {
 }
 
 void CMainWindow::EnsureShown() {
-    engine::GameObject* root = GetRoot();
-    if (!root) return;
-    if (!root->activeSelf()) root->SetActive(true);
-    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->CloseWindow(kEmbeddedWindowName);
-    ShowMenuSet(false);
-    ShowSideButton();
-    SetActive(nameLabel_, false);
-    SetActive(expGauge_, false);
-    SetActive(statusObject_, false);
-    SetActive(alternateLabel_, false);
-    SetActive(expTextLabel_, false);
+    if (!GetRoot()) return;
+    HideMenuAndStatus(false);
     SetActive(levelLabel_, false);
     SetActive(Child(kStatusFrameName), false);
 }

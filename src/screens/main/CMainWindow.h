@@ -212,6 +212,8 @@ private:
     void OnAttentionDone();
     void ShowMenuSet(bool shown);
     void ShowMenuSetForLeaving();
+    // The menu-less layouts' common part; the root must exist.
+    void HideMenuAndStatus(bool alternateTexts);
     engine::GameObject* Child(std::string_view name) const;
     template <class T>
     T* ChildComponent(std::string_view name) const {

@@ -95,20 +95,7 @@ void CSwipeTracker::HeldStep() {
 }
 
 void CSwipeTracker::ReleaseStep() {
-    const float now = engine::Time::realtimeSinceStartup();
-    const float dt = firstStep_ ? 0.0f : now - lastTime_;
-    firstStep_ = false;
-    lastTime_ = now;
-    if (!pointer_input::IsZero(velocity_)) velocity_ = velocity_ - decay_ * (spring_ * 0.05f);
-    if (velocity_.magnitude() > 0.0001f) {
-        spring_ = UIMath::SpringLerp(spring_, 0.0f, 20.0f, dt);
-        const engine::Vector3 m = UIMath::SpringDampen(velocity_, 9.0f, dt);
-        movedX_ += m.x;
-        movedY_ += m.y;
-    } else {
-        spring_ = 0.0f;
-        velocity_ = engine::Vector3();
-    }
+    pointer_input::ReleaseStep(firstStep_, lastTime_, velocity_, decay_, spring_, movedX_, movedY_);
 }
 
 std::int32_t CSwipeTracker::TakeSteps() {

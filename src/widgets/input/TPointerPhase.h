@@ -8,6 +8,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/KeyCode.h"
+#include "engine/objects/Time.h"
+#include "toolkit/UIMath.h"
 
 namespace pointer_input {
 
@@ -26,6 +28,27 @@ inline bool IsZero(const engine::Vector3& v) noexcept { return v.x == 0.0f && v.
 // The smoothed pointer velocity of one held frame.
 inline engine::Vector3 SmoothVelocity(const engine::Vector3& velocity, const engine::Vector3& delta) {
     return engine::Vector3::Lerp(velocity, velocity + delta * 0.35f, 0.67f);
+}
+
+// One frame of the inertia after the release: the velocity decays with the
+// spring, the spring eases to 0 and the dampened velocity moves the
+// tracker's totals; a spent velocity stops both. The first step counts no time.
+inline void ReleaseStep(bool& firstStep, float& lastTime, engine::Vector3& velocity, const engine::Vector3& decay,
+                        float& spring, float& movedX, float& movedY) {
+    const float now = engine::Time::realtimeSinceStartup();
+    const float dt = firstStep ? 0.0f : now - lastTime;
+    firstStep = false;
+    lastTime = now;
+    if (!IsZero(velocity)) velocity = velocity - decay * (spring * 0.05f);
+    if (velocity.magnitude() > 0.0001f) {
+        spring = UIMath::SpringLerp(spring, 0.0f, 20.0f, dt);
+        const engine::Vector3 m = UIMath::SpringDampen(velocity, 9.0f, dt);
+        movedX += m.x;
+        movedY += m.y;
+    } else {
+        spring = 0.0f;
+        velocity = engine::Vector3();
+    }
 }
 
 }  // namespace pointer_input
