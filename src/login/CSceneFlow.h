@@ -100,6 +100,10 @@ public:
     bool EnsureConnected(std::int32_t action);
     bool SendLoginPacket(std::string_view packet, bool reportFailure);
     bool StartLogin(bool reportFailure);
+    // The login again after a lost connection: connects when the connection
+    // is down (the login goes out at the greeting) or sends it from the typed
+    // or saved account; true when a connect was started or the login sent.
+    bool Relogin() { return StartLogin(true); }
     bool SendAccountCommand();
     bool SendAccountCommand14();
     bool SendAccountCommand56();

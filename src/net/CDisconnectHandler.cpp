@@ -128,9 +128,7 @@ void CDisconnectHandler::OnIdleWhileDisconnected() {
     }
 
     CScreenLogger::Log(std::string(kAttemptLine) + std::to_string(attempts_));
-    // joins: CSceneFlow (Relogin): until it lands no attempt can start a
-    // connection, so every attempt counts as failed.
-    const bool started = false;
+    const bool started = flow && flow->Relogin();
     CNetConnection* connection = AppGlobals::GetConnection();
     if (started && connection && connection->IsConnected()) {
         EndRecovery();
