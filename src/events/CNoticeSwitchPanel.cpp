@@ -22,7 +22,9 @@ CNoticeSwitches* SwitchStore() {
 
 }  // namespace
 
-CNoticeSwitchPanel::~CNoticeSwitchPanel() { Unhook(); }
+CNoticeSwitchPanel::~CNoticeSwitchPanel() {
+    Unhook();
+}
 
 void CNoticeSwitchPanel::Unhook() {
     for (auto& slider : sliders_) {
@@ -32,7 +34,8 @@ void CNoticeSwitchPanel::Unhook() {
         }
     }
     if (UIButton* button = closeButton_.get())
-        if (UIEventListener* listener = button->gameObject()->GetComponent<UIEventListener>()) listener->onClick = nullptr;
+        if (UIEventListener* listener = button->gameObject()->GetComponent<UIEventListener>())
+            listener->onClick = nullptr;
 }
 
 void CNoticeSwitchPanel::Bind(GameObject* root) {

@@ -15,14 +15,14 @@ class UIPanel;
 class UISlider;
 
 class CNoticeSwitchPanel {
-public:
+  public:
     static constexpr std::string_view kPanelName = "NoticeSwitchPanel";
     static constexpr std::string_view kCloseButtonName = "NoticeSwitchClose";
-    static constexpr std::array<std::string_view, 4> kSliderNames{"GroupSlider", "BattleSlider", "TradeSlider",
-                                                                  "SystemSlider"};
+    static constexpr std::array<std::string_view, 4> kSliderNames{"GroupSlider", "BattleSlider",
+                                                                  "TradeSlider", "SystemSlider"};
     // The sliders' parents, in the order of kSliderNames, and their switches.
-    static constexpr std::array<std::string_view, 4> kParentNames{"GroupSwitch", "BattleSwitch", "TradeSwitch",
-                                                                  "SystemSwitch"};
+    static constexpr std::array<std::string_view, 4> kParentNames{"GroupSwitch", "BattleSwitch",
+                                                                  "TradeSwitch", "SystemSwitch"};
     static constexpr std::array<std::int32_t, 4> kPositions{2, 4, 3, 5};
     static constexpr std::string_view kCommittedLine = "notice switch panel: change committed";
 
@@ -48,11 +48,13 @@ public:
     static std::int32_t PositionOf(const UISlider* slider);
 
     UIPanel* GetPanel() const noexcept { return panel_.get(); }
-    UISlider* GetSlider(std::size_t index) const noexcept { return index < sliders_.size() ? sliders_[index].get() : nullptr; }
+    UISlider* GetSlider(std::size_t index) const noexcept {
+        return index < sliders_.size() ? sliders_[index].get() : nullptr;
+    }
     UISlider* GetPendingSlider() const noexcept { return pending_.get(); }
     bool IsShown() const noexcept { return shown_; }
 
-private:
+  private:
     void Unhook();
 
     bool shown_ = false;

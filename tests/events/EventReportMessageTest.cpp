@@ -14,7 +14,7 @@
 namespace {
 
 class EventReportMessageTest : public EventHandlersFixture {
-protected:
+  protected:
     void SetUp() override {
         EventHandlersFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -35,7 +35,8 @@ protected:
 
     // The message as the dispatcher hands it out.
     void Dispatch(const std::string& message) {
-        connection->GetClient()->AcceptReceived(testing_support::ScriptedGameServer::Frame(message));
+        connection->GetClient()->AcceptReceived(
+            testing_support::ScriptedGameServer::Frame(message));
         connection->ProcessNetMessages();
     }
 };

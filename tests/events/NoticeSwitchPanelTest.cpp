@@ -22,7 +22,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 class NoticeSwitchPanelTest : public CoreFixture {
-protected:
+  protected:
     void SetUp() override {
         mc = MakeMainController();
         switches = mc->GetNoticeSwitches();
@@ -70,13 +70,15 @@ protected:
     CNoticeSwitchPanel panel;
 };
 
-TEST_F(NoticeSwitchPanelTest, ShowingActivatesThePanelOverTheScreenAndReadsEachSwitchIntoItsSlider) {
+TEST_F(NoticeSwitchPanelTest,
+       ShowingActivatesThePanelOverTheScreenAndReadsEachSwitchIntoItsSlider) {
     panel.Bind(root);
     ASSERT_NE(panel.GetPanel(), nullptr);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(panel.GetSlider(i), sliders[i]) << i;
     // The parents name positions 2, 4, 3 and 5 in the order of the sliders' names.
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(CNoticeSwitchPanel::PositionOf(sliders[i]), CNoticeSwitchPanel::kPositions[i]) << i;
+        EXPECT_EQ(CNoticeSwitchPanel::PositionOf(sliders[i]), CNoticeSwitchPanel::kPositions[i])
+            << i;
 
     switches->Set(4, false);
     switches->Set(5, false);
@@ -86,10 +88,12 @@ TEST_F(NoticeSwitchPanelTest, ShowingActivatesThePanelOverTheScreenAndReadsEachS
     EXPECT_TRUE(panel.RefreshVisible());
     EXPECT_EQ(panel.GetPanel()->transform()->localPosition(), Vector3(-30, 40, -2));
     const float expected[] = {1.0f, 0.0f, 1.0f, 0.0f};  // switches 2, 4, 3, 5
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(sliders[i]->sliderValue(), expected[i]) << i;
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(sliders[i]->sliderValue(), expected[i]) << i;
 
     // The close button hides the panel again.
-    GameObject* close = CCommonUtil::FindChild(panel.GetPanel()->gameObject(), CNoticeSwitchPanel::kCloseButtonName);
+    GameObject* close = CCommonUtil::FindChild(panel.GetPanel()->gameObject(),
+                                               CNoticeSwitchPanel::kCloseButtonName);
     ASSERT_NE(close, nullptr);
     close->GetComponent<UIEventListener>()->OnClick();
     EXPECT_FALSE(panel.RefreshVisible());
@@ -155,7 +159,8 @@ TEST_F(NoticeSwitchPanelTest, ASliderUnderAnUnknownParentChangesNoSwitchButIsNoL
     ASSERT_EQ(panel.GetPendingSlider(), strayed);
     panel.CommitPending();
     EXPECT_EQ(panel.GetPendingSlider(), nullptr);
-    for (std::int32_t position = 1; position <= 5; ++position) EXPECT_TRUE(switches->Get(position)) << position;
+    for (std::int32_t position = 1; position <= 5; ++position)
+        EXPECT_TRUE(switches->Get(position)) << position;
 
     // A slider without a known parent is not synced either.
     CNoticeSwitchPanel::SyncSlider(strayed);

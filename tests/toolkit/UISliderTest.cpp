@@ -14,7 +14,7 @@
 using namespace engine;
 
 class UISliderTest : public ToolkitFixture {
-protected:
+  protected:
     void SetUp() override {
         MakeCamera();
         GameObject* bar = GameObject::Create("Bar");
@@ -47,12 +47,16 @@ TEST_F(UISliderTest, AReleaseAfterAPressOrADragReportsTheEndOfTheDragAfterTheLas
     struct Case {
         const char* name;
         float start;
-        std::vector<float> path;  // world x of the press, then of each drag step; released at the last
+        std::vector<float>
+            path;  // world x of the press, then of each drag step; released at the last
         std::vector<std::string> expected;
     };
     const Case cases[] = {
         {"press and release", 1.0f, {50}, {"change:75", "finished"}},
-        {"drag to the start", 1.0f, {50, 0, -100}, {"change:75", "change:50", "change:0", "finished"}},
+        {"drag to the start",
+         1.0f,
+         {50, 0, -100},
+         {"change:75", "change:50", "change:0", "finished"}},
         {"drag past the end is clamped", 1.0f, {-50, 150}, {"change:25", "change:100", "finished"}},
         {"press at the current value changes nothing", 1.0f, {100}, {"finished"}},
     };
