@@ -61,7 +61,15 @@ void UISlider::Set(float value, bool force) {
 }
 
 void UISlider::OnPress(bool pressed) {
-    if (enabled() && pressed) UpdateDrag();
+    if (!enabled()) return;
+    if (pressed) {
+        UpdateDrag();
+        return;
+    }
+    UISlider* previous = current;
+    current = this;
+    if (onDragFinished) onDragFinished();
+    current = previous;
 }
 
 void UISlider::OnDrag(Vector2) {

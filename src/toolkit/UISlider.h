@@ -1,7 +1,8 @@
 #pragma once
 // A value 0..1 shown by stretching a foreground along a full size, with an
 // optional thumb at its end; dragged or pressed on its collider. With a
-// number of steps above 1 the value snaps to them.
+// number of steps above 1 the value snaps to them. The release of a press
+// or drag on the collider is reported as the end of a drag.
 
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::GameObject> eventReceiver;
     std::string functionName = "OnSliderChange";
     std::function<void(float)> onValueChange;
+    // Told when the pointer that pressed or dragged the slider is released.
+    std::function<void()> onDragFinished;
     int numberOfSteps = 0;
 
     // The slider whose change is being reported.
