@@ -69,7 +69,7 @@ void Mask(UILabel* label) {
 }  // namespace
 
 const std::regex& CPanelController::AccountPattern() {
-    static const std::regex pattern(std::string(CSceneFlow::kAccountPattern));
+    static const std::regex pattern{std::string(CSceneFlow::kAccountPattern)};
     return pattern;
 }
 
