@@ -2,7 +2,11 @@
 
 #include "services/CCommonUtil.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <exception>
+#include <string>
 
 #include "assets/CResourceRegistry.h"
 #include "core/AppGlobals.h"
@@ -32,6 +36,14 @@ engine::GameObject* CCommonUtil::FindAncestorNamed(engine::GameObject* object, s
 
 engine::GameObject* CCommonUtil::FindGameObject(std::string_view name) {
     if (engine::GameObject* found = engine::GameObject::Find(name)) return found;
+    // Callers look up fixed names every frame until the object appears: a
+    // short name is suffixed on the stack, without a heap string.
+    std::array<char, 128> buffer;
+    if (name.size() + kFindSuffix.size() <= buffer.size()) {
+        std::copy(name.begin(), name.end(), buffer.begin());
+        std::copy(kFindSuffix.begin(), kFindSuffix.end(), buffer.begin() + static_cast<std::ptrdiff_t>(name.size()));
+        return engine::GameObject::Find(std::string_view(buffer.data(), name.size() + kFindSuffix.size()));
+    }
     std::string suffixed(name);
     suffixed += kFindSuffix;
     return engine::GameObject::Find(suffixed);

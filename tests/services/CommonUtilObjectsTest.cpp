@@ -104,6 +104,15 @@ TEST_F(CommonUtilObjectsTest, FindGameObjectAlsoTriesTheCloneName) {
     plain->SetActive(false);
     clone->SetActive(false);
     EXPECT_EQ(CCommonUtil::FindGameObject("Popup"), nullptr);
+
+    // Names around the length the suffix is built in place for, and far past it.
+    char filler = 'a';
+    for (std::size_t length : {120u, 121u, 122u, 300u}) {
+        const std::string name(length, filler++);
+        GameObject* long_clone = GameObject::Create(name + "(Clone)");
+        EXPECT_EQ(CCommonUtil::FindGameObject(name), long_clone) << length;
+        EXPECT_EQ(CCommonUtil::FindGameObject(name.substr(1)), nullptr) << length;
+    }
 }
 
 TEST_F(CommonUtilObjectsTest, ComponentHelpers) {

@@ -4,16 +4,22 @@
 // data follows a successful login), the level-ready message and the
 // heartbeat, and prints what it receives. With --no-login the player's data
 // follows the key board at once. It speaks the protocol of the same settings
-// file the client reads.
+// file the client reads. With --transcript it writes every payload the
+// client sent, unmasked, one a line as "module/command: hex bytes", in the
+// order received.
 
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "ContentServer.h"
@@ -26,6 +32,26 @@
 namespace {
 std::atomic<bool> g_stop{false};
 void OnSignal(int) { g_stop = true; }
+
+// One received payload as "module/command: hex bytes". The heartbeat is left
+// out: when it comes depends on the clock, not on the session.
+void WriteTranscriptLine(std::ofstream& out, std::string_view payload) {
+    if (payload.size() < 2) {
+        out << "short payload:";
+    } else {
+        const auto module = static_cast<std::uint8_t>(payload[0]);
+        const auto command = static_cast<std::uint8_t>(payload[1]);
+        if (module == CNetProtocol::kModuleHeartbeat && command == CNetProtocol::kCommandHeartbeat) return;
+        out << static_cast<int>(module) << '/' << static_cast<int>(command) << ':';
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (const char c : payload) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        out << ' ' << kDigits[byte >> 4] << kDigits[byte & 0x0F];
+    }
+    out << '\n';
+    out.flush();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +65,7 @@ int main(int argc, char** argv) {
     int httpPort = 0;
     std::string accountsFile = DEVSERVER_ACCOUNTS_FILE;
     bool noLogin = false;
+    std::string transcriptFile;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port; default: the protocol file's)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--protocol", protocolFile, "The protocol settings file (default: content/protocol.json)");
@@ -50,6 +77,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--accounts", accountsFile, "The accounts the login accepts (default: content/devserver/accounts.txt)");
     app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
+    app.add_option("--transcript", transcriptFile,
+                   "Write every payload the client sends to this file, one a line, in order");
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -60,6 +89,12 @@ int main(int argc, char** argv) {
         if (app.count("--protocol") > 0 || std::filesystem::exists(protocolFile))
             protocol = CNetProtocol::Load(protocolFile);
         else std::printf("devserver: no protocol settings at %s; built-in values\n", protocolFile.c_str());
+        // Before the server: its thread writes here until the server is gone.
+        std::ofstream transcript;
+        if (!transcriptFile.empty()) {
+            transcript.open(transcriptFile, std::ios::out | std::ios::trunc);
+            if (!transcript) throw std::runtime_error("cannot write the transcript " + transcriptFile);
+        }
         const auto listenPort = static_cast<std::uint16_t>(port.value_or(protocol.gameServerPort));
         testing_support::ScriptedGameServer server(listenPort, protocol);
         server.SetLog([](const std::string& line) {
@@ -93,7 +128,8 @@ int main(int argc, char** argv) {
         }
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
-        server.SetResponder([&login, &player, &protocol](std::string_view payload) {
+        server.SetResponder([&login, &player, &protocol, &transcript](std::string_view payload) {
+            if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> replies;
             if (login) replies = login->Answer(payload);
             const std::string request(payload);
