@@ -23,6 +23,20 @@ bool IsPatternLetter(char c) {
     return c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's' || c == 'f';
 }
 
+// The length of the pattern letter's run at i: four for the year, three for
+// the milliseconds, two for the others; any other length is refused.
+std::size_t TokenRun(std::string_view pattern, std::size_t i, std::string_view operation) {
+    const char c = pattern[i];
+    std::size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == c)
+        ++run;
+    const std::size_t expected = c == 'y' ? 4 : c == 'f' ? 3 : 2;
+    if (run != expected)
+        throw FormatError(fmt::format("DateTime.{}: unsupported token '{}' in \"{}\"", operation,
+                                      std::string(run, c), pattern));
+    return run;
+}
+
 DateTime::NowSource& NowOverride() {
     static DateTime::NowSource source;
     return source;
@@ -94,13 +108,7 @@ std::int64_t DateTime::ParseLocal(std::string_view text, std::string_view patter
             ++i;
             continue;
         }
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        const std::size_t expected = c == 'y' ? 4 : c == 'f' ? 3 : 2;
-        if (run != expected)
-            throw FormatError(fmt::format("DateTime.ParseLocal: unsupported token '{}' in \"{}\"",
-                                          std::string(run, c), pattern));
+        const std::size_t run = TokenRun(pattern, i, "ParseLocal");
         const int value = ReadDigits(text, at, run, pattern);
         switch (c) {
         case 'y': y = value; break;
@@ -139,13 +147,7 @@ std::string DateTime::Format(std::int64_t unixMilliseconds, std::chrono::minutes
             ++i;
             continue;
         }
-        std::size_t run = 1;
-        while (i + run < pattern.size() && pattern[i + run] == c)
-            ++run;
-        const std::size_t expected = c == 'y' ? 4 : c == 'f' ? 3 : 2;
-        if (run != expected)
-            throw FormatError(fmt::format("DateTime.Format: unsupported token '{}' in \"{}\"",
-                                          std::string(run, c), pattern));
+        const std::size_t run = TokenRun(pattern, i, "Format");
         switch (c) {
         case 'y': fmt::format_to(std::back_inserter(out), "{:04}", static_cast<int>(date.year())); break;
         case 'M': fmt::format_to(std::back_inserter(out), "{:02}", static_cast<unsigned>(date.month())); break;
