@@ -1,6 +1,7 @@
 #include "support/WorldFixture.h"
 
 #include "engine/objects/ResetRegistry.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace testing_support {
 
@@ -19,7 +20,16 @@ WorldFixture::WorldFixture() {
     });
 }
 
-WorldFixture::~WorldFixture() { world.reset(); }
+WorldFixture::~WorldFixture() {
+    world.reset();
+    // Preferences a test opened in its data folder are saved there before the
+    // folder goes, so that the next test does not save into a removed folder.
+    try {
+        engine::PlayerPrefs::Close();
+    } catch (const std::exception&) {
+        // The folder goes with the test either way.
+    }
+}
 
 void WorldFixture::Frame(double dt) {
     clock.Advance(dt);
