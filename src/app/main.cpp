@@ -113,15 +113,14 @@ void UseServer(const TServer& server) {
 
 // What a run reached, for the last line: the game state and the local
 // player, so that a script can check a run.
-std::string RunSummary() {
+static std::string RunSummary() {
     std::string out;
     if (CManagerHub* hub = AppGlobals::GetHub())
         out += "; game state " + std::to_string(hub->GetGameState());
     else
         out += "; no game scene";
-    if (CNetMsgHandlers* handlers = AppGlobals::GetNetMsgHandlers())
-        if (CPlayerInfo* local = handlers->GetRecord(1); local && local->playerId != 0)
-            out += "; player " + local->GetName() + " level " + std::to_string(local->GetLevel());
+    if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession(); local && local->playerId != 0)
+        out += "; player " + local->GetName() + " level " + std::to_string(local->GetLevel());
     return out;
 }
 

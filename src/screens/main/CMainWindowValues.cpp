@@ -45,13 +45,9 @@ void SetText(UILabel* label, std::string text) {
     if (label) label->set_text(std::move(text));
 }
 
-// The local player's record through the main controller's handlers; none
-// while either is missing.
-CPlayerInfo* LocalRecord() {
-    CMainController* mc = AppGlobals::GetMainController();
-    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
-    return handlers ? handlers->GetRecord(1) : nullptr;
-}
+// The local player's record; none while the main controller or its
+// handlers are missing.
+CPlayerInfo* LocalRecord() { return CNetMsgHandlers::FindLocalSession(); }
 
 // The number a label shows, read back as the class library reads a float.
 std::optional<float> ParsedNumber(const UILabel* label) {
@@ -184,8 +180,7 @@ void CMainWindow::Refresh() {
     CMainController* mc = AppGlobals::GetMainController();
     CManagerHub* hub = AppGlobals::GetHub();
     CModule14Window* module14 = hub ? hub->GetModule14Window() : nullptr;
-    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
-    CPlayerInfo* session = handlers ? handlers->GetRecord(1) : nullptr;
+    CPlayerInfo* session = LocalRecord();
     if (!mc || !module14 || !session) return;
     int count = HasControllerNews() ? 1 : 0;
     if (session->GetStat5() != 0) ++count;

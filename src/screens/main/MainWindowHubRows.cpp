@@ -2,8 +2,6 @@
 // entry into main play and after a reset, following the interface-shown
 // decision, and its hub-driven parts recomputed on request.
 
-#include "core/AppGlobals.h"
-#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "net/CNetMsgHandlers.h"
@@ -25,9 +23,7 @@ void OnStateEntered(CManagerHub& hub, std::int32_t state, std::int32_t /*previou
     if (!window) return;
     window->SetVisible(true);
     if (!firstMainPlay) return;
-    CMainController* mc = AppGlobals::GetMainController();
-    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
-    if (CPlayerInfo* local = handlers ? handlers->GetRecord(1) : nullptr) window->ShowRecord(*local);
+    if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession()) window->ShowRecord(*local);
     // Headless, the console is where the player's values are read.
     CScreenLogger::Log("main play: the main window shows " + window->DescribeValues());
 }
@@ -44,9 +40,7 @@ void RefreshMainWindow(CManagerHub& hub) {
     if (!window) return;
     // joins: CModule31Window (the first badge's count while the player qualifies)
     window->SetFirstBadgeCount(0);
-    CMainController* mc = AppGlobals::GetMainController();
-    CNetMsgHandlers* handlers = mc ? mc->GetNetMsgHandlers() : nullptr;
-    if (CPlayerInfo* local = handlers ? handlers->GetRecord(1) : nullptr)
+    if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession())
         window->SetNoticeMarkerVisible(local->GetNoticeFlag() != 0);
     window->Refresh();
 }
