@@ -138,6 +138,26 @@ TEST_F(NamedObjectRegistryTest, AShownLineIsHandedToTheDialogueWindowAndItsToken
     EXPECT_EQ(Tokens(), std::vector<std::int32_t>{8}) << "reported once";
 }
 
+// An object that never comes still lets its line appear, so the player can
+// move past it: its bundle failed, or no request could be made at all.
+TEST_F(NamedObjectRegistryTest, AnObjectThatNeverArrivesStillShowsItsLine) {
+    server.SetStatus(BundlePath("Well"), 404);
+    registry->Add(Content("Well", "door_1", {}, {}, {}, 7, 11, 13), 5, true);
+    const CNamedObjectRecord* well = registry->Find("Well");
+    ASSERT_NE(well, nullptr);
+    ASSERT_TRUE(FramesUntilAt([&] { return well->lineShown; }, 0.0));
+    EXPECT_EQ(AppGlobals::GetDialogueWindow()->GetVoiceName(), "voice_11");
+
+    engine::Object::DestroyImmediate(mc->gameObject());
+    registry->Add(Content("Tower", "door_1", {}, {}, {}, 7, 12, 14), 5, true);
+    const CNamedObjectRecord* tower = registry->Find("Tower");
+    ASSERT_NE(tower, nullptr);
+    EXPECT_TRUE(tower->lineShown) << "no request could be made";
+    registry->Flush();
+    Poll();
+    EXPECT_EQ(Tokens(), (std::vector<std::int32_t>{14, 13})) << "in key order";
+}
+
 TEST_F(NamedObjectRegistryTest, AnAnimationLoopsToItsLimitReportsAndStaysOnItsLastFrame) {
     const CNamedObjectRecord* record = AddLoaded(Content("Door", "Frame_1", "Frame_3", {}, {}, 0, 1, 9), 3);
     ASSERT_NE(record, nullptr);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ScenesFixture.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Screen.h"
@@ -103,6 +105,32 @@ TEST_F(ScreenEffectsTest, KindOneGrowsPastTwiceTheScreenWidthThenFadesOverOneAnd
     EXPECT_LT(effects->GetOverlayWidget()->alpha(), 0.6f);
     ASSERT_TRUE(StepUntilReported(22, 3.0));
     EXPECT_NEAR(ReportTime(22) - growthEnd, 1.5f, 2.5f / 60.0f);
+}
+
+// Kind 2 closes its window to a slit (15 units of height a frame) and then
+// shows the whole overlay for 1.5 s; kind 5 holds the panel's clip kind 4
+// for 1.5 s without touching the window.
+TEST_F(ScreenEffectsTest, KindsTwoAndFiveEndOnTheirTimers) {
+    const float height = 2.0f * static_cast<float>(engine::Screen::height());
+    const float closingFrames = std::ceil((height - 5.0f) / 15.0f);
+    struct {
+        std::int32_t kind;
+        std::int32_t token;
+        float seconds;
+        int clippingAtEnd;
+    } const cases[] = {{2, 24, closingFrames / 60.0f + 1.5f, UIPanel::kNone}, {5, 25, 1.5f, UIPanel::kLowerHalfClip}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const float start = AppGlobals::GetGameClock();
+        effects->SetMode(c.kind, c.token);
+        ASSERT_NE(effects->GetPanel(), nullptr);
+        while (!Reported(c.token) && effects->GetTimer() > 1.0f / 60.0f &&
+               AppGlobals::GetGameClock() - start < c.seconds + 1.0f)
+            Step();
+        EXPECT_EQ(effects->GetPanel()->clipping(), c.clippingAtEnd);
+        ASSERT_TRUE(StepUntilReported(c.token, 1.0));
+        EXPECT_NEAR(ReportTime(c.token) - start, c.seconds, 2.5f / 60.0f);
+    }
 }
 
 TEST_F(ScreenEffectsTest, KindThreeWalksItsWindowThroughThreeCornersAndEndsLater) {
