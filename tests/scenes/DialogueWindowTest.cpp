@@ -190,6 +190,27 @@ TEST_F(DialogueWindowTest, ThePanelTogglesBetweenRaisedAndLoweredAndANewLineRais
     EXPECT_FLOAT_EQ(y(), 0.0f);
 }
 
+// A new positive token takes the named objects' continue marker away; the
+// same token again changes nothing.
+TEST_F(DialogueWindowTest, OnlyANewPositiveTokenHidesTheContinueMarker) {
+    CNamedObjectRegistry* registry = hub->GetNamedObjectRegistry();
+    TNamedObjectContent door;
+    door.ObjectName = "Door";
+    registry->Add(door, 1, true);
+    ASSERT_TRUE(registry->IsMarkerArmed());
+    window->SetToken(5);
+    EXPECT_FALSE(registry->IsMarkerArmed());
+    door.ObjectName = "Gate";
+    registry->Add(door, 1, true);
+    ASSERT_TRUE(registry->IsMarkerArmed());
+    window->SetToken(5);
+    EXPECT_TRUE(registry->IsMarkerArmed()) << "the same token again";
+    window->SetToken(0);
+    EXPECT_TRUE(registry->IsMarkerArmed()) << "clearing the token";
+    window->SetToken(6);
+    EXPECT_FALSE(registry->IsMarkerArmed());
+}
+
 TEST_F(DialogueWindowTest, TheStatusResetClearsBothTokensBeforeTheHandlerGivesTheNewOne) {
     window->SetToken(37);
     hub->GetNamedObjectRegistry()->SetPendingToken(38);
