@@ -131,6 +131,7 @@ public:
         FloatingNumberLayer,
         BundleEffectSpawner,
         TextPopup,
+        DialogueWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -169,6 +170,11 @@ public:
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;
+    static constexpr int kScreenEffectsRow = 80;
+    static constexpr int kNamedObjectRegistryRow = 81;
+    static constexpr int kModelViewerRow = 82;
+    static constexpr int kDialogueWindowRow = 83;
+    static constexpr int kHintMarkerRow = 84;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -192,6 +198,7 @@ public:
     static constexpr int kMainWindowStateRow = 20;
     static constexpr int kPrefabSpawnerShownRow = 10;
     static constexpr int kMainWindowShownRow = 20;
+    static constexpr int kDialogueButtonsShownRow = 30;
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);

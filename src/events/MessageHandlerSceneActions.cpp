@@ -29,7 +29,7 @@
 #include "services/CCommonUtil.h"
 #include "ui/CSpriteAnimRegistry.h"
 #include "ui/CSpriteFrameAnim.h"
-#include "widgets/CModelViewer.h"
+#include "scenes/CModelViewer.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/notices/CEventNoticeSlots.h"
 #include "screens/status/CStatusWindow.h"
-#include "widgets/CModelViewer.h"
+#include "scenes/CModelViewer.h"
 
 class EventHandlersFixture : public PlayerFixture {
 protected:
