@@ -147,24 +147,23 @@ std::int32_t CMessageHandlerTable::ActionRemoveModel(TEventContent& event, std::
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
     // joins: CModelViewer
-    if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->RemoveModel(event.Text1);
+    if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->StopModel(event.Text1);
     return 1;
 }
 
 bool CMessageHandlerTable::PutNamedObject(TEventContent& event, std::int32_t mode, bool findStatic,
                                           bool takeOwner) {
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (!registry) return false;
     if (registry->Contains(event.Text1)) {
         registry->Update(event, mode, true);
-        if (findStatic) registry->FindStatic(event.Text1, event.Text2);
+        if (findStatic) registry->PlayObjectSoundStatic(event.Text1, event.Text2);
     } else {
         registry->Add(event, mode, true);
     }
     hub->ResetStatusDisplays();
-    if (takeOwner) registry->SetOwner(event.Next1);
+    if (takeOwner) registry->SetPendingToken(event.Next1);
     return true;
 }
 
@@ -239,7 +238,6 @@ std::int32_t CMessageHandlerTable::ActionNamedObjectMode1(TEventContent& event, 
 std::int32_t CMessageHandlerTable::ActionHideNamedObject(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (registry && registry->Contains(event.Text1)) registry->Hide(event);
     return 1;
@@ -314,7 +312,7 @@ std::int32_t CMessageHandlerTable::ActionShowScreenEffect(TEventContent& event, 
     CManagerHub* hub = AppGlobals::GetHub();
     // joins: CScreenEffects
     if (CScreenEffects* effects = hub ? hub->GetScreenEffects() : nullptr)
-        effects->ShowEffect(event.Text1, NextForBranch(event, branch));
+        effects->ShowPicture(event.Text1, NextForBranch(event, branch));
     return kHandedOn;
 }
 

@@ -79,8 +79,6 @@ public:
     CModelEntry* GetEntry(std::string_view name);
     const std::vector<std::string>& GetPendingNames() const noexcept { return PendingNames; }
 
-    // The event engine's name for StopModel.
-    void RemoveModel(std::string_view targetText) { StopModel(targetText); }
 
 protected:
     void Awake() override;

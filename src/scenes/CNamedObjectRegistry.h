@@ -113,15 +113,6 @@ public:
     const CNamedObjectRecord* Find(std::string_view name) const;
     std::size_t GetRecordCount() const noexcept { return records_.size(); }
 
-    // The event engine's names for some of the operations above.
-    void FindStatic(std::string_view name, std::string_view part) { PlayObjectSoundStatic(name, part); }
-    void SetOwner(std::int32_t token) noexcept { SetPendingToken(token); }
-    std::int32_t GetOwner() const noexcept { return GetPendingToken(); }
-    void StopSound() { StopObjectSound(); }
-    void ClearValue() noexcept { SetPendingToken(0); }
-    std::int32_t GetValue() const noexcept { return GetPendingToken(); }
-    void Refresh() { Flush(); }
-
 protected:
     void Awake() override;
     // The per-frame step runs as the late update: Update is the name of the

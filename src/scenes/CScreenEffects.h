@@ -65,10 +65,6 @@ public:
     void AddClipY(float dy) { MoveClip(0.0f, dy); }
     void AddClipSoftness(float dx, float dy);
 
-    // The event engine's names for two of the operations above.
-    void ShowEffect(std::string_view name, std::int32_t token) { ShowPicture(name, token); }
-    void SetMode4(std::int32_t token) { SetMode(4, token); }
-
     std::int32_t GetKind() const noexcept { return kind_; }
     std::int32_t GetStage() const noexcept { return stage_; }
     float GetTimer() const noexcept { return timer_; }

@@ -194,7 +194,7 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          [&] {
              EXPECT_EQ(named->Find("door")->mode, 4) << "its prefab is still loading: the change waits";
              EXPECT_EQ(named->GetObjectSoundName(), "obj_door_frame");
-             EXPECT_EQ(named->GetOwner(), 55);
+             EXPECT_EQ(named->GetPendingToken(), 55);
          }},
         {"hide a held named object", 219, [](TEventContent& e) { e.Text1 = "door"; }, 1, 1,
          [&] { EXPECT_FALSE(named->Find("door")->visible); }},

@@ -102,13 +102,13 @@ void CDrawerGesture::OnRelease() {
             } else if (!window->IsDrawerMoving()) {
                 window->ReportOnRelease();
                 TapDialogue();
-                if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Refresh();
+                if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Flush();
                 armed = false;
             }
         } else {
             TapDialogue();
             if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) {
-                registry->Refresh();
+                registry->Flush();
                 armed = false;
             }
         }
