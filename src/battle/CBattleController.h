@@ -116,6 +116,21 @@ public:
     bool FirstSideHasUnit30008() const;
     bool SecondSideHasUnit30008() const;
     // End of the effect group callbacks.
+    // Figure callbacks (completed by the controller's own files)
+    // The acting figures report their hits and their end here. Until the
+    // controller's playback is in, each call is only recorded (one line per
+    // call, see GetFigureCalls); none of them moves the battle on.
+    void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void RevealPendingState(int index);
+    void RefreshUnitLook(int index, bool keepBright);
+    void SetPlaybackEnabled(bool resume);
+    void FadeSceneColor(float r, float g, float b, float a);
+    void ShakeRoot();
+    // The view slot indexes whose hit only brought statuses this action.
+    std::vector<int>& GetSkipTargets() noexcept { return skipTargets_; }
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
 
 protected:
     void Awake() override;
@@ -143,4 +158,7 @@ private:
     // Effect group callbacks' state.
     std::vector<std::string> endedEffectGroups_;
     std::int32_t playbackMode_ = 0;
+    // Figure callbacks
+    std::vector<int> skipTargets_;
+    std::vector<std::string> figureCalls_;
 };
