@@ -18,6 +18,7 @@
 #include "tween/CTweenArgs.h"
 #include "tween/CTweenEasing.h"
 #include "tween/CTweenEngine.h"
+#include "tween/CTweenPaths.h"
 #include "ui/CSpriteFrameAnim.h"
 
 ENGINE_REGISTER(CEffectMover, ENGINE_METHOD(ArmOnce), ENGINE_METHOD(DropGhost));
@@ -106,6 +107,7 @@ void CEffectMover::Configure(const TEffectElement& element, engine::Transform* p
         }
 
         path_.clear();
+        curve_.clear();
         engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
         for (const TEffectNode& node : nodes_) {
             const engine::Vector3 local = node.position.ToVector();
@@ -192,7 +194,12 @@ void CEffectMover::Begin() {
         anim->Restart(anim->GetRepeat());
     }
     started_ = true;
-    CTweenEngine::PlaceOnPath(gameObject(), path_, 0.0f);
+    if (curve_.empty()) curve_ = CTweenPaths::BuildControlPoints(path_);
+    PlaceAt(0.0f);
+}
+
+void CEffectMover::PlaceAt(float fraction) {
+    transform()->set_position(CTweenPaths::InterpolatePath(curve_, fraction));
 }
 
 void CEffectMover::Step() {
@@ -213,7 +220,7 @@ void CEffectMover::Step() {
         }
     }
     const float next = progress_ + v / 1000.0f;
-    CTweenEngine::PlaceOnPath(gameObject(), path_, next);
+    PlaceAt(next);
     progress_ = next;
     if (progress_ >= step_ * static_cast<float>(nextNode_)) {
         NodeReached(nextNode_);

@@ -64,6 +64,9 @@ private:
     void Step();
     void NodeReached(std::int32_t index);
     void Finish();
+    // Puts the object at that fraction of the path (the tween engine's path
+    // placement over the curve kept since Begin, so a step allocates nothing).
+    void PlaceAt(float fraction);
     UISprite* Sprite() const;
     CSpriteFrameAnim* Anim() const;
     static bool InBattle();
@@ -84,6 +87,7 @@ private:
     engine::Ref<engine::Transform> parentRef_;
     std::vector<TEffectNode> nodes_;
     std::vector<engine::Vector3> path_;
+    std::vector<engine::Vector3> curve_;
     bool finished_ = false;
     engine::Ref<CSpriteFrameAnim> anim_;
     engine::Ref<UISprite> sprite_;

@@ -159,6 +159,29 @@ TEST_F(EffectMoverTest, InPlaybackModeTwoThePathTakesHalfTheFramesAtTwiceTheFram
     EXPECT_EQ(fast->GetComponent<CSpriteFrameAnim>()->GetFramesPerSecond(), 24);
 }
 
+TEST_F(EffectMoverTest, AGhostIsLeftOnceUnderTheParentWithTheSpritesLook) {
+    TEffectElement element = MakeElement({MakeNode(0, 0, 100), MakeNode(40, 0, 100)});
+    element.leaveGhost = 1;
+    CEffectMover* mover = MakeMover(element, false, engine::Vector3{12, 6, 0});
+    mover->DropGhost();
+    mover->DropGhost();
+    EXPECT_FALSE(mover->GetLeaveGhost());
+    int ghosts = 0;
+    for (int i = 0; i < parent->transform()->childCount(); ++i) {
+        engine::Transform* child = parent->transform()->GetChild(i);
+        if (child->gameObject()->name() != CEffectMover::kGhostName) continue;
+        ++ghosts;
+        EXPECT_EQ(child->localPosition(), (engine::Vector3{12, 6, 0}));
+        EXPECT_EQ(child->gameObject()->GetComponent<UISprite>()->spriteName(), "spark_1");
+    }
+    EXPECT_EQ(ghosts, 1);
+    // Under an inactive parent no copy is made, and the switch still goes off.
+    CEffectMover* second = MakeMover(element);
+    parent->SetActive(false);
+    second->DropGhost();
+    EXPECT_FALSE(second->GetLeaveGhost());
+}
+
 class EffectGroupTest : public EffectFixture {
 protected:
     static TEffectRow MakeRow(std::vector<TEffectElement> elements, int positionMode = 1) {

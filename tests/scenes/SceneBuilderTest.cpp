@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
+#include <filesystem>
+#include <fstream>
+
 #include "engine/objects/Transform.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -116,6 +120,29 @@ TEST_F(SceneBuilderTest, AGroupWhoseRootWentWithItsParentIsRemovedAndStillReport
     Frame();
     EXPECT_EQ(table->GroupCount(), 0u);
     EXPECT_EQ(battle->GetEndedEffectGroups(), std::vector<std::string>{"long"});
+}
+
+TEST_F(SceneBuilderTest, TheAuthoringSceneReadsItsOwnFileAndAMissingFileIsAnEmptyTable) {
+    // No main controller: the table reads <data folder>/effects/<name>.txt.
+    engine::Application::Configure(dataDir.path().string(), "", "");
+    CSceneBuilder* table = engine::GameObject::Create("EffectTable")->AddComponent<CSceneBuilder>();
+    EXPECT_TRUE(table->Load());
+    EXPECT_TRUE(table->IsLoaded());
+    EXPECT_TRUE(table->GetRows().empty());
+
+    std::filesystem::create_directories(dataDir.path() / "effects");
+    std::ofstream(dataDir.path() / "effects" / "design25.txt")
+        << Table({Row("preview", 0, {Element("spark", 0, 0, {})}), Row("other", 1, {})});
+    EXPECT_TRUE(table->Load());
+    EXPECT_EQ(table->GetRows().size(), 2u);
+    EXPECT_EQ(table->GetPrefabNames().at("preview"), std::vector<std::string>{"spark"});
+    // Without the hub, position mode 0 takes its depth from the authoring origin.
+    engine::GameObject::Create(std::string(CSceneBuilder::kOriginName))
+        ->transform()
+        ->set_localPosition(engine::Vector3{9, 9, 12});
+    ASSERT_EQ(table->PlaceNamedObject("preview", 0, nullptr, engine::Vector3{50, 50, 50}), 1);
+    EXPECT_EQ(table->GetGroup(0)->GetMover(0)->GetStartPosition(), (engine::Vector3{0, 0, -13}));
+    engine::Application::Configure("", "", "");
 }
 
 }  // namespace
