@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/CBattleUnitView.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Application.h"
 
@@ -120,6 +121,46 @@ TEST_F(SceneBuilderTest, AGroupWhoseRootWentWithItsParentIsRemovedAndStillReport
     Frame();
     EXPECT_EQ(table->GroupCount(), 0u);
     EXPECT_EQ(battle->GetEndedEffectGroups(), std::vector<std::string>{"long"});
+}
+
+TEST_F(SceneBuilderTest, TheGatedEffectNeedsALivingUnitOfItsTypeOnTheSideConcerned) {
+    CSceneBuilder* table = LoadEffects({Row(std::string(CSceneBuilder::kGatedEffectName), 1,
+                                            {Element("spark", 0, 0, {Node(0, 0, 1), Node(10, 0, 1)})})});
+    const std::string key(CSceneBuilder::kGatedEffectName);
+    // Outside a battle nothing is gated.
+    EXPECT_EQ(table->PlaceNamedObject(key, 1, nullptr, engine::Vector3{}), 1);
+    MakeBattle();
+    auto place = [&](int slot, std::uint16_t type, std::int32_t hp) {
+        TBattleUnit unit;
+        unit.typeId = type;
+        unit.hp = hp;
+        unit.maxHp = 10;
+        unit.viewSlot = slot;
+        battle->SetUnitView(slot - 1, std::make_unique<CBattleUnitView>(unit));
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        std::uint16_t type;
+        std::int32_t hp;
+        int mirror;
+        int placed;
+    };
+    const Case cases[] = {
+        {"no unit of the type", 2, 30007, 5, 0, 0},
+        {"a defeated unit", 2, 30008, 0, 0, 0},
+        {"a living unit on the first side", 2, 30008, 5, 0, 1},
+        {"the first side's unit for a mirrored placement", 2, 30008, 5, 1, 0},
+        {"a living unit on the second side, mirrored", 7, 30008, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < CBattleController::kViewCount; ++i) battle->SetUnitView(i, nullptr);
+        place(c.slot, c.type, c.hp);
+        const std::size_t before = table->GroupCount();
+        // A refused placement answers 0, so the battle does not wait for it.
+        EXPECT_EQ(table->PlaceNamedObject(key, c.mirror, nullptr, engine::Vector3{}), c.placed) << c.what;
+        EXPECT_EQ(table->GroupCount(), before + static_cast<std::size_t>(c.placed)) << c.what;
+    }
 }
 
 TEST_F(SceneBuilderTest, TheAuthoringSceneReadsItsOwnFileAndAMissingFileIsAnEmptyTable) {
