@@ -108,6 +108,7 @@ void CEffectMover::Configure(const TEffectElement& element, engine::Transform* p
 
         path_.clear();
         curve_.clear();
+        baseScaleKept_ = false;
         engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
         for (const TEffectNode& node : nodes_) {
             const engine::Vector3 local = node.position.ToVector();
@@ -187,9 +188,13 @@ void CEffectMover::Begin() {
         sprite->set_alpha(1.0f);
     }
     if (CSpriteFrameAnim* anim = Anim()) {
+        if (!baseScaleKept_) {
+            baseScale_ = transform()->localScale();
+            baseScaleKept_ = true;
+        }
         engine::Vector3 scale = transform()->localScale();
-        scale.x *= anim->GetScaleX();
-        scale.y *= anim->GetScaleY();
+        scale.x = baseScale_.x * anim->GetScaleX();
+        scale.y = baseScale_.y * anim->GetScaleY();
         transform()->set_localScale(scale);
         anim->Restart(anim->GetRepeat());
     }

@@ -88,6 +88,10 @@ private:
     std::vector<TEffectNode> nodes_;
     std::vector<engine::Vector3> path_;
     std::vector<engine::Vector3> curve_;
+    // The object's scale before the animation's factors were first applied:
+    // a looping run begins again and must not grow the sprite each time.
+    engine::Vector3 baseScale_{1.0f, 1.0f, 1.0f};
+    bool baseScaleKept_ = false;
     bool finished_ = false;
     engine::Ref<CSpriteFrameAnim> anim_;
     engine::Ref<UISprite> sprite_;

@@ -114,7 +114,9 @@ TEST_F(EffectMoverTest, AMirroredRelativeNodeHeadsTheOtherWay) {
 }
 
 TEST_F(EffectMoverTest, ALoopingMoverStartsAgainAtOnceFromItsStart) {
-    CEffectMover* mover = MakeMover(MakeElement({MakeNode(0, 0, 500), MakeNode(40, 20, 500)}));
+    TEffectElement element = MakeElement({MakeNode(0, 0, 500), MakeNode(40, 20, 500)});
+    element.scale = 2.0f;
+    CEffectMover* mover = MakeMover(element);
     mover->Arm(true);
     EXPECT_EQ(mover->GetStartPosition(), (engine::Vector3{0, 0, 0}));
     bool restarted = false;
@@ -128,6 +130,10 @@ TEST_F(EffectMoverTest, ALoopingMoverStartsAgainAtOnceFromItsStart) {
     EXPECT_TRUE(restarted);
     EXPECT_FALSE(mover->IsFinished());
     EXPECT_TRUE(mover->gameObject()->activeSelf());
+    // The animation's scale applies once, however often the run begins.
+    Frames(20);
+    for (int i = 0; i < 20; ++i) mover->Tick();
+    EXPECT_EQ(mover->transform()->localScale(), (engine::Vector3{2, 2, 1}));
 }
 
 TEST_F(EffectMoverTest, APathOfFewerThanTwoNodesEndsAtItsStartWithAWarning) {
