@@ -16,6 +16,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "scenes/CSceneBuilder.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UISlider.h"
@@ -30,13 +31,6 @@ bool Usable(std::string_view name) { return !name.empty() && !CClipTable::IsNone
 bool AtlasHas(const UISprite* sprite, std::string_view name) {
     const UIAtlas* atlas = sprite ? sprite->atlas() : nullptr;
     return atlas && atlas->GetSprite(name) != nullptr;
-}
-
-engine::Transform* BattleRootTransform() {
-    CManagerHub* hub = AppGlobals::GetHub();
-    CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
-    engine::GameObject* root = battle ? battle->GetBattleRoot() : nullptr;
-    return root ? root->transform() : nullptr;
 }
 
 engine::Transform* RequireUIRoot() {
@@ -426,14 +420,13 @@ void CSceneObjectController::FireFrameEvents() {
         RefreshSprite();
         const bool base = kind_ == 2 || kind_ == 4 || side_ == 1;
         const bool mirrored = side_ != referenceSide_ ? base : (base != (kind_ != 4));
-        engine::Transform* parent = BattleRootTransform();
         const CClipFrame& f = *engine::At(currentClip_->frames, frameIndex_, "clip frame");
-        if (!f.effectName.empty()) {
-            // joins: CSceneBuilder (PlaceNamedObject (f.effectName, mirrored,
-            // parent, own local position))
-            (void)mirrored;
-            (void)parent;
-        }
+        // Without a builder the frame still shows its amounts.
+        if (!f.effectName.empty())
+            if (CSceneBuilder* builder = builder_.get()) {
+                const engine::Vector3 at = transform()->localPosition();
+                builder->PlaceNamedObject(f.effectName, mirrored, BattleRoot(), at.x, at.y, at.z);
+            }
         const bool withHub = AppGlobals::GetHub() != nullptr;
         CBattleController* battle = withHub ? AppGlobals::GetHub()->GetBattleController() : nullptr;
         // The share is applied in double precision: in float 30 % of -100

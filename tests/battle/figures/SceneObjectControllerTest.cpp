@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "core/CoreFixture.h"
+#include "scenes/CEffectGroup.h"
+#include "scenes/CSceneBuilder.h"
 #include "engine/media/Camera.h"
+#include "engine/platform/Application.h"
 #include "engine/objects/Transform.h"
 #include "toolkit/UIAnchor.h"
 #include "toolkit/UISlider.h"
@@ -26,7 +31,7 @@ const char* const kClips = R"(9
 [
  {"name":"approach","frameCount":2,"frames":[{"x":0},{"x":0}]},
  {"name":"strike","effectNames":"fx_cut","frameCount":2,
-  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1},
+  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1,"effectName":"fx_spark"},
             {"x":20,"y":10,"speed":10,"hold":0.1,"share":70,"anchor":1}]},
  {"name":"over","effectNames":"fx_cut;fx_mend","frameCount":2,
   "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1},
@@ -380,6 +385,47 @@ TEST_F(SceneObjectControllerTest, TheApproachStartsOnTheTargetsLeftBeforeMirrori
         engine::Object::DestroyImmediate(Go(actor));
         engine::Object::DestroyImmediate(Go(target));
     }
+}
+
+TEST_F(SceneObjectControllerTest, FrameEffectsAndReactionsArePlacedThroughTheBuilder) {
+    // The authoring copy of the effect table: three one-sprite groups.
+    engine::Application::Configure(dataDir.path().string(), dataDir.path().string(), dataDir.path().string());
+    std::filesystem::create_directories(dataDir.path() / "effects");
+    const std::string element =
+        R"({"prefabName":"Effect_spark","spriteName":"spark_1","scale":1,"nodes":[)"
+        R"({"position":{"x":0,"y":0,"z":0},"speed":10},{"position":{"x":10,"y":0,"z":0},"speed":10}]})";
+    std::string rows;
+    for (const char* key : {"fx_spark", "fx_cut", "fx_heal"})
+        rows += std::string(rows.empty() ? "" : ",") + R"({"key":")" + key + R"(","elements":[)" + element + "]}";
+    std::ofstream(dataDir.path() / "effects" / (std::string(CSceneBuilder::kTableName) + ".txt")) << "3\n[" << rows << "]";
+    auto* builder = engine::GameObject::Create("Effects")->AddComponent<CSceneBuilder>();
+    ASSERT_TRUE(builder->Load());
+    ASSERT_TRUE(builder->HasRow("fx_cut"));
+    auto keys = [&] {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < builder->GroupCount(); ++i)
+            if (CEffectGroup* group = builder->GetGroup(i)) out.push_back(group->GetKey());
+        return out;
+    };
+
+    CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f});
+    CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+    actor->SetSceneBuilder(builder);
+    target->SetSceneBuilder(builder);
+    actor->PerformClip(Go(actor), Go(target), "strike", "", nullptr, 1);
+    for (int i = 0; i < 600 && keys().empty(); ++i) Frame();
+    EXPECT_EQ(keys(), std::vector<std::string>{"fx_spark"});
+
+    // A frozen target still shows its reactions (the loss one the clip
+    // named), then falls back to the default names.
+    target->SetFrozen(true);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionReplay);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionGain);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionIdle);
+    const std::vector<std::string> placed = keys();
+    ASSERT_GE(placed.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(placed.end() - 2, placed.end()), (std::vector<std::string>{"fx_cut", "fx_heal"}));
+    EXPECT_EQ(target->GetLossEffectName(), CSceneObjectController::kDefaultLossEffect);
 }
 
 }  // namespace
