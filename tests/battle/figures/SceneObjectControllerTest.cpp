@@ -20,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/objects/Transform.h"
 #include "toolkit/UIAnchor.h"
+#include "toolkit/UIAtlas.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 
@@ -31,7 +32,7 @@ const char* const kClips = R"(9
 [
  {"name":"approach","frameCount":2,"frames":[{"x":0},{"x":0}]},
  {"name":"strike","effectNames":"fx_cut","frameCount":2,
-  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1,"effectName":"fx_spark"},
+  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1,"effectName":"fx_spark","spriteName":"s1"},
             {"x":20,"y":10,"speed":10,"hold":0.1,"share":70,"anchor":1}]},
  {"name":"over","effectNames":"fx_cut;fx_mend","frameCount":2,
   "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1},
@@ -426,6 +427,57 @@ TEST_F(SceneObjectControllerTest, FrameEffectsAndReactionsArePlacedThroughTheBui
     ASSERT_GE(placed.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(placed.end() - 2, placed.end()), (std::vector<std::string>{"fx_cut", "fx_heal"}));
     EXPECT_EQ(target->GetLossEffectName(), CSceneObjectController::kDefaultLossEffect);
+}
+
+TEST_F(SceneObjectControllerTest, TheFiguresPictureAtAHitFollowsItsKindAndLook) {
+    struct TCase {
+        std::int32_t kind;
+        bool variant;
+        bool special;
+        const char* picture;
+    };
+    const TCase cases[] = {
+        {0, false, false, "s1"},           {0, true, false, "alt_s1"},
+        {0, false, true, "special"},       {2, true, true, "special"},  // no variant of the special picture
+        {3, false, false, "model_body"},   {3, true, false, "alt_model_body"},
+        {4, true, false, "alt_model_body"},
+    };
+    auto atlas = std::make_shared<UIAtlas>("figures");
+    for (const char* name : {"s1", "alt_s1", "special", "model_body", "alt_model_body"}) {
+        UIAtlasSprite sprite;
+        sprite.name = name;
+        sprite.outer = engine::Rect(0, 0, 32, 48);
+        sprite.inner = sprite.outer;
+        atlas->spriteList().push_back(sprite);
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.picture);
+        battle->ClearFigureCalls();
+        CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f}, c.kind);
+        CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+        UISprite* body = Go(actor)->transform()->Find(CSceneObjectController::kMainSpriteName)->gameObject()
+                             ->GetComponent<UISprite>();
+        body->set_atlas(atlas);
+        body->set_spriteName("s1");
+        actor->SetVariantA(c.variant);
+        actor->SetSpecialSprite(c.special);
+        const CSceneObjectController::AmountMap pending{{2, {-10, false}}};
+        actor->PerformClip(Go(actor), Go(target), "strike", "", &pending, 1);
+        for (int i = 0; i < 600 && battle->GetFigureCalls().empty(); ++i) Frame();
+        ASSERT_FALSE(battle->GetFigureCalls().empty());
+        EXPECT_EQ(body->spriteName(), c.picture);
+        // The shadow and the ground copy show the same picture, squashed.
+        for (engine::GameObject* shade : {actor->GetShadowObject(), actor->GetFollower()}) {
+            ASSERT_NE(shade, nullptr);
+            auto* sprite = shade->GetComponent<UISprite>();
+            EXPECT_EQ(sprite->spriteName(), c.picture);
+            EXPECT_EQ(sprite->atlas(), atlas.get());
+            EXPECT_FLOAT_EQ(shade->transform()->localScale().y, body->transform()->localScale().y / 3.0f);
+            EXPECT_EQ(sprite->pivot(), UIWidget::Pivot::Bottom);
+        }
+        engine::Object::DestroyImmediate(Go(actor));
+        engine::Object::DestroyImmediate(Go(target));
+    }
 }
 
 }  // namespace
