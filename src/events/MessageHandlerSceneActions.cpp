@@ -22,7 +22,7 @@
 #include "minigames/CEffectSpot.h"
 #include "minigames/CGameResultReporter.h"
 #include "minigames/CMiniGamePanel.h"
-#include "scenes/CAnimationHost.h"
+#include "scenes/CAnimPopupPlayer.h"
 #include "scenes/CHudLabel.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
@@ -211,13 +211,12 @@ std::int32_t CMessageHandlerTable::ActionPlayAnimation(TEventContent& event, std
     }
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return 1;
-    // joins: CAnimationHost
-    CAnimationHost* host = hub->GetAnimationHost();
+    CAnimPopupPlayer* host = hub->GetAnimPopupPlayer();
     if (!host) return 1;
-    host->Show(event.Text1, 1);
+    host->Play(event.Text1, 1);
     if (event.Text2 != kKeyword3) return 1;
     hub->ResetStatusDisplays();
-    host->SetFollowUpEvent(event.Next1);
+    host->SetReportId(event.Next1);
     return kHandedOn;
 }
 

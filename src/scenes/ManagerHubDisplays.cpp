@@ -2,15 +2,13 @@
 // displays' reset and the screen effects' kind 4.
 
 #include "core/CManagerHub.h"
-#include "scenes/CAnimationHost.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/status/CStatusWindow.h"
 
 void CManagerHub::ResetStatusDisplays() {
-    // joins: CAnimationHost
-    if (CAnimationHost* host = GetAnimationHost()) host->ClearCounter();
+    // The animation popup player keeps no counter to clear.
     if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->SetPendingToken(0);
     if (CDialogueWindow* dialogue = GetSlot<CDialogueWindow>(ESlot::DialogueWindow)) dialogue->SetToken(0);
     // joins: CStatusWindow
