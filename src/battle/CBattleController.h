@@ -61,6 +61,9 @@ struct TSlotAfterState {
     std::int32_t second = 0;
 };
 
+// Results of one action by view slot index.
+using TTargetResults = std::map<std::int32_t, TTargetResult>;
+
 class CBattleController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBattleController, engine::MonoBehaviour)
 public:
@@ -265,11 +268,28 @@ public:
 
     // Hits, actions, results, result panel, entry points
 
+    // Figure callbacks (completed by the controller's own files)
+    // The acting figures report their hits and their end here. Until the
+    // controller's playback is in, these calls are only recorded (one line
+    // per call, see GetFigureCalls). The figures' calls of SetPlaybackEnabled,
+    // RefreshUnitLook and FadeSceneColor are recorded too.
+    void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void RevealPendingState(int index);
+    void ShakeRoot();
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+
 protected:
     void Awake() override;
 
 private:
     void ApplyUnit(const TBattleUnit& unit);
+    // The bodies of SetPlaybackEnabled, RefreshUnitLook and FadeSceneColor,
+    // for the controller's own calls (the public ones also record the call).
+    void EndHold(bool resume);
+    void ApplyUnitLook(int index, bool keepBright);
+    void ApplySceneColor(float r, float g, float b, float a);
 
     // Class-wide: the twelve status handlers, bound at wake-up.
     static std::array<StatusHandler, kStatusCount>& StatusHandlers();
@@ -434,4 +454,6 @@ private:
     std::string battleSoundName_;
     std::uint8_t startFlag_ = 0;
     bool startRequested_ = false;
+    // Figure callbacks
+    std::vector<std::string> figureCalls_;
 };

@@ -2,6 +2,7 @@
 // background colour fade, the notice, the progress bar and the counter.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "battle/CBattleController.h"
@@ -41,6 +42,14 @@ void CBattleController::ShowNotice(bool on) {
 }
 
 void CBattleController::FadeSceneColor(float r, float g, float b, float a) {
+    char line[96];
+    std::snprintf(line, sizeof line, "FadeSceneColor %g %g %g %g", static_cast<double>(r), static_cast<double>(g),
+                  static_cast<double>(b), static_cast<double>(a));
+    figureCalls_.emplace_back(line);
+    ApplySceneColor(r, g, b, a);
+}
+
+void CBattleController::ApplySceneColor(float r, float g, float b, float a) {
     try {
         engine::GameObject* tintObject = nullptr;
         if (engine::GameObject* scene = sceneObject_.get()) {

@@ -11,7 +11,7 @@
 #include "core/CScreenLogger.h"
 #include "data/tables/CItemRow.h"
 #include "engine/objects/ResetRegistry.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "services/TextPlaceholders.h"
 #include "data/CTextManager.h"
@@ -114,6 +114,11 @@ bool CBattleController::SideOneHasLive30008() const { return SideHasLive30008(un
 bool CBattleController::SideTwoHasLive30008() const { return SideHasLive30008(unitViews_, 5); }
 
 void CBattleController::SetPlaybackEnabled(bool resume) {
+    figureCalls_.push_back(resume ? "SetPlaybackEnabled true" : "SetPlaybackEnabled false");
+    EndHold(resume);
+}
+
+void CBattleController::EndHold(bool resume) {
     try {
         if (resume) {
             --pendingHolds_;
@@ -125,7 +130,7 @@ void CBattleController::SetPlaybackEnabled(bool resume) {
             notice->SetActive(false);
         playEnabled_ = resume;
         if (resume) {
-            FadeSceneColor(1.0f, 1.0f, 1.0f, 1.0f);
+            ApplySceneColor(1.0f, 1.0f, 1.0f, 1.0f);
             idleSeconds_ = 0;
         }
         CManagerHub* hub = AppGlobals::GetHub();
@@ -141,6 +146,11 @@ void CBattleController::SetPlaybackEnabled(bool resume) {
 }
 
 void CBattleController::RefreshUnitLook(int index, bool keepBright) {
+    figureCalls_.push_back("RefreshUnitLook " + std::to_string(index) + (keepBright ? " true" : " false"));
+    ApplyUnitLook(index, keepBright);
+}
+
+void CBattleController::ApplyUnitLook(int index, bool keepBright) {
     if (index < 0 || index >= kViewCount) return;
     CBattleUnitView* view = GetUnitView(index);
     if (!view) return;
@@ -184,6 +194,6 @@ void CBattleController::StoreUnit(const TBattleUnit& unit) {
                           FillPlaceholders(CTextManager::GetText(kBossLevelText), {std::to_string(unit.level)}));
     if (view->IsBossInBossMode()) view->SetNameText(CTextManager::GetText(kSecondMarkText) + view->GetNameText());
     if (hud) hud->SetVisible(true);
-    RefreshUnitLook(s, false);
+    ApplyUnitLook(s, false);
     if (hud) hud->OnStatus0(false);
 }
