@@ -280,6 +280,19 @@ public:
     const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
     void ClearFigureCalls() noexcept { figureCalls_.clear(); }
 
+    // Effect group callbacks (completed by the controller's own files)
+    // The effect table tells the battle a group ended; so far the key is
+    // recorded and logged, nothing waits on it yet.
+    void OnEffectGroupEnded(std::string_view key);
+    const std::vector<std::string>& GetEndedEffectGroups() const noexcept { return endedEffectGroups_; }
+    // The playback speed (speedMode); 2: effects run at double speed.
+    std::int32_t GetPlaybackMode() const noexcept { return speedMode_; }
+    void SetPlaybackMode(std::int32_t mode) noexcept { speedMode_ = mode; }
+    // A unit of type 30008 with hit points left stands on view slots 1 to 5 / 6 to 10.
+    bool FirstSideHasUnit30008() const;
+    bool SecondSideHasUnit30008() const;
+    // End of the effect group callbacks.
+
 protected:
     void Awake() override;
 
@@ -456,4 +469,6 @@ private:
     bool startRequested_ = false;
     // Figure callbacks
     std::vector<std::string> figureCalls_;
+    // Effect group callbacks' state.
+    std::vector<std::string> endedEffectGroups_;
 };
