@@ -18,6 +18,7 @@
 #include "tween/CTweenArgs.h"
 #include "tween/CTweenEasing.h"
 #include "tween/CTweenEngine.h"
+#include "tween/CTweenPaths.h"
 #include "ui/CSpriteFrameAnim.h"
 
 ENGINE_REGISTER(CEffectMover, ENGINE_METHOD(ArmOnce), ENGINE_METHOD(DropGhost));
@@ -106,6 +107,8 @@ void CEffectMover::Configure(const TEffectElement& element, engine::Transform* p
         }
 
         path_.clear();
+        curve_.clear();
+        baseScaleKept_ = false;
         engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
         for (const TEffectNode& node : nodes_) {
             const engine::Vector3 local = node.position.ToVector();
@@ -185,14 +188,23 @@ void CEffectMover::Begin() {
         sprite->set_alpha(1.0f);
     }
     if (CSpriteFrameAnim* anim = Anim()) {
+        if (!baseScaleKept_) {
+            baseScale_ = transform()->localScale();
+            baseScaleKept_ = true;
+        }
         engine::Vector3 scale = transform()->localScale();
-        scale.x *= anim->GetScaleX();
-        scale.y *= anim->GetScaleY();
+        scale.x = baseScale_.x * anim->GetScaleX();
+        scale.y = baseScale_.y * anim->GetScaleY();
         transform()->set_localScale(scale);
         anim->Restart(anim->GetRepeat());
     }
     started_ = true;
-    CTweenEngine::PlaceOnPath(gameObject(), path_, 0.0f);
+    if (curve_.empty()) curve_ = CTweenPaths::BuildControlPoints(path_);
+    PlaceAt(0.0f);
+}
+
+void CEffectMover::PlaceAt(float fraction) {
+    transform()->set_position(CTweenPaths::InterpolatePath(curve_, fraction));
 }
 
 void CEffectMover::Step() {
@@ -213,7 +225,7 @@ void CEffectMover::Step() {
         }
     }
     const float next = progress_ + v / 1000.0f;
-    CTweenEngine::PlaceOnPath(gameObject(), path_, next);
+    PlaceAt(next);
     progress_ = next;
     if (progress_ >= step_ * static_cast<float>(nextNode_)) {
         NodeReached(nextNode_);

@@ -64,6 +64,9 @@ private:
     void Step();
     void NodeReached(std::int32_t index);
     void Finish();
+    // Puts the object at that fraction of the path (the tween engine's path
+    // placement over the curve kept since Begin, so a step allocates nothing).
+    void PlaceAt(float fraction);
     UISprite* Sprite() const;
     CSpriteFrameAnim* Anim() const;
     static bool InBattle();
@@ -84,6 +87,11 @@ private:
     engine::Ref<engine::Transform> parentRef_;
     std::vector<TEffectNode> nodes_;
     std::vector<engine::Vector3> path_;
+    std::vector<engine::Vector3> curve_;
+    // The object's scale before the animation's factors were first applied:
+    // a looping run begins again and must not grow the sprite each time.
+    engine::Vector3 baseScale_{1.0f, 1.0f, 1.0f};
+    bool baseScaleKept_ = false;
     bool finished_ = false;
     engine::Ref<CSpriteFrameAnim> anim_;
     engine::Ref<UISprite> sprite_;

@@ -1,15 +1,11 @@
 #include "scenes/CSceneActionRelay.h"
 
-#include <fmt/format.h>
-
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
-#include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneBuilder.h"
-#include "battle/figures/CSceneObjectController.h"
 
 ENGINE_REGISTER(CSceneActionRelay);
 
@@ -34,15 +30,8 @@ CSceneObjectController& CSceneActionRelay::ControllerOf(engine::GameObject* obj)
 }
 
 void CSceneActionRelay::RunPairAction(engine::GameObject* obj, engine::GameObject* other, std::string_view nameA,
-                                      std::string_view nameB, engine::Object* extra, std::int32_t value) {
-    CSceneObjectController& controller = ControllerOf(obj);
-    (void)controller;
-    (void)other;
-    (void)extra;
-    (void)value;
-    // joins: CSceneObjectController
-    CScreenLogger::LogWarning(
-        fmt::format("scene action relay: clip playback of \"{}\"/\"{}\" is not in this build", nameA, nameB));
+                                      std::string_view nameB, const ResultsMap* extra, std::int32_t value) {
+    ControllerOf(obj).PerformClip(obj, other, nameA, nameB, extra, value);
 }
 
 void CSceneActionRelay::ApplyActionType4(engine::GameObject* obj) { ControllerOf(obj).ApplyAction(obj, 4); }
@@ -60,14 +49,6 @@ void CSceneActionRelay::PlaceAt(std::string_view key, engine::GameObject* where)
 void CSceneActionRelay::PlayAction(engine::GameObject* actor, engine::GameObject* target, std::string_view effectName,
                                    std::string_view secondName, const ResultsMap* results, std::int32_t speedMode,
                                    bool wait) {
-    CSceneObjectController& controller = ControllerOf(actor);
-    (void)controller;
-    (void)target;
-    (void)secondName;
-    (void)results;
-    (void)speedMode;
     (void)wait;
-    // joins: CSceneObjectController
-    CScreenLogger::LogWarning(
-        fmt::format("scene action relay: clip playback of \"{}\" is not in this build", effectName));
+    ControllerOf(actor).PerformClip(actor, target, effectName, secondName, results, speedMode);
 }

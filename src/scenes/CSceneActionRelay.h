@@ -6,13 +6,11 @@
 // own handler to log; nothing is handed on then.
 
 #include <cstdint>
-#include <map>
 #include <string_view>
 
+#include "battle/figures/CSceneObjectController.h"
 #include "engine/objects/MonoBehaviour.h"
 
-class CSceneObjectController;
-struct TTargetResult;
 namespace engine {
 class GameObject;
 }
@@ -21,19 +19,21 @@ class CSceneActionRelay : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CSceneActionRelay, engine::MonoBehaviour)
 public:
     // The results of one action by view slot index, as the battle keeps them.
-    using ResultsMap = std::map<std::int32_t, TTargetResult>;
+    using ResultsMap = CSceneObjectController::AmountMap;
 
-    // The controller's pair operation (two objects, two names, an extra
-    // object and a value) on obj's controller.
+    // The controller's pair operation on obj's controller: the clip named
+    // nameA toward `other`, with nameB, the results (or none) and the speed
+    // mode in `value`.
     void RunPairAction(engine::GameObject* obj, engine::GameObject* other, std::string_view nameA,
-                       std::string_view nameB, engine::Object* extra, std::int32_t value);
+                       std::string_view nameB, const ResultsMap* extra, std::int32_t value);
     void ApplyActionType4(engine::GameObject* obj);
     void ApplyActionType9(engine::GameObject* obj);
     // Places the effect group of that key at the local position of `where`
     // (only while the hub exists).
     void PlaceAt(std::string_view key, engine::GameObject* where);
     // Starts the actor's named action toward the target with the battle's
-    // results (or none) and speed mode; the second name is not used.
+    // results (or none) and speed mode (an unknown name plays the default
+    // clip); the second name is not used. `wait` is the caller's own.
     void PlayAction(engine::GameObject* actor, engine::GameObject* target, std::string_view effectName,
                     std::string_view secondName, const ResultsMap* results, std::int32_t speedMode, bool wait);
 

@@ -86,10 +86,7 @@ int CSceneBuilder::PlaceNamedObject(std::string_view key, int mirror, engine::Tr
                                     const engine::Vector3& position) {
     if (key.empty() || key == kNoneMarkerName) return 0;
     try {
-        if (HasRow(key)) {
-            SpawnGroup(key, mirror, parent, position);
-            return 1;
-        }
+        if (HasRow(key)) return SpawnGroup(key, mirror, parent, position) ? 1 : 0;
         engine::Debug::Log(fmt::format("{}{}", kUnknownKeyText, key));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -105,8 +102,8 @@ bool CSceneBuilder::GateAllows(std::string_view key, int mirror) const {
     return mirror != 0 ? battle->SecondSideHasUnit30008() : battle->FirstSideHasUnit30008();
 }
 
-void CSceneBuilder::SpawnGroup(std::string_view key, int mirror, engine::Transform* parent, engine::Vector3 position) {
-    if (!GateAllows(key, mirror)) return;
+bool CSceneBuilder::SpawnGroup(std::string_view key, int mirror, engine::Transform* parent, engine::Vector3 position) {
+    if (!GateAllows(key, mirror)) return false;
     const TEffectRow row = GetRow(key);
     engine::GameObject* root = engine::GameObject::Create(fmt::format("{}{}", kRootPrefix, key));
     engine::Transform* rootTransform = root->transform();
@@ -134,6 +131,7 @@ void CSceneBuilder::SpawnGroup(std::string_view key, int mirror, engine::Transfo
     group->Build(settled, mirror, position + engine::Vector3{0.0f, 0.0f, kRootDepth});
     groups_.push_back(TLiveGroup{engine::Ref<CEffectGroup>(group), std::string(key)});
     group->Start();
+    return true;
 }
 
 void CSceneBuilder::Update() {

@@ -64,8 +64,10 @@ public:
     void AddExtraName() { names_.emplace_back(kExtraName); }
     const std::vector<std::string>& GetNames() const noexcept { return names_; }
 
-    // 1 when a group was placed, 0 for the empty key, the none marker or an
-    // unknown key (which writes one log line); failures are logged and give 0.
+    // 1 when a group was placed, 0 for the empty key, the none marker, an
+    // unknown key (which writes one log line) or a gated key the battle side
+    // does not allow (the battle would otherwise wait for an end that never
+    // comes); failures are logged and give 0.
     int PlaceNamedObject(std::string_view key, int mirror, engine::Transform* parent, const engine::Vector3& position);
     int PlaceNamedObject(std::string_view key, bool mirror, engine::Transform* parent, float x, float y, float z) {
         return PlaceNamedObject(key, mirror ? 1 : 0, parent, engine::Vector3{x, y, z});
@@ -73,10 +75,10 @@ public:
     int PlaceNamedObjectAt(std::string_view key, const engine::Vector3& position) {
         return PlaceNamedObject(key, 0, nullptr, position);
     }
-    // Places one group of a known key (see PlaceNamedObject for the checks).
-    void SpawnGroup(std::string_view key, int mirror, engine::Transform* parent, engine::Vector3 position);
-    void SpawnNamed(std::string_view key, bool flag, engine::Transform* parent, float x, float y, float z) {
-        SpawnGroup(key, flag ? 1 : 0, parent, engine::Vector3{x, y, z});
+    // Places one group of a known key; false when the gate refuses it.
+    bool SpawnGroup(std::string_view key, int mirror, engine::Transform* parent, engine::Vector3 position);
+    bool SpawnNamed(std::string_view key, bool flag, engine::Transform* parent, float x, float y, float z) {
+        return SpawnGroup(key, flag ? 1 : 0, parent, engine::Vector3{x, y, z});
     }
 
     void TickGroups();

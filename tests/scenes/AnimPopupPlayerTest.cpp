@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
+#include "core/CDownloadRouter.h"
 #include "engine/media/Animation.h"
 #include "engine/media/AnimationClip.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
 #include "scenes/CAnimPopupPlayer.h"
 #include "ui/CSpriteFrameAnim.h"
+
+void AddDownloadRoutes(CDownloadRouter& router);
 
 namespace {
 
@@ -158,6 +161,23 @@ TEST_F(AnimPopupPlayerTest, AMissingPrefabIsCachedEmptyAndReloadPlaysItWhenItArr
     EXPECT_EQ(Popup("PopupNotLoaded"), nullptr);
     player->Reload("NeverAsked");
     EXPECT_FALSE(player->Contains("NeverAsked"));
+}
+
+TEST_F(AnimPopupPlayerTest, AnObjectBundleOfCompletionCodeFiveReachesThePlayer) {
+    player->Play("PopupFanfare", 1);
+    engine::Ref<engine::GameObject> first(Popup("PopupFanfare"));
+    CDownloadRouter router;
+    AddDownloadRoutes(router);
+    ASSERT_TRUE(router.Knows(5, 5));
+    TDownloadResult result;
+    result.kind = 5;
+    result.param = 5;
+    result.name = "PopupFanfare";
+    // (The bundle cache step before it has no real request to keep here.)
+    router.Route(result, true);
+    // The popup is made again from the arrived prefab.
+    EXPECT_NE(Popup("PopupFanfare"), first.get());
+    EXPECT_NE(Popup("PopupFanfare"), nullptr);
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(EffectMoverTest, AMirroredRelativeNodeHeadsTheOtherWay) {
 }
 
 TEST_F(EffectMoverTest, ALoopingMoverStartsAgainAtOnceFromItsStart) {
-    CEffectMover* mover = MakeMover(MakeElement({MakeNode(0, 0, 500), MakeNode(40, 20, 500)}));
+    TEffectElement element = MakeElement({MakeNode(0, 0, 500), MakeNode(40, 20, 500)});
+    element.scale = 2.0f;
+    CEffectMover* mover = MakeMover(element);
     mover->Arm(true);
     EXPECT_EQ(mover->GetStartPosition(), (engine::Vector3{0, 0, 0}));
     bool restarted = false;
@@ -128,6 +130,10 @@ TEST_F(EffectMoverTest, ALoopingMoverStartsAgainAtOnceFromItsStart) {
     EXPECT_TRUE(restarted);
     EXPECT_FALSE(mover->IsFinished());
     EXPECT_TRUE(mover->gameObject()->activeSelf());
+    // The animation's scale applies once, however often the run begins.
+    Frames(20);
+    for (int i = 0; i < 20; ++i) mover->Tick();
+    EXPECT_EQ(mover->transform()->localScale(), (engine::Vector3{2, 2, 1}));
 }
 
 TEST_F(EffectMoverTest, APathOfFewerThanTwoNodesEndsAtItsStartWithAWarning) {
@@ -157,6 +163,29 @@ TEST_F(EffectMoverTest, InPlaybackModeTwoThePathTakesHalfTheFramesAtTwiceTheFram
     EXPECT_EQ(normal, 2 + 8 + 1);
     EXPECT_EQ(doubled, 2 + 4 + 1);
     EXPECT_EQ(fast->GetComponent<CSpriteFrameAnim>()->GetFramesPerSecond(), 24);
+}
+
+TEST_F(EffectMoverTest, AGhostIsLeftOnceUnderTheParentWithTheSpritesLook) {
+    TEffectElement element = MakeElement({MakeNode(0, 0, 100), MakeNode(40, 0, 100)});
+    element.leaveGhost = 1;
+    CEffectMover* mover = MakeMover(element, false, engine::Vector3{12, 6, 0});
+    mover->DropGhost();
+    mover->DropGhost();
+    EXPECT_FALSE(mover->GetLeaveGhost());
+    int ghosts = 0;
+    for (int i = 0; i < parent->transform()->childCount(); ++i) {
+        engine::Transform* child = parent->transform()->GetChild(i);
+        if (child->gameObject()->name() != CEffectMover::kGhostName) continue;
+        ++ghosts;
+        EXPECT_EQ(child->localPosition(), (engine::Vector3{12, 6, 0}));
+        EXPECT_EQ(child->gameObject()->GetComponent<UISprite>()->spriteName(), "spark_1");
+    }
+    EXPECT_EQ(ghosts, 1);
+    // Under an inactive parent no copy is made, and the switch still goes off.
+    CEffectMover* second = MakeMover(element);
+    parent->SetActive(false);
+    second->DropGhost();
+    EXPECT_FALSE(second->GetLeaveGhost());
 }
 
 class EffectGroupTest : public EffectFixture {

@@ -7,6 +7,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneActionRelay.h"
+#include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
 
 namespace {
@@ -46,6 +47,31 @@ TEST_F(SceneActionRelayTest, AMissingObjectOrControllerIsANullReferenceForTheCal
     EXPECT_THROW(relay->ApplyActionType9(bare), engine::NullReferenceError);
     EXPECT_THROW(relay->PlayAction(bare, bare, "strike", "", nullptr, 0, false), engine::NullReferenceError);
     EXPECT_THROW(relay->RunPairAction(nullptr, bare, "a", "b", nullptr, 1), engine::NullReferenceError);
+}
+
+TEST_F(SceneActionRelayTest, PlayActionAndThePairActionStartTheActorsClipTowardTheTarget) {
+    auto* clips = engine::GameObject::Create("Clips")->AddComponent<CClipTable>();
+    ASSERT_TRUE(clips->LoadFromText(R"(2
+[{"name":"approach","frameCount":2,"frames":[{"x":0},{"x":0}]},
+ {"name":"strike","frameCount":1,"frames":[{"x":20,"speed":10,"hold":0.1,"share":100,"anchor":1}]}])"));
+    struct Case {
+        bool pair;
+    };
+    for (const Case& c : {Case{false}, Case{true}}) {
+        CSceneObjectController* actor = Figure("Actor");
+        CSceneObjectController* target = Figure("Target");
+        actor->SetClipTable(clips);
+        target->SetClipTable(clips);
+        const CSceneActionRelay::ResultsMap results{{7, {-40, false}}};
+        if (c.pair)
+            relay->RunPairAction(actor->gameObject(), target->gameObject(), "strike", "unused", &results, 1);
+        else
+            relay->PlayAction(actor->gameObject(), target->gameObject(), "strike", "unused", &results, 1, true);
+        ASSERT_NE(actor->GetCurrentClip(), nullptr) << c.pair;
+        EXPECT_EQ(actor->GetCurrentClip()->name, "approach+strike") << c.pair;
+        engine::Object::DestroyImmediate(actor->gameObject());
+        engine::Object::DestroyImmediate(target->gameObject());
+    }
 }
 
 TEST_F(SceneActionRelayTest, PlaceAtPutsTheGroupAtTheObjectsLocalPosition) {

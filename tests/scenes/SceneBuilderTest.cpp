@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
+#include <filesystem>
+#include <fstream>
+
+#include "battle/CBattleUnitView.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Application.h"
 
 namespace {
 
@@ -116,6 +121,69 @@ TEST_F(SceneBuilderTest, AGroupWhoseRootWentWithItsParentIsRemovedAndStillReport
     Frame();
     EXPECT_EQ(table->GroupCount(), 0u);
     EXPECT_EQ(battle->GetEndedEffectGroups(), std::vector<std::string>{"long"});
+}
+
+TEST_F(SceneBuilderTest, TheGatedEffectNeedsALivingUnitOfItsTypeOnTheSideConcerned) {
+    CSceneBuilder* table = LoadEffects({Row(std::string(CSceneBuilder::kGatedEffectName), 1,
+                                            {Element("spark", 0, 0, {Node(0, 0, 1), Node(10, 0, 1)})})});
+    const std::string key(CSceneBuilder::kGatedEffectName);
+    // Outside a battle nothing is gated.
+    EXPECT_EQ(table->PlaceNamedObject(key, 1, nullptr, engine::Vector3{}), 1);
+    MakeBattle();
+    auto place = [&](int slot, std::uint16_t type, std::int32_t hp) {
+        TBattleUnit unit;
+        unit.typeId = type;
+        unit.hp = hp;
+        unit.maxHp = 10;
+        unit.viewSlot = slot;
+        battle->SetUnitView(slot - 1, std::make_unique<CBattleUnitView>(unit));
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        std::uint16_t type;
+        std::int32_t hp;
+        int mirror;
+        int placed;
+    };
+    const Case cases[] = {
+        {"no unit of the type", 2, 30007, 5, 0, 0},
+        {"a defeated unit", 2, 30008, 0, 0, 0},
+        {"a living unit on the first side", 2, 30008, 5, 0, 1},
+        {"the first side's unit for a mirrored placement", 2, 30008, 5, 1, 0},
+        {"a living unit on the second side, mirrored", 7, 30008, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < CBattleController::kViewCount; ++i) battle->SetUnitView(i, nullptr);
+        place(c.slot, c.type, c.hp);
+        const std::size_t before = table->GroupCount();
+        // A refused placement answers 0, so the battle does not wait for it.
+        EXPECT_EQ(table->PlaceNamedObject(key, c.mirror, nullptr, engine::Vector3{}), c.placed) << c.what;
+        EXPECT_EQ(table->GroupCount(), before + static_cast<std::size_t>(c.placed)) << c.what;
+    }
+}
+
+TEST_F(SceneBuilderTest, TheAuthoringSceneReadsItsOwnFileAndAMissingFileIsAnEmptyTable) {
+    // No main controller: the table reads <data folder>/effects/<name>.txt.
+    engine::Application::Configure(dataDir.path().string(), "", "");
+    CSceneBuilder* table = engine::GameObject::Create("EffectTable")->AddComponent<CSceneBuilder>();
+    EXPECT_TRUE(table->Load());
+    EXPECT_TRUE(table->IsLoaded());
+    EXPECT_TRUE(table->GetRows().empty());
+
+    std::filesystem::create_directories(dataDir.path() / "effects");
+    std::ofstream(dataDir.path() / "effects" / "design25.txt")
+        << Table({Row("preview", 0, {Element("spark", 0, 0, {})}), Row("other", 1, {})});
+    EXPECT_TRUE(table->Load());
+    EXPECT_EQ(table->GetRows().size(), 2u);
+    EXPECT_EQ(table->GetPrefabNames().at("preview"), std::vector<std::string>{"spark"});
+    // Without the hub, position mode 0 takes its depth from the authoring origin.
+    engine::GameObject::Create(std::string(CSceneBuilder::kOriginName))
+        ->transform()
+        ->set_localPosition(engine::Vector3{9, 9, 12});
+    ASSERT_EQ(table->PlaceNamedObject("preview", 0, nullptr, engine::Vector3{50, 50, 50}), 1);
+    EXPECT_EQ(table->GetGroup(0)->GetMover(0)->GetStartPosition(), (engine::Vector3{0, 0, -13}));
+    engine::Application::Configure("", "", "");
 }
 
 }  // namespace
