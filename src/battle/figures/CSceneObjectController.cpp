@@ -332,14 +332,11 @@ void CSceneObjectController::OnArrived() {
         ShowShadowByStatus();
         followMode_ = 0;
         if (engine::GameObject* moved = actorObject_.get()) moved->transform()->set_localPosition(home_);
-        if (HubAndBattle()) {
-            CBattleController* battle = AppGlobals::GetHub()->GetBattleController();
-            if (state_ == kStateReturning) battle->SetPlaybackEnabled(true);
-            if (selfTarget_) {
-                battle->SetPlaybackEnabled(true);
-                selfTarget_ = false;
-            }
-        }
+        // The battle waits for each actor once: a figure that acted on itself
+        // and came home reports once, not once for each reason.
+        if (HubAndBattle() && (state_ == kStateReturning || selfTarget_))
+            AppGlobals::GetHub()->GetBattleController()->SetPlaybackEnabled(true);
+        selfTarget_ = false;
         state_ = kStateNone;
         if (kind_ == 3)
             if (UISprite* sprite = mainSprite_.get())

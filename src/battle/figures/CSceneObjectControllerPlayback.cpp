@@ -470,6 +470,9 @@ void CSceneObjectController::OnClipFinished() {
                 CCommonUtil::DestroyObject(follower, false);
                 follower_ = nullptr;
             }
+            // No way home follows to report the act's end: the battle would
+            // otherwise wait on this figure until its watchdog gives up.
+            if (HubAndBattle()) AppGlobals::GetHub()->GetBattleController()->SetPlaybackEnabled(true);
             return;
         }
         if (HubAndBattle()) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -261,6 +262,8 @@ TEST_F(SceneObjectControllerTest, AOneFrameClipFiresItsFrameOnceAndEnds) {
     // The frame's whole share once; an in-place clip settles nothing more
     // and does not go home.
     EXPECT_EQ(SlotCalls(), Calls{"ApplyLifeChange 4 60 fx_glow"});
+    // Its end is reported once, or the battle would wait on it.
+    EXPECT_EQ(std::count(battle->GetFigureCalls().begin(), battle->GetFigureCalls().end(), "SetPlaybackEnabled true"), 1);
     EXPECT_FALSE(actor->IsPlaying());
     EXPECT_EQ(actor->GetState(), CSceneObjectController::kStateInPlace);
     EXPECT_EQ(actor->GetFollower(), nullptr);
@@ -478,6 +481,18 @@ TEST_F(SceneObjectControllerTest, TheFiguresPictureAtAHitFollowsItsKindAndLook) 
         engine::Object::DestroyImmediate(Go(actor));
         engine::Object::DestroyImmediate(Go(target));
     }
+}
+
+TEST_F(SceneObjectControllerTest, AFigureActingOnItselfReportsItsEndOnce) {
+    CSceneObjectController* figure = Figure("Figure", {-100.0f, 0.0f, 0.0f});
+    const CSceneObjectController::AmountMap pending{{1, {40, false}}};
+    figure->PerformClip(Go(figure), Go(figure), "strike", "", &pending, 1);
+    ASSERT_TRUE(UntilDone());
+    Frames(120);
+    EXPECT_EQ(std::count(battle->GetFigureCalls().begin(), battle->GetFigureCalls().end(), "SetPlaybackEnabled true"), 1);
+    EXPECT_EQ(SlotCalls(), (Calls{"ApplyLifeChange 1 12 fx_cut", "ApplyLifeChange 1 28 fx_cut", "RevealPendingState 1",
+                                  "RefreshUnitLook 1 false"}));
+    EXPECT_EQ(Go(figure)->transform()->localPosition(), engine::Vector3(-100.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
