@@ -148,7 +148,7 @@ void CBattleController::ApplyStateFlags(int index, std::uint32_t stateFlags) {
                                (view->GetStatusBits() & kStatusMasks[static_cast<std::size_t>(status)]) ==
                                    kStatusMasks[static_cast<std::size_t>(status)]);
     if (engine::GameObject* unit = view->GetUnitObject())
-        if (auto* soc = unit->GetComponent<CSceneObjectController>()) soc->SetAltFrame2((stateFlags & kAltFrameFlag) != 0);
+        if (auto* soc = unit->GetComponent<CSceneObjectController>()) soc->SetVariantB((stateFlags & kAltFrameFlag) != 0);
 }
 
 void CBattleController::ReapplyStateFlags() {

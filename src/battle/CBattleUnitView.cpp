@@ -203,7 +203,7 @@ void CBattleUnitView::Build(const TBattleUnit& unit) {
     if (CSceneObjectController* soc = SceneController()) {
         std::int32_t mode = 0;
         if (kind_ != 1 && itemRow_) mode = (RowView(*itemRow_).modeSwitch == 1 ? 3 : 1) + (kind_ == 4 ? 1 : 0);
-        soc->SetMode(mode);
+        soc->SetKind(mode);
         soc->SetSideFlagA(RightSide());
         soc->SetSideFlagB(!RightSide());
     }
@@ -269,7 +269,7 @@ void CBattleUnitView::AttachModel(std::string_view modelName) {
         modelAttached_ = true;
 
         CSceneObjectController* soc = SceneController();
-        const std::int32_t mode = soc ? soc->GetMode() : 0;
+        const std::int32_t mode = soc ? soc->GetKind() : 0;
         if ((mode == 3 || mode == 4) && sprite->spriteName() != kForcedModelSprite) {
             sprite->set_spriteName(std::string(kForcedModelSprite));
             sprite->MakePixelPerfect();
@@ -284,8 +284,8 @@ void CBattleUnitView::AttachModel(std::string_view modelName) {
         }
         fx->SetEffectScale(scale_);
         if (soc) {
-            soc->SetBodySprite(sprite);
-            soc->SetScale(scale_);
+            soc->SetMainSprite(sprite);
+            soc->SetSpriteScale(scale_);
         }
         LayoutParts(modelName);
         auto* trail = model->AddComponent<CAfterimageTrail>();
@@ -519,7 +519,7 @@ void CBattleUnitView::MoveTo(float x, float y) {
 
 void CBattleUnitView::FlipBody() {
     try {
-        if (CSceneObjectController* soc = SceneController(); soc && (soc->GetMode() == 3 || soc->GetMode() == 4))
+        if (CSceneObjectController* soc = SceneController(); soc && (soc->GetKind() == 3 || soc->GetKind() == 4))
             return;
         const engine::Quaternion r = Require(unitObject_, "unit object")->transform()->localRotation();
         engine::Transform* body = Require(bodyObject_, kBodyName)->transform();
@@ -539,10 +539,10 @@ void CBattleUnitView::RestoreBodyRotation() {
 }
 
 void CBattleUnitView::SetAnimationNameA(std::string name) {
-    if (CSceneObjectController* soc = SceneController()) soc->SetAnimationNameA(std::move(name));
+    if (CSceneObjectController* soc = SceneController()) soc->SetLossEffectName(std::move(name));
 }
 void CBattleUnitView::SetAnimationNameB(std::string name) {
-    if (CSceneObjectController* soc = SceneController()) soc->SetAnimationNameB(std::move(name));
+    if (CSceneObjectController* soc = SceneController()) soc->SetGainEffectName(std::move(name));
 }
 void CBattleUnitView::RestartAnimations() {
     if (CSceneObjectController* soc = SceneController()) soc->RestartAnimations();
@@ -552,7 +552,7 @@ void CBattleUnitView::SetAltFrameValue(std::int32_t value) {
     try {
         altFrameValue_ = value;
         if (itemRow_ && RowView(*itemRow_).soundCategory == 8)
-            if (CSceneObjectController* soc = SceneController()) soc->SetAltFrame(value > 2);
+            if (CSceneObjectController* soc = SceneController()) soc->SetVariantA(value > 2);
     } catch (const std::exception& e) {
         CScreenLogger::LogException("CBattleUnitView", e);
     }

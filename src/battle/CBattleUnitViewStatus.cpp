@@ -105,9 +105,9 @@ void CBattleUnitView::UpdateFreeze(bool on) {
         if (!soc) return;
         const bool anyFreeze = (statusBits_ & kFreezeMask) != 0;
         if (on) {
-            if (!soc->IsActive()) soc->RequestFreeze(true);
+            if (!soc->GetFrozen()) soc->SetFreezeRequest(true);
         } else if (!anyFreeze) {
-            soc->SetActive(false);
+            soc->SetFrozen(false);
         }
         if (CModelMotion* motion = MotionOf(modelObject_.get())) {
             if (on) motion->SetPaused(true);
@@ -283,7 +283,7 @@ void CBattleUnitView::ClearStatusEffects() {
         hitAwaited_ = false;
         pendingHpChange_ = 0;
         SetBodyAlpha(1.0f);
-        if (CSceneObjectController* soc = SceneController()) soc->SetActive(false);
+        if (CSceneObjectController* soc = SceneController()) soc->SetFrozen(false);
     } catch (const std::exception& e) {
         CScreenLogger::LogException("CBattleUnitView", e);
     }

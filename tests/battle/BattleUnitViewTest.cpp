@@ -270,12 +270,12 @@ TEST_F(BattleUnitViewTest, TintsAndFreezesFollowTheStatusBitsThatRemain) {
 
     setStatus(1, true);
     setStatus(6, true);
-    soc->SetActive(true);
+    soc->SetFrozen(true);
     setStatus(1, false);
-    EXPECT_TRUE(soc->IsActive()) << "status 6 still freezes";
+    EXPECT_TRUE(soc->GetFrozen()) << "status 6 still freezes";
     setStatus(6, false);
     setStatus(3, false);
-    EXPECT_FALSE(soc->IsActive());
+    EXPECT_FALSE(soc->GetFrozen());
 }
 
 TEST_F(BattleUnitViewTest, StatArrowsShowTheChangeAndStackWhenBothStatsMoved) {

@@ -175,26 +175,7 @@ public:
     bool GetApplyCorrection() const noexcept { return applyCorrection_; }
     void SetApplyCorrection(bool on) noexcept { applyCorrection_ = on; }
 
-    // ---- the battle views' names for the same set-up
-    std::int32_t GetMode() const noexcept { return kind_; }
-    void SetMode(std::int32_t mode) noexcept { kind_ = mode; }
-    UISprite* GetBodySprite() const noexcept { return GetMainSprite(); }
-    void SetBodySprite(UISprite* sprite) { SetMainSprite(sprite); }
-    float GetScale() const noexcept { return spriteScale_; }
-    void SetScale(float scale) noexcept { spriteScale_ = scale; }
     void SetHomePosition(const engine::Vector3& p) { SetHomePosition(p.x, p.y, p.z); }
-    bool GetAltFrame() const noexcept { return variantA_; }
-    void SetAltFrame(bool on) { SetVariantA(on); }
-    bool GetAltFrame2() const noexcept { return variantB_; }
-    void SetAltFrame2(bool on) { SetVariantB(on); }
-    bool IsActive() const noexcept { return frozen_; }
-    void SetActive(bool on) noexcept { frozen_ = on; }
-    bool IsFreezeRequested() const noexcept { return freezeRequest_; }
-    void RequestFreeze(bool on) noexcept { freezeRequest_ = on; }
-    const std::string& GetAnimationNameA() const noexcept { return lossEffectName_; }
-    void SetAnimationNameA(std::string name) { SetLossEffectName(name); }
-    const std::string& GetAnimationNameB() const noexcept { return gainEffectName_; }
-    void SetAnimationNameB(std::string name) { SetGainEffectName(name); }
     // Facing flags and the layer flag the views set; kept for the battle.
     bool GetSideFlagA() const noexcept { return sideFlagA_; }
     void SetSideFlagA(bool on) noexcept { sideFlagA_ = on; }
