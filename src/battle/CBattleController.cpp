@@ -9,7 +9,7 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"

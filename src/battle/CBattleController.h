@@ -104,6 +104,22 @@ public:
     void MarkStartRequested() noexcept { startRequested_ = true; }
     bool IsStartRequested() const noexcept { return startRequested_; }
 
+    // Figure callbacks (completed by the controller's own files)
+    // The acting figures report their hits and their end here. Until the
+    // controller's playback is in, each call is only recorded (one line per
+    // call, see GetFigureCalls); none of them moves the battle on.
+    void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void RevealPendingState(int index);
+    void RefreshUnitLook(int index, bool keepBright);
+    void SetPlaybackEnabled(bool resume);
+    void FadeSceneColor(float r, float g, float b, float a);
+    void ShakeRoot();
+    // The view slot indexes whose hit only brought statuses this action.
+    std::vector<int>& GetSkipTargets() noexcept { return skipTargets_; }
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+
 protected:
     void Awake() override;
 
@@ -127,4 +143,7 @@ private:
     std::string battleSoundName_;
     std::uint8_t startFlag_ = 0;
     bool startRequested_ = false;
+    // Figure callbacks
+    std::vector<int> skipTargets_;
+    std::vector<std::string> figureCalls_;
 };

@@ -1,0 +1,55 @@
+// The controller's figure callbacks as recorded calls: what the acting
+// figures asked of the battle, kept in order until the controller's playback
+// gives each call its effect.
+
+#include <cstdio>
+#include <string>
+
+#include "battle/CBattleController.h"
+
+namespace {
+
+std::string Joined(std::string_view name, std::initializer_list<std::string> args) {
+    std::string line(name);
+    for (const std::string& a : args) line.append(" ").append(a);
+    return line;
+}
+
+std::string Flag(bool on) { return on ? "true" : "false"; }
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+}  // namespace
+
+void CBattleController::ApplyLifeChange(int index, std::int32_t change, std::string_view animationName) {
+    figureCalls_.push_back(
+        Joined("ApplyLifeChange", {std::to_string(index), std::to_string(change), std::string(animationName)}));
+}
+
+void CBattleController::ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName) {
+    figureCalls_.push_back(
+        Joined("ApplyStatusHit", {std::to_string(index), std::to_string(amount), std::string(animationName)}));
+}
+
+void CBattleController::RevealPendingState(int index) {
+    figureCalls_.push_back(Joined("RevealPendingState", {std::to_string(index)}));
+}
+
+void CBattleController::RefreshUnitLook(int index, bool keepBright) {
+    figureCalls_.push_back(Joined("RefreshUnitLook", {std::to_string(index), Flag(keepBright)}));
+}
+
+void CBattleController::SetPlaybackEnabled(bool resume) {
+    figureCalls_.push_back(Joined("SetPlaybackEnabled", {Flag(resume)}));
+}
+
+void CBattleController::FadeSceneColor(float r, float g, float b, float a) {
+    figureCalls_.push_back(
+        Joined("FadeSceneColor", {Number(r), Number(g), Number(b), Number(a)}));
+}
+
+void CBattleController::ShakeRoot() { figureCalls_.push_back("ShakeRoot"); }
