@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "battle/figures/CClip.h"
 #include "battle/figures/authoring/CPathNode.h"
 #include "battle/figures/authoring/CPathNodeLevel.h"
 #include "engine/gui/GUI.h"
@@ -203,3 +204,5 @@ engine::Vector2 CPathEditorBase::GetPaddedSpriteSize(engine::GameObject* obj) {
     const float height = scale.y + (entry->paddingTop + entry->paddingBottom) * entry->outer.height;
     return engine::Vector2(engine::Mathf::Round(width), engine::Mathf::Round(height));
 }
+
+bool CPathEditorBase::CompareClipsByName(const CClip& a, const CClip& b) { return a.name.compare(b.name) > 0; }

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 
+class CClip;
 class UIAtlas;
 
 class CPathEditorBase : public engine::MonoBehaviour {
@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view kNodePrefix = "Node";
     static constexpr std::string_view kMarkerName = "Marker";
     static constexpr std::string_view kOriginName = "PathOrigin";
-    static constexpr std::string_view kMainSpriteName = "Sprite";
+    // The figure's own picture, as the figure controller names it.
+    static constexpr std::string_view kMainSpriteName = "Body";
     static constexpr std::string_view kLineSeparator = ": ";
     static constexpr std::string_view kNoAtlasEntryText = "Path editor: the sprite has no atlas entry to measure";
     static constexpr int kSwitchCount = 6;
@@ -60,8 +61,8 @@ public:
     const std::string& GetPathSecondName() const noexcept { return pathSecondName_; }
     void SetPathSecondName(std::string value) { pathSecondName_ = std::move(value); }
     // The clip's effect names and flash flag, carried for the clip tool.
-    const std::optional<std::string>& GetEffectNames() const noexcept { return effectNames_; }
-    void SetEffectNames(std::optional<std::string> value) { effectNames_ = std::move(value); }
+    const std::string& GetEffectNames() const noexcept { return effectNames_; }
+    void SetEffectNames(std::string value) { effectNames_ = std::move(value); }
     bool GetFlash() const noexcept { return flash_; }
     void SetFlash(bool value) noexcept { flash_ = value; }
     const engine::Vector3& GetToolOffset() const noexcept { return toolOffset_; }
@@ -116,10 +117,12 @@ public:
 
     // The sprite's size with its atlas padding, rounded (0, 0 without an atlas entry).
     static engine::Vector2 GetPaddedSpriteSize(engine::GameObject* obj);
+    // Whether a's name sorts after b's (ordinal).
+    static bool CompareClipsByName(const CClip& a, const CClip& b);
 
 protected:
     // The points the gizmo draws.
-    virtual std::vector<engine::Vector3> GetPathPoints(float ox, float oy, float oz, float divisor) const {
+    virtual std::vector<engine::Vector3> GetPathPoints(float ox, float oy, float oz, float divisor) {
         return GetScaledPoints(ox, oy, oz, divisor);
     }
     // Called for every node record on export, after its fields are filled.
@@ -140,7 +143,7 @@ private:
     float previewRate_ = 0.0f;
     std::string pathName_;
     std::string pathSecondName_;
-    std::optional<std::string> effectNames_;
+    std::string effectNames_;
     bool flash_ = false;
     engine::Vector3 toolOffset_{0.0f, 0.0f, 0.0f};
     engine::Rect toolRect_{-10.0f, 10.0f, 100.0f, 70.0f};
