@@ -116,6 +116,11 @@ engine::GameObject* CShaderFxPanel::SpawnPiece() {
     t->set_parent(self->transform()->parent());
     t->set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     t->set_localPosition(self->transform()->localPosition());
+    // A copy that cannot be clipped would stand over the figure whole: it goes at once.
+    if (!copy->GetComponent<UIPanel>()) {
+        CCommonUtil::DestroyObject(copy, true);
+        throw engine::NullReferenceError("the figure has no panel of its own to clip its pieces");
+    }
     return copy;
 }
 
@@ -131,9 +136,7 @@ void CShaderFxPanel::Split(std::int32_t count) {
         const float n = std::sqrt(static_cast<float>(count));
         const auto k = static_cast<float>(Truncate(n));
         for (std::int32_t i = 0; i < count; ++i) {
-            // Listed at once, so a reset also takes a copy whose set-up failed.
             engine::GameObject* copy = SpawnPiece();
-            pieces_.emplace_back(copy);
             UIPanel* panel = RequirePanel(copy);
             panel->set_clipping(UIPanel::kAlphaClip);
             const auto col = static_cast<float>(Truncate(std::fmod(static_cast<float>(i), n)));
@@ -141,6 +144,7 @@ void CShaderFxPanel::Split(std::int32_t count) {
             panel->set_clipRange(engine::Vector4(offsetX_ + spriteSize_.x / (2.0f * n) * (2.0f * col + 1.0f - k),
                                                  yBase + spriteSize_.y / (2.0f * n) * (2.0f * row + 1.0f - k),
                                                  spriteSize_.x / n, spriteSize_.y / n));
+            pieces_.emplace_back(copy);
         }
         gameObject()->SetActive(false);
     } catch (const std::exception& e) {
@@ -227,12 +231,12 @@ void CShaderFxPanel::PlaySplitHalves() {
         const TEffect effect{2, 2.0f, 0.995f, true, static_cast<std::int32_t>(Ease::ExpoInOut), false};
         for (int half = 0; half < 2; ++half) {
             engine::GameObject* copy = SpawnPiece();
-            pieces_.emplace_back(copy);
             UIPanel* panel = RequirePanel(copy);
             panel->set_clipping(half == 0 ? UIPanel::kLowerHalfClip : UIPanel::kUpperHalfClip);
             panel->set_clipRange(
                 engine::Vector4(offsetX_, spriteSize_.y * 0.5f / verticalFactor_, spriteSize_.x, spriteSize_.y));
             panel->SetClipParameter(0.75f);
+            pieces_.emplace_back(copy);
             LaunchPieceTween(copy, half == 0 ? engine::Vector3(-25.0f, -37.5f, 0.0f) : engine::Vector3(0.0f, 0.0f, 0.0f),
                              effect);
         }

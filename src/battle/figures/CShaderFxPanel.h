@@ -77,7 +77,8 @@ private:
 
     void RunEffect(const TEffect& effect, EOffset offset);
     void LaunchPieceTween(engine::GameObject* piece, const engine::Vector3& offset, const TEffect& effect);
-    // The own object's copy under the same parent at the own place.
+    // The own object's copy under the same parent at the own place; a copy
+    // without its own panel is destroyed again and the spawn fails.
     engine::GameObject* SpawnPiece();
     static engine::Vector3 OffsetFor(EOffset kind, const engine::GameObject* piece);
 

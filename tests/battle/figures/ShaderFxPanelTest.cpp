@@ -323,14 +323,12 @@ TEST_F(ShaderFxPanelTest, APieceFadesEveryUpdateAndDestroysItselfWhenItsTweenEnd
     EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(ShaderFxPanelTest, AFigureWithoutItsOwnPanelReportsTheFailureAndTheResetTakesTheStrayCopy) {
+TEST_F(ShaderFxPanelTest, AFigureWithoutItsOwnPanelReportsTheFailureAndLeavesNoStrayCopy) {
     CShaderFxPanel* fx = MakeFigure({}, false);
     fx->PlayDrop();
     EXPECT_FALSE(reported.empty());
-    // The copy made before the failure is listed, so the reset removes it.
-    EXPECT_EQ(fx->pieces().size(), 1u);
-    fx->ResetEffects();
-    Frame();
+    // The copy that could not be clipped is gone at once; the figure still stands.
+    EXPECT_TRUE(fx->pieces().empty());
     EXPECT_EQ(unit->transform()->childCount(), 1);
     EXPECT_TRUE(figure->activeSelf());
 }
