@@ -4,7 +4,9 @@
 // sprite. The tool turns the nodes into a clip and plays it at once on a
 // preview figure against a target figure, loads clips of a clip table text
 // back into nodes, and draws a Play button and information lines. Only the
-// authoring scene has it; the game never creates one.
+// authoring scene has it; the game never creates one. Its object carries the
+// name CSceneObjectController::kPathToolObjectName, by which clip playback
+// finds it to show hits and shakes.
 
 #include <cstdint>
 #include <memory>
