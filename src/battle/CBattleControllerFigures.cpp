@@ -2,7 +2,6 @@
 // figures asked of the battle, kept in order until the controller's playback
 // gives each call its effect.
 
-#include <cstdio>
 #include <string>
 
 #include "battle/CBattleController.h"
@@ -13,14 +12,6 @@ std::string Joined(std::string_view name, std::initializer_list<std::string> arg
     std::string line(name);
     for (const std::string& a : args) line.append(" ").append(a);
     return line;
-}
-
-std::string Flag(bool on) { return on ? "true" : "false"; }
-
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
 }
 
 }  // namespace
@@ -37,19 +28,6 @@ void CBattleController::ApplyStatusHit(int index, std::int32_t amount, std::stri
 
 void CBattleController::RevealPendingState(int index) {
     figureCalls_.push_back(Joined("RevealPendingState", {std::to_string(index)}));
-}
-
-void CBattleController::RefreshUnitLook(int index, bool keepBright) {
-    figureCalls_.push_back(Joined("RefreshUnitLook", {std::to_string(index), Flag(keepBright)}));
-}
-
-void CBattleController::SetPlaybackEnabled(bool resume) {
-    figureCalls_.push_back(Joined("SetPlaybackEnabled", {Flag(resume)}));
-}
-
-void CBattleController::FadeSceneColor(float r, float g, float b, float a) {
-    figureCalls_.push_back(
-        Joined("FadeSceneColor", {Number(r), Number(g), Number(b), Number(a)}));
 }
 
 void CBattleController::ShakeRoot() { figureCalls_.push_back("ShakeRoot"); }

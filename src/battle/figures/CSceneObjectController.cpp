@@ -12,6 +12,7 @@
 #include "engine/media/Camera.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
+#include "scenes/CSceneBuilder.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
@@ -21,6 +22,9 @@ ENGINE_REGISTER(CSceneObjectController);
 namespace {
 
 bool Usable(std::string_view name) { return !name.empty() && !CClipTable::IsNoneName(name); }
+
+static_assert(CClipTable::kNoneName == CSceneBuilder::kNoneMarkerName,
+              "clips and effects mean the same name by \"no effect\"");
 
 }  // namespace
 
@@ -54,6 +58,15 @@ engine::Camera* CSceneObjectController::GetCamera() {
 
 void CSceneObjectController::SetClipTable(CClipTable* table) { clipTable_ = table; }
 
+void CSceneObjectController::SetSceneBuilder(CSceneBuilder* builder) { builder_ = builder; }
+
+engine::Transform* CSceneObjectController::BattleRoot() const {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
+    engine::GameObject* root = battle ? battle->GetBattleRoot() : nullptr;
+    return root ? root->transform() : nullptr;
+}
+
 bool CSceneObjectController::HubAndBattle() const {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub && hub->GetBattleController();
@@ -78,7 +91,13 @@ void CSceneObjectController::ScaleMainSprite() {
 
 void CSceneObjectController::ResolveServices() {
     try {
-        // joins: CSceneBuilder (the builder object of the scene, else the registry's)
+        if (!builder_.get()) {
+            if (engine::GameObject* holder = engine::GameObject::Find(kBuilderObjectName))
+                if (CSceneBuilder* builder = holder->GetComponent<CSceneBuilder>()) {
+                    builder_ = builder;
+                    builder->Load();
+                }
+        }
         if (!clipTable_.get()) {
             if (engine::GameObject* holder = engine::GameObject::Find(kClipTableObjectName))
                 if (CClipTable* table = holder->GetComponent<CClipTable>()) {
@@ -86,6 +105,7 @@ void CSceneObjectController::ResolveServices() {
                     table->Load();
                 }
         }
+        if (!builder_.get()) builder_ = CManagerHub::GetSceneBuilder();
         if (!clipTable_.get()) clipTable_ = CManagerHub::GetClipTable();
         CClipTable* table = clipTable_.get();
         if (!table) throw engine::NullReferenceError("Scene object: there is no clip table");
@@ -159,11 +179,15 @@ void CSceneObjectController::DestroyFollower() {
     if (engine::GameObject* follower = follower_.get()) CCommonUtil::DestroyObject(follower, false);
 }
 
+// A reaction effect at the figure, a little in front of it; the right side
+// attaches the loss effect to the figure when its entry says so.
 void CSceneObjectController::PlaceReaction(std::string_view name) {
-    // joins: CSceneBuilder (PlaceNamedObject (name, attach flag, the battle
-    // root, own position + (0, 0, 5.5)); the attach flag from TryGetEntry for
-    // side 1)
-    (void)name;
+    CSceneBuilder* builder = builder_.get();
+    if (!builder) return;
+    const bool attach =
+        side_ == 1 && Usable(lossEffectName_) && builder->TryGetEntry(lossEffectName_).GetAttachFlag();
+    const engine::Vector3 at = transform()->localPosition() + engine::Vector3(0.0f, 0.0f, 5.5f);
+    builder->PlaceNamedObject(name, attach, BattleRoot(), at.x, at.y, at.z);
 }
 
 void CSceneObjectController::ApplyAction(engine::GameObject* actor, std::int32_t type) {
@@ -308,14 +332,11 @@ void CSceneObjectController::OnArrived() {
         ShowShadowByStatus();
         followMode_ = 0;
         if (engine::GameObject* moved = actorObject_.get()) moved->transform()->set_localPosition(home_);
-        if (HubAndBattle()) {
-            CBattleController* battle = AppGlobals::GetHub()->GetBattleController();
-            if (state_ == kStateReturning) battle->SetPlaybackEnabled(true);
-            if (selfTarget_) {
-                battle->SetPlaybackEnabled(true);
-                selfTarget_ = false;
-            }
-        }
+        // The battle waits for each actor once: a figure that acted on itself
+        // and came home reports once, not once for each reason.
+        if (HubAndBattle() && (state_ == kStateReturning || selfTarget_))
+            AppGlobals::GetHub()->GetBattleController()->SetPlaybackEnabled(true);
+        selfTarget_ = false;
         state_ = kStateNone;
         if (kind_ == 3)
             if (UISprite* sprite = mainSprite_.get())

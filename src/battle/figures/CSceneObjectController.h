@@ -19,6 +19,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CClipTable;
+class CSceneBuilder;
 class UISlider;
 class UISprite;
 class UIWidget;
@@ -131,8 +132,10 @@ public:
     void SetHighlight(bool on);
     void ClearAmounts();
     void DestroyFollower();
-    // A different clip table or scene object for the figure (set-up and tests).
+    // The clip table and the effect builder the figure uses, when not the
+    // scene's or the table registry's (set-up and tests).
     void SetClipTable(CClipTable* table);
+    void SetSceneBuilder(CSceneBuilder* builder);
 
     // ---- actions
     void ApplyAction(engine::GameObject* actor, std::int32_t type);
@@ -215,6 +218,7 @@ private:
     void ShowShadowByStatus();
     void ScaleMainSprite();
     void PlaceReaction(std::string_view name);
+    engine::Transform* BattleRoot() const;
     void ReplayInPlace(engine::GameObject* actor);
     void ReturnHome(engine::GameObject* actor);
     void PlaceOnPoints(float at);
@@ -263,7 +267,7 @@ private:
     CClipPtr returnClip_;
     CClipPtr idleClip_;
     CClipPtr replayClip_;
-    // joins: CSceneBuilder
+    engine::Ref<CSceneBuilder> builder_;
     engine::Ref<CClipTable> clipTable_;
     std::int32_t frameIndex_ = 0;
     std::int32_t shadowLift_ = 0;

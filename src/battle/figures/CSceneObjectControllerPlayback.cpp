@@ -17,6 +17,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "scenes/CSceneBuilder.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UISlider.h"
@@ -31,13 +32,6 @@ bool Usable(std::string_view name) { return !name.empty() && !CClipTable::IsNone
 bool AtlasHas(const UISprite* sprite, std::string_view name) {
     const UIAtlas* atlas = sprite ? sprite->atlas() : nullptr;
     return atlas && atlas->GetSprite(name) != nullptr;
-}
-
-engine::Transform* BattleRootTransform() {
-    CManagerHub* hub = AppGlobals::GetHub();
-    CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
-    engine::GameObject* root = battle ? battle->GetBattleRoot() : nullptr;
-    return root ? root->transform() : nullptr;
 }
 
 engine::Transform* RequireUIRoot() {
@@ -408,9 +402,7 @@ void CSceneObjectController::StepMovement(float speed) {
             CCommonUtil::SetLocalZ(mt, target->transform()->localPosition().z - 2.0f);
         else
             CCommonUtil::SetLocalZ(mt, start_.z);
-        // At the path's end every frame left counts as reached, whatever the
-        // rounding of the share.
-        if (frame && (progress_ >= stepShare_ * static_cast<float>(frameIndex_) || progress_ >= 1.0f)) {
+        if (frame && progress_ >= stepShare_ * static_cast<float>(frameIndex_)) {
             hold_ = frame->hold;
             followMode_ = frame->followMode == 0 || frame->followMode == 1 ? frame->followMode : 1;
             ++frameIndex_;
@@ -429,14 +421,13 @@ void CSceneObjectController::FireFrameEvents() {
         RefreshSprite();
         const bool base = kind_ == 2 || kind_ == 4 || side_ == 1;
         const bool mirrored = side_ != referenceSide_ ? base : (base != (kind_ != 4));
-        engine::Transform* parent = BattleRootTransform();
         const CClipFrame& f = *engine::At(currentClip_->frames, frameIndex_, "clip frame");
-        if (!f.effectName.empty()) {
-            // joins: CSceneBuilder (PlaceNamedObject (f.effectName, mirrored,
-            // parent, own local position))
-            (void)mirrored;
-            (void)parent;
-        }
+        // Without a builder the frame still shows its amounts.
+        if (!f.effectName.empty())
+            if (CSceneBuilder* builder = builder_.get()) {
+                const engine::Vector3 at = transform()->localPosition();
+                builder->PlaceNamedObject(f.effectName, mirrored, BattleRoot(), at.x, at.y, at.z);
+            }
         const bool withHub = AppGlobals::GetHub() != nullptr;
         CBattleController* battle = withHub ? AppGlobals::GetHub()->GetBattleController() : nullptr;
         // The share is applied in double precision: in float 30 % of -100
@@ -483,6 +474,9 @@ void CSceneObjectController::OnClipFinished() {
                 CCommonUtil::DestroyObject(follower, false);
                 follower_ = nullptr;
             }
+            // No way home follows to report the act's end: the battle would
+            // otherwise wait on this figure until its watchdog gives up.
+            if (HubAndBattle()) AppGlobals::GetHub()->GetBattleController()->SetPlaybackEnabled(true);
             return;
         }
         if (HubAndBattle()) {

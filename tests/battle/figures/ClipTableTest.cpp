@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/figures/CClipTable.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "core/CManagerHub.h"
 #include "data/DesignTablesFixture.h"
 #include "engine/objects/GameObject.h"
@@ -192,6 +193,24 @@ TEST_F(ClipTableTest, WithoutTheMainControllerTheTableIsReadFromTheDataFolder) {
     EXPECT_TRUE(table->Load());
     EXPECT_EQ(table->Count(), 4u);
     EXPECT_NE(table->GetClip("heal"), nullptr);
+}
+
+TEST_F(ClipTableTest, AFigureFindsTheRegistrysTableAndItsSpeedUpNeverReachesTheRows) {
+    Registry();
+    DeliverBundle(registry, "clips_bundle",
+                  {{std::string(CClipTable::kTableName),
+                    R"(2
+[{"name":"return","frameCount":2,"frames":[{"speed":2},{"speed":4}]},
+ {"name":"idle","frameCount":1,"frames":[{"anchor":2}]}])"}});
+    auto* figure = engine::GameObject::Create("Figure")->AddComponent<CSceneObjectController>();
+    for (int pass = 0; pass < 2; ++pass) {
+        figure->ResolveServices();
+        ASSERT_NE(figure->GetReturnClip(), nullptr);
+        // The return move runs at three times the clip's speed, tripled once.
+        EXPECT_FLOAT_EQ(figure->GetReturnClip()->frames[0]->speed, 6.0f);
+        EXPECT_FLOAT_EQ(figure->GetReturnClip()->frames[1]->speed, 12.0f);
+    }
+    EXPECT_FLOAT_EQ(CManagerHub::GetClipTable()->GetClip("return")->frames[0]->speed, 2.0f);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,9 +15,13 @@
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "core/CoreFixture.h"
+#include "scenes/CEffectGroup.h"
+#include "scenes/CSceneBuilder.h"
 #include "engine/media/Camera.h"
+#include "engine/platform/Application.h"
 #include "engine/objects/Transform.h"
 #include "toolkit/UIAnchor.h"
+#include "toolkit/UIAtlas.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 
@@ -25,7 +33,7 @@ const char* const kClips = R"(9
 [
  {"name":"approach","frameCount":2,"frames":[{"x":0},{"x":0}]},
  {"name":"strike","effectNames":"fx_cut","frameCount":2,
-  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1},
+  "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1,"effectName":"fx_spark","spriteName":"s1"},
             {"x":20,"y":10,"speed":10,"hold":0.1,"share":70,"anchor":1}]},
  {"name":"over","effectNames":"fx_cut;fx_mend","frameCount":2,
   "frames":[{"x":20,"speed":10,"hold":0.1,"share":30,"anchor":1},
@@ -254,6 +262,8 @@ TEST_F(SceneObjectControllerTest, AOneFrameClipFiresItsFrameOnceAndEnds) {
     // The frame's whole share once; an in-place clip settles nothing more
     // and does not go home.
     EXPECT_EQ(SlotCalls(), Calls{"ApplyLifeChange 4 60 fx_glow"});
+    // Its end is reported once, or the battle would wait on it.
+    EXPECT_EQ(std::count(battle->GetFigureCalls().begin(), battle->GetFigureCalls().end(), "SetPlaybackEnabled true"), 1);
     EXPECT_FALSE(actor->IsPlaying());
     EXPECT_EQ(actor->GetState(), CSceneObjectController::kStateInPlace);
     EXPECT_EQ(actor->GetFollower(), nullptr);
@@ -338,6 +348,151 @@ TEST_F(SceneObjectControllerTest, AnIdleFigureStaysInPlaceAndLoopsItsIdleClip) {
     Frame();
     EXPECT_TRUE(figure->GetFrozen());
     EXPECT_FALSE(figure->GetFreezeRequest());
+}
+
+TEST_F(SceneObjectControllerTest, SpeedMode2CoversThePathTwiceAsFast) {
+    int framesFor[3] = {};
+    for (std::int32_t mode : {1, 2}) {
+        battle->ClearFigureCalls();
+        CSceneObjectController* figure = Figure("Figure", {0.0f, 0.0f, 0.0f});
+        figure->PrepareToPlay(Go(figure), "", mode);
+        Go(figure)->transform()->set_localPosition(engine::Vector3(200.0f, 0.0f, 0.0f));
+        figure->ApplyAction(Go(figure), CSceneObjectController::kActionReturn);
+        int frames = 0;
+        while (battle->GetFigureCalls().empty() && frames < 2000) {
+            Frame();
+            ++frames;
+        }
+        framesFor[mode] = frames;
+        engine::Object::DestroyImmediate(Go(figure));
+    }
+    // The return clip holds nowhere, but each point reached costs a frame.
+    const double ratio = static_cast<double>(framesFor[1]) / framesFor[2];
+    EXPECT_GT(ratio, 1.75);
+    EXPECT_LT(ratio, 2.05);
+}
+
+TEST_F(SceneObjectControllerTest, TheApproachStartsOnTheTargetsLeftBeforeMirroring) {
+    for (float actorX : {-100.0f, 300.0f}) {
+        SCOPED_TRACE(actorX);
+        CSceneObjectController* actor = Figure("Actor", {actorX, 20.0f, 0.0f});
+        CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+        actor->SetSide(2);  // a side that is never mirrored
+        actor->PerformClip(Go(actor), Go(target), "strike", "", nullptr, 1);
+        const CClipFrame& first = *actor->GetCurrentClip()->frames[0];
+        EXPECT_FLOAT_EQ(first.x, -200.0f);
+        EXPECT_FLOAT_EQ(first.y, 20.0f);
+        // Far from the clip's first point the approach slows down.
+        const float k = std::fabs(20.0f - actorX) / 256.0f;
+        EXPECT_FLOAT_EQ(first.speed, k > 1.0f ? 40.0f / k : 40.0f);
+        EXPECT_EQ(actor->GetPoints()[0], engine::Vector3(-100.0f, 10.0f, 0.0f));
+        engine::Object::DestroyImmediate(Go(actor));
+        engine::Object::DestroyImmediate(Go(target));
+    }
+}
+
+TEST_F(SceneObjectControllerTest, FrameEffectsAndReactionsArePlacedThroughTheBuilder) {
+    // The authoring copy of the effect table: three one-sprite groups.
+    engine::Application::Configure(dataDir.path().string(), dataDir.path().string(), dataDir.path().string());
+    std::filesystem::create_directories(dataDir.path() / "effects");
+    const std::string element =
+        R"({"prefabName":"Effect_spark","spriteName":"spark_1","scale":1,"nodes":[)"
+        R"({"position":{"x":0,"y":0,"z":0},"speed":10},{"position":{"x":10,"y":0,"z":0},"speed":10}]})";
+    std::string rows;
+    for (const char* key : {"fx_spark", "fx_cut", "fx_heal"})
+        rows += std::string(rows.empty() ? "" : ",") + R"({"key":")" + key + R"(","elements":[)" + element + "]}";
+    std::ofstream(dataDir.path() / "effects" / (std::string(CSceneBuilder::kTableName) + ".txt")) << "3\n[" << rows << "]";
+    auto* builder = engine::GameObject::Create("Effects")->AddComponent<CSceneBuilder>();
+    ASSERT_TRUE(builder->Load());
+    ASSERT_TRUE(builder->HasRow("fx_cut"));
+    auto keys = [&] {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < builder->GroupCount(); ++i)
+            if (CEffectGroup* group = builder->GetGroup(i)) out.push_back(group->GetKey());
+        return out;
+    };
+
+    CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f});
+    CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+    actor->SetSceneBuilder(builder);
+    target->SetSceneBuilder(builder);
+    actor->PerformClip(Go(actor), Go(target), "strike", "", nullptr, 1);
+    for (int i = 0; i < 600 && keys().empty(); ++i) Frame();
+    EXPECT_EQ(keys(), std::vector<std::string>{"fx_spark"});
+
+    // A frozen target still shows its reactions (the loss one the clip
+    // named), then falls back to the default names.
+    target->SetFrozen(true);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionReplay);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionGain);
+    target->ApplyAction(Go(target), CSceneObjectController::kActionIdle);
+    const std::vector<std::string> placed = keys();
+    ASSERT_GE(placed.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(placed.end() - 2, placed.end()), (std::vector<std::string>{"fx_cut", "fx_heal"}));
+    EXPECT_EQ(target->GetLossEffectName(), CSceneObjectController::kDefaultLossEffect);
+}
+
+TEST_F(SceneObjectControllerTest, TheFiguresPictureAtAHitFollowsItsKindAndLook) {
+    struct TCase {
+        std::int32_t kind;
+        bool variant;
+        bool special;
+        const char* picture;
+    };
+    const TCase cases[] = {
+        {0, false, false, "s1"},           {0, true, false, "alt_s1"},
+        {0, false, true, "special"},       {2, true, true, "special"},  // no variant of the special picture
+        {3, false, false, "model_body"},   {3, true, false, "alt_model_body"},
+        {4, true, false, "alt_model_body"},
+    };
+    auto atlas = std::make_shared<UIAtlas>("figures");
+    for (const char* name : {"s1", "alt_s1", "special", "model_body", "alt_model_body"}) {
+        UIAtlasSprite sprite;
+        sprite.name = name;
+        sprite.outer = engine::Rect(0, 0, 32, 48);
+        sprite.inner = sprite.outer;
+        atlas->spriteList().push_back(sprite);
+    }
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.picture);
+        battle->ClearFigureCalls();
+        CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f}, c.kind);
+        CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+        UISprite* body = Go(actor)->transform()->Find(CSceneObjectController::kMainSpriteName)->gameObject()
+                             ->GetComponent<UISprite>();
+        body->set_atlas(atlas);
+        body->set_spriteName("s1");
+        actor->SetVariantA(c.variant);
+        actor->SetSpecialSprite(c.special);
+        const CSceneObjectController::AmountMap pending{{2, {-10, false}}};
+        actor->PerformClip(Go(actor), Go(target), "strike", "", &pending, 1);
+        for (int i = 0; i < 600 && battle->GetFigureCalls().empty(); ++i) Frame();
+        ASSERT_FALSE(battle->GetFigureCalls().empty());
+        EXPECT_EQ(body->spriteName(), c.picture);
+        // The shadow and the ground copy show the same picture, squashed.
+        for (engine::GameObject* shade : {actor->GetShadowObject(), actor->GetFollower()}) {
+            ASSERT_NE(shade, nullptr);
+            auto* sprite = shade->GetComponent<UISprite>();
+            EXPECT_EQ(sprite->spriteName(), c.picture);
+            EXPECT_EQ(sprite->atlas(), atlas.get());
+            EXPECT_FLOAT_EQ(shade->transform()->localScale().y, body->transform()->localScale().y / 3.0f);
+            EXPECT_EQ(sprite->pivot(), UIWidget::Pivot::Bottom);
+        }
+        engine::Object::DestroyImmediate(Go(actor));
+        engine::Object::DestroyImmediate(Go(target));
+    }
+}
+
+TEST_F(SceneObjectControllerTest, AFigureActingOnItselfReportsItsEndOnce) {
+    CSceneObjectController* figure = Figure("Figure", {-100.0f, 0.0f, 0.0f});
+    const CSceneObjectController::AmountMap pending{{1, {40, false}}};
+    figure->PerformClip(Go(figure), Go(figure), "strike", "", &pending, 1);
+    ASSERT_TRUE(UntilDone());
+    Frames(120);
+    EXPECT_EQ(std::count(battle->GetFigureCalls().begin(), battle->GetFigureCalls().end(), "SetPlaybackEnabled true"), 1);
+    EXPECT_EQ(SlotCalls(), (Calls{"ApplyLifeChange 1 12 fx_cut", "ApplyLifeChange 1 28 fx_cut", "RevealPendingState 1",
+                                  "RefreshUnitLook 1 false"}));
+    EXPECT_EQ(Go(figure)->transform()->localPosition(), engine::Vector3(-100.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
