@@ -7,6 +7,7 @@
 #include "battle/CBattleSlotHud.h"
 #include "battle/CFloatingNumberLayer.h"
 #include "battle/CModelMotion.h"
+#include "battle/figures/CShaderFxPanel.h"
 #include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "battle/figures/CAfterimageTrail.h"
 #include "battle/figures/CSceneObjectController.h"
-#include "scenes/CShaderFxPanel.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
 #include "services/CUITweenUtil.h"
@@ -282,7 +282,7 @@ void CBattleUnitView::AttachModel(std::string_view modelName) {
             scale_ = percent != 0 ? static_cast<float>(percent) / 100.0f : (s.y != 0.0f ? 64.0f / s.y : 1.0f);
             sprite->transform()->set_localScale(engine::Vector3(s.x * scale_, s.y * scale_, s.z));
         }
-        fx->SetEffectScale(scale_);
+        fx->SetVerticalFactor(scale_);
         if (soc) {
             soc->SetMainSprite(sprite);
             soc->SetSpriteScale(scale_);

@@ -6,6 +6,7 @@
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/CModelMotion.h"
+#include "battle/figures/CShaderFxPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
@@ -13,7 +14,6 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
 #include "battle/figures/CSceneObjectController.h"
-#include "scenes/CShaderFxPanel.h"
 #include "services/CCommonUtil.h"
 #include "services/CUITweenUtil.h"
 #include "toolkit/TweenPosition.h"
@@ -235,8 +235,8 @@ void CBattleUnitView::ShowDefeated() {
             slotHud_->OnStatus0(false);
             if (auto* fx = model->GetComponent<CShaderFxPanel>()) {
                 if (CModelMotion* motion = MotionOf(model)) motion->Reset();
-                if (kind_ == 4) fx->PlayRandomDefeatEffect();
-                else fx->PlayDefeatEffect();
+                if (kind_ == 4) fx->PlayRandomEffect();
+                else fx->PlayFade();
             }
         }
         ClearStatusEffects();

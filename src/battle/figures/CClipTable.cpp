@@ -172,3 +172,14 @@ void CClipTable::Clear() {
     byName_.clear();
     resourcesByClip_.clear();
 }
+
+// ---- for the clip authoring tool
+
+std::vector<CClipPtr> CClipTable::LoadClipRows(std::string_view resourcePath) {
+    std::vector<TClipRow> rows;
+    std::vector<CClipPtr> clips;
+    if (!CTableReader::LoadTable(CTableText::kSourceResource, resourcePath, rows)) return clips;
+    clips.reserve(rows.size());
+    for (TClipRow& row : rows) clips.push_back(ToClip(row));
+    return clips;
+}

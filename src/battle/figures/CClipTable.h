@@ -55,6 +55,12 @@ public:
 
     static bool IsNoneName(std::string_view name) noexcept { return name == kNoneName; }
 
+    // ---- for the clip authoring tool
+    // The clip rows of the table text resource at `resourcePath`, in row
+    // order and not indexed (duplicates kept); none when the text is missing
+    // or cannot be read (the reader logs why).
+    static std::vector<CClipPtr> LoadClipRows(std::string_view resourcePath);
+
 private:
     void Index(std::vector<CClipPtr> rows);
 

@@ -9,6 +9,7 @@
 #include "battle/figures/CAfterimageTrail.h"
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
+#include "battle/figures/authoring/CPathTool.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
@@ -451,9 +452,12 @@ void CSceneObjectController::FireFrameEvents() {
         if (withHub) {
             if (Usable(f.soundName)) AppGlobals::PlaySound(f.soundName, false);
             if (f.shake && battle) battle->ShakeRoot();
-        } else {
-            // joins: CPathTool (the authoring scene's tool object: MarkHit
-            // when the frame has a share, Shake when it shakes)
+        } else if (engine::GameObject* toolObject = engine::GameObject::Find(kPathToolObjectName)) {
+            // The authoring scene: its clip tool shows the hits and shakes.
+            if (auto* tool = toolObject->GetComponent<CPathTool>()) {
+                if (f.share != 0.0f) tool->MarkHit();
+                if (f.shake) tool->Shake();
+            }
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
