@@ -61,6 +61,10 @@ public:
     // or cannot be read (the reader logs why).
     static std::vector<CClipPtr> LoadClipRows(std::string_view resourcePath);
 
+protected:
+    // A table made in any scene reads the clip table by its own name.
+    void Awake() override { SetDefaultTableName(); }
+
 private:
     void Index(std::vector<CClipPtr> rows);
 

@@ -188,8 +188,8 @@ TEST_F(ClipTableTest, WithoutTheMainControllerTheTableIsReadFromTheDataFolder) {
     engine::Application::Configure(dataDir.path().string(), dataDir.path().string(), dataDir.path().string());
     std::filesystem::create_directories(dataDir.path() / "tables");
     std::ofstream(dataDir.path() / "tables" / (std::string(CClipTable::kTableName) + ".txt")) << kTable;
+    // A table placed in a scene of its own knows its name without being told.
     CClipTable* table = engine::GameObject::Create("Clips")->AddComponent<CClipTable>();
-    table->SetDefaultTableName();
     EXPECT_TRUE(table->Load());
     EXPECT_EQ(table->Count(), 4u);
     EXPECT_NE(table->GetClip("heal"), nullptr);
