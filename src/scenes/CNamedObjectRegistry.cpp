@@ -209,17 +209,24 @@ void CNamedObjectRegistry::OnObjectBundleFailed(std::string_view bundleName) {
     if (record && record->lineId > 0) ShowPendingLine(*record);
 }
 
-void CNamedObjectRegistry::Update(const TNamedObjectContent& content, std::int32_t mode, bool visible) {
+CNamedObjectRecord* CNamedObjectRegistry::Restate(const TNamedObjectContent& content, std::int32_t mode,
+                                                  bool visible) {
     CNamedObjectRecord* record = FindRecord(content.ObjectName);
-    if (!record) return;
+    if (!record) return nullptr;
     record->visible = visible;
-    if (!record->object) return;
+    if (!record->object) return nullptr;
     if (mode != 0) {
         record->mode = mode;
         ApplyParams(*record, content);
     } else {
         record->firstShownTime = 0.0f;
     }
+    return record;
+}
+
+void CNamedObjectRegistry::Update(const TNamedObjectContent& content, std::int32_t mode, bool visible) {
+    CNamedObjectRecord* record = Restate(content, mode, visible);
+    if (!record) return;
     StartMove(*record);
     ApplyRecord(record);
     ToggleChildren(*record);
@@ -234,16 +241,8 @@ void CNamedObjectRegistry::ShowPendingLine(CNamedObjectRecord& record) {
 }
 
 void CNamedObjectRegistry::Hide(const TNamedObjectContent& content, std::int32_t mode) {
-    CNamedObjectRecord* record = FindRecord(content.ObjectName);
+    CNamedObjectRecord* record = Restate(content, mode, false);
     if (!record) return;
-    record->visible = false;
-    if (!record->object) return;
-    if (mode != 0) {
-        record->mode = mode;
-        ApplyParams(*record, content);
-    } else {
-        record->firstShownTime = 0.0f;
-    }
     HideChildren(*record);
     ApplyRecord(record);
 }

@@ -107,6 +107,10 @@ public:
     // Fills the record from the content by the record's mode; throws
     // FormatError when a frame text of modes 2 and 3 lacks its number.
     void ApplyParams(CNamedObjectRecord& record, const TNamedObjectContent& content);
+    // The record of the content's object with its shown flag set and, for a
+    // mode other than 0, that mode's parameters; none when the record or its
+    // object is missing.
+    CNamedObjectRecord* Restate(const TNamedObjectContent& content, std::int32_t mode, bool visible);
     static void ApplyRecord(CNamedObjectRecord* record);
 
     // The record of that name; none when there is none.

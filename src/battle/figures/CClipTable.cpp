@@ -18,29 +18,14 @@
 
 ENGINE_REGISTER(CClipTable);
 
-namespace {
-
-// The table's JSON rows, column for field.
-struct TClipFrameRow {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    std::int32_t extraA = 0;
-    std::int32_t extraB = 0;
-    float speed = 0.0f;
-    float hold = 0.0f;
-    float share = 0.0f;
-    std::string spriteName;
-    std::string effectName;
-    std::int32_t followMode = 0;
-    std::int32_t anchor = 0;
-    std::string soundName;
-    bool shake = false;
-};
-BOOST_DESCRIBE_STRUCT(TClipFrameRow, (),
+BOOST_DESCRIBE_STRUCT(CClipFrame, (),
                       (x, y, z, extraA, extraB, speed, hold, share, spriteName, effectName, followMode, anchor,
                        soundName, shake))
 
+namespace {
+
+// The table's JSON rows, column for field; a frame row is read straight
+// into the frame record.
 struct TClipRow {
     std::string name;
     std::string secondName;
@@ -48,7 +33,7 @@ struct TClipRow {
     bool flash = false;
     std::int32_t frameCount = 0;
     float value = 0.0f;
-    std::vector<TClipFrameRow> frames;
+    std::vector<CClipFrame> frames;
 };
 BOOST_DESCRIBE_STRUCT(TClipRow, (), (name, secondName, effectNames, flash, frameCount, value, frames))
 
@@ -61,22 +46,7 @@ CClipPtr ToClip(TClipRow& row) {
     clip->frameCount = row.frameCount;
     clip->value = row.value;
     clip->frames.reserve(row.frames.size());
-    for (TClipFrameRow& f : row.frames) {
-        auto frame = std::make_shared<CClipFrame>();
-        frame->SetOffset(f.x, f.y, f.z);
-        frame->extraA = f.extraA;
-        frame->extraB = f.extraB;
-        frame->speed = f.speed;
-        frame->hold = f.hold;
-        frame->share = f.share;
-        frame->spriteName = std::move(f.spriteName);
-        frame->effectName = std::move(f.effectName);
-        frame->followMode = f.followMode;
-        frame->anchor = f.anchor;
-        frame->soundName = std::move(f.soundName);
-        frame->shake = f.shake;
-        clip->frames.push_back(std::move(frame));
-    }
+    for (CClipFrame& f : row.frames) clip->frames.push_back(std::make_shared<CClipFrame>(std::move(f)));
     // A downloaded row may count more frames than it holds: copies of it
     // would read past its list, so only the frames it has are used.
     const auto held = static_cast<std::int32_t>(clip->frames.size());
