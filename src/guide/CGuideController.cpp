@@ -365,6 +365,9 @@ void CGuideController::TryStartMode(std::int32_t mode) {
         return;
     }
     mode_ = mode;
+    // A lesson starts from its first step; the last lesson's step number is
+    // left behind by its end.
+    step_ = 0;
     CGuideOverlay* overlay = GetOverlay();
     if (!overlay) {
         Finish();

@@ -137,13 +137,16 @@ void CImageButton::OnPress(bool pressed) {
 }
 
 void CImageButton::OnClick() {
+    // The binding sees the click before the owner's callbacks: a callback
+    // that arms the guide's gate must not have this same click taken as the
+    // press the guide then waits for.
+    if (activateSlot_) activateSlot_(gameObject());
+    if (clickSoundSlot_) clickSoundSlot_(gameObject());
     CImageButton* own = ownButton_.get();
     if (!own) return;
     if (const Action& a = own->GetClickAction()) a();
     if (own->clickCallback_) own->clickCallback_();
     if (own->clickHandler_) own->clickHandler_(id);
-    if (activateSlot_) activateSlot_(gameObject());
-    if (clickSoundSlot_) clickSoundSlot_(gameObject());
 }
 
 void CImageButton::RebuildFrames() {

@@ -64,7 +64,8 @@ public:
     const Handler& GetOnPress() const noexcept { return pressHandler_; }
     void SetOnPress(Handler handler) { pressHandler_ = std::move(handler); }
     // The listener slots a UI binding fills: activate and click sound on a
-    // click (in that order), press and release on the press notifications.
+    // click (in that order, before the owner's click callbacks), press and
+    // release on the press notifications.
     const CUiEventSource::Handler& GetActivateHandler() const override { return activateSlot_; }
     void SetActivateHandler(CUiEventSource::Handler h) override { activateSlot_ = std::move(h); }
     const CUiEventSource::Handler& GetPressHandler() const override { return pressSlot_; }
