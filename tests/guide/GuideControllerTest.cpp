@@ -14,6 +14,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CNetDispatcher.h"
 #include "net/CPacketReader.h"
+#include "support/TestPlayerMessages.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         CNetDispatcher::Route(*connection, reader);
     }
     static std::string Module34(std::uint8_t command, std::uint8_t flags) {
-        return std::string{char(34), char(command), char(flags)};
+        return command == 1 ? testing_support::GuideFlagsMessage(flags) : std::string{char(34), char(command), char(flags)};
     }
     void MakeBothDialogLessonsReady() {
         CDialogState* state = guide->GetDialogState();
@@ -157,13 +158,12 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
     EXPECT_EQ(guide->GetServerFlags(), 3) << "other commands are ignored";
 
     // The player information's guide byte is the same flags.
-    std::string info = player_info_fixture::Message();
-    constexpr std::size_t kGuideByte = 70;
-    info[kGuideByte] = char(0);
-    player_info_fixture::Deliver(info);
+    testing_support::TTestPlayer player;
+    player.guideFlags = 0;
+    player_info_fixture::Deliver(testing_support::PlayerInfoMessage(player));
     EXPECT_EQ(guide->GetServerFlags(), 0);
-    info[kGuideByte] = char(2);
-    player_info_fixture::Deliver(info);
+    player.guideFlags = 2;
+    player_info_fixture::Deliver(testing_support::PlayerInfoMessage(player));
     EXPECT_EQ(guide->GetServerFlags(), 2);
     EXPECT_FALSE(state->gate4.blocked);
     EXPECT_TRUE(state->gate5.blocked);
