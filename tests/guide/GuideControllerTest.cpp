@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "GuideFixture.h"
 #include "../core/PlayerInfoFixture.h"
+#include "GuideFixture.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/Errors.h"
 #include "net/CNetDispatcher.h"
@@ -19,14 +19,17 @@
 namespace {
 
 class GuideControllerTest : public GuideFixture {
-protected:
-    void Fill(std::vector<TWireSlot> slots) { inventory->OnInventoryMessage(FullList(slots, false)); }
+  protected:
+    void Fill(std::vector<TWireSlot> slots) {
+        inventory->OnInventoryMessage(FullList(slots, false));
+    }
     // Every slot free.
     void Room() { inventory->Reset(); }
     // Every one of the 50 usable slots taken; `item` in the first one.
     void FillBag(std::uint16_t item) {
         std::vector<TWireSlot> slots;
-        for (std::uint16_t n = 1; n <= 50; ++n) slots.push_back({.uniqueId = n, .itemId = n == 1 ? item : std::uint16_t(101)});
+        for (std::uint16_t n = 1; n <= 50; ++n)
+            slots.push_back({.uniqueId = n, .itemId = n == 1 ? item : std::uint16_t(101)});
         Fill(slots);
     }
     void Route(const std::string& message) {
@@ -34,7 +37,8 @@ protected:
         CNetDispatcher::Route(*connection, reader);
     }
     static std::string Module34(std::uint8_t command, std::uint8_t flags) {
-        return command == 1 ? testing_support::GuideFlagsMessage(flags) : std::string{char(34), char(command), char(flags)};
+        return command == 1 ? testing_support::GuideFlagsMessage(flags)
+                            : std::string{char(34), char(command), char(flags)};
     }
     void MakeBothDialogLessonsReady() {
         CDialogState* state = guide->GetDialogState();
@@ -71,8 +75,10 @@ TEST_F(GuideControllerTest, AReportedTokenStartsTheLessonOfItsCodeOnlyWithRoomOr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         guide->Finish();
-        if (c.bagItem) FillBag(c.bagItem);
-        else Room();
+        if (c.bagItem)
+            FillBag(c.bagItem);
+        else
+            Room();
         mc->guideSwitch = c.guideSwitch;
         guide->CheckToken(c.token);
         EXPECT_EQ(guide->GetMode(), c.mode);
@@ -173,7 +179,8 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
     // The overlay's view still loading: the lesson is active once it is ready.
     engine::Resources::SetRoot(dataDir.path());
     guide->TryStartAll();
-    engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+    engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) /
+                               "resources");
     EXPECT_EQ(guide->GetMode(), 4) << "with both ready, mode 4 starts";
     EXPECT_FALSE(guide->IsActive());
     EXPECT_FALSE(state->gate5.condA);
@@ -187,7 +194,8 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
 
 TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTheFirst) {
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
-    LoadTexts({{CDialogState::kCaptionMode4First, "Try it"}, {CDialogState::kCaptionMode4Second, "Done"}});
+    LoadTexts({{CDialogState::kCaptionMode4First, "Try it"},
+               {CDialogState::kCaptionMode4Second, "Done"}});
     Route(Module34(1, 0));
     MakeBothDialogLessonsReady();
     guide->TryStartAll();
@@ -196,7 +204,8 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Try it");
     guide->AdvanceStep();
     ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kAccept) == 1; }, 0));
-    ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep()) << "the overlay holds the dialog's continuation";
+    ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep())
+        << "the overlay holds the dialog's continuation";
     hub->GetGuideOverlay()->GetPendingStep()();
     EXPECT_EQ(guide->GetStep(), 3);
     guide->AdvanceStep();
@@ -226,7 +235,8 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     EXPECT_EQ(SentAnswers(CDialogState::kDecline), 3);
 }
 
-TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
+TEST_F(GuideControllerTest,
+       AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
     struct Case {
         const char* name;
         std::vector<std::int32_t> slotItems;
@@ -249,7 +259,8 @@ TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanSti
         guide->ContinueOrFinish();
         EXPECT_EQ(guide->IsActive(), c.restarted);
         EXPECT_EQ(guide->GetStep(), c.restarted ? 1 : 2);
-        EXPECT_EQ(AppGlobals::inputGateOn, c.restarted) << "an end disarms the gate; a restart leaves it";
+        EXPECT_EQ(AppGlobals::inputGateOn, c.restarted)
+            << "an end disarms the gate; a restart leaves it";
     }
 
     // A held continuation waits for its release.
