@@ -177,10 +177,10 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
     Route(Module34(1, 0));
     MakeBothDialogLessonsReady();
     // The overlay's view still loading: the lesson is active once it is ready.
+    const std::filesystem::path resources = engine::Resources::root();
     engine::Resources::SetRoot(dataDir.path());
     guide->TryStartAll();
-    engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) /
-                               "resources");
+    engine::Resources::SetRoot(resources);
     EXPECT_EQ(guide->GetMode(), 4) << "with both ready, mode 4 starts";
     EXPECT_FALSE(guide->IsActive());
     EXPECT_FALSE(state->gate5.condA);
