@@ -14,6 +14,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CNetDispatcher.h"
 #include "net/CPacketReader.h"
+#include "screens/inventory/CModule17ItemWindow.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
@@ -273,6 +274,57 @@ TEST_F(GuideControllerTest,
     slotList->SetSlotItems({0});
     guide->ContinueOrFinish();
     EXPECT_EQ(guide->GetStep(), 1);
+}
+
+TEST_F(GuideControllerTest, TheThirdLessonWalksTheItemWindowsWaitsAndEndsWithTheWindowsGuideUse) {
+    auto* window = engine::GameObject::Create("ItemWindow")->AddComponent<CModule17ItemWindow>();
+    engine::GameObject* control = engine::GameObject::Create("Control");
+    window->SetControlObject(control);
+    Room();
+    guide->CheckToken(TokenOf(3));
+    ASSERT_EQ(guide->GetMode(), 3);
+
+    // Who moves the lesson on (0: the overlay's own control, else the item
+    // window's wait of that number) and what holds once the step has run.
+    struct Step {
+        std::int32_t by;
+        bool gateOn;
+        std::int32_t waitArmed;  // the wait the window holds afterwards (0: none)
+        std::int32_t selected;
+        bool cellOption;
+    };
+    const Step steps[] = {
+        {0, false, 0, 0, false},      // 1 caption
+        {0, true, 0, 0, false},       // 2 button B allowed
+        {0, true, 1, 0, false},       // 3 first wait
+        {1, false, 0, 0, false},      // 4 caption
+        {0, true, 2, 10001, true},    // 5 cells and second wait
+        {2, false, 0, 10001, true},   // 6 caption
+        {0, true, 3, 20001, true},    // 7 third wait, the guide item
+        {3, true, 4, 20001, true},    // 8 control allowed, first and fourth waits
+        {1, false, 1, 20001, false},  // 9 first wait again
+        {1, false, 4, 20001, false},  // 10 caption
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        if (s.by == 0)
+            guide->AdvanceStep();
+        else
+            window->OnGuidedUse(s.by);
+        ASSERT_EQ(guide->GetStep(), static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(AppGlobals::inputGateOn, s.gateOn);
+        if (s.waitArmed) EXPECT_TRUE(window->IsGuideWaitArmed(s.waitArmed));
+        EXPECT_EQ(window->GetSelectedItem(), s.selected);
+        EXPECT_EQ(window->GetCellOption(), s.cellOption);
+    }
+    EXPECT_TRUE(guide->IsAllowed(control));
+
+    guide->AdvanceStep();
+    EXPECT_EQ(guide->GetStep(), 11);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_FALSE(AppGlobals::inputGateOn);
+    for (std::int32_t wait = 1; wait <= 4; ++wait) EXPECT_FALSE(window->IsGuideWaitArmed(wait));
 }
 
 }  // namespace
