@@ -215,4 +215,25 @@ TEST_F(UiBindingTest, OutsideMainPlayOnlyTheReleaseActsAndItWithdrawsTheCursorRe
     EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested);
 }
 
+TEST_F(UiBindingTest, AnImageButtonOfAPanelTakesItsRowsEventAndItsClickRunsIt) {
+    const std::vector<TUiBindingRow> rows{
+        {.Key = 3, .ObjectName = "Ok", .ParentName = "Box", .EventId = 8}};
+    manager->InstallBindingRows(1, &rows);
+    GameObject* box = GameObject::Create("Box");
+    CImageButton* ok = MakeButton("Ok");
+    ok->transform()->SetParent(box->transform(), false);
+    AddVisual(ok->gameObject());
+    // The panel starts before the button's own start message.
+    manager->RegisterPanelObjects(box);
+    CUiBinding* binding = BindingOf(ok);
+    ASSERT_NE(binding, nullptr) << "every image button carries a binding";
+    EXPECT_EQ(binding->GetId(), 8);
+    ASSERT_NE(binding->GetTarget(), nullptr);
+    EXPECT_EQ(binding->GetTarget()->visibleFlag(), 3);
+    Frame();
+    ok->OnClick();
+    ASSERT_EQ(Reported().size(), 1u);
+    EXPECT_EQ(Reported().front(), 8);
+}
+
 }  // namespace
