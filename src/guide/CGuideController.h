@@ -72,8 +72,6 @@ class CGuideController : public engine::MonoBehaviour {
     void CheckToken(std::string_view token);
     // The server's guide flags: bit 0 blocks mode 4, bit 1 mode 5.
     void SetServerFlags(std::uint8_t flags);
-    // The player information's guide value is the same flags byte.
-    void SetGuideValue(std::uint8_t flags) { SetServerFlags(flags); }
     // Module 34; command 1 carries the guide flags, others are ignored.
     void OnModule34(std::string_view message);
 
@@ -87,9 +85,6 @@ class CGuideController : public engine::MonoBehaviour {
     // click on the UI binding of `bindingId` advances the guide.
     static void ArmInput(std::int32_t bindingId);
     static void DisarmInput();
-    // The same two under the names the window framework uses.
-    static void OpenInputGate(std::int32_t bindingId) { ArmInput(bindingId); }
-    static void CloseInputGate() { DisarmInput(); }
 
     // The hub's overlay, kept while it lives; none without it.
     CGuideOverlay* GetOverlay();
