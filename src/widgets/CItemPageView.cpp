@@ -382,7 +382,8 @@ void CItemPageView::ApplyScroll() {
             offset_ = offset_ > 0.0f ? kEndClamp : -kEndClamp;
         }
     }
-    for (TCell& cell : cells_) MoveCell(cell);
+    bool moved = false;
+    for (TCell& cell : cells_) moved = MoveCell(cell) || moved;
     if (std::fabs(offset_) >= kStep) {
         const std::int32_t move = offset_ > 0.0f ? -1 : 1;
         start_ -= move;
@@ -398,12 +399,14 @@ void CItemPageView::ApplyScroll() {
         }
         offset_ += offset_ > 0.0f ? -kStep : kStep;
     }
-    animate_ = false;
+    // Only a strip with cells waits for the end of their tweens: one not
+    // built yet would otherwise never animate again.
+    if (moved) animate_ = false;
 }
 
-void CItemPageView::MoveCell(TCell& cell) {
+bool CItemPageView::MoveCell(TCell& cell) {
     engine::GameObject* object = cell.object.get();
-    if (!object) return;
+    if (!object) return false;
     const float g = std::fabs(offset_) / kStep;
     std::int32_t neighbour = 0;
     if (offset_ > 0.0f) {
@@ -434,6 +437,7 @@ void CItemPageView::MoveCell(TCell& cell) {
     const engine::Vector3 fromScale = jump ? Uniform(s) : t->localScale();
     CCommonUtil::BeginTween2(object, nullptr, {}, duration_, fromScale, Uniform(s));
     CCommonUtil::BeginTween(object, gameObject(), kEnableMethod, duration_, fromPosition, target);
+    return true;
 }
 
 // ---- presses

@@ -130,7 +130,8 @@ private:
     void PlaceCell(TCell& cell);
     void SnapOnRelease(float x);
     void ApplyScroll();
-    void MoveCell(TCell& cell);
+    // False for a cell without object: nothing to animate.
+    bool MoveCell(TCell& cell);
     void Wrap(TCell& cell);
     void OnRelease();
     void CheckTap(std::int32_t cell);
