@@ -169,6 +169,7 @@ public:
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;
+    static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number

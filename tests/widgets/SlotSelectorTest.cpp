@@ -156,7 +156,9 @@ TEST_F(SlotSelectorTest, TwoTapsWithinTheDoubleTapWindowCallTheHandler) {
         Seconds(c.apart);
         Tap(2);
         EXPECT_EQ(doubleTaps.size(), c.doubleTap ? 1u : 0u) << c.apart;
-        if (c.doubleTap) EXPECT_EQ(doubleTaps[0], 1) << "the item on position 2";
+        if (c.doubleTap) {
+            EXPECT_EQ(doubleTaps[0], 1) << "the item on position 2";
+        }
         Seconds(1.0);
         Tap(4);  // a tap elsewhere to start the next case afresh
     }

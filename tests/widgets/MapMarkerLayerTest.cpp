@@ -1,0 +1,99 @@
+// The map marker layer on the hub: markers wait for their bundle from the
+// loopback server, reuse a position, take their binding's id, hide by name,
+// and refuse prefab names that are no plain asset names.
+
+#include <gtest/gtest.h>
+
+#include "WidgetsFixture.h"
+#include "core/CManagerHub.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "scenes/CHudLabel.h"
+#include "widgets/CUiBinding.h"
+
+namespace {
+
+class MapMarkerLayerTest : public WidgetsFixture {
+protected:
+    void SetUp() override {
+        WidgetsFixture::SetUp();
+        CManagerHub* hub = MakeHub();
+        labels = hub->GetHudLabel();
+        ASSERT_NE(labels, nullptr) << "the hub makes the layer";
+        for (const char* name : {"flag", "tower"})
+            WritePrefabBundle(name, std::string(R"({"name": ")") + name +
+                                        R"(", "components": [{"type": "CUiBinding"}]})");
+    }
+    // Waits until no request is pending.
+    bool Arrived() {
+        return FramesUntil([&] { return labels->GetPending().empty(); });
+    }
+    static const char* kNoLabel() { return CHudLabel::kNoLabelKey.data(); }
+    CHudLabel* labels = nullptr;
+};
+
+TEST_F(MapMarkerLayerTest, AMarkerWaitsForItsBundleOnceAndIsPlacedAtTheHalvedPositionWithItsId) {
+    labels->Show(" flag ", 101, 41, 7, kNoLabel());
+    labels->Show("flag", 101, 41, 7, kNoLabel());
+    ASSERT_EQ(labels->GetPending().size(), 1u) << "one request for one position and id";
+    EXPECT_EQ(labels->GetPending()[0].name, "flag") << "white space trimmed";
+    ASSERT_TRUE(Arrived());
+    EXPECT_EQ(server.RequestCount(BundlePath("flag")), 1);
+    ASSERT_EQ(labels->GetMarkers().size(), 1u);
+    engine::GameObject* marker = labels->GetMarkers()[0];
+    EXPECT_EQ(marker->transform()->localPosition(), engine::Vector3(50, 20, -5));
+    ASSERT_NE(marker->GetComponent<CUiBinding>(), nullptr);
+    EXPECT_EQ(marker->GetComponent<CUiBinding>()->GetId(), 7);
+}
+
+TEST_F(MapMarkerLayerTest, AShowAtTheSameHalvedPositionReusesTheMarkerWhateverItsPrefab) {
+    labels->Show("flag", 101, 41, 7, kNoLabel());
+    ASSERT_TRUE(Arrived());
+    engine::GameObject* marker = labels->GetMarkers()[0];
+    labels->HideByName(marker->name(), false);
+    EXPECT_FALSE(marker->activeSelf());
+    labels->Show("tower", 100, 40, 9, kNoLabel());
+    EXPECT_TRUE(labels->GetPending().empty()) << "no request for the second prefab";
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_EQ(labels->GetMarkers().size(), 1u);
+    EXPECT_EQ(server.RequestCount(BundlePath("tower")), 0);
+}
+
+TEST_F(MapMarkerLayerTest, HidingWithDestroyRemovesEveryMarkerOfThatNameAlsoAdjacentOnes) {
+    labels->Show("flag", 10, 10, 1, kNoLabel());
+    labels->Show("flag", 20, 20, 2, kNoLabel());
+    labels->Show("tower", 30, 30, 3, kNoLabel());
+    labels->Show("flag", 40, 40, 4, kNoLabel());
+    ASSERT_TRUE(Arrived());
+    ASSERT_EQ(labels->GetMarkers().size(), 4u);
+    const std::string flagName = labels->GetMarkers()[0]->name();
+    labels->HideByName(flagName, true);
+    ASSERT_EQ(labels->GetMarkers().size(), 1u);
+    EXPECT_EQ(labels->GetMarkers()[0]->transform()->localPosition(), engine::Vector3(15, 15, -5));
+}
+
+TEST_F(MapMarkerLayerTest, PrefabNamesThatAreNoPlainAssetNamesNeverReachARequest) {
+    const std::string names[] = {"../flag", "maps/flag", "maps\\flag", std::string("fl\0ag", 5), ".."};
+    for (const std::string& name : names) {
+        labels->Show(name, 2, 2, 1, kNoLabel());
+        EXPECT_TRUE(labels->GetPending().empty()) << name;
+        EXPECT_TRUE(labels->GetMarkers().empty()) << name;
+    }
+    Frames(5);
+    EXPECT_EQ(server.RequestCount(BundlePath("flag")), 0);
+    EXPECT_TRUE(HasLine("refused the prefab name"));
+}
+
+TEST_F(MapMarkerLayerTest, ClearingDropsMarkersAndPendingRequests) {
+    labels->Show("flag", 10, 10, 1, kNoLabel());
+    ASSERT_TRUE(Arrived());
+    const engine::Ref<engine::GameObject> marker = labels->GetMarkers()[0];
+    labels->Show("tower", 60, 60, 2, kNoLabel());
+    labels->ClearAll();
+    Frame();
+    EXPECT_TRUE(labels->GetMarkers().empty());
+    EXPECT_TRUE(labels->GetPending().empty());
+    EXPECT_EQ(marker.get(), nullptr) << "the marker is destroyed";
+}
+
+}  // namespace
