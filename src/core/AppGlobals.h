@@ -78,6 +78,9 @@ public:
     // while it does not exist.
     static CEventManager* GetEventManager();
     static CEventManager* GetUIManager() { return GetEventManager(); }
+    // The UI manager's editor panel is docked in mode 1 (cursor requests are
+    // then stored as false).
+    static bool IsUIModeOne();
 
     // The scene's window host once it has woken; none when there is none.
     static CWindowHost* GetWindowHost();

@@ -61,6 +61,10 @@ class CModule3Cmd103Window;
 class CModule43Window;
 class COverlayRegistry;
 class CGuideController;
+class CGuideOverlay;
+class CCursorLayers;
+class CModule17ItemWindow;
+class CUiClickSounds;
 class CFloatingNumberLayer;
 class CBundleEffectSpawner;
 class CTextPopup;
@@ -131,6 +135,10 @@ public:
         FloatingNumberLayer,
         BundleEffectSpawner,
         TextPopup,
+        CursorLayers,
+        GuideOverlay,
+        Module17ItemWindow,
+        UiClickSounds,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -169,6 +177,10 @@ public:
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;
+    static constexpr int kGuideControllerRow = 90;
+    static constexpr int kCursorLayersRow = 91;
+    static constexpr int kGuideOverlayRow = 92;
+    static constexpr int kUiClickSoundsRow = 93;
     static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown
@@ -277,6 +289,13 @@ public:
     CModule43Window* GetModule43Window() const { return GetSlot<CModule43Window>(ESlot::Module43Window); }
     COverlayRegistry* GetOverlayRegistry() const { return GetSlot<COverlayRegistry>(ESlot::OverlayRegistry); }
     CGuideController* GetGuideController() const { return GetSlot<CGuideController>(ESlot::GuideController); }
+    CGuideOverlay* GetGuideOverlay() const { return GetSlot<CGuideOverlay>(ESlot::GuideOverlay); }
+    CCursorLayers* GetCursorLayers() const { return GetSlot<CCursorLayers>(ESlot::CursorLayers); }
+    CUiClickSounds* GetUiClickSounds() const { return GetSlot<CUiClickSounds>(ESlot::UiClickSounds); }
+    // None until the window is made.
+    CModule17ItemWindow* GetModule17ItemWindow() const {
+        return GetSlot<CModule17ItemWindow>(ESlot::Module17ItemWindow);
+    }
     CFloatingNumberLayer* GetFloatingNumberLayer() const {
         return GetSlot<CFloatingNumberLayer>(ESlot::FloatingNumberLayer);
     }

@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "net/CResultText.h"
 #include "services/TSpawnOptions.h"
+#include "widgets/CUiBinding.h"
 
 ENGINE_REGISTER(CEventEditorPanel);
 
@@ -169,8 +170,11 @@ void CEventEditorPanel::DrawRows() {
     using engine::GUI;
     using engine::Rect;
     std::string title(kTitle);
-    if (engine::GameObject* selected = selected_.get()) title += selected->name();
-    // joins: CUiBinding (the bound event id after kBindingSeparator)
+    if (engine::GameObject* selected = selected_.get()) {
+        title += selected->name();
+        if (const CUiBinding* binding = selected->GetComponent<CUiBinding>())
+            title += std::string(kBindingSeparator) + std::to_string(binding->GetId());
+    }
     DrawLabel(title, Rect(10, 130, 800, 20));
     if (GUI::Button(Rect(200, 80, 140, 20), editMode_ ? kEditMode : kViewMode)) {
         editMode_ = !editMode_;

@@ -14,6 +14,7 @@
 #include "events/CEventRunner.h"
 #include "events/CEventToken.h"
 #include "events/CStateRefresher.h"
+#include "guide/CGuideController.h"
 #include "net/CPacketReader.h"
 #include "services/CCodePageConverter.h"
 #include "net/CEventChannel.h"
@@ -133,7 +134,14 @@ bool CEventManager::DecodeEventToken(std::string_view token, TEventContent& even
 
 bool CEventManager::ReportEventToken(std::string_view token) {
     // The guide controller sees every reported token first.
-    // joins: CGuideController (OnEventToken)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CGuideController* guide = hub->GetGuideController()) {
+            try {
+                guide->CheckToken(token);
+            } catch (const std::exception& e) {
+                CScreenLogger::LogException(guide, e);
+            }
+        }
     return runner_ ? runner_->AddReportedEvent(token) : false;
 }
 

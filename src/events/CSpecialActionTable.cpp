@@ -1,8 +1,10 @@
 #include "events/CSpecialActionTable.h"
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable08.h"
+#include "guide/CGuideController.h"
 #include "player/CPlayerInfo.h"
 #include "player/CUnlockTree.h"
 
@@ -47,10 +49,11 @@ void CSpecialActionTable::StartGainFollowUp() {
 bool CSpecialActionTable::IsGainFollowUpBusy() {
     // Busy while the presenter reports a value, the gain queue has entries,
     // the guide is busy, the presenter's view is pending or the module 17
-    // controller is active; none of them exists yet.
+    // controller is active; only the guide exists yet.
     // joins: CItemGainQueue
     // joins: CModule17Presenter
-    // joins: CGuideController
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CGuideController* guide = hub->GetGuideController(); guide && guide->IsActive()) return true;
     current_.reset();
     return false;
 }

@@ -14,6 +14,7 @@
 #include "data/CTextManager.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
+#include "guide/CGuideController.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "services/CSignedWebRequest.h"
@@ -116,10 +117,11 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
             // The module 19 window's transition flag is cleared here once it exists.
             hub->SetCounter(counter);
             if (CSignedWebRequest* web = hub->GetSignedWebRequest()) web->SetIdentity(p.accountId, counter);
-            // The module 14 window's saved ids, the group window's state, the
-            // login flow's connect state (9) and the guide value join here
-            // with their subsystems.
-            (void)guideValue;
+            // The guide flags of the record.
+            if (CGuideController* guide = hub->GetGuideController()) guide->SetServerFlags(guideValue);
+            // The module 14 window's saved ids, the group window's state and
+            // the login flow's connect state (9) join here with their
+            // subsystems.
         }
         if (CMainController* mc = AppGlobals::GetMainController())
             if (CDailyFlag* daily = mc->GetDailyFlag()) daily->CheckDate();

@@ -17,6 +17,7 @@
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISprite.h"
+#include "widgets/CUiBinding.h"
 
 ENGINE_RESET_SLOTS("image button switches", CImageButton::alphaTestSwitch)
 
@@ -26,7 +27,7 @@ ENGINE_FIELDS(CImageButton, ENGINE_FIELD(targetSprite), ENGINE_FIELD(normalSprit
               ENGINE_FIELD(pressedSprite), ENGINE_FIELD(disabledSprite), ENGINE_FIELD(id),
               ENGINE_FIELD_AS(alphaTest_, "alphaTest"), ENGINE_FIELD_AS(animate_, "animate"),
               ENGINE_FIELD_AS(framesPerSecond_, "framesPerSecond"), ENGINE_FIELD_AS(framePrefix_, "framePrefix"),
-              ENGINE_FIELD_AS(loopCount_, "loopCount"));
+              ENGINE_FIELD_AS(loopCount_, "loopCount"), ENGINE_FIELD_AS(pressFeedback_, "pressFeedback"));
 
 ENGINE_REGISTER(MGSetValue);
 ENGINE_FIELDS(MGSetValue, ENGINE_FIELD(flag), ENGINE_FIELD(value1), ENGINE_FIELD(value2), ENGINE_FIELD(value3));
@@ -47,7 +48,8 @@ CImageButton::CImageButton(const CImageButton& other)
       animate_(other.animate_),
       framesPerSecond_(other.framesPerSecond_),
       framePrefix_(other.framePrefix_),
-      loopCount_(other.loopCount_) {
+      loopCount_(other.loopCount_),
+      pressFeedback_(other.pressFeedback_) {
     frames_.reserve(16);
 }
 
@@ -131,9 +133,15 @@ void CImageButton::OnPress(bool pressed) {
     if (!own) return;
     if (const Action& a = own->GetPressAction()) a();
     if (own->pressHandler_) own->pressHandler_(id);
+    if (const CUiEventSource::Handler& slot = pressed ? pressSlot_ : releaseSlot_) slot(gameObject());
 }
 
 void CImageButton::OnClick() {
+    // The binding sees the click before the owner's callbacks: a callback
+    // that arms the guide's gate must not have this same click taken as the
+    // press the guide then waits for.
+    if (activateSlot_) activateSlot_(gameObject());
+    if (clickSoundSlot_) clickSoundSlot_(gameObject());
     CImageButton* own = ownButton_.get();
     if (!own) return;
     if (const Action& a = own->GetClickAction()) a();
@@ -229,9 +237,8 @@ bool CImageButton::TransparentTexel(engine::Camera* camera) {
 void CImageButton::Awake() {
     if (!targetSprite) targetSprite = GetComponent<UISprite>();
     ownButton_ = GetComponent<CImageButton>();
-    // The UI binding component that every image button carries joins here
-    // with the scene tools.
-    // joins: CUiBinding
+    // Every image button is an event trigger through its binding.
+    if (!GetComponent<CUiBinding>()) gameObject()->AddComponent<CUiBinding>();
 }
 
 void CImageButton::OnEnable() { UpdateStateSprite(); }

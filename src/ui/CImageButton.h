@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
+#include "widgets/CUiEventSource.h"
 
 class UISprite;
 namespace engine {
@@ -18,7 +19,7 @@ class Camera;
 class Collider;
 }  // namespace engine
 
-class CImageButton : public engine::MonoBehaviour {
+class CImageButton : public engine::MonoBehaviour, public CUiEventSource {
     ENGINE_COMPONENT(CImageButton, engine::MonoBehaviour)
 public:
     using Action = std::function<void()>;
@@ -62,6 +63,20 @@ public:
     void SetOnHoverOut(Handler handler) { hoverOutHandler_ = std::move(handler); }
     const Handler& GetOnPress() const noexcept { return pressHandler_; }
     void SetOnPress(Handler handler) { pressHandler_ = std::move(handler); }
+    // The listener slots a UI binding fills: activate and click sound on a
+    // click (in that order, before the owner's click callbacks), press and
+    // release on the press notifications.
+    const CUiEventSource::Handler& GetActivateHandler() const override { return activateSlot_; }
+    void SetActivateHandler(CUiEventSource::Handler h) override { activateSlot_ = std::move(h); }
+    const CUiEventSource::Handler& GetPressHandler() const override { return pressSlot_; }
+    void SetPressHandler(CUiEventSource::Handler h) override { pressSlot_ = std::move(h); }
+    const CUiEventSource::Handler& GetReleaseHandler() const override { return releaseSlot_; }
+    void SetReleaseHandler(CUiEventSource::Handler h) override { releaseSlot_ = std::move(h); }
+    const CUiEventSource::Handler& GetClickSoundHandler() const override { return clickSoundSlot_; }
+    void SetClickSoundHandler(CUiEventSource::Handler h) override { clickSoundSlot_ = std::move(h); }
+    // Whether a press shows the binding's held state; set with the prefab.
+    bool GetPressFeedback() const noexcept { return pressFeedback_; }
+    void SetPressFeedback(bool on) noexcept { pressFeedback_ = on; }
     engine::Object* GetUserObject() const { return userObject_.get(); }
     void SetUserObject(engine::Object* object) { userObject_ = object; }
     void SetAlphaTest(bool value) noexcept { alphaTest_ = value; }
@@ -127,6 +142,11 @@ private:
     Handler hoverInHandler_;
     Handler hoverOutHandler_;
     Handler pressHandler_;
+    CUiEventSource::Handler activateSlot_;
+    CUiEventSource::Handler pressSlot_;
+    CUiEventSource::Handler releaseSlot_;
+    CUiEventSource::Handler clickSoundSlot_;
+    bool pressFeedback_ = false;
     engine::Ref<engine::Object> userObject_;
     engine::Ref<CImageButton> ownButton_;
     bool alphaTest_ = false;

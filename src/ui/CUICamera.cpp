@@ -1,16 +1,16 @@
 #include "ui/CUICamera.h"
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "engine/platform/Application.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/platform/Screen.h"
+#include "guide/CGuideController.h"
 #include "ui/CImageButton.h"
 #include "ui/CUiRegistries.h"
 
 ENGINE_REGISTER(CUICamera);
 
-std::function<bool(const engine::GameObject*)> CUICamera::guideAllows;
-ENGINE_RESET_HOOK("UI camera guide gate", [] { CUICamera::guideAllows = nullptr; })
 
 void CUICamera::Awake() {
     UICamera::Awake();
@@ -57,6 +57,8 @@ bool CUICamera::ForceRelease(const MouseOrTouch& touch) {
 bool CUICamera::GateAllows(engine::GameObject* hovered) {
     if (!AppGlobals::inputGateOn) return true;
     // Without the hub or its guide controller there is nobody to ask.
-    if (!AppGlobals::GetHub() || !guideAllows) return true;
-    return guideAllows(hovered);
+    CManagerHub* hub = AppGlobals::GetHub();
+    CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
+    if (!guide) return true;
+    return guide->IsAllowed(hovered);
 }

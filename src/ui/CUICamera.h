@@ -7,18 +7,11 @@
 // screen is processed as released. At wake-up it takes the phone platforms'
 // input: touches only.
 
-#include <functional>
-
 #include "toolkit/UICamera.h"
 
 class CUICamera : public UICamera {
     ENGINE_COMPONENT(CUICamera, UICamera)
 public:
-    // The guide controller's test of the objects a guided step lets the
-    // player press (identity, not children). Until the guide exists nothing
-    // is installed and the gate lets every press through.
-    static std::function<bool(const engine::GameObject* go)> guideAllows;
-
     CUICamera() = default;
     CUICamera(const CUICamera& other) = default;
 
@@ -27,7 +20,10 @@ public:
     static bool FilterTransparentHit(engine::GameObject* go);
     // The camera of the first live dispatcher; null when there is none.
     static engine::Camera* GetFirstCamera();
-    // Whether the input gate lets a press on `hovered` through.
+    // Whether the input gate lets a press on `hovered` through: while the
+    // guide has armed it, only an object of the hub's guide controller's
+    // allowed list (itself, not its children); without hub or guide
+    // controller every press passes.
     static bool GateAllows(engine::GameObject* hovered);
 
 protected:

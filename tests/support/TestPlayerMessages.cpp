@@ -89,7 +89,7 @@ std::string PlayerInfoMessage(const TTestPlayer& p) {
     U32(m, p.experience);
     for (int i = 0; i < 3; ++i) U16(m, 0);  // short values
     Byte(m, 0);  // notice flag
-    Byte(m, 0);  // guide value
+    Byte(m, p.guideFlags);  // guide value
     Byte(m, p.grade);
     for (int i = 0; i < 4; ++i) Byte(m, 0);  // module 35 value, module 27 byte, module 24 flags
     Byte(m, 0);  // module 37 tier (value-update kind 25)
@@ -126,6 +126,8 @@ std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announ
     }
     return m;
 }
+
+std::string GuideFlagsMessage(std::uint8_t flags) { return std::string{char(34), char(1), static_cast<char>(flags)}; }
 
 std::string MarkListsMessage(const TTestMarkLists& marks) {
     std::string m{char(3), char(92), char(1)};

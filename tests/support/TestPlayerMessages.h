@@ -92,6 +92,8 @@ struct TTestPlayer {
     std::uint16_t standing = 42;
     std::uint32_t experience = 700;
     std::uint8_t grade = 1;
+    // Bit 0 blocks the first dialog lesson, bit 1 the second.
+    std::uint8_t guideFlags = 0;
     std::vector<std::int32_t> listedIds{7};
     std::vector<std::uint8_t> statusA{0x01};
     std::vector<TTestSlot> bag{{.uniqueId = 1, .itemId = 1001, .count = 3}, {.uniqueId = 2, .itemId = 1002}};
@@ -114,6 +116,8 @@ std::string PlayerInfoMessage(const TTestPlayer& player);
 std::string FullSlotListMessage(const std::vector<TTestSlot>& slots, bool announce = false);
 // The mark lists (sub-command 1).
 std::string MarkListsMessage(const TTestMarkLists& marks);
+// Module 34 command 1: the guide flags.
+std::string GuideFlagsMessage(std::uint8_t flags);
 
 // Module 25: the whole group list (1), a group moved in with the id of the
 // one it replaces (3, 0 = none), a page of the player's own groups (4),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UiFixture.h"
+#include "guide/CGuideController.h"
 
 using namespace engine;
 
@@ -12,10 +13,11 @@ class CUICameraTest : public UiFixture {};
 
 TEST_F(CUICameraTest, WhileTheGateIsOnOnlyObjectsTheGuideAllowsArePressed) {
     MakeCamera();
-    MakeHub();
+    CManagerHub* hub = MakeHub();
     GameObject* allowed = MakeTarget("Allowed", -200, 0, 0, 100, 100);
     MakeTarget("Other", 200, 0, 0, 100, 100);
-    CUICamera::guideAllows = [allowed](const GameObject* go) { return go == allowed; };
+    ASSERT_NE(hub->GetGuideController(), nullptr);
+    hub->GetGuideController()->AllowObject(allowed);
     Frame();
 
     struct Case {
@@ -47,13 +49,12 @@ TEST_F(CUICameraTest, WithoutTheHubOrTheGuideEveryPressPasses) {
     MakeCamera();
     MakeTarget("Other", 0, 0, 0, 100, 100);
     AppGlobals::inputGateOn = true;
-    CUICamera::guideAllows = [](const GameObject*) { return false; };
     Frame();
     Click(At(0, 0));
     EXPECT_EQ(Count("Other:click"), 1) << "no hub";
 
-    MakeHub();
-    CUICamera::guideAllows = nullptr;  // the guide controller is not there yet
+    CManagerHub* hub = MakeHub();
+    hub->SetSlot(CManagerHub::ESlot::GuideController, static_cast<CGuideController*>(nullptr));
     UiProbe::log.clear();
     Seconds(1.0);
     Click(At(0, 0));

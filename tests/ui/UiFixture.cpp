@@ -17,7 +17,6 @@ void ResetStatics() {
     UICamera::ResetState();
     UICamera::fallThrough = nullptr;
     UICamera::genericEventHandler = nullptr;
-    CUICamera::guideAllows = nullptr;
     CImageButton::alphaTestSwitch = false;
     CSpriteFrameAnim::reportHook = nullptr;
     UiProbe::log.clear();

@@ -118,8 +118,10 @@ int main(int argc, char** argv) {
         } else {
             login.emplace(testing_support::LoginServerScript::LoadAccounts(accountsFile));
             login->SetAfterLogin(std::move(playerData));
-            // The mark lists go to the game scene's hub, entered after 2/34.
-            login->SetAfterLevelReady({testing_support::MarkListsMessage(player.markLists)});
+            // The mark lists and the guide flags go to the game scene's hub,
+            // entered after 2/34.
+            login->SetAfterLevelReady({testing_support::MarkListsMessage(player.markLists),
+                                       testing_support::GuideFlagsMessage(player.guideFlags)});
             login->SetLog([](const std::string& line) {
                 std::printf("devserver: %s\n", line.c_str());
                 std::fflush(stdout);

@@ -12,6 +12,7 @@ struct ScreenState {
     float dpi = 96.0f;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = Screen::kSystemSetting;
+    bool showCursor = true;
 };
 
 ScreenState& State() {
@@ -38,6 +39,8 @@ float Screen::dpi() { return State().dpi; }
 void Screen::set_dpi(float value) { State().dpi = value; }
 ScreenOrientation Screen::orientation() { return State().orientation; }
 void Screen::set_orientation(ScreenOrientation value) { State().orientation = value; }
+bool Screen::showCursor() { return State().showCursor; }
+void Screen::set_showCursor(bool value) { State().showCursor = value; }
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::set_sleepTimeout(int value) { State().sleepTimeout = value; }
 

@@ -29,6 +29,9 @@ public:
     static void set_orientation(ScreenOrientation value);
     static int sleepTimeout();
     static void set_sleepTimeout(int value);
+    // Whether the system's mouse cursor is drawn (true at start).
+    static bool showCursor();
+    static void set_showCursor(bool value);
 };
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
 
 #include "player/CItemMarkLists.h"
 #include "player/TItemSlot.h"
@@ -52,6 +55,37 @@ public:
     void TakeWorkingCopy(CItemMarkLists& lists) { lists.CopyListsOut(workingCopy_); }
     const CItemMarkLists::TListCopy& GetWorkingCopy() const noexcept { return workingCopy_; }
 
+    // ---- what the guide's item lessons use of the window. The page cells,
+    // its button and its slots join with the window; until then the owner
+    // gives them. joins: CSlotListWindow (page view, button, slots)
+    static constexpr std::size_t kPageCells = 8;
+    // The guide wait: the window advances the guide once (clearing the wait)
+    // on the awaited use.
+    void ArmGuideWait() noexcept { guideWait_ = true; }
+    bool IsGuideWaitArmed() const noexcept { return guideWait_; }
+    // The page cells' objects join the guide's allowed list; then the wait is set.
+    void AllowCellsAndWait();
+    // The button's object joins the guide's allowed list; then the wait is set.
+    void AllowButtonAndWait();
+    // The awaited use happened (a cell picked, the button pressed).
+    void OnGuidedUse();
+    void SelectItem(std::int32_t itemId) noexcept { selectedItem_ = itemId; }
+    std::int32_t GetSelectedItem() const noexcept { return selectedItem_; }
+    void SetCellHighlight(bool on) noexcept { cellHighlight_ = on; }
+    bool GetCellHighlight() const noexcept { return cellHighlight_; }
+    void SetMarker(bool shown);
+    bool IsMarkerShown() const noexcept { return markerShown_; }
+    void SetPageCells(const std::vector<engine::GameObject*>& cells);
+    void SetButtonObject(engine::GameObject* button) { button_ = button; }
+    void SetMarkerObject(engine::GameObject* marker) { marker_ = marker; }
+    // The item id at each slot position (0 for a free one).
+    void SetSlotItems(std::vector<std::int32_t> items) { slotItems_ = std::move(items); }
+    // Slot positions that hold no item.
+    std::int32_t CountEmptySlots() const noexcept;
+    // Whether an item of its slots has an item row of the same kind as that
+    // item's row; false without that row. Failures are logged (false).
+    bool HoldsSameKindAs(std::int32_t itemId) const;
+
 protected:
     void Awake() override;
 
@@ -69,4 +103,13 @@ private:
     bool gaugeCheck_ = false;
     bool requirementSwitch_ = false;
     bool sendTargetSwitch_ = false;
+
+    std::array<engine::Ref<engine::GameObject>, kPageCells> pageCells_;
+    engine::Ref<engine::GameObject> button_;
+    engine::Ref<engine::GameObject> marker_;
+    std::vector<std::int32_t> slotItems_;
+    std::int32_t selectedItem_ = 0;
+    bool guideWait_ = false;
+    bool cellHighlight_ = false;
+    bool markerShown_ = false;
 };

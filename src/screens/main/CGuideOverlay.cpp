@@ -1,0 +1,141 @@
+#include "screens/main/CGuideOverlay.h"
+
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "engine/io/Resources.h"
+#include "engine/objects/Errors.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/objects/Transform.h"
+#include "guide/CGuideController.h"
+#include "toolkit/UILabel.h"
+#include "ui/CImageButton.h"
+#include "ui/CWindowHost.h"
+
+ENGINE_REGISTER(CGuideOverlay);
+
+namespace {
+
+CGuideController* Guide() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetGuideController() : nullptr;
+}
+
+void AdvanceGuide() {
+    if (CGuideController* guide = Guide()) guide->AdvanceStep();
+}
+
+}  // namespace
+
+void CGuideOverlay::Show() {
+    if (engine::GameObject* view = view_.get()) {
+        view->SetActive(true);
+        return;
+    }
+    engine::GameObject* view = nullptr;
+    if (CWindowHost* host = AppGlobals::GetWindowHost()) {
+        view = host->LoadRoot(kPrefabName);
+    } else if (auto prefab = engine::Resources::Load<engine::Prefab>(std::string(CWindowHost::kPrefabFolder) +
+                                                                      std::string(kPrefabName))) {
+        view = prefab->Instantiate();
+    }
+    // joins: CGuideOverlay (the view's bundle requested when it is not built in)
+    if (!view) {
+        CScreenLogger::LogWarning(kViewMissing);
+        return;
+    }
+    SetUp(view);
+}
+
+void CGuideOverlay::SetUp(engine::GameObject* view) {
+    try {
+        view_ = view;
+        view->SetActive(true);
+        if (engine::GameObject* go = FindPart(kContinueName))
+            if (auto* button = go->GetComponent<CImageButton>()) button->SetClickAction(&AdvanceGuide);
+        // Buttons A and B advance through their UI bindings while the guide
+        // waits for them (the gate armed with their id, 0).
+        for (std::string_view name : {kButtonAName, kButtonBName}) SetChildShown(name, false);
+        for (std::size_t i = 0; i < kChoiceNames.size(); ++i)
+            if (engine::GameObject* go = FindPart(kChoiceNames[i])) {
+                if (auto* button = go->GetComponent<CImageButton>())
+                    button->SetClickAction([this, i] {
+                        if (choices_[i]) choices_[i]();
+                    });
+                go->SetActive(false);
+            }
+        if (!caption_.empty()) SetCaption(caption_);
+        if (VoidCallback ready = std::move(ready_)) {
+            ready_ = nullptr;
+            ready();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        if (CGuideController* guide = Guide()) guide->Finish();
+    }
+}
+
+void CGuideOverlay::Close() {
+    engine::GameObject* view = view_.get();
+    view_ = nullptr;
+    if (!view) return;
+    if (CWindowHost* host = AppGlobals::GetWindowHost()) host->ForgetRoot(view);
+    engine::Object::Destroy(view);
+}
+
+engine::GameObject* CGuideOverlay::FindPart(std::string_view name) const {
+    engine::GameObject* view = view_.get();
+    if (!view) return nullptr;
+    engine::Transform* t = view->transform()->Find(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+void CGuideOverlay::SetChildShown(std::string_view name, bool shown) {
+    if (engine::GameObject* go = FindPart(name)) go->SetActive(shown);
+}
+
+void CGuideOverlay::SetCaption(std::string text) {
+    caption_ = std::move(text);
+    if (engine::GameObject* go = FindPart(kCaptionName)) {
+        if (auto* label = go->GetComponent<UILabel>()) label->set_text(caption_);
+        go->SetActive(true);
+    }
+}
+
+void CGuideOverlay::HideMarker() { SetChildShown(kMarkerName, false); }
+
+void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
+    engine::GameObject* go = FindPart(kPointerName);
+    if (!go) throw engine::NullReferenceError("the guide overlay has no pointer");
+    go->transform()->set_localPosition(engine::Vector3(x, y, z));
+    go->SetActive(true);
+}
+
+void CGuideOverlay::HidePointer() { SetChildShown(kPointerName, false); }
+
+void CGuideOverlay::SetFrameShown(std::int32_t frame, bool shown) {
+    if (frame < 1 || frame > static_cast<std::int32_t>(kFrameNames.size())) return;
+    SetChildShown(kFrameNames[static_cast<std::size_t>(frame - 1)], shown);
+}
+
+void CGuideOverlay::AllowButton(std::string_view name) {
+    engine::GameObject* go = FindPart(name);
+    if (!go) throw engine::NullReferenceError("the guide overlay has no " + std::string(name));
+    CGuideController* guide = Guide();
+    if (!guide) throw engine::NullReferenceError("the hub has no guide controller");
+    guide->AllowObject(go);
+    go->SetActive(true);
+}
+
+void CGuideOverlay::AllowButtonA() { AllowButton(kButtonAName); }
+void CGuideOverlay::AllowButtonB() { AllowButton(kButtonBName); }
+
+void CGuideOverlay::SetPartShown(std::int32_t part, bool shown) {
+    if (part < 1 || part > static_cast<std::int32_t>(kPartNames.size())) return;
+    SetChildShown(kPartNames[static_cast<std::size_t>(part - 1)], shown);
+}
+
+void CGuideOverlay::ShowChoices(std::array<VoidCallback, 4> callbacks) {
+    choices_ = std::move(callbacks);
+    for (std::string_view name : kChoiceNames) SetChildShown(name, true);
+}

@@ -1,0 +1,267 @@
+// The guide controller: which reported tokens start an item lesson, the
+// allowed list, a failing step ending the lesson with the gate disarmed, the
+// server's guide flags (module 34 and the player information) blocking the
+// dialog lessons, a dialog lesson's answers on the wire, and what an
+// interrupted lesson does when it may go on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GuideFixture.h"
+#include "../core/PlayerInfoFixture.h"
+#include "engine/io/Resources.h"
+#include "engine/objects/Errors.h"
+#include "net/CNetDispatcher.h"
+#include "net/CPacketReader.h"
+#include "support/TestPlayerMessages.h"
+
+namespace {
+
+class GuideControllerTest : public GuideFixture {
+protected:
+    void Fill(std::vector<TWireSlot> slots) { inventory->OnInventoryMessage(FullList(slots, false)); }
+    // Every slot free.
+    void Room() { inventory->Reset(); }
+    // Every one of the 50 usable slots taken; `item` in the first one.
+    void FillBag(std::uint16_t item) {
+        std::vector<TWireSlot> slots;
+        for (std::uint16_t n = 1; n <= 50; ++n) slots.push_back({.uniqueId = n, .itemId = n == 1 ? item : std::uint16_t(101)});
+        Fill(slots);
+    }
+    void Route(const std::string& message) {
+        CPacketReader reader(message);
+        CNetDispatcher::Route(*connection, reader);
+    }
+    static std::string Module34(std::uint8_t command, std::uint8_t flags) {
+        return command == 1 ? testing_support::GuideFlagsMessage(flags) : std::string{char(34), char(command), char(flags)};
+    }
+    void MakeBothDialogLessonsReady() {
+        CDialogState* state = guide->GetDialogState();
+        state->gate4.condA = state->gate4.condC = true;
+        state->gate5.condA = state->gate5.condC = state->gate5.condD = true;
+    }
+    int SentAnswers(std::uint8_t answer) {
+        const std::string wanted{char(34), char(1), char(answer)};
+        const auto received = server.Received();
+        return static_cast<int>(std::count_if(received.begin(), received.end(),
+                                              [&](const auto& r) { return r.payload == wanted; }));
+    }
+};
+
+TEST_F(GuideControllerTest, AReportedTokenStartsTheLessonOfItsCodeOnlyWithRoomOrTheLessonItem) {
+    struct Case {
+        const char* name;
+        bool guideSwitch;
+        std::string token;
+        std::uint16_t bagItem;  // 0: the bag has free slots; else a full bag holding it
+        std::int32_t mode;      // the lesson started; 0 none
+    };
+    const Case cases[] = {
+        {"switch off", false, TokenOf(1), 0, 0},
+        {"first code, room", true, TokenOf(1), 0, 1},
+        {"second code, room", true, TokenOf(2), 0, 2},
+        {"first code, full bag without its item", true, TokenOf(1), 101, 0},
+        {"first code, full bag with its item", true, TokenOf(1), 20003, 1},
+        {"third code, full bag with its item", true, TokenOf(3), 20001, 3},
+        {"third code, full bag with another lesson's item", true, TokenOf(3), 20003, 0},
+        {"a code of no lesson", true, CEventToken::Make(12345), 0, 0},
+        {"a token that does not parse", true, "not a number", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide->Finish();
+        if (c.bagItem) FillBag(c.bagItem);
+        else Room();
+        mc->guideSwitch = c.guideSwitch;
+        guide->CheckToken(c.token);
+        EXPECT_EQ(guide->GetMode(), c.mode);
+        EXPECT_EQ(guide->IsActive(), c.mode != 0);
+        EXPECT_EQ(hub->GetGuideOverlay()->GetView() != nullptr, c.mode != 0);
+    }
+
+    // A lesson running: another code starts nothing.
+    Room();
+    guide->Finish();
+    guide->CheckToken(TokenOf(1));
+    guide->CheckToken(TokenOf(2));
+    EXPECT_EQ(guide->GetMode(), 1);
+}
+
+TEST_F(GuideControllerTest, TheAllowedListHoldsEachObjectOnceAndStepsWithoutALessonOnlyCount) {
+    engine::GameObject* a = engine::GameObject::Create("A");
+    guide->AllowObject(a);
+    guide->AllowObject(a);
+    guide->AllowObject(nullptr);
+    EXPECT_TRUE(guide->IsAllowed(a));
+    EXPECT_FALSE(guide->IsAllowed(nullptr));
+    EXPECT_EQ(guide->CountAllowed(), 1u);
+
+    guide->AdvanceStep();
+    guide->AdvanceStep();
+    EXPECT_EQ(guide->GetStep(), 2);
+    EXPECT_EQ(guide->GetMode(), 0);
+    EXPECT_FALSE(AppGlobals::inputGateOn);
+    EXPECT_EQ(guide->CountAllowed(), 1u) << "only the step changes";
+    EXPECT_TRUE(CGuideController::IsGuideItem(20001));
+    EXPECT_FALSE(CGuideController::IsGuideItem(20003));
+}
+
+TEST_F(GuideControllerTest, AStepThatFailsEndsTheLessonWithTheGateDisarmed) {
+    // The third lesson needs the module 17 item window from its third step on.
+    FillBag(20001);
+    guide->CheckToken(TokenOf(3));
+    ASSERT_EQ(guide->GetMode(), 3);
+    guide->AdvanceStep();
+    guide->AdvanceStep();
+    ASSERT_TRUE(AppGlobals::inputGateOn) << "step 2 armed the gate";
+    guide->AdvanceStep();
+    EXPECT_FALSE(AppGlobals::inputGateOn);
+    EXPECT_FALSE(CUiBinding::GuideRestricted);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_EQ(guide->GetMode(), 0);
+    Frame();
+    EXPECT_EQ(hub->GetGuideOverlay()->GetView(), nullptr) << "the overlay is closed";
+    EXPECT_TRUE(HasLine(std::string(CGuideController::kStepFailed)));
+
+    // The overlay gone in the middle of a lesson: its next step fails and
+    // the lesson still ends.
+    Room();
+    guide->CheckToken(TokenOf(1));
+    guide->AdvanceStep();
+    ASSERT_EQ(guide->GetStep(), 1);
+    engine::Object::DestroyImmediate(hub->GetGuideOverlay());
+    guide->AdvanceStep();
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_FALSE(AppGlobals::inputGateOn);
+
+    // Without an overlay nothing starts, and ending again is harmless.
+    guide->CheckToken(TokenOf(1));
+    EXPECT_FALSE(guide->IsActive());
+    guide->Finish();
+}
+
+TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFreeThem) {
+    MakeBothDialogLessonsReady();
+    CDialogState* state = guide->GetDialogState();
+    EXPECT_FALSE(state->IsReady(4)) << "mode 4 starts out blocked until the first flags";
+
+    Route(Module34(1, 3));
+    EXPECT_EQ(guide->GetServerFlags(), 3);
+    EXPECT_TRUE(state->gate4.blocked);
+    EXPECT_TRUE(state->gate5.blocked);
+    guide->TryStartAll();
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_EQ(guide->GetMode(), 0);
+
+    Route(Module34(2, 0));
+    EXPECT_EQ(guide->GetServerFlags(), 3) << "other commands are ignored";
+
+    // The player information's guide byte is the same flags.
+    testing_support::TTestPlayer player;
+    player.guideFlags = 0;
+    player_info_fixture::Deliver(testing_support::PlayerInfoMessage(player));
+    EXPECT_EQ(guide->GetServerFlags(), 0);
+    player.guideFlags = 2;
+    player_info_fixture::Deliver(testing_support::PlayerInfoMessage(player));
+    EXPECT_EQ(guide->GetServerFlags(), 2);
+    EXPECT_FALSE(state->gate4.blocked);
+    EXPECT_TRUE(state->gate5.blocked);
+
+    Route(Module34(1, 0));
+    MakeBothDialogLessonsReady();
+    // The overlay's view still loading: the lesson is active once it is ready.
+    engine::Resources::SetRoot(dataDir.path());
+    guide->TryStartAll();
+    engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+    EXPECT_EQ(guide->GetMode(), 4) << "with both ready, mode 4 starts";
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_FALSE(state->gate5.condA);
+    EXPECT_FALSE(state->gate5.condC);
+    EXPECT_FALSE(state->gate5.condD);
+    EXPECT_FALSE(state->gate5.blocked) << "clearing keeps the blocked flag";
+    ASSERT_TRUE(hub->GetGuideOverlay()->GetReadyCallback());
+    hub->GetGuideOverlay()->GetReadyCallback()();
+    EXPECT_TRUE(guide->IsActive());
+}
+
+TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTheFirst) {
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
+    LoadTexts({{CDialogState::kCaptionMode4First, "Try it"}, {CDialogState::kCaptionMode4Second, "Done"}});
+    Route(Module34(1, 0));
+    MakeBothDialogLessonsReady();
+    guide->TryStartAll();
+    ASSERT_EQ(guide->GetMode(), 4);
+    guide->AdvanceStep();
+    EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Try it");
+    guide->AdvanceStep();
+    ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kAccept) == 1; }, 0));
+    ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep()) << "the overlay holds the dialog's continuation";
+    hub->GetGuideOverlay()->GetPendingStep()();
+    EXPECT_EQ(guide->GetStep(), 3);
+    guide->AdvanceStep();
+    EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Done");
+    guide->AdvanceStep();
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_EQ(guide->GetMode(), 0);
+    EXPECT_FALSE(hub->GetGuideOverlay()->GetPendingStep());
+
+    CDialogState* state = guide->GetDialogState();
+    state->Decline();  // the first after the state was made
+    state->Decline();
+    ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kDecline) == 1; }, 0));
+    state->Decline();
+    ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kDecline) == 2; }, 0));
+
+    // A mode 5 lesson that ends makes the next decline silent again.
+    state->gate4.condA = false;
+    guide->TryStartMode(5);
+    ASSERT_EQ(guide->GetMode(), 5);
+    guide->AdvanceStep();
+    guide->AdvanceStep();
+    EXPECT_FALSE(guide->IsActive());
+    state->Decline();
+    state->Decline();
+    ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kDecline) == 3; }, 0));
+    EXPECT_EQ(SentAnswers(CDialogState::kDecline), 3);
+}
+
+TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> slotItems;
+        bool restarted;
+    };
+    const Case cases[] = {
+        {"room and no item of the kind", {0, 101, 0}, true},
+        {"no empty slot", {101, 102}, false},
+        {"an item of the lesson item's kind", {0, 30001}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide->Finish();
+        Room();
+        guide->CheckToken(TokenOf(1));
+        guide->AdvanceStep();
+        guide->AdvanceStep();
+        ASSERT_EQ(guide->GetStep(), 2);
+        slotList->SetSlotItems(c.slotItems);
+        guide->ContinueOrFinish();
+        EXPECT_EQ(guide->IsActive(), c.restarted);
+        EXPECT_EQ(guide->GetStep(), c.restarted ? 1 : 2);
+        EXPECT_EQ(AppGlobals::inputGateOn, c.restarted) << "an end disarms the gate; a restart leaves it";
+    }
+
+    // A held continuation waits for its release.
+    guide->Finish();
+    guide->CheckToken(TokenOf(1));
+    guide->SetContinueHeld(true);
+    guide->ContinueOrFinish();
+    EXPECT_EQ(guide->GetStep(), 0);
+    guide->SetContinueRequested(true);
+    slotList->SetSlotItems({0});
+    guide->ContinueOrFinish();
+    EXPECT_EQ(guide->GetStep(), 1);
+}
+
+}  // namespace
