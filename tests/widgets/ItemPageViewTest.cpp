@@ -10,6 +10,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "input/PointerFixture.h"
+#include "guide/CGuideController.h"
 #include "widgets/CItemIcon.h"
 #include "widgets/CItemPageView.h"
 #include "widgets/CItemSlot.h"
@@ -219,6 +220,23 @@ TEST_F(ItemPageViewTest, ADraggedOutItemShrinksThenItsGhostFollowsThePointerAndT
     EXPECT_EQ(view->GetGhostPosition(), CItemPageView::kGhostDropped);
     EXPECT_TRUE(view->GetCellObject(cell)->activeSelf());
     EXPECT_EQ(view->GetDragState(), CItemPageView::kStateNone);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemPageViewTest, TheCellsJoinTheGuidesAllowedObjectsOnce) {
+    CManagerHub* h = MakeHub();
+    CGuideController* guide = h->GetGuideController();
+    ASSERT_NE(guide, nullptr);
+    Init(20);
+    const std::size_t before = guide->CountAllowed();
+    view->RegisterCellsWithGuide();
+    view->RegisterCellsWithGuide();
+    EXPECT_EQ(guide->CountAllowed(), before + CItemPageView::kCells);
+    for (int i = 0; i < CItemPageView::kCells; ++i) EXPECT_TRUE(guide->IsAllowed(view->GetSlotObject(i))) << i;
+    EXPECT_FALSE(guide->IsAllowed(view->GetCellObject(0))) << "the slot object, not its cell";
 }
 
 }  // namespace
