@@ -12,7 +12,13 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "assets/CBundleCache.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CItemRow.h"
+#include "data/tables/CItemTable.h"
 #include "guide/CGuideController.h"
+#include "player/CInventory.h"
+#include "services/CGameFormula.h"
 #include "player/CItemIconList.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/TweenPosition.h"
@@ -173,9 +179,28 @@ void CItemPageView::RebindCells() {
         if (CAssetRequestList* assets = CAssetRequestList::Find()) assets->AddEntry(gameObject()->name(), ghost);
 }
 
+// Asks for the icon bundle of every item the feed holds, as far as the bag
+// reaches, that neither the icon list nor the bundle cache has.
 void CItemPageView::PreloadIcons() {
-    // joins: CItemPageView (the icon preload switch's bundle walk)
-    CScreenLogger::Log("item page view: icon preload is not built yet");
+    CInventory* inventory = AppGlobals::GetInventory();
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!feed_ || !inventory || !mc) return;
+    CItemIconList* icons = mc->GetComponent<CItemIconList>();
+    CBundleCache* cache = mc->GetBundleCache();
+    const CItemTable* table = CTableRegistry::GetItemTable();
+    if (!icons || !table) return;
+    for (std::int32_t i = 0; i < inventory->GetCapacity(); ++i) {
+        const TItemSlot slot = feed_(i);
+        if (slot.ItemId == 0) break;
+        const CItemRow* row = table->GetRow(slot.ItemId);
+        if (!row) continue;
+        const std::int32_t value =
+            slot.Level < CGameFormula::ClassLevelCode(row->Data().itemClass, 0) ? row->GetValueA() : row->GetValueB();
+        const std::string name = std::string(kIconBundlePrefix) + std::to_string(value);
+        if (icons->Contains(value) || (cache && cache->LoadAsset(name, false))) continue;
+        mc->OpenWaitingBundle(name, CItemIconList::kRequestParam, CItemIconList::kWaitingMode, 0);
+        icons->AddBundleNumber(value);
+    }
 }
 
 // ---- items
