@@ -27,13 +27,13 @@ protected:
         engine::GameObject* corner = engine::GameObject::Create(std::string(CItemSlot::kCornerPath));
         corner->transform()->SetParent(prefab->transform(), false);
         prefab->SetActive(false);
-        ghost = engine::GameObject::Create("Ghost");
-        ghost->AddComponent<CItemIcon>();
         NewView();
     }
-    // Each window makes its own view.
+    // Each window makes its own view; its ghost goes with it.
     void NewView() {
         if (view) engine::Object::DestroyImmediate(view->gameObject());
+        ghost = engine::GameObject::Create("Ghost");
+        ghost->AddComponent<CItemIcon>();
         view = engine::GameObject::Create("PageView")->AddComponent<CItemPageView>();
         Frame();
     }

@@ -4,11 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "WidgetsFixture.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "data/CTableLoader.h"
+#include "data/CTableRegistry.h"
+#include "engine/media/Camera.h"
+#include "engine/platform/Screen.h"
 #include "scenes/CHudLabel.h"
+#include "toolkit/UILabel.h"
+#include "ui/CImageButton.h"
 #include "widgets/CUiBinding.h"
 
 namespace {
@@ -94,6 +105,72 @@ TEST_F(MapMarkerLayerTest, ClearingDropsMarkersAndPendingRequests) {
     EXPECT_TRUE(labels->GetMarkers().empty());
     EXPECT_TRUE(labels->GetPending().empty());
     EXPECT_EQ(marker.get(), nullptr) << "the marker is destroyed";
+}
+
+// A main camera over a 512 × 384 screen, one unit a pixel, world (0, 0) at
+// the screen's centre, and the sample design table 06.
+class MapMarkerLabelTest : public MapMarkerLayerTest {
+protected:
+    void SetUp() override {
+        MapMarkerLayerTest::SetUp();
+        engine::Screen::SetResolution(512, 384);
+        engine::GameObject* go = engine::GameObject::Create(std::string(AppGlobals::kMainCameraName));
+        go->transform()->set_position(engine::Vector3(0, 0, -100));
+        auto* cam = go->AddComponent<engine::Camera>();
+        cam->set_orthographic(true);
+        cam->set_orthographicSize(192.0f);
+        cam->set_nearClipPlane(0.1f);
+        cam->set_farClipPlane(1000.0f);
+        const char* content = std::getenv("CLIENT_CONTENT_DIR");
+        const std::filesystem::path dir = content ? std::filesystem::path(content) : std::filesystem::path("content");
+        std::ifstream in(dir / "bundles" / "tables" / "design06.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        LoadTableText("design06", text.str());
+        auto* loader = dynamic_cast<CTableLoader*>(mc->GetTableRegistry()->GetLoaderAt(6));
+        ASSERT_NE(loader, nullptr);
+        ASSERT_TRUE(loader->Load());
+    }
+    engine::GameObject* LabelOf(engine::GameObject* marker) {
+        auto* button = marker->GetComponent<CImageButton>();
+        return button ? dynamic_cast<engine::GameObject*>(button->GetUserObject()) : nullptr;
+    }
+};
+
+TEST_F(MapMarkerLabelTest, TheLabelShowsTheTablesTextAboveTheMarkerAndStaysOnScreen) {
+    WritePrefabBundle("post", R"({"name": "post", "components": [{"type": "CUiBinding"}, {"type": "CImageButton"}]})");
+    struct Case {
+        const char* what;
+        std::int32_t a;
+        float labelX;
+    };
+    // The label's back is 120 wide: at marker x -206 its left edge lies at
+    // screen x -10 and moves right by 14; at x 186 its right edge lies at
+    // screen 502, inside.
+    const Case cases[] = {{"off the left edge", -412, -192.0f}, {"inside", 372, 186.0f}};
+    for (const Case& c : cases) {
+        labels->Show("post", c.a, 100, 5, "field");
+        ASSERT_TRUE(Arrived()) << c.what;
+        engine::GameObject* marker = labels->GetMarkers().back();
+        engine::GameObject* label = LabelOf(marker);
+        ASSERT_NE(label, nullptr) << c.what;
+        EXPECT_EQ(label->name(), CHudLabel::kLabelName);
+        EXPECT_NEAR(label->transform()->localPosition().x, c.labelX, 0.01f) << c.what;
+        EXPECT_NEAR(label->transform()->localPosition().y, 50.0f + CHudLabel::kLabelRise, 0.01f) << c.what;
+        auto* text = label->transform()->Find(CHudLabel::kLabelTextChild)->gameObject()->GetComponent<UILabel>();
+        EXPECT_EQ(text->text(), "Field");
+    }
+    const engine::Ref<engine::GameObject> first = LabelOf(labels->GetMarkers()[0]);
+    labels->ClearAll();
+    Frame();
+    EXPECT_EQ(first.get(), nullptr) << "the label goes with its marker";
+}
+
+TEST_F(MapMarkerLabelTest, TheNoLabelKeyPlacesTheMarkerAlone) {
+    WritePrefabBundle("post", R"({"name": "post", "components": [{"type": "CUiBinding"}, {"type": "CImageButton"}]})");
+    labels->Show("post", 10, 10, 5, kNoLabel());
+    ASSERT_TRUE(Arrived());
+    EXPECT_EQ(LabelOf(labels->GetMarkers()[0]), nullptr);
 }
 
 }  // namespace
