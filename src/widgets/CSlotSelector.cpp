@@ -6,6 +6,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "engine/gui/GUI.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
@@ -393,6 +394,23 @@ void CSlotSelector::StepForward() {
     SetSelected(-1);
     pressed_ = -1;
     --pendingSteps_;
+}
+
+void CSlotSelector::OnGUI() {
+    if (!debugOverlay) return;
+    const std::string values[] = {
+        std::to_string(pressed_),
+        std::to_string(selected_),
+        PointerInArea() ? "yes" : "no",
+        std::string(dragState_ >= 0 && dragState_ < 3 ? kStateNames[static_cast<std::size_t>(dragState_)] : "?"),
+        std::to_string(horizontal_),
+        std::to_string(pendingSteps_),
+        std::to_string(start_),
+    };
+    engine::GUI::set_contentColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    for (std::size_t i = 0; i < kOverlayLabels.size(); ++i)
+        engine::GUI::Label(engine::Rect(10.0f, 10.0f + 20.0f * static_cast<float>(i), 300.0f, 20.0f),
+                           std::string(kOverlayLabels[i]) + values[i]);
 }
 
 void CSlotSelector::ShowSelectedInfo() {

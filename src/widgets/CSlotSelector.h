@@ -70,6 +70,10 @@ public:
     static constexpr std::string_view kStepSound = "ui_step";
     static constexpr std::string_view kReleaseSound = "ui_release";
     static constexpr std::string_view kNoPrefabLine = "slot selector: no cell prefab yet";
+    // The debug overlay's line labels, one per line.
+    static constexpr std::array<std::string_view, 7> kOverlayLabels{
+        "pressed: ", "selected: ", "in area: ", "drag: ", "horizontal: ", "pending: ", "start: "};
+    static constexpr std::array<std::string_view, 3> kStateNames{"none", "scroll", "item"};
     static const engine::Vector3 kColliderSize;
     static const engine::Vector3 kDraggedOffset;
 
@@ -112,6 +116,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnGUI() override;
 
 private:
     TItemSlot ItemAt(std::int32_t index);

@@ -45,7 +45,8 @@ protected:
             SlotDropHandler([this](std::int32_t index, const Vector3& at) {
                 drops.push_back(index);
                 dropPositions.push_back(at);
-                return 0;
+                if (dropResult == 1) --items;  // the owner took the item out of the list
+                return dropResult;
             }),
             SlotAtIndexHandler([this](std::int32_t index) {
                 TItemSlot slot;
@@ -90,6 +91,7 @@ protected:
     CItemPageView* view = nullptr;
     int items = 0;
     int firstItem = 0;
+    int dropResult = 0;
     std::vector<int> drops, taps, doubleTaps, pages;
     std::vector<Vector3> dropPositions;
 };
@@ -225,6 +227,23 @@ TEST_F(ItemPageViewTest, ADraggedOutItemShrinksThenItsGhostFollowsThePointerAndT
 }  // namespace
 
 namespace {
+
+TEST_F(ItemPageViewTest, DroppingTheLastItemOutOfTheListMovesTheStartBack) {
+    Init(2);
+    view->ShowPage(1);
+    dropResult = 1;
+    const Vector3 large = CItemPageView::kPositionTable[2];
+    Press(large.x, large.y);
+    HoldAt(large.x, large.y);
+    for (int i = 1; i <= 4; ++i) HoldAt(large.x, large.y + 10.0f * i);
+    Seconds(0.25);
+    pages.clear();
+    Release(large.x, large.y + 40);
+    ASSERT_EQ(drops, std::vector<int>{1});
+    EXPECT_EQ(view->GetStartIndex(), 0);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), 0) << "the owner hears the new start";
+}
 
 TEST_F(ItemPageViewTest, TheCellsJoinTheGuidesAllowedObjectsOnce) {
     CManagerHub* h = MakeHub();
