@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "WidgetsFixture.h"
+#include "core/CLoadingController.h"
+#include "core/CLoadingRoute.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -105,6 +107,18 @@ TEST_F(MapMarkerLayerTest, ClearingDropsMarkersAndPendingRequests) {
     EXPECT_TRUE(labels->GetMarkers().empty());
     EXPECT_TRUE(labels->GetPending().empty());
     EXPECT_EQ(marker.get(), nullptr) << "the marker is destroyed";
+}
+
+TEST_F(MapMarkerLayerTest, ARouteChangeRemovesEveryMarker) {
+    labels->Show("flag", 10, 10, 1, kNoLabel());
+    ASSERT_TRUE(Arrived());
+    const engine::Ref<engine::GameObject> marker = labels->GetMarkers()[0];
+    auto* route = engine::GameObject::Create("Town")->AddComponent<CLoadingRoute>();
+    route->SetName("town");
+    AppGlobals::GetHub()->GetLoadingController()->SetRoute(route);
+    Frame();
+    EXPECT_TRUE(labels->GetMarkers().empty());
+    EXPECT_EQ(marker.get(), nullptr);
 }
 
 // A main camera over a 512 × 384 screen, one unit a pixel, world (0, 0) at
