@@ -9,7 +9,7 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -20,20 +20,9 @@ CBattleController::CBattleController() = default;
 CBattleController::CBattleController(const CBattleController& other) : MonoBehaviour(other) {}
 CBattleController::~CBattleController() = default;
 
-void CBattleController::Awake() {
-    lineupPanel_ = CCommonUtil::GetOrAddComponent<CLineupPanel>(gameObject());
-    if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->gameObject() == gameObject())
-        hub->SetSlot(CManagerHub::ESlot::BattleController, this);
-}
-
 bool CBattleController::IsBattleShown() const {
     engine::GameObject* root = battleRoot_.get();
     return root && root->activeSelf();
-}
-
-void CBattleController::SetBattleShown(bool shown) {
-    if (!battleRoot_.get()) battleRoot_ = engine::GameObject::Create(std::string(kBattleRootName));
-    battleRoot_->SetActive(shown);
 }
 
 CBattleUnitView* CBattleController::GetUnitView(int index) const {
@@ -98,7 +87,7 @@ void CBattleController::RefreshRightTotals() {
     try {
         float ratio = 0.0f;
         std::int32_t shown = 0;
-        if (bossMode_) {
+        if (markBoss_) {
             for (const auto& view : unitViews_) {
                 if (!view || view->GetViewSlot() <= 5 || view->GetTypeId() != bossTypeId_) continue;
                 const std::int32_t maximum = view->GetMaxHp();
@@ -125,7 +114,7 @@ void AddOnce(std::vector<std::string>& list, std::string_view name) {
 }  // namespace
 
 void CBattleController::RememberKind4Model(std::string_view name) { AddOnce(kind4Models_, name); }
-void CBattleController::RememberModel(std::string_view name) { AddOnce(models_, name); }
+void CBattleController::RememberModel(std::string_view name) { AddOnce(loadedEffectNames_, name); }
 
 void CBattleController::RequestModel(std::string_view name) {
     try {
@@ -133,7 +122,7 @@ void CBattleController::RequestModel(std::string_view name) {
             engine::Resources::UnloadUnusedAssets();
             return;
         }
-        requestedModels_.emplace_back(name);
+        requestedAssets_.emplace_back(name);
         AppGlobals::RequestBundle(name, kModelBundleKind, true, kModelBundleParam, true);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -141,25 +130,8 @@ void CBattleController::RequestModel(std::string_view name) {
 }
 
 void CBattleController::CallStatusCallback(int status, int index, bool on) {
-    CBattleUnitView* view = GetUnitView(index);
-    if (!view) return;
-    switch (status) {
-    case 0:
-        if (CBattleSlotHud* hud = view->GetSlotHud()) hud->OnStatus0(on);
-        break;
-    case 1: view->OnStatus1(on); break;
-    case 2: view->OnStatus2(on); break;
-    case 3: view->OnStatus3(on); break;
-    case 4: view->OnStatus4(on); break;
-    case 5: view->OnStatus5(on); break;
-    case 6: view->OnStatus6(on); break;
-    case 7: view->OnStatus7(on); break;
-    case 8: view->OnStatus8(on); break;
-    case 9: view->OnStatus9(on); break;
-    case 10: view->OnStatus10(on); break;
-    case 11: view->OnStatus11(on); break;
-    default: break;
-    }
+    if (status < 0 || status >= kStatusCount) return;
+    if (const StatusHandler& handler = StatusHandlers()[static_cast<std::size_t>(status)]) handler(index, on);
 }
 
 void CBattleController::CallAllStatusCallbacks(int index, bool on) {

@@ -1,10 +1,15 @@
 #pragma once
-// The battle controller: reads module 10 and drives the battle views. So far
-// the services the unit views, the slot overlays and other parts call: the
-// battle root, the side totals, the model name lists, the status callback
-// table and the bulk refreshes after a defeat; the flags a save of the item
-// mark lists sets.
-// joins: CBattleController
+// The battle controller: reads the module 10 messages of a battle the server
+// resolved, keeps its action queue, round headers and result, and drives the
+// battle screen: the unit views and slot overlays, the round label, the
+// countdown and skip button, the speed buttons, the result panel, the
+// progress bar and counter. One class; its source is split by concern:
+//   CBattleController.cpp          the view services the unit views call
+//   CBattleControllerState.cpp     phases, frame loop, buttons, watchdog
+//   CBattleControllerScreen.cpp    screen binding and widgets
+//   CBattleControllerMessages.cpp  module 10 routing, start, unit lists, end
+//   CBattleControllerBundles.cpp   bundle arrival
+//   CBattleControllerHits/Actions/Results/ResultPanel/Entry.cpp
 //
 // Names the controller's own steps and other parts use for these:
 //   LayoutSideOne/Two -> RefreshLeftTotals/RightTotals
@@ -14,18 +19,50 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/TBattleAction.h"
+#include "battle/TBattleUnit.h"
+#include "battle/TTargetResult.h"
+#include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 
+class CBattleSlotHud;
 class CBattleUnitView;
+class CDataTable12Row;
+class CImageButton;
+class CItemRow;
 class CLineupPanel;
+class CPacketReader;
+class COneDownloadRec;
 class UILabel;
+class UISlider;
 class UISprite;
+class UITweener;
+
+// One reward row of the result (module 10 command 7, section 6).
+struct TRewardEntry {
+    std::uint8_t kind = 0;
+    std::uint16_t id = 0;
+    std::uint8_t amount = 0;
+};
+
+// The life and second gauge a unit shows after the last round.
+struct TSlotAfterState {
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+};
+
+// Results of one action by view slot index.
+using TTargetResults = std::map<std::int32_t, TTargetResult>;
 
 class CBattleController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBattleController, engine::MonoBehaviour)
@@ -33,7 +70,7 @@ public:
     static constexpr std::string_view kBattleRootName = "BattleRoot";
     static constexpr int kViewCount = 10;
     static constexpr int kStatusCount = 12;
-    // Status i's bit in a unit's status bits.
+    // Status i's bit in a unit's status bits (0x10 is not a status bit).
     static constexpr std::array<std::uint32_t, kStatusCount> kStatusMasks = {
         0x1, 0x2, 0x4, 0x8, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000};
     static constexpr std::uint32_t kStateIconFlag = 0x1000;
@@ -42,27 +79,47 @@ public:
     // Model bundles are requested as object bundles.
     static constexpr std::int32_t kModelBundleKind = 5;
     static constexpr std::int32_t kModelBundleParam = 9;
+    // Module 10 and its commands.
+    static constexpr std::uint8_t kModule = 10;
+    static constexpr std::uint8_t kCmdStart = 1;
+    static constexpr std::uint8_t kCmdEnd = 2;
+    static constexpr std::uint8_t kCmdReady = 3;
+    static constexpr std::uint8_t kCmdActions = 4;
+    static constexpr std::uint8_t kCmdChoice = 5;
+    static constexpr std::uint8_t kCmdRoundHeader = 6;
+    static constexpr std::uint8_t kCmdResult = 7;
+    static constexpr std::uint8_t kCmdValueUpdate = 9;
+    static constexpr std::uint8_t kCmdLeave = 11;
+    static constexpr std::uint8_t kCmdLineup = 12;
+    static constexpr int kMaxRecordsPerMessage = 1000;
+    // Button ids of the battle screen.
+    static constexpr std::int32_t kButtonSpeed1 = 10;
+    static constexpr std::int32_t kButtonSpeed2 = 11;
+    static constexpr std::int32_t kButtonPhaseToggle = 13;
+    static constexpr std::int32_t kButtonClose = 14;
+    static constexpr std::int32_t kButtonSkip = 15;
+    static constexpr std::int32_t kButtonReplay = 16;
+    using StatusHandler = std::function<void(int index, bool on)>;
 
     CBattleController();
     CBattleController(const CBattleController& other);
     ~CBattleController() override;
 
+    // --- Unit views' services --------------------------------------------
     // The battle screen is shown while its root is active.
     engine::GameObject* GetBattleRoot() const noexcept { return battleRoot_.get(); }
     void SetBattleRoot(engine::GameObject* root) { battleRoot_ = root; }
     bool IsBattleShown() const;
-    // Shows or hides the battle root (made on first use).
-    void SetBattleShown(bool shown);
     std::int32_t GetBattleType() const noexcept { return battleType_; }
-    void SetBattleType(std::int32_t type) noexcept { battleType_ = type; }
+    void SetBattleType(std::int32_t type) noexcept { battleType_ = static_cast<std::uint8_t>(type); }
 
     // The unit views, index view slot - 1; a new view replaces (and tears
     // down) the one in its slot.
     CBattleUnitView* GetUnitView(int index) const;
     void SetUnitView(int index, std::unique_ptr<CBattleUnitView> view);
 
-    bool IsBossMode() const noexcept { return bossMode_; }
-    void SetBossMode(bool on) noexcept { bossMode_ = on; }
+    bool IsBossMode() const noexcept { return markBoss_; }
+    void SetBossMode(bool on) noexcept { markBoss_ = on; }
     std::int32_t GetBossTypeId() const noexcept { return bossTypeId_; }
     void SetBossTypeId(std::int32_t id) noexcept { bossTypeId_ = id; }
     // The side summaries' widgets (found by the battle screen's binding).
@@ -74,20 +131,22 @@ public:
     void RememberKind4Model(std::string_view name);
     void RememberModel(std::string_view name);
     void RequestModel(std::string_view name);
-    const std::vector<std::string>& GetRequestedModels() const noexcept { return requestedModels_; }
+    const std::vector<std::string>& GetRequestedModels() const noexcept { return requestedAssets_; }
     const std::vector<std::string>& GetKind4Models() const noexcept { return kind4Models_; }
-    const std::vector<std::string>& GetModels() const noexcept { return models_; }
+    const std::vector<std::string>& GetModels() const noexcept { return loadedEffectNames_; }
 
     void ApplyStateFlags(int index, std::uint32_t stateFlags);
     void ReapplyStateFlags();
     void RefreshAllStatArrows();
-    // Status i's applier on the view at `index` (status 0: its overlay).
+    // Status i's handler on the view at `index` (status 0: its overlay),
+    // through the class-wide handler table.
     void CallStatusCallback(int status, int index, bool on);
-    // Every applier in table order, as a view clears its statuses.
+    // Every handler in table order, as a view clears its statuses.
     void CallAllStatusCallbacks(int index, bool on);
 
     // The line-up panel on the controller's own object.
     CLineupPanel* GetLineupPanel() const noexcept { return lineupPanel_.get(); }
+    void SetLineupPanel(CLineupPanel* panel);
 
     void ClearBusyFlag() noexcept { busyFlag_ = 0; }
     std::uint8_t GetBusyFlag() const noexcept { return busyFlag_; }
@@ -104,19 +163,300 @@ public:
     void MarkStartRequested() noexcept { startRequested_ = true; }
     bool IsStartRequested() const noexcept { return startRequested_; }
 
+    // --- State, phases and frame loop (CBattleControllerState.cpp) -------
+    std::int32_t GetPhase() const noexcept { return phase_; }
+    std::int32_t GetSpeedMode() const noexcept { return speedMode_; }
+    bool IsPlayEnabled() const noexcept { return playEnabled_; }
+    // Ends one hold (true) or pauses playback (false).
+    void SetPlaybackEnabled(bool resume);
+    const std::string& GetWindowAfterBattle() const noexcept { return windowAfterBattle_; }
+    void SetWindowAfterBattle(std::string name) { windowAfterBattle_ = std::move(name); }
+    std::vector<std::int32_t>& GetSkipTargets() noexcept { return skipTargets_; }
+    std::int32_t GetProgressValue() const noexcept { return progressValue_; }
+    std::int32_t GetProgressMax() const noexcept { return progressMax_; }
+    void SetProgressMax(std::int32_t v) noexcept { progressMax_ = v; }
+    std::int32_t GetValueA() const noexcept { return valueA_; }
+    void SetValueA(std::int32_t v) noexcept { valueA_ = v; }
+    std::int32_t GetValueAStart() const noexcept { return valueAStart_; }
+    void SetValueAStart(std::int32_t v) noexcept { valueAStart_ = v; }
+    std::int32_t GetValueC() const noexcept { return valueC_; }
+    void SetValueC(std::int32_t v) noexcept { valueC_ = v; }
+    std::int32_t GetValueCStart() const noexcept { return valueCStart_; }
+    void SetValueCStart(std::int32_t v) noexcept { valueCStart_ = v; }
+    std::int32_t GetValueB() const noexcept { return valueB_; }
+    void SetValueB(std::int32_t v) noexcept { valueB_ = v; }
+    std::int32_t GetValueBStart() const noexcept { return valueBStart_; }
+    void SetValueBStart(std::int32_t v) noexcept { valueBStart_ = v; }
+    std::int32_t GetCounterValue() const noexcept { return counterValue_; }
+    void ClearSuppressFlag() noexcept { suppressFlag_ = false; }
+    bool SideOneHasLive30008() const;
+    bool SideTwoHasLive30008() const;
+    // The engine's wake-up message: fills the class-wide status handler table.
+    void BindStatusHandlers();
+    bool HasUnit(int index) const;
+    // The battle's "type" of an item row (its group) and its look flag; 0
+    // without a row.
+    static std::uint16_t ItemType(const CItemRow* row) noexcept;
+    static std::uint8_t LookFlag(const CItemRow* row) noexcept;
+    // Builds the unit view of a record at its view slot, with its overlay.
+    void StoreUnit(const TBattleUnit& unit);
+    void RefreshUnitLook(int index, bool keepBright);
+
+    // Read-only views of the state, for the battle's neighbours and tests.
+    std::int32_t GetPlayerSide() const noexcept { return playerSide_; }
+    std::int32_t GetCurrentRound() const noexcept { return currentRound_; }
+    std::int32_t GetLastRound() const noexcept { return lastRound_; }
+    std::int32_t GetPendingHolds() const noexcept { return pendingHolds_; }
+    std::int32_t GetIdleSeconds() const noexcept { return idleSeconds_; }
+    std::int32_t GetCountdownSeconds() const noexcept { return countdownSeconds_; }
+    float GetCountdownLimit() const noexcept { return countdownLimit_; }
+    bool IsIntroDone() const noexcept { return introDone_; }
+    bool IsResultReceived() const noexcept { return resultReceived_; }
+    bool IsResultShown() const noexcept { return resultShown_; }
+    bool IsReplaying() const noexcept { return replaying_; }
+    bool IsLocalPlayback() const noexcept { return localPlayback_; }
+    const std::vector<TBattleAction>& GetActionQueue() const noexcept { return actionQueue_; }
+    const std::vector<TBattleAction>& GetActionHistory() const noexcept { return actionHistory_; }
+    const std::vector<std::string>& GetRequestedAssets() const noexcept { return requestedAssets_; }
+    const std::vector<std::string>& GetReadyAssets() const noexcept { return readyAssets_; }
+    const std::string& GetKeptSideText() const noexcept { return keptSideText_; }
+    const std::string& GetStartSidesText() const noexcept { return startSidesText_; }
+    const std::string& GetMessageLog() const noexcept { return messageLog_; }
+    const TSlotAfterState& GetSlotAfterState(int index) const;
+    const std::array<std::int32_t, kViewCount>& GetWireSlotToView() const noexcept { return wireSlotToView_; }
+    CBattleSlotHud* GetSlotHud(int index) const;
+
+    // --- Module 10 messages (CBattleControllerMessages.cpp) --------------
+    // Every reader of a module 10 record takes the message's reader at the
+    // record's first field and leaves it after the record.
+    //
+    // Reads one unit list; with apply the units are built. The list's raw
+    // text (count byte included); nothing when the payload is empty or ended,
+    // or when an applied list met a slot outside 1..10 (its remaining
+    // records are still read past).
+    std::optional<std::string> ParseSide(CPacketReader& reader, bool apply);
+    bool CollectAppearanceAssets(const CDataTable12Row* row);
+    bool CollectAppearanceAssetsById(std::int32_t id);
+    void RequestBattleAssets();
+    void SendChoice(std::uint8_t choice);
+
+    // --- Screen binding and widgets (CBattleControllerScreen.cpp) --------
+    void ShowNotice(bool on);
+    void FadeSceneColor(float r, float g, float b, float a);
+    void SetProgressValue(std::int32_t v);
+    void SetCounter(std::int32_t v);
+    // Shows or hides the battle screen and tells its neighbours.
+    void SetBattleShown(bool shown);
+    engine::Color GetSceneColor() const noexcept { return sceneColor_; }
+
+    // The fields of an action or look row (design table 12) the battle reads.
+    struct TActionRow {
+        std::uint16_t groupId = 0;
+        std::uint8_t effectType = 0;
+        std::uint8_t markTargets = 0;
+        std::uint8_t rowType = 0;
+        std::span<const std::uint16_t> idList;  // the row's effect ids, 1..5
+        std::uint16_t altEffectId = 0;
+        std::uint16_t effectId = 0;
+        std::uint16_t noticeId = 0;
+    };
+    static TActionRow ActionRowOf(const CDataTable12Row& row);
+    static const CDataTable12Row* FindActionRow(std::int32_t id);
+    static constexpr std::string_view kBadSlotText = "battle: slot out of range: ";
+
+    // --- Bundle arrival (CBattleControllerBundles.cpp) --------------------
+
+    // Hits, actions, results, result panel, entry points
+
+    // Figure callbacks (completed by the controller's own files)
+    // The acting figures report their hits and their end here. Until the
+    // controller's playback is in, these calls are only recorded (one line
+    // per call, see GetFigureCalls). The figures' calls of SetPlaybackEnabled,
+    // RefreshUnitLook and FadeSceneColor are recorded too.
+    void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void RevealPendingState(int index);
+    void ShakeRoot();
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+
+    // Effect group callbacks (completed by the controller's own files)
+    // The effect table tells the battle a group ended; so far the key is
+    // recorded and logged, nothing waits on it yet.
+    void OnEffectGroupEnded(std::string_view key);
+    const std::vector<std::string>& GetEndedEffectGroups() const noexcept { return endedEffectGroups_; }
+    // The playback speed (speedMode); 2: effects run at double speed.
+    std::int32_t GetPlaybackMode() const noexcept { return speedMode_; }
+    void SetPlaybackMode(std::int32_t mode) noexcept { speedMode_ = mode; }
+    // A unit of type 30008 with hit points left stands on view slots 1 to 5 / 6 to 10.
+    bool FirstSideHasUnit30008() const;
+    bool SecondSideHasUnit30008() const;
+    // End of the effect group callbacks.
+
 protected:
     void Awake() override;
 
 private:
+    void ApplyUnit(const TBattleUnit& unit);
+    // The bodies of SetPlaybackEnabled, RefreshUnitLook and FadeSceneColor,
+    // for the controller's own calls (the public ones also record the call).
+    void EndHold(bool resume);
+    void ApplyUnitLook(int index, bool keepBright);
+    void ApplySceneColor(float r, float g, float b, float a);
+
+    // Class-wide: the twelve status handlers, bound at wake-up.
+    static std::array<StatusHandler, kStatusCount>& StatusHandlers();
+
+    // Fields in the order of the battle's data model.
+    std::array<std::int32_t, kViewCount> wireSlotToView_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    std::array<std::int32_t, kViewCount> viewSlotToHud_{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     engine::Ref<engine::GameObject> battleRoot_;
-    engine::Ref<CLineupPanel> lineupPanel_;
-    std::int32_t battleType_ = 0;
+    engine::Ref<engine::GameObject> sceneHolder_;
+    engine::Ref<engine::GameObject> sceneObject_;
+    engine::Ref<UISprite> sceneTint_;
+    engine::Color sceneColor_{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Ref<CImageButton> skipButton_;
+    std::array<std::unique_ptr<CBattleSlotHud>, kViewCount> slotHuds_;
+    engine::Ref<UILabel> roundLabel_;
+    engine::Ref<UILabel> roundNumberLabel_;
+    engine::Ref<engine::GameObject> resultRoot_;
+    engine::Ref<engine::GameObject> resultPanel_;
+    engine::Ref<engine::GameObject> resultExtra_;
+    engine::Ref<engine::GameObject> resultGroupA_;
+    engine::Ref<engine::GameObject> resultGroupA1_;
+    engine::Ref<engine::GameObject> resultGroupA2_;
+    engine::Ref<engine::GameObject> resultGroupA3_;
+    engine::Ref<engine::GameObject> resultGroupB_;
+    engine::Ref<engine::GameObject> resultGroupB1_;
+    engine::Ref<engine::GameObject> resultGroupB2_;
+    engine::Ref<engine::GameObject> resultGroupB3_;
+    engine::Ref<engine::Component> resultListView_;
+    engine::Ref<engine::Component> resultListItem_;
+    engine::Ref<engine::GameObject> resultListItemObject_;
+    engine::Ref<engine::GameObject> resultStatsRoot_;
+    engine::Ref<UISlider> resultStatsBar_;
+    std::array<engine::Ref<engine::GameObject>, 8> resultStats_;  // resultStats1 .. resultStats8
+    engine::Ref<engine::GameObject> resultBonusRoot_;
+    engine::Ref<engine::GameObject> resultBonus1_;
+    engine::Ref<engine::GameObject> resultBonus2_;
+    std::uint8_t resultFlag_ = 0;
+    std::int32_t expAtStart_ = 0;
+    std::vector<std::uint16_t> resultItems_;
+    std::vector<TRewardEntry> resultList2_;
+    std::vector<engine::Ref<engine::GameObject>> resultList3_;  // copies of the reward row
+    std::vector<engine::Ref<engine::GameObject>> resultList4_;  // every reward row shown
+    engine::Ref<UISprite> resultBanner_;
+    engine::Ref<CImageButton> replayButton_;
+    engine::Ref<CImageButton> resultCloseButton_;
+    engine::Ref<CImageButton> phaseToggleButton_;
     std::array<std::unique_ptr<CBattleUnitView>, kViewCount> unitViews_;
-    std::vector<std::string> requestedModels_;
-    std::vector<std::string> kind4Models_;
-    std::vector<std::string> models_;
-    bool bossMode_ = false;
+    std::array<TSlotAfterState, kViewCount> slotAfterState_{};
+    std::int32_t lastRound_ = 1;
+    std::int32_t currentRound_ = 0;
+    std::vector<std::int32_t> actingViews_;
+    std::vector<std::int32_t> targetViews_;
+    std::int32_t phase_ = 0;
+    std::int32_t speedMode_ = 1;
+    std::string lastReadyMessage_;
+    std::int32_t idleSeconds_ = 0;
+    bool playEnabled_ = true;
+    std::int32_t pendingHolds_ = 0;
+    bool effectPlaying_ = false;
+    bool effectAllowed_ = true;
+    std::string actionEffectName_;
+    bool resultPending_ = false;
+    std::string musicBeforeBattle_;
+    std::string roundLabelPrefix_;
+    std::int16_t sceneId_ = 0;
+    bool resultShown_ = false;
+    std::vector<std::string> neededEffectIds_;
+    std::vector<std::string> neededEffectNames_;
+    std::vector<std::string> neededSoundIds_;
+    std::vector<TBattleAction> actionQueue_;
+    std::vector<TBattleAction> actionHistory_;
+    std::string startSidesText_;
+    std::map<std::int32_t, std::int32_t> roundValues1_;
+    std::map<std::int32_t, std::int32_t> roundValues2_;
+    std::map<std::int32_t, std::int32_t> roundValues3_;
+    std::map<std::int32_t, std::string> roundSidesText_;
+    std::map<std::int32_t, std::string> actionSidesText_;
+    std::string keptSideText_;
+    std::map<std::int32_t, std::string> roundTexts1_;
+    std::map<std::int32_t, std::string> roundTexts2_;
+    std::map<std::int32_t, std::string> roundTexts3_;
+    std::map<std::int32_t, std::string> roundTexts4_;
+    std::vector<std::string> requestedAssets_;
+    std::vector<std::string> loadedEffectNames_;
+    std::vector<std::string> readyAssets_;
+    engine::Ref<engine::GameObject> noticeObject_;
+    std::string noticeKey_;
+    bool keptSideHasUnits_ = false;
+    std::int32_t skipRound_ = 0;
+    engine::Ref<engine::GameObject> progressRoot_;
+    engine::Ref<UISlider> progressBar_;
+    engine::Ref<UILabel> progressLabel_;
+    std::int32_t progressValue_ = 0;
+    std::int32_t progressMax_ = 0;
+    std::int32_t valueA_ = 0;
+    std::int32_t valueAStart_ = 0;
+    std::int32_t valueAFinal_ = 0;
+    std::int32_t progressFinal_ = 0;
+    std::int32_t valueC_ = 0;
+    std::int32_t valueCStart_ = 0;
+    std::int32_t valueB_ = 0;
+    std::int32_t valueBStart_ = 0;
+    std::int32_t valueBFinal_ = 0;
+    std::int32_t valueCFinal_ = 0;
+    std::uint8_t battleType_ = 0;
+    engine::Ref<engine::GameObject> introRoot_;
+    engine::Ref<engine::GameObject> introPartA_;
+    engine::Ref<engine::GameObject> introPartB_;
+    std::int32_t counterMax_ = 0;
+    std::int32_t counterValue_ = 0;
+    engine::Ref<engine::GameObject> counterRoot_;
+    engine::Ref<UILabel> counterValueLabel_;
+    engine::Ref<UILabel> counterMaxLabel_;
+    engine::Ref<UILabel> counterSeparator_;
+    std::unique_ptr<CBattleUnitView> summonView_;
+    std::int32_t playerSide_ = 1;
+    bool markBoss_ = false;
     std::int32_t bossTypeId_ = 0;
+    engine::Ref<engine::GameObject> gaugeARoot_;
+    engine::Ref<UISprite> gaugeAFill_;
+    engine::Ref<UILabel> gaugeALabel_;
+    engine::Ref<engine::GameObject> gaugeBRoot_;
+    engine::Ref<UISprite> gaugeBFill_;
+    engine::Ref<UILabel> gaugeBLabel_;
+    engine::Ref<engine::GameObject> gaugeBMarker_;
+    engine::Ref<UILabel> gaugeBText_;
+    bool battleShownFlag_ = false;
+    std::int32_t pendingPopupLeft_ = 0;
+    std::int32_t pendingPopupRight_ = 0;
+    std::int32_t showResultGroupB_ = 0;
+    float resultGroupBY_ = 0.0f;
+    std::int64_t lastClockSample_ = 0;  // wall clock, Unix milliseconds
+    std::uint8_t lastClockSecond_ = 0;
+    std::int32_t countdownSeconds_ = 0;
+    float countdownLimit_ = 10.0f;
+    std::int32_t pendingModule19Value_ = 0;
+    bool resultReceived_ = false;
+    bool introDone_ = false;
+    std::int16_t currentSceneGroup_ = 0;
+    const CDataTable12Row* currentActionRow_ = nullptr;
+    TTargetResults targetResults_;
+    bool outcomeFlag_ = false;
+    bool replaying_ = false;
+    std::string messageLog_;
+    bool localPlayback_ = false;
+    std::string windowAfterBattle_;
+    std::vector<std::int32_t> skipTargets_;
+    bool autoClose_ = false;
+    float autoCloseDelay_ = 1.0f;
+    bool suppressFlag_ = false;
+    engine::Ref<CLineupPanel> lineupPanel_;
+
+    // The unit views' own bookkeeping.
+    std::vector<std::string> kind4Models_;
     engine::Ref<UILabel> leftTotalLabel_;
     engine::Ref<UISprite> leftTotalBar_;
     engine::Ref<UILabel> rightTotalLabel_;
@@ -127,4 +467,8 @@ private:
     std::string battleSoundName_;
     std::uint8_t startFlag_ = 0;
     bool startRequested_ = false;
+    // Figure callbacks
+    std::vector<std::string> figureCalls_;
+    // Effect group callbacks' state.
+    std::vector<std::string> endedEffectGroups_;
 };

@@ -15,6 +15,7 @@
 class CAccountSettings;
 class CClientConfig;
 class CDataTable02;
+class CDialogueWindow;
 class CEventManager;
 class CInventory;
 class CMainController;
@@ -86,6 +87,8 @@ public:
     static CWindowHost* GetWindowHost();
     // The window host's registry; none without a host.
     static CWindowRegistry* GetWindowRegistry();
+    // The hub's dialogue line window; none without hub or window.
+    static CDialogueWindow* GetDialogueWindow();
     // The hub's status window; none without hub or window.
     static CStatusWindow* GetStatusWindow();
     // The window depth stack's push and pop, and the panel registry's

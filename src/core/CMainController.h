@@ -43,6 +43,7 @@ class CModule24Controller;
 class CModule37Controller;
 class CModule40Controller;
 class CDisconnectHandler;
+class CTextSpeedSetting;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -91,6 +92,7 @@ public:
         Module39IdList,
         NoticeSwitches,
         DisconnectHandler,
+        TextSpeedSetting,
         Count
     };
 
@@ -226,6 +228,10 @@ public:
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     CDisconnectHandler* GetDisconnectHandler() const {
         return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);
+    }
+    // The dialogue text speed, made during the start-up; none before it.
+    CTextSpeedSetting* GetTextSpeedSetting() const {
+        return parts_.Get<CTextSpeedSetting>(EPart::TextSpeedSetting);
     }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.

@@ -20,6 +20,7 @@ class CAssetRequestList;
 class CAssetStore;
 class CBattleController;
 class CClickBlocker;
+class CClipTable;
 class CConfirmDialog;
 class CDragListScreen;
 class CGroupDetailWindow;
@@ -31,7 +32,9 @@ class CLayoutGridPanel;
 class CLoadingController;
 class CNamedObjectRegistry;
 class CMarkerLayer;
-class CAnimationHost;
+class CAnimPopupPlayer;
+class CSceneActionRelay;
+class CSceneBuilder;
 class CEffectSpot;
 class CEventNoticeSlots;
 class CGameResultReporter;
@@ -127,7 +130,7 @@ public:
         EffectSpot,
         ModelViewer,
         MiniGamePanel,
-        AnimationHost,
+        AnimPopupPlayer,
         GameResultReporter,
         Module27Window,
         Module3Sub91Window,
@@ -139,6 +142,8 @@ public:
         GuideOverlay,
         Module17ItemWindow,
         UiClickSounds,
+        DialogueWindow,
+        SceneActionRelay,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -181,6 +186,13 @@ public:
     static constexpr int kCursorLayersRow = 91;
     static constexpr int kGuideOverlayRow = 92;
     static constexpr int kUiClickSoundsRow = 93;
+    static constexpr int kScreenEffectsRow = 80;
+    static constexpr int kNamedObjectRegistryRow = 81;
+    static constexpr int kModelViewerRow = 82;
+    static constexpr int kDialogueWindowRow = 83;
+    static constexpr int kHintMarkerRow = 84;
+    static constexpr int kSceneActionRelayRow = 85;
+    static constexpr int kAnimPopupPlayerRow = 86;
     static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown
@@ -205,6 +217,7 @@ public:
     static constexpr int kMainWindowStateRow = 20;
     static constexpr int kPrefabSpawnerShownRow = 10;
     static constexpr int kMainWindowShownRow = 20;
+    static constexpr int kDialogueButtonsShownRow = 30;
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
@@ -333,7 +346,16 @@ public:
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
     CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
-    CAnimationHost* GetAnimationHost() const { return GetSlot<CAnimationHost>(ESlot::AnimationHost); }
+    // The animation popup player (the event engine's animation host).
+    CAnimPopupPlayer* GetAnimPopupPlayer() const { return GetSlot<CAnimPopupPlayer>(ESlot::AnimPopupPlayer); }
+    // The action relay the battle plays unit actions through (the battle's
+    // name for it is GetManager230); none before the hub made it.
+    CSceneActionRelay* GetSceneActionRelay() const { return GetSlot<CSceneActionRelay>(ESlot::SceneActionRelay); }
+    CSceneActionRelay* GetManager230() const { return GetSceneActionRelay(); }
+    // The table registry's effect group table (the scene builder); none
+    // without the main controller or its registry.
+    static CSceneBuilder* GetTableB();
+    static CSceneBuilder* GetSceneBuilder() { return GetTableB(); }
     CGameResultReporter* GetGameResultReporter() const {
         return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
     }
@@ -341,13 +363,16 @@ public:
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }
-    // Clears the animation host's counter, the named-object registry's value
-    // and the status window's level, each when present.
+    // Clears the named-object registry's value and the status window's
+    // level, each when present.
     void ResetStatusDisplays();
     // Screen-effect mode 4 with that value; nothing without screen effects.
     void SetScreenEffectMode4(std::int32_t value);
     // The start-up gate of the event engine.
     CStateRefresher* GetStateRefresher() const;
+    // The battle figures' clip table kept on the table registry's object,
+    // added and loaded there on first use; none without the registry.
+    static CClipTable* GetClipTable();
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

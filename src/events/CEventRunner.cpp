@@ -14,6 +14,7 @@
 #include "events/CSpecialActionTable.h"
 #include "events/TEventContent.h"
 #include "feedback/CWaitIndicator.h"
+#include "scenes/CNamedObjectRegistry.h"
 #include "ui/CWindowRegistry.h"
 
 namespace {
@@ -96,7 +97,7 @@ void CEventRunner::ProcessNextReported() {
                 }
     // The status window's counter sound and the named objects' sound stop here.
     // joins: CStatusWindow
-    // joins: CNamedObjectRegistry
+    if (CNamedObjectRegistry* registry = hub->GetNamedObjectRegistry()) registry->StopObjectSound();
     StartEvent(token);
 }
 

@@ -22,14 +22,14 @@
 #include "minigames/CEffectSpot.h"
 #include "minigames/CGameResultReporter.h"
 #include "minigames/CMiniGamePanel.h"
-#include "scenes/CAnimationHost.h"
+#include "scenes/CAnimPopupPlayer.h"
 #include "scenes/CHudLabel.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
 #include "services/CCommonUtil.h"
 #include "ui/CSpriteAnimRegistry.h"
 #include "ui/CSpriteFrameAnim.h"
-#include "widgets/CModelViewer.h"
+#include "scenes/CModelViewer.h"
 
 namespace {
 
@@ -145,24 +145,23 @@ std::int32_t CMessageHandlerTable::ActionRemoveModel(TEventContent& event, std::
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
     // joins: CModelViewer
-    if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->RemoveModel(event.Text1);
+    if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->StopModel(event.Text1);
     return 1;
 }
 
 bool CMessageHandlerTable::PutNamedObject(TEventContent& event, std::int32_t mode, bool findStatic,
                                           bool takeOwner) {
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (!registry) return false;
     if (registry->Contains(event.Text1)) {
         registry->Update(event, mode, true);
-        if (findStatic) registry->FindStatic(event.Text1, event.Text2);
+        if (findStatic) registry->PlayObjectSoundStatic(event.Text1, event.Text2);
     } else {
         registry->Add(event, mode, true);
     }
     hub->ResetStatusDisplays();
-    if (takeOwner) registry->SetOwner(event.Next1);
+    if (takeOwner) registry->SetPendingToken(event.Next1);
     return true;
 }
 
@@ -210,13 +209,12 @@ std::int32_t CMessageHandlerTable::ActionPlayAnimation(TEventContent& event, std
     }
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return 1;
-    // joins: CAnimationHost
-    CAnimationHost* host = hub->GetAnimationHost();
+    CAnimPopupPlayer* host = hub->GetAnimPopupPlayer();
     if (!host) return 1;
-    host->Show(event.Text1, 1);
+    host->Play(event.Text1, 1);
     if (event.Text2 != kKeyword3) return 1;
     hub->ResetStatusDisplays();
-    host->SetFollowUpEvent(event.Next1);
+    host->SetReportId(event.Next1);
     return kHandedOn;
 }
 
@@ -237,7 +235,6 @@ std::int32_t CMessageHandlerTable::ActionNamedObjectMode1(TEventContent& event, 
 std::int32_t CMessageHandlerTable::ActionHideNamedObject(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CNamedObjectRegistry
     CNamedObjectRegistry* registry = hub ? hub->GetNamedObjectRegistry() : nullptr;
     if (registry && registry->Contains(event.Text1)) registry->Hide(event);
     return 1;
@@ -312,7 +309,7 @@ std::int32_t CMessageHandlerTable::ActionShowScreenEffect(TEventContent& event, 
     CManagerHub* hub = AppGlobals::GetHub();
     // joins: CScreenEffects
     if (CScreenEffects* effects = hub ? hub->GetScreenEffects() : nullptr)
-        effects->ShowEffect(event.Text1, NextForBranch(event, branch));
+        effects->ShowPicture(event.Text1, NextForBranch(event, branch));
     return kHandedOn;
 }
 

@@ -17,7 +17,9 @@ CCursorLayers::TLayerTable& CCursorLayers::Layers() {
     return layers;
 }
 
-void CCursorLayers::ClearLayers() { Layers().clear(); }
+void CCursorLayers::ClearLayers() {
+    Layers().clear();
+}
 
 TCursorLayer* CCursorLayers::Find(std::string_view name) {
     for (auto& [key, layer] : Layers())
@@ -25,9 +27,13 @@ TCursorLayer* CCursorLayers::Find(std::string_view name) {
     return nullptr;
 }
 
-const TCursorLayer* CCursorLayers::FindLayer(std::string_view name) { return Find(name); }
+const TCursorLayer* CCursorLayers::FindLayer(std::string_view name) {
+    return Find(name);
+}
 
-void CCursorLayers::RegisterByName(std::string_view name) { Register(engine::GameObject::Find(name)); }
+void CCursorLayers::RegisterByName(std::string_view name) {
+    Register(engine::GameObject::Find(name));
+}
 
 void CCursorLayers::Register(engine::GameObject* object) {
     if (!object) return;
@@ -41,7 +47,9 @@ void CCursorLayers::Register(engine::GameObject* object) {
         object->transform()->SetParent(host->transform(), false);
         object->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, kCursorZ));
     }
-    if (Find(object->name())) throw engine::ArgumentError("a cursor of this name is registered already: " + object->name());
+    if (Find(object->name()))
+        throw engine::ArgumentError("a cursor of this name is registered already: " +
+                                    object->name());
     Layers().emplace_back(object->name(), layer);
     SetRequested(object->name(), false);
 }

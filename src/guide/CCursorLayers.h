@@ -22,7 +22,7 @@ struct TCursorLayer {
 
 class CCursorLayers : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CCursorLayers, engine::MonoBehaviour)
-public:
+  public:
     // A registered cursor sits this far in front of the UI root.
     static constexpr float kCursorZ = -70.0f;
 
@@ -44,7 +44,7 @@ public:
     static const TCursorLayer* FindLayer(std::string_view name);
     static void ClearLayers();
 
-private:
+  private:
     using TLayerTable = std::vector<std::pair<std::string, TCursorLayer>>;
     static TLayerTable& Layers();
     static TCursorLayer* Find(std::string_view name);

@@ -41,18 +41,23 @@ void HideAllAndShowMain() {
 }  // namespace
 
 void CDialogState::Log(std::string_view what, std::int32_t value) {
-    if (AppGlobals::IsGuideLogOn()) CScreenLogger::ConsoleError(fmt::format("{}{} {}", kLogPrefix, what, value));
+    if (AppGlobals::IsGuideLogOn())
+        CScreenLogger::ConsoleError(fmt::format("{}{} {}", kLogPrefix, what, value));
 }
 
 void CDialogState::SendAnswer(std::uint8_t answer) {
-    const std::string message =
-        CPacketCodec::EncodeByte(kModule) + CPacketCodec::EncodeByte(kCommand) + CPacketCodec::EncodeByte(answer);
-    if (CNetConnection* connection = AppGlobals::GetConnection()) connection->SendPacketDefault(message);
+    const std::string message = CPacketCodec::EncodeByte(kModule) +
+                                CPacketCodec::EncodeByte(kCommand) +
+                                CPacketCodec::EncodeByte(answer);
+    if (CNetConnection* connection = AppGlobals::GetConnection())
+        connection->SendPacketDefault(message);
 }
 
 void CDialogState::Clear(std::int32_t mode) {
-    if (mode == 5) gate5.Clear();
-    else if (mode == 4) gate4.Clear();
+    if (mode == 5)
+        gate5.Clear();
+    else if (mode == 4)
+        gate4.Clear();
     Log("cleared mode", mode);
 }
 
@@ -115,8 +120,10 @@ void CDialogState::ContinueAfterWindow103() {
 
 void CDialogState::RunStep(std::int32_t mode, std::int32_t step) {
     if (!owner) return;
-    if (mode == 4) RunMode4(step);
-    else if (mode == 5) RunMode5(step);
+    if (mode == 4)
+        RunMode4(step);
+    else if (mode == 5)
+        RunMode5(step);
 }
 
 void CDialogState::RunMode4(std::int32_t step) {
@@ -147,13 +154,15 @@ void CDialogState::RunMode4(std::int32_t step) {
             break;
         }
         case 5: {
-            if (CModule3Cmd103Window* window = Hub().GetModule3Cmd103Window(); window && window->IsShown())
+            if (CModule3Cmd103Window* window = Hub().GetModule3Cmd103Window();
+                window && window->IsShown())
                 window->RequestClose();
             Overlay().SetPendingStep(nullptr);
             owner->FinishFromDialog();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -166,11 +175,13 @@ void CDialogState::RunMode5(std::int32_t step) {
             overlay.ShowChoices({
                 [this] { Decline(); },
                 [this] {
-                    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->Open(kChoiceWindowA);
+                    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry())
+                        registry->Open(kChoiceWindowA);
                     Continue();
                 },
                 [this] {
-                    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->Open(kChoiceWindowB);
+                    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry())
+                        registry->Open(kChoiceWindowB);
                     Continue();
                 },
                 [this] { Continue(); },
@@ -181,6 +192,7 @@ void CDialogState::RunMode5(std::int32_t step) {
             declineSuppressed = true;
             owner->FinishFromDialog();
             break;
-        default: break;
+        default:
+            break;
     }
 }

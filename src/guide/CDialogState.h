@@ -36,7 +36,7 @@ struct TGuideGate5 {
 };
 
 class CDialogState {
-public:
+  public:
     static constexpr std::uint8_t kModule = 34;
     static constexpr std::uint8_t kCommand = 1;
     static constexpr std::uint8_t kAccept = 1;
@@ -77,7 +77,7 @@ public:
     void Continue();
     void ContinueAfterWindow103();
 
-private:
+  private:
     void RunMode4(std::int32_t step);
     void RunMode5(std::int32_t step);
     static void Log(std::string_view what, std::int32_t value);

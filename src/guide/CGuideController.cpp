@@ -48,13 +48,25 @@ T& Need(T* part, const char* what) {
     return *part;
 }
 
-CManagerHub& Hub() { return Need(AppGlobals::GetHub(), "hub"); }
-CMainWindow& MainWindow() { return Need(Hub().GetMainWindow(), "main window"); }
-CSlotListWindow& SlotList() { return Need(Hub().GetSlotListWindow(), "slot list window"); }
-CModule17ItemWindow& ItemWindow() { return Need(Hub().GetModule17ItemWindow(), "module 17 item window"); }
+CManagerHub& Hub() {
+    return Need(AppGlobals::GetHub(), "hub");
+}
+CMainWindow& MainWindow() {
+    return Need(Hub().GetMainWindow(), "main window");
+}
+CSlotListWindow& SlotList() {
+    return Need(Hub().GetSlotListWindow(), "slot list window");
+}
+CModule17ItemWindow& ItemWindow() {
+    return Need(Hub().GetModule17ItemWindow(), "module 17 item window");
+}
 
-void HideAllWindows() { Need(AppGlobals::GetWindowRegistry(), "window registry").HideAll(); }
-const std::string& Text(std::int32_t id) { return CTextManager::GetText(id); }
+void HideAllWindows() {
+    Need(AppGlobals::GetWindowRegistry(), "window registry").HideAll();
+}
+const std::string& Text(std::int32_t id) {
+    return CTextManager::GetText(id);
+}
 
 }  // namespace
 
@@ -203,7 +215,9 @@ void CGuideController::Mode3Step9(CGuideController& g) {
     window.ArmGuideWait();
 }
 
-void CGuideController::Mode3Step10(CGuideController& g) { g.Overlay().SetCaption(Text(kMode3Captions[3])); }
+void CGuideController::Mode3Step10(CGuideController& g) {
+    g.Overlay().SetCaption(Text(kMode3Captions[3]));
+}
 
 void CGuideController::Mode3Step11(CGuideController& g) {
     g.Overlay().HideMarker();
@@ -217,12 +231,15 @@ CGuideController::CGuideController() : dialogState_(std::make_unique<CDialogStat
 
 // A copy starts idle with a dialog state of its own.
 CGuideController::CGuideController(const CGuideController& other)
-    : engine::MonoBehaviour(other), guideCodes(other.guideCodes), dialogState_(std::make_unique<CDialogState>(this)) {}
+    : engine::MonoBehaviour(other),
+      guideCodes(other.guideCodes),
+      dialogState_(std::make_unique<CDialogState>(this)) {}
 
 CGuideController::~CGuideController() = default;
 
 void CGuideController::Awake() {
-    if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::GuideController, this);
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        hub->SetSlot(CManagerHub::ESlot::GuideController, this);
 }
 
 void CGuideController::Update() {
@@ -241,7 +258,9 @@ CGuideOverlay* CGuideController::GetOverlay() {
     return overlay_.get();
 }
 
-CGuideOverlay& CGuideController::Overlay() { return Need(GetOverlay(), "guide overlay"); }
+CGuideOverlay& CGuideController::Overlay() {
+    return Need(GetOverlay(), "guide overlay");
+}
 
 void CGuideController::ArmInput(std::int32_t bindingId) {
     CUiBinding::GuideRestricted = true;
@@ -262,7 +281,8 @@ void CGuideController::AllowObject(engine::GameObject* object) {
 
 bool CGuideController::IsAllowed(const engine::GameObject* object) const {
     if (!object) return false;
-    return std::any_of(allowed_.begin(), allowed_.end(), [object](const auto& ref) { return ref.get() == object; });
+    return std::any_of(allowed_.begin(), allowed_.end(),
+                       [object](const auto& ref) { return ref.get() == object; });
 }
 
 void CGuideController::AdvanceStep() {
@@ -291,10 +311,13 @@ void CGuideController::RunStep() {
             break;
         case 4:
         case 5:
-            if (dialogState_) dialogState_->RunStep(mode_, step_);
-            else Finish();
+            if (dialogState_)
+                dialogState_->RunStep(mode_, step_);
+            else
+                Finish();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -374,7 +397,8 @@ void CGuideController::TryStartMode(std::int32_t mode) {
         return;
     }
     overlay->Show();
-    if (!overlay->GetView() && !overlay->GetPendingStep()) overlay->SetReadyCallback([this] { OnOverlayReady(); });
+    if (!overlay->GetView() && !overlay->GetPendingStep())
+        overlay->SetReadyCallback([this] { OnOverlayReady(); });
     if (overlay->GetView()) active_ = true;
 }
 
@@ -399,7 +423,8 @@ void CGuideController::CheckToken(std::string_view token) {
     const auto match = std::find(guideCodes.begin(), guideCodes.end(), code);
     if (code == 0 || match == guideCodes.end()) return;
     const std::int32_t mode = static_cast<std::int32_t>(match - guideCodes.begin()) + 1;
-    const std::int32_t item = mode == 3 ? kMode3SecondItem : kItemLessons[static_cast<std::size_t>(mode - 1)].item;
+    const std::int32_t item =
+        mode == 3 ? kMode3SecondItem : kItemLessons[static_cast<std::size_t>(mode - 1)].item;
     CInventory* inventory = AppGlobals::GetInventory();
     if (!inventory || (inventory->CountFreeSlots() == 0 && inventory->CountItem(item) == 0)) return;
 
@@ -413,12 +438,14 @@ void CGuideController::CheckToken(std::string_view token) {
         Finish();
         return;
     }
-    if (AppGlobals::IsGuideLogOn()) CScreenLogger::ConsoleError(fmt::format("{}{}", kStartLogPrefix, code));
+    if (AppGlobals::IsGuideLogOn())
+        CScreenLogger::ConsoleError(fmt::format("{}{}", kStartLogPrefix, code));
 }
 
 void CGuideController::SetServerFlags(std::uint8_t flags) {
     serverFlags_ = flags;
-    if (AppGlobals::IsGuideLogOn()) CScreenLogger::ConsoleError(fmt::format("{}{}", kFlagsLogPrefix, flags));
+    if (AppGlobals::IsGuideLogOn())
+        CScreenLogger::ConsoleError(fmt::format("{}{}", kFlagsLogPrefix, flags));
     if (dialogState_) {
         dialogState_->SetBlocked4((flags & 0x01) != 0);
         dialogState_->SetBlocked5((flags & 0x02) != 0);

@@ -21,7 +21,7 @@ class CGuideOverlay;
 
 class CGuideController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CGuideController, engine::MonoBehaviour)
-public:
+  public:
     // The item lesson ends once the guide stood idle this long.
     static constexpr float kIdleTimeout = 30.0f;
     static constexpr std::int32_t kGuideItem = 20001;
@@ -97,11 +97,11 @@ public:
     // Texts, lesson item and overlay frame of an item lesson (modes 1 and 2).
     struct TItemLesson;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     using TItemStep = void (*)(CGuideController&, const TItemLesson&);
     using TPlainStep = void (*)(CGuideController&);
     static const TItemStep kItemSteps[];

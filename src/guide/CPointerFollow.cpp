@@ -6,7 +6,9 @@
 
 ENGINE_REGISTER(CPointerFollow);
 
-void CPointerFollow::SetCamera(engine::Camera* camera) { camera_ = camera; }
+void CPointerFollow::SetCamera(engine::Camera* camera) {
+    camera_ = camera;
+}
 
 void CPointerFollow::Update() {
     engine::Camera* camera = camera_.get();

@@ -11,13 +11,13 @@ class Camera;
 
 class CPointerFollow : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CPointerFollow, engine::MonoBehaviour)
-public:
+  public:
     void SetCamera(engine::Camera* camera);
     engine::Camera* GetCamera() const noexcept { return camera_.get(); }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     engine::Ref<engine::Camera> camera_;
 };

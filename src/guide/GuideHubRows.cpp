@@ -21,19 +21,25 @@ void AddGuideController(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::GuideController, FoundOrAdded<CGuideController>(hub));
 }
 
-void AddCursorLayers(CManagerHub& hub) { hub.SetSlot(CManagerHub::ESlot::CursorLayers, FoundOrAdded<CCursorLayers>(hub)); }
+void AddCursorLayers(CManagerHub& hub) {
+    hub.SetSlot(CManagerHub::ESlot::CursorLayers, FoundOrAdded<CCursorLayers>(hub));
+}
 
-void AddGuideOverlay(CManagerHub& hub) { hub.SetSlot(CManagerHub::ESlot::GuideOverlay, FoundOrAdded<CGuideOverlay>(hub)); }
+void AddGuideOverlay(CManagerHub& hub) {
+    hub.SetSlot(CManagerHub::ESlot::GuideOverlay, FoundOrAdded<CGuideOverlay>(hub));
+}
 
 void AddUiClickSounds(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::UiClickSounds, FoundOrAdded<CUiClickSounds>(hub));
 }
 
 [[maybe_unused]] const bool kRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kGuideControllerRow, "guide controller", &AddGuideController}),
+    CManagerHub::AddCreationRow(
+        {CManagerHub::kGuideControllerRow, "guide controller", &AddGuideController}),
     CManagerHub::AddCreationRow({CManagerHub::kCursorLayersRow, "cursor layers", &AddCursorLayers}),
     CManagerHub::AddCreationRow({CManagerHub::kGuideOverlayRow, "guide overlay", &AddGuideOverlay}),
-    CManagerHub::AddCreationRow({CManagerHub::kUiClickSoundsRow, "click sounds", &AddUiClickSounds}),
+    CManagerHub::AddCreationRow(
+        {CManagerHub::kUiClickSoundsRow, "click sounds", &AddUiClickSounds}),
 };
 
 }  // namespace

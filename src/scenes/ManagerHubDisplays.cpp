@@ -1,22 +1,20 @@
 // The hub's operations on the scene displays that events drive: the status
-// displays' reset and the screen effects' mode 4.
+// displays' reset and the screen effects' kind 4.
 
 #include "core/CManagerHub.h"
-#include "scenes/CAnimationHost.h"
+#include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/status/CStatusWindow.h"
 
 void CManagerHub::ResetStatusDisplays() {
-    // joins: CAnimationHost
-    if (CAnimationHost* host = GetAnimationHost()) host->ClearCounter();
-    // joins: CNamedObjectRegistry
-    if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->ClearValue();
+    // The animation popup player keeps no counter to clear.
+    if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->SetPendingToken(0);
+    if (CDialogueWindow* dialogue = GetSlot<CDialogueWindow>(ESlot::DialogueWindow)) dialogue->SetToken(0);
     // joins: CStatusWindow
     if (CStatusWindow* status = GetStatusWindow()) status->SetLevel(0);
 }
 
 void CManagerHub::SetScreenEffectMode4(std::int32_t value) {
-    // joins: CScreenEffects
-    if (CScreenEffects* effects = GetScreenEffects()) effects->SetMode4(value);
+    if (CScreenEffects* effects = GetScreenEffects()) effects->SetMode(4, value);
 }

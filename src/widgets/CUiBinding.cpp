@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/sound/CUiClickSounds.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
@@ -17,14 +18,14 @@
 #include "events/CEventToken.h"
 #include "guide/CCursorLayers.h"
 #include "guide/CGuideController.h"
-#include "assets/sound/CUiClickSounds.h"
 #include "toolkit/UISprite.h"
 #include "toolkit/UIWidget.h"
 #include "ui/CImageButton.h"
 #include "widgets/CUiEventSource.h"
 
 ENGINE_REGISTER(CUiBinding);
-ENGINE_RESET_SLOTS("UI binding guide target", CUiBinding::GuideRestricted, CUiBinding::GuideTargetId)
+ENGINE_RESET_SLOTS("UI binding guide target", CUiBinding::GuideRestricted,
+                   CUiBinding::GuideTargetId)
 
 namespace {
 
@@ -49,7 +50,9 @@ std::string Warning(const engine::GameObject* go, std::string_view text, const s
 
 }  // namespace
 
-CEventManager* CUiBinding::GetEventManager() { return AppGlobals::GetUIManager(); }
+CEventManager* CUiBinding::GetEventManager() {
+    return AppGlobals::GetUIManager();
+}
 
 bool CUiBinding::InMainPlay() {
     CManagerHub* hub = AppGlobals::GetHub();
@@ -78,9 +81,11 @@ void CUiBinding::Setup(std::int32_t) {
         if (child) {
             float width = 0.0f;
             float height = 0.0f;
-            if (UISprite* sprite = child->GetComponent<UISprite>(); sprite && SpritePixelSize(*sprite, width, height)) {
+            if (UISprite* sprite = child->GetComponent<UISprite>();
+                sprite && SpritePixelSize(*sprite, width, height)) {
                 engine::BoxCollider* box = GetComponent<engine::BoxCollider>();
-                if (!box) throw engine::NullReferenceError("the binding's object has no box collider");
+                if (!box)
+                    throw engine::NullReferenceError("the binding's object has no box collider");
                 box->set_size(engine::Vector3(width, height, 0.0f));
             }
         }
@@ -88,9 +93,12 @@ void CUiBinding::Setup(std::int32_t) {
         if (CUiEventSource* l = listener_) {
             // Handlers call through the virtual operations, so a subclass's
             // overrides are what the listener reaches.
-            if (!l->GetActivateHandler()) l->SetActivateHandler([this](engine::GameObject* go) { OnActivate(go); });
-            if (!l->GetPressHandler()) l->SetPressHandler([this](engine::GameObject* go) { OnPress(go); });
-            if (!l->GetReleaseHandler()) l->SetReleaseHandler([this](engine::GameObject* go) { OnRelease(go); });
+            if (!l->GetActivateHandler())
+                l->SetActivateHandler([this](engine::GameObject* go) { OnActivate(go); });
+            if (!l->GetPressHandler())
+                l->SetPressHandler([this](engine::GameObject* go) { OnPress(go); });
+            if (!l->GetReleaseHandler())
+                l->SetReleaseHandler([this](engine::GameObject* go) { OnRelease(go); });
             if (!l->GetClickSoundHandler())
                 l->SetClickSoundHandler([this](engine::GameObject* go) { OnClickSound(go); });
         }
@@ -110,8 +118,8 @@ void CUiBinding::OnActivate(engine::GameObject*) {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub || hub->GetGameState() != CManagerHub::kStateMainPlay) return;
     // A hit the image button's transparent-pixel filter dropped is no click.
-    if (auto* button = dynamic_cast<CImageButton*>(listener_); button && button->IsAlphaTestOn() &&
-                                                                 !button->GetLastHitOpaque())
+    if (auto* button = dynamic_cast<CImageButton*>(listener_);
+        button && button->IsAlphaTestOn() && !button->GetLastHitOpaque())
         return;
     if (GuideRestricted) {
         if (id_ != GuideTargetId) return;
@@ -123,16 +131,22 @@ void CUiBinding::OnActivate(engine::GameObject*) {
     CEventManager* manager = GetEventManager();
     if (!manager) return;
     switch (manager->GetEditorDockMode()) {
-        case 0: manager->RunEventToken(CEventToken::Make(id_)); break;
-        case 1: manager->SelectEventChain(id_, gameObject()); break;
-        default: break;
+        case 0:
+            manager->RunEventToken(CEventToken::Make(id_));
+            break;
+        case 1:
+            manager->SelectEventChain(id_, gameObject());
+            break;
+        default:
+            break;
     }
 }
 
 void CUiBinding::ApplyHeld(bool held) {
     if (name_.starts_with(kCursorPrefix) || gameObject()->name().starts_with(kCursorPrefix))
         if (CManagerHub* hub = AppGlobals::GetHub())
-            if (CCursorLayers* cursors = hub->GetCursorLayers()) cursors->SetRequested(kCursorName, held);
+            if (CCursorLayers* cursors = hub->GetCursorLayers())
+                cursors->SetRequested(kCursorName, held);
     if (auto* button = dynamic_cast<CImageButton*>(listener_))
         if (auto* mark = dynamic_cast<engine::GameObject*>(button->GetUserObject());
             mark && mark->name() == kPressedMarkName)
@@ -140,12 +154,16 @@ void CUiBinding::ApplyHeld(bool held) {
 }
 
 void CUiBinding::OnPress(engine::GameObject*) {
-    if (auto* button = dynamic_cast<CImageButton*>(listener_); button && !button->GetPressFeedback()) return;
+    if (auto* button = dynamic_cast<CImageButton*>(listener_);
+        button && !button->GetPressFeedback())
+        return;
     if (!InMainPlay()) return;
     ApplyHeld(true);
 }
 
-void CUiBinding::OnRelease(engine::GameObject*) { ApplyHeld(false); }
+void CUiBinding::OnRelease(engine::GameObject*) {
+    ApplyHeld(false);
+}
 
 void CUiBinding::OnClickSound(engine::GameObject*) {
     if (!InMainPlay() || !engine::Input::GetMouseButtonUp(0)) return;

@@ -18,7 +18,7 @@ class UIWidget;
 
 class CUiBinding : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CUiBinding, engine::MonoBehaviour)
-public:
+  public:
     // The visual child whose sprite sizes the collider and whose widget the
     // binding drives.
     static constexpr std::string_view kChildName = "Visual";
@@ -62,10 +62,10 @@ public:
     virtual void OnRelease(engine::GameObject* source);
     virtual void OnClickSound(engine::GameObject* source);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void ApplyHeld(bool held);
     static bool InMainPlay();
 

@@ -11,7 +11,7 @@ class GameObject;
 }
 
 class CUiEventSource {
-public:
+  public:
     using Handler = std::function<void(engine::GameObject* source)>;
 
     virtual ~CUiEventSource() = default;

@@ -182,14 +182,15 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              e.Text2 = "smoke";
          },
          1, 1, [&] { EXPECT_EQ(effects->GetPlayedNames().size(), 1u); }},
-        {"model", 212, [](TEventContent&) {}, 1, -1, [&] { EXPECT_EQ(models->GetShownEvents().size(), 1u); }},
+        {"model", 212, [](TEventContent& e) { e.Text1 = "dragon"; }, 1, -1,
+         [&] { EXPECT_TRUE(models->HasEntry("dragon")); }},
         {"remove model", 90, [](TEventContent& e) { e.Text1 = "dragon"; }, 1, 1,
-         [&] { EXPECT_EQ(models->GetRemovedTexts(), std::vector<std::string>{"dragon"}); }},
+         [&] { EXPECT_FALSE(models->HasEntry("dragon")); }},
         {"named object added with mode 4", 213, [](TEventContent& e) { e.Text1 = "door"; }, 1, -1,
          [&] {
              ASSERT_NE(named->Find("door"), nullptr);
              EXPECT_EQ(named->Find("door")->mode, 4);
-             EXPECT_TRUE(named->GetStaticLookups().empty()) << "no static look-up for a new object";
+             EXPECT_TRUE(named->GetObjectSoundName().empty()) << "no object sound for a new object";
          }},
         {"named object changed with mode 1 takes Next1", 218,
          [](TEventContent& e) {
@@ -199,12 +200,12 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          1, -1,
          [&] {
-             EXPECT_EQ(named->Find("door")->mode, 1);
-             EXPECT_EQ(named->GetStaticLookups(), std::vector<std::string>{"door/frame"});
-             EXPECT_EQ(named->GetOwner(), 55);
+             EXPECT_EQ(named->Find("door")->mode, 4) << "its prefab is still loading: the change waits";
+             EXPECT_EQ(named->GetObjectSoundName(), "obj_door_frame");
+             EXPECT_EQ(named->GetPendingToken(), 55);
          }},
         {"hide a held named object", 219, [](TEventContent& e) { e.Text1 = "door"; }, 1, 1,
-         [&] { EXPECT_EQ(named->Find("door")->mode, 0); }},
+         [&] { EXPECT_FALSE(named->Find("door")->visible); }},
         {"named object mode 8", 43, [](TEventContent& e) { e.Text1 = "gate"; }, 1, -1,
          [&] { EXPECT_EQ(named->Find("gate")->mode, 8); }},
         {"screen effect mode 4 with the branch's successor", 214,
@@ -212,7 +213,11 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              e.Next1 = 5;
              e.Next2 = 6;
          },
-         2, -1, [&] { EXPECT_EQ(screenEffects->GetMode4Value(), 6); }},
+         2, -1,
+         [&] {
+             EXPECT_EQ(screenEffects->GetPendingToken(), 6);
+             EXPECT_TRUE(screenEffects->GetState());
+         }},
         {"screen effect with the branch's successor", 41,
          [](TEventContent& e) {
              e.Text1 = "flash";
@@ -220,8 +225,7 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          3, -1,
          [&] {
-             ASSERT_EQ(screenEffects->GetRequestedEffects().size(), 1u);
-             EXPECT_EQ(screenEffects->GetRequestedEffects()[0].followUp, 71);
+             EXPECT_EQ(screenEffects->GetPendingToken(), 71) << "the picture's bundle is asked for";
          }},
         {"mini-game by number", 215,
          [](TEventContent& e) {
@@ -243,11 +247,15 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          1, -1,
          [&] {
-             EXPECT_EQ(animations->GetRequestedNames(), std::vector<std::string>{"fanfare"});
-             EXPECT_EQ(animations->GetFollowUpEvent(), 66);
+             EXPECT_TRUE(animations->Contains("fanfare"));
+             EXPECT_EQ(animations->CachedCount(), 1u);
+             EXPECT_EQ(animations->GetReportId(), 66);
          }},
         {"animation host without keyword 3 goes on", 217, [](TEventContent& e) { e.Text1 = "confetti"; }, 1, 1,
-         [&] { EXPECT_EQ(animations->GetRequestedNames().size(), 2u); }},
+         [&] {
+             EXPECT_TRUE(animations->Contains("confetti"));
+             EXPECT_EQ(animations->CachedCount(), 2u);
+         }},
     };
     std::int32_t id = 500;
     for (const Case& c : cases) {
@@ -270,7 +278,7 @@ TEST_F(EventActionsTest, ARegisteredSpriteAnimationPlaysEvenWithKeyword3) {
     e.ParamA = 2;
     EXPECT_EQ(Action(217, e), 1);
     EXPECT_TRUE(anim->IsPlaying());
-    EXPECT_TRUE(animations->GetRequestedNames().empty());
+    EXPECT_EQ(animations->CachedCount(), 0u);
 }
 
 TEST_F(EventActionsTest, TheSlotListActionNotesTheListAndFailsOnANonNumber) {

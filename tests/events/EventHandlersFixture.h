@@ -23,7 +23,7 @@
 #include "minigames/CGameResultReporter.h"
 #include "minigames/CMiniGamePanel.h"
 #include "player/PlayerFixture.h"
-#include "scenes/CAnimationHost.h"
+#include "scenes/CAnimPopupPlayer.h"
 #include "scenes/CHudLabel.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "widgets/CPrefabSpawnEntry.h"
@@ -35,7 +35,7 @@
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/notices/CEventNoticeSlots.h"
 #include "screens/status/CStatusWindow.h"
-#include "widgets/CModelViewer.h"
+#include "scenes/CModelViewer.h"
 
 class EventHandlersFixture : public PlayerFixture {
 protected:
@@ -68,7 +68,7 @@ protected:
         models = h->AddComponent<CModelViewer>();
         named = h->AddComponent<CNamedObjectRegistry>();
         games = h->AddComponent<CMiniGamePanel>();
-        animations = h->AddComponent<CAnimationHost>();
+        animations = h->AddComponent<CAnimPopupPlayer>();
         reporter = h->AddComponent<CGameResultReporter>();
         screenEffects = h->AddComponent<CScreenEffects>();
         module27 = h->AddComponent<CModule27Window>();
@@ -122,7 +122,7 @@ protected:
     CModelViewer* models = nullptr;
     CNamedObjectRegistry* named = nullptr;
     CMiniGamePanel* games = nullptr;
-    CAnimationHost* animations = nullptr;
+    CAnimPopupPlayer* animations = nullptr;
     CGameResultReporter* reporter = nullptr;
     CScreenEffects* screenEffects = nullptr;
     CModule27Window* module27 = nullptr;

@@ -23,7 +23,7 @@ using engine::GameObject;
 namespace {
 
 class CursorLayersTest : public testing_support::WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         AppGlobals::Clear();
         host = GameObject::Create("UI Root")->AddComponent<CWindowHost>();
@@ -94,7 +94,8 @@ TEST_F(CursorLayersTest, UnknownNamesChangeNothingAndANameRegistersOnce) {
 
 TEST_F(CursorLayersTest, WhileTheEditorIsDockedInModeOneARequestHidesTheCursor) {
     GameObject* cursor = MakeCursor("Hand", 3);
-    auto* manager = GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+    auto* manager =
+        GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
     Frame();
     manager->gameObject()->AddComponent<CEventEditorPanel>()->SetDock(1);
     ASSERT_TRUE(AppGlobals::IsUIModeOne());

@@ -8,25 +8,29 @@
 
 #include <algorithm>
 
-#include "GuideFixture.h"
 #include "../core/PlayerInfoFixture.h"
+#include "GuideFixture.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/Errors.h"
 #include "net/CNetDispatcher.h"
 #include "net/CPacketReader.h"
+#include "screens/inventory/CModule17ItemWindow.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
 
 class GuideControllerTest : public GuideFixture {
-protected:
-    void Fill(std::vector<TWireSlot> slots) { inventory->OnInventoryMessage(FullList(slots, false)); }
+  protected:
+    void Fill(std::vector<TWireSlot> slots) {
+        inventory->OnInventoryMessage(FullList(slots, false));
+    }
     // Every slot free.
     void Room() { inventory->Reset(); }
     // Every one of the 50 usable slots taken; `item` in the first one.
     void FillBag(std::uint16_t item) {
         std::vector<TWireSlot> slots;
-        for (std::uint16_t n = 1; n <= 50; ++n) slots.push_back({.uniqueId = n, .itemId = n == 1 ? item : std::uint16_t(101)});
+        for (std::uint16_t n = 1; n <= 50; ++n)
+            slots.push_back({.uniqueId = n, .itemId = n == 1 ? item : std::uint16_t(101)});
         Fill(slots);
     }
     void Route(const std::string& message) {
@@ -34,7 +38,8 @@ protected:
         CNetDispatcher::Route(*connection, reader);
     }
     static std::string Module34(std::uint8_t command, std::uint8_t flags) {
-        return command == 1 ? testing_support::GuideFlagsMessage(flags) : std::string{char(34), char(command), char(flags)};
+        return command == 1 ? testing_support::GuideFlagsMessage(flags)
+                            : std::string{char(34), char(command), char(flags)};
     }
     void MakeBothDialogLessonsReady() {
         CDialogState* state = guide->GetDialogState();
@@ -71,8 +76,10 @@ TEST_F(GuideControllerTest, AReportedTokenStartsTheLessonOfItsCodeOnlyWithRoomOr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         guide->Finish();
-        if (c.bagItem) FillBag(c.bagItem);
-        else Room();
+        if (c.bagItem)
+            FillBag(c.bagItem);
+        else
+            Room();
         mc->guideSwitch = c.guideSwitch;
         guide->CheckToken(c.token);
         EXPECT_EQ(guide->GetMode(), c.mode);
@@ -171,9 +178,10 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
     Route(Module34(1, 0));
     MakeBothDialogLessonsReady();
     // The overlay's view still loading: the lesson is active once it is ready.
+    const std::filesystem::path resources = engine::Resources::root();
     engine::Resources::SetRoot(dataDir.path());
     guide->TryStartAll();
-    engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+    engine::Resources::SetRoot(resources);
     EXPECT_EQ(guide->GetMode(), 4) << "with both ready, mode 4 starts";
     EXPECT_FALSE(guide->IsActive());
     EXPECT_FALSE(state->gate5.condA);
@@ -187,7 +195,8 @@ TEST_F(GuideControllerTest, GuideFlagsThreeBlockBothDialogLessonsAndFlagsZeroFre
 
 TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTheFirst) {
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
-    LoadTexts({{CDialogState::kCaptionMode4First, "Try it"}, {CDialogState::kCaptionMode4Second, "Done"}});
+    LoadTexts({{CDialogState::kCaptionMode4First, "Try it"},
+               {CDialogState::kCaptionMode4Second, "Done"}});
     Route(Module34(1, 0));
     MakeBothDialogLessonsReady();
     guide->TryStartAll();
@@ -196,7 +205,8 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Try it");
     guide->AdvanceStep();
     ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kAccept) == 1; }, 0));
-    ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep()) << "the overlay holds the dialog's continuation";
+    ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep())
+        << "the overlay holds the dialog's continuation";
     hub->GetGuideOverlay()->GetPendingStep()();
     EXPECT_EQ(guide->GetStep(), 3);
     guide->AdvanceStep();
@@ -226,7 +236,8 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     EXPECT_EQ(SentAnswers(CDialogState::kDecline), 3);
 }
 
-TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
+TEST_F(GuideControllerTest,
+       AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
     struct Case {
         const char* name;
         std::vector<std::int32_t> slotItems;
@@ -249,7 +260,8 @@ TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanSti
         guide->ContinueOrFinish();
         EXPECT_EQ(guide->IsActive(), c.restarted);
         EXPECT_EQ(guide->GetStep(), c.restarted ? 1 : 2);
-        EXPECT_EQ(AppGlobals::inputGateOn, c.restarted) << "an end disarms the gate; a restart leaves it";
+        EXPECT_EQ(AppGlobals::inputGateOn, c.restarted)
+            << "an end disarms the gate; a restart leaves it";
     }
 
     // A held continuation waits for its release.
@@ -262,6 +274,57 @@ TEST_F(GuideControllerTest, AnInterruptedLessonRestartsOnlyWhenTheSlotListCanSti
     slotList->SetSlotItems({0});
     guide->ContinueOrFinish();
     EXPECT_EQ(guide->GetStep(), 1);
+}
+
+TEST_F(GuideControllerTest, TheThirdLessonWalksTheItemWindowsWaitsAndEndsWithTheWindowsGuideUse) {
+    auto* window = engine::GameObject::Create("ItemWindow")->AddComponent<CModule17ItemWindow>();
+    engine::GameObject* control = engine::GameObject::Create("Control");
+    window->SetControlObject(control);
+    Room();
+    guide->CheckToken(TokenOf(3));
+    ASSERT_EQ(guide->GetMode(), 3);
+
+    // Who moves the lesson on (0: the overlay's own control, else the item
+    // window's wait of that number) and what holds once the step has run.
+    struct Step {
+        std::int32_t by;
+        bool gateOn;
+        std::int32_t waitArmed;  // the wait the window holds afterwards (0: none)
+        std::int32_t selected;
+        bool cellOption;
+    };
+    const Step steps[] = {
+        {0, false, 0, 0, false},      // 1 caption
+        {0, true, 0, 0, false},       // 2 button B allowed
+        {0, true, 1, 0, false},       // 3 first wait
+        {1, false, 0, 0, false},      // 4 caption
+        {0, true, 2, 10001, true},    // 5 cells and second wait
+        {2, false, 0, 10001, true},   // 6 caption
+        {0, true, 3, 20001, true},    // 7 third wait, the guide item
+        {3, true, 4, 20001, true},    // 8 control allowed, first and fourth waits
+        {1, false, 1, 20001, false},  // 9 first wait again
+        {1, false, 4, 20001, false},  // 10 caption
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        if (s.by == 0)
+            guide->AdvanceStep();
+        else
+            window->OnGuidedUse(s.by);
+        ASSERT_EQ(guide->GetStep(), static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(AppGlobals::inputGateOn, s.gateOn);
+        if (s.waitArmed) EXPECT_TRUE(window->IsGuideWaitArmed(s.waitArmed));
+        EXPECT_EQ(window->GetSelectedItem(), s.selected);
+        EXPECT_EQ(window->GetCellOption(), s.cellOption);
+    }
+    EXPECT_TRUE(guide->IsAllowed(control));
+
+    guide->AdvanceStep();
+    EXPECT_EQ(guide->GetStep(), 11);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_FALSE(AppGlobals::inputGateOn);
+    for (std::int32_t wait = 1; wait <= 4; ++wait) EXPECT_FALSE(window->IsGuideWaitArmed(wait));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "widgets/CUiBinding.h"
 
 class GuideFixture : public PlayerFixture {
-protected:
+  protected:
     // The lesson items and one of another kind; 20003 and 30001 share a kind.
     static constexpr const char* kGuideItems = R"(4
 [{"id":20003,"name":"Lesson A","category":5},
@@ -67,7 +67,9 @@ protected:
         const engine::Vector3 p = go->transform()->position();
         Click(At(p.x, p.y));
     }
-    engine::GameObject* OverlayPart(std::string_view name) const { return hub->GetGuideOverlay()->FindPart(name); }
+    engine::GameObject* OverlayPart(std::string_view name) const {
+        return hub->GetGuideOverlay()->FindPart(name);
+    }
 
     // The lesson of that mode reported through the event manager's token path.
     std::string TokenOf(std::int32_t mode) const {
@@ -79,7 +81,7 @@ protected:
     CSlotListWindow* slotList = nullptr;
     std::shared_ptr<engine::InputSource> input = std::make_shared<engine::InputSource>();
 
-private:
+  private:
     void MakeCamera() {
         engine::GameObject* go = engine::GameObject::Create("UI Camera");
         go->transform()->set_position(engine::Vector3(0, 0, -100));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
+#include "assets/sound/CUiClickSounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "events/CEventManager.h"
 #include "screens/main/CMainWindow.h"
@@ -16,11 +17,12 @@
 namespace {
 
 class GuideWalkTest : public GuideFixture {
-protected:
+  protected:
     void SetUp() override {
         GuideFixture::SetUp();
         LoadTexts({{1900001, "Open the bag"}, {1900002, "Pick the item"}, {1900003, "Well done"}});
-        manager = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+        manager = engine::GameObject::Create(std::string(CEventManager::kObjectName))
+                      ->AddComponent<CEventManager>();
         engine::GameObject* close = engine::GameObject::Create("CloseButton");
         close->transform()->set_position(engine::Vector3(-300, 100, 0));
         close->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(80, 40, 1));
@@ -90,6 +92,8 @@ TEST_F(GuideWalkTest, TheFirstLessonLetsOnlyItsControlThroughTheGateUntilItEnds)
     EXPECT_EQ(Caption(), "Pick the item");
     ClickOn(closeButton);
     EXPECT_EQ(closeClicks, 1) << "with the gate off every press passes";
+    EXPECT_EQ(hub->GetUiClickSounds()->GetLastElement(), closeButton)
+        << "its binding asks for the click sound";
 
     ClickOn(next);
     ASSERT_EQ(guide->GetStep(), 5);

@@ -34,11 +34,13 @@ using engine::Vector3;
 namespace {
 
 class UiBindingTest : public testing_support::WorldFixture {
-protected:
+  protected:
     void SetUp() override {
         AppGlobals::Clear();
-        CScreenLogger::SetConsoleSink([this](ELogLevel, std::string_view text) { console.emplace_back(text); });
-        manager = GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+        CScreenLogger::SetConsoleSink(
+            [this](ELogLevel, std::string_view text) { console.emplace_back(text); });
+        manager = GameObject::Create(std::string(CEventManager::kObjectName))
+                      ->AddComponent<CEventManager>();
         hub = GameObject::Create("Hub")->AddComponent<CManagerHub>();
         Frame();
         std::vector<TEventContent> events(2);
@@ -70,13 +72,18 @@ protected:
         visual->transform()->SetParent(go->transform(), false);
         auto texture = std::make_shared<engine::Texture2D>(64, 32);
         auto atlas = UIAtlas::FromDescription(
-            "Atlas", R"({"texture":"t","sprites":[{"name":"s","x":3,"y":4,"w":37,"h":10}]})", texture);
+            "Atlas", R"({"texture":"t","sprites":[{"name":"s","x":3,"y":4,"w":37,"h":10}]})",
+            texture);
         UISprite* sprite = visual->AddComponent<UISprite>();
         sprite->set_atlas(atlas);
         sprite->set_spriteName("s");
     }
-    static CUiBinding* BindingOf(CImageButton* button) { return button->GetComponent<CUiBinding>(); }
-    const std::deque<std::int32_t>& Reported() const { return manager->GetRunner()->GetReportedEvents(); }
+    static CUiBinding* BindingOf(CImageButton* button) {
+        return button->GetComponent<CUiBinding>();
+    }
+    const std::deque<std::int32_t>& Reported() const {
+        return manager->GetRunner()->GetReportedEvents();
+    }
 
     CEventManager* manager = nullptr;
     CManagerHub* hub = nullptr;
@@ -91,18 +98,22 @@ TEST_F(UiBindingTest, SetUpSizesTheColliderToTheVisualSpriteOnlyWhenThereIsOne) 
     AddVisual(bare->gameObject());
     Frame();
 
-    EXPECT_EQ(plain->GetComponent<engine::BoxCollider>()->size(), Vector3(5, 5, 1)) << "no child sprite";
+    EXPECT_EQ(plain->GetComponent<engine::BoxCollider>()->size(), Vector3(5, 5, 1))
+        << "no child sprite";
     EXPECT_EQ(shown->GetComponent<engine::BoxCollider>()->size(), Vector3(37, 10, 0));
     EXPECT_EQ(BindingOf(shown)->GetName(), "Shown");
     ASSERT_NE(BindingOf(shown)->GetTarget(), nullptr) << "the visual child's widget is the target";
-    EXPECT_EQ(manager->GetBindingRegistry().count(CEventManager::MakeObjectKey(shown->gameObject())), 1u);
+    EXPECT_EQ(
+        manager->GetBindingRegistry().count(CEventManager::MakeObjectKey(shown->gameObject())), 1u);
 
     // A sprite to size by but no collider: set-up ends there, logged, with
     // no handler hooked and nothing registered.
     EXPECT_FALSE(bare->GetActivateHandler());
-    EXPECT_EQ(manager->GetBindingRegistry().count(CEventManager::MakeObjectKey(bare->gameObject())), 0u);
+    EXPECT_EQ(manager->GetBindingRegistry().count(CEventManager::MakeObjectKey(bare->gameObject())),
+              0u);
     bool warned = false;
-    for (const auto& line : console) warned |= line.find(std::string("Bare") + std::string(CUiBinding::kSetupFailed)) == 0;
+    for (const auto& line : console)
+        warned |= line.find(std::string("Bare") + std::string(CUiBinding::kSetupFailed)) == 0;
     EXPECT_TRUE(warned);
 }
 
@@ -186,12 +197,14 @@ TEST_F(UiBindingTest, OutsideMainPlayOnlyTheReleaseActsAndItWithdrawsTheCursorRe
 
     hub->SetGameState(CManagerHub::kStateRouteChange);
     grab->OnPress(false);
-    EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested) << "release checks no state";
+    EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested)
+        << "release checks no state";
     EXPECT_FALSE(cursor->activeSelf());
     EXPECT_FALSE(mark->activeSelf());
 
     grab->OnPress(true);
-    EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested) << "no press outside main play";
+    EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested)
+        << "no press outside main play";
     grab->OnClick();
     EXPECT_TRUE(Reported().empty()) << "no activation outside main play";
 
@@ -200,6 +213,27 @@ TEST_F(UiBindingTest, OutsideMainPlayOnlyTheReleaseActsAndItWithdrawsTheCursorRe
     grab->SetPressFeedback(false);
     grab->OnPress(true);
     EXPECT_FALSE(CCursorLayers::FindLayer(CUiBinding::kCursorName)->requested);
+}
+
+TEST_F(UiBindingTest, AnImageButtonOfAPanelTakesItsRowsEventAndItsClickRunsIt) {
+    const std::vector<TUiBindingRow> rows{
+        {.Key = 3, .ObjectName = "Ok", .ParentName = "Box", .EventId = 8}};
+    manager->InstallBindingRows(1, &rows);
+    GameObject* box = GameObject::Create("Box");
+    CImageButton* ok = MakeButton("Ok");
+    ok->transform()->SetParent(box->transform(), false);
+    AddVisual(ok->gameObject());
+    // The panel starts before the button's own start message.
+    manager->RegisterPanelObjects(box);
+    CUiBinding* binding = BindingOf(ok);
+    ASSERT_NE(binding, nullptr) << "every image button carries a binding";
+    EXPECT_EQ(binding->GetId(), 8);
+    ASSERT_NE(binding->GetTarget(), nullptr);
+    EXPECT_EQ(binding->GetTarget()->visibleFlag(), 3);
+    Frame();
+    ok->OnClick();
+    ASSERT_EQ(Reported().size(), 1u);
+    EXPECT_EQ(Reported().front(), 8);
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 
 class CUiClickSounds : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CUiClickSounds, engine::MonoBehaviour)
-public:
+  public:
     void PlayFor(engine::GameObject* element);
     engine::GameObject* GetLastElement() const noexcept { return lastElement_.get(); }
     std::int32_t GetRequestCount() const noexcept { return requests_; }
 
-private:
+  private:
     engine::Ref<engine::GameObject> lastElement_;
     std::int32_t requests_ = 0;
 };

@@ -16,11 +16,13 @@ CGuideController* HubGuide() {
 }  // namespace
 
 void CModule17ItemWindow::Awake() {
-    if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::Module17ItemWindow, this);
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        hub->SetSlot(CManagerHub::ESlot::Module17ItemWindow, this);
 }
 
 bool CModule17ItemWindow::IsGuideWaitArmed(std::int32_t wait) const noexcept {
-    return wait >= 1 && wait <= static_cast<std::int32_t>(kWaits) && waits_[static_cast<std::size_t>(wait - 1)];
+    return wait >= 1 && wait <= static_cast<std::int32_t>(kWaits) &&
+           waits_[static_cast<std::size_t>(wait - 1)];
 }
 
 void CModule17ItemWindow::AllowCellsAndWait() {

@@ -14,7 +14,7 @@
 
 class CModule17ItemWindow : public CWindowBase {
     ENGINE_COMPONENT(CModule17ItemWindow, CWindowBase)
-public:
+  public:
     static constexpr std::size_t kWaits = 4;
 
     // Guide waits 1 to 4.
@@ -36,10 +36,10 @@ public:
     void SetCells(const std::vector<engine::GameObject*>& cells);
     void SetControlObject(engine::GameObject* control) { control_ = control; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void SetWait(std::int32_t wait) noexcept { waits_[static_cast<std::size_t>(wait - 1)] = true; }
 
     std::array<bool, kWaits> waits_{};

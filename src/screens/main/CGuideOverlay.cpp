@@ -3,9 +3,9 @@
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/Errors.h"
-#include "engine/bundles/Prefab.h"
 #include "engine/objects/Transform.h"
 #include "guide/CGuideController.h"
 #include "toolkit/UILabel.h"
@@ -35,8 +35,8 @@ void CGuideOverlay::Show() {
     engine::GameObject* view = nullptr;
     if (CWindowHost* host = AppGlobals::GetWindowHost()) {
         view = host->LoadRoot(kPrefabName);
-    } else if (auto prefab = engine::Resources::Load<engine::Prefab>(std::string(CWindowHost::kPrefabFolder) +
-                                                                      std::string(kPrefabName))) {
+    } else if (auto prefab = engine::Resources::Load<engine::Prefab>(
+                   std::string(CWindowHost::kPrefabFolder) + std::string(kPrefabName))) {
         view = prefab->Instantiate();
     }
     // joins: CGuideOverlay (the view's bundle requested when it is not built in)
@@ -52,7 +52,8 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
         view_ = view;
         view->SetActive(true);
         if (engine::GameObject* go = FindPart(kContinueName))
-            if (auto* button = go->GetComponent<CImageButton>()) button->SetClickAction(&AdvanceGuide);
+            if (auto* button = go->GetComponent<CImageButton>())
+                button->SetClickAction(&AdvanceGuide);
         // Buttons A and B advance through their UI bindings while the guide
         // waits for them (the gate armed with their id, 0).
         for (std::string_view name : {kButtonAName, kButtonBName}) SetChildShown(name, false);
@@ -102,7 +103,9 @@ void CGuideOverlay::SetCaption(std::string text) {
     }
 }
 
-void CGuideOverlay::HideMarker() { SetChildShown(kMarkerName, false); }
+void CGuideOverlay::HideMarker() {
+    SetChildShown(kMarkerName, false);
+}
 
 void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
     engine::GameObject* go = FindPart(kPointerName);
@@ -111,7 +114,9 @@ void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
     go->SetActive(true);
 }
 
-void CGuideOverlay::HidePointer() { SetChildShown(kPointerName, false); }
+void CGuideOverlay::HidePointer() {
+    SetChildShown(kPointerName, false);
+}
 
 void CGuideOverlay::SetFrameShown(std::int32_t frame, bool shown) {
     if (frame < 1 || frame > static_cast<std::int32_t>(kFrameNames.size())) return;
@@ -127,8 +132,12 @@ void CGuideOverlay::AllowButton(std::string_view name) {
     go->SetActive(true);
 }
 
-void CGuideOverlay::AllowButtonA() { AllowButton(kButtonAName); }
-void CGuideOverlay::AllowButtonB() { AllowButton(kButtonBName); }
+void CGuideOverlay::AllowButtonA() {
+    AllowButton(kButtonAName);
+}
+void CGuideOverlay::AllowButtonB() {
+    AllowButton(kButtonBName);
+}
 
 void CGuideOverlay::SetPartShown(std::int32_t part, bool shown) {
     if (part < 1 || part > static_cast<std::int32_t>(kPartNames.size())) return;

@@ -20,7 +20,7 @@
 
 class CGuideOverlay : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CGuideOverlay, engine::MonoBehaviour)
-public:
+  public:
     using VoidCallback = std::function<void()>;
 
     static constexpr std::string_view kPrefabName = "GuideOverlay";
@@ -30,9 +30,11 @@ public:
     static constexpr std::string_view kContinueName = "Continue";
     static constexpr std::string_view kButtonAName = "ButtonA";
     static constexpr std::string_view kButtonBName = "ButtonB";
-    static constexpr std::array<std::string_view, 4> kFrameNames = {"Frame1", "Frame2", "Frame3", "Frame4"};
+    static constexpr std::array<std::string_view, 4> kFrameNames = {"Frame1", "Frame2", "Frame3",
+                                                                    "Frame4"};
     static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
-    static constexpr std::array<std::string_view, 4> kChoiceNames = {"Choice1", "Choice2", "Choice3", "Choice4"};
+    static constexpr std::array<std::string_view, 4> kChoiceNames = {"Choice1", "Choice2",
+                                                                     "Choice3", "Choice4"};
     static constexpr std::string_view kViewMissing = "guide overlay: the view could not be loaded";
 
     // Loads the view (or shows it when loaded); once loaded the ready
@@ -64,7 +66,7 @@ public:
     const VoidCallback& GetReadyCallback() const noexcept { return ready_; }
     void SetReadyCallback(VoidCallback callback) { ready_ = std::move(callback); }
 
-private:
+  private:
     void SetUp(engine::GameObject* view);
     void SetChildShown(std::string_view name, bool shown);
     void AllowButton(std::string_view name);

@@ -11,6 +11,7 @@
 #include "engine/platform/KeyCode.h"
 #include "feedback/CHoldMarker.h"
 #include "net/CRequestThrottle.h"
+#include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "screens/status/CStatusWindow.h"
 #include "services/CCommonUtil.h"
@@ -43,6 +44,11 @@ CNamedObjectRegistry* CDrawerGesture::GetNamedObjectRegistry() {
     if (!registry_)
         if (CManagerHub* hub = AppGlobals::GetHub()) registry_ = hub->GetNamedObjectRegistry();
     return registry_.get();
+}
+
+// A tap moves the dialogue line on before the named objects' tokens go.
+void CDrawerGesture::TapDialogue() {
+    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->OnTap();
 }
 
 bool CDrawerGesture::IsHintShown() {
@@ -95,12 +101,14 @@ void CDrawerGesture::OnRelease() {
                 window->SetCounter(0);
             } else if (!window->IsDrawerMoving()) {
                 window->ReportOnRelease();
-                if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Refresh();
+                TapDialogue();
+                if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Flush();
                 armed = false;
             }
         } else {
+            TapDialogue();
             if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) {
-                registry->Refresh();
+                registry->Flush();
                 armed = false;
             }
         }

@@ -46,6 +46,7 @@ public:
     CHoldMarker* GetHintOwner();
     CRequestThrottle* GetRequestThrottle();
     CNamedObjectRegistry* GetNamedObjectRegistry();
+    void TapDialogue();
 
 protected:
     void Update() override;

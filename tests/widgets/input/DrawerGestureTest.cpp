@@ -11,6 +11,8 @@
 #include "engine/io/Resources.h"
 #include "feedback/CHoldMarker.h"
 #include "net/CRequestThrottle.h"
+#include "scenes/CDialogueWindow.h"
+#include "scenes/CNamedObjectRegistry.h"
 #include "screens/status/CStatusWindow.h"
 #include "widgets/input/CDrawerGesture.h"
 
@@ -110,6 +112,27 @@ TEST_F(DrawerGestureTest, ACompletedReleaseRunsTheReleaseStepAndDisarms) {
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     Release(0, 0);
     EXPECT_EQ(window->GetReportCount(), 1);
+}
+
+// A tap moves the dialogue line on and flushes the named objects' tokens,
+// whether the status window is shown or not.
+TEST_F(DrawerGestureTest, AReleasedTapAdvancesTheDialogueAndFlushesTheNamedObjects) {
+    CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+    CNamedObjectRegistry* registry = hub->GetNamedObjectRegistry();
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(registry, nullptr);
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        window->GetRoot()->SetActive(shown);
+        gesture->armed = true;
+        dialogue->SetToken(7);
+        registry->SetPendingToken(8);
+        Press(0, 0);
+        Release(0, -10);
+        EXPECT_EQ(dialogue->GetPendingToken(), 0);
+        EXPECT_EQ(registry->GetPendingToken(), 0);
+        EXPECT_FALSE(gesture->armed);
+    }
 }
 
 TEST_F(DrawerGestureTest, AHiddenStatusWindowStartsNothing) {
