@@ -2,10 +2,10 @@
 // with: the bundle texts (kind 3), the kept bundles (kinds 4 to 7) with the
 // preloader's own, the music and clip bundles (kinds 4 and 8), the remote
 // text files (kind 9), and the object bundles of the widgets by their
-// completion code (2 the prefab spawner, 4 the window layout table, 10 the
-// formation display, 20 the item icon requests, 5 the animation popup
-// player; 17 is the item icon list's,
-// added with it at its start-up step).
+// completion code (2 the prefab spawner, 4 the window layout table, 5 the
+// animation popup player, 6 the map markers, 10 the formation display, 20
+// the item icon requests; 17 is the item icon list's, added with it at its
+// start-up step).
 
 #include <fmt/format.h>
 
@@ -30,6 +30,7 @@
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/TextAsset.h"
 #include "engine/io/WWW.h"
+#include "scenes/CHudLabel.h"
 #include "widgets/CAssetRequestList.h"
 #include "widgets/CFormationDisplay.h"
 #include "widgets/CPrefabSpawner.h"
@@ -243,6 +244,14 @@ bool FormationDone(const TDownloadResult& r) {
     return true;
 }
 
+bool MapMarkerDone(const TDownloadResult& r) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr;
+    if (!labels) return false;
+    labels->OnBundleLoaded(r.name);
+    return true;
+}
+
 bool IconRequestsDone(const TDownloadResult& r) {
     CAssetRequestList* requests = CAssetRequestList::Find();
     if (!requests) return false;
@@ -279,4 +288,5 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.Add(kKindObjects, kCodeFormation, &FormationDone, {});
     router.Add(kKindObjects, kCodeIconRequests, &IconRequestsDone, {});
     router.Add(kKindObjects, kCodeAnimPopup, &AnimPopupDone, {});
+    router.Add(kKindObjects, CHudLabel::kRequestCode, &MapMarkerDone, {});
 }

@@ -193,6 +193,7 @@ public:
     static constexpr int kHintMarkerRow = 84;
     static constexpr int kSceneActionRelayRow = 85;
     static constexpr int kAnimPopupPlayerRow = 86;
+    static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number

@@ -77,9 +77,8 @@ std::int32_t CMessageHandlerTable::ActionStopSoundByName(TEventContent& event, s
 std::int32_t CMessageHandlerTable::ActionShowLabel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CHudLabel
     if (CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr)
-        labels->ShowLabel(event.Text2, event.ParamC, event.ParamD, event.ParamE, event.Text3);
+        labels->Show(event.Text2, event.ParamC, event.ParamD, event.ParamE, event.Text3);
     return 1;
 }
 
@@ -94,8 +93,7 @@ std::int32_t CMessageHandlerTable::ActionPlayEffect(TEventContent& event, std::i
 std::int32_t CMessageHandlerTable::ActionHideLabels(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CHudLabel
-    if (CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr) labels->HideLabels(event.Text3, true);
+    if (CHudLabel* labels = hub ? hub->GetHudLabel() : nullptr) labels->HideByName(event.Text3, true);
     return 1;
 }
 

@@ -149,11 +149,19 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          1, 1,
          [&] {
-             ASSERT_EQ(labels->GetRequestedLabels().size(), 1u);
-             EXPECT_EQ(labels->GetRequestedLabels()[0].text, "x3");
+             // No such prefab here: the marker waits for its bundle at the halved position.
+             ASSERT_EQ(labels->GetPending().size(), 1u);
+             EXPECT_EQ(labels->GetPending()[0].name, "score");
+             EXPECT_EQ(labels->GetPending()[0].x, 0);
+             EXPECT_EQ(labels->GetPending()[0].y, 1);
+             EXPECT_EQ(labels->GetPending()[0].id, 3);
+             EXPECT_EQ(labels->GetPending()[0].key, "x3");
          }},
         {"hide labels of Text3", 86, [](TEventContent& e) { e.Text3 = "score"; }, 1, 1,
-         [&] { EXPECT_EQ(labels->GetHiddenNames(), std::vector<std::string>{"score"}); }},
+         [&] {
+             EXPECT_TRUE(labels->GetMarkers().empty());
+             EXPECT_EQ(labels->GetPending().size(), 1u) << "a hide touches placed markers only";
+         }},
         {"effect of the event", 211, [](TEventContent&) {}, 1, 1,
          [&] { EXPECT_EQ(effects->GetPlayedEvents().size(), 1u); }},
         {"keyword 1 plays the named effect", 89,
