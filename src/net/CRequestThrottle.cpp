@@ -39,7 +39,7 @@ bool CRequestThrottle::Allow(std::int32_t count, float interval) {
     const float now = AppGlobals::GetGameClock();
     if (now - lastCheckTime_ > kPauseRestamp) Stamp();
     IStatusView* view = statusViewSource ? statusViewSource() : nullptr;
-    if (!view) throw engine::NullReferenceError("CRequestThrottle.Allow: no status window");
+    if (!view) throw engine::NullReferenceError("CRequestThrottle.Allow: no dialogue window");
     if (!view->GetPendingName().empty() && !view->HasSeenPending()) {
         Stamp();
         return true;

@@ -5,6 +5,8 @@
 // the player moves on: by a tap, or in auto mode once the reading time has
 // passed and the voice has stopped, or in skip mode at once. The mode lives
 // in the hub's mode controller, which reads the voice state from here.
+// Boards and popups that cover the window suspend it; the drawer gesture
+// taps it and slides its panel down and back.
 
 #include <cstdint>
 #include <string>

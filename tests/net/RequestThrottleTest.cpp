@@ -69,7 +69,7 @@ TEST_F(ThrottleTest, ModesToggleAndStop) {
     EXPECT_EQ(throttle.GetMode(), 1);
 }
 
-TEST_F(ThrottleTest, AllowNeedsTheStatusWindow) {
+TEST_F(ThrottleTest, AllowNeedsTheDialogueWindow) {
     CRequestThrottle throttle;
     CRequestThrottle::statusViewSource = nullptr;
     EXPECT_THROW(throttle.Allow(1, 1.5f), engine::NullReferenceError);
