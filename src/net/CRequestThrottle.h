@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <string>
 
 class CRequestThrottle {
 public:
@@ -15,11 +15,12 @@ public:
     class IStatusView {
     public:
         virtual ~IStatusView() = default;
-        virtual std::string_view GetPendingName() const = 0;
-        virtual bool HasSeenPending() const = 0;
-        virtual bool IsPendingAnimationPlaying() = 0;
-        virtual void ShowModeButtons(std::int32_t mode) = 0;
-        virtual void HideModeButtons() = 0;
+        virtual const std::string& GetVoiceName() const = 0;
+        virtual bool HasVoiceStarted() const = 0;
+        virtual bool IsVoicePlaying() = 0;
+        // Shows the throttle's current mode on the two mode buttons.
+        virtual void RefreshModeButtons() = 0;
+        virtual void HideButtons() = 0;
     };
     // Finds the dialogue window; the window sets it when it wakes (none until then).
     static inline std::function<IStatusView*()> statusViewSource;

@@ -194,13 +194,13 @@ TEST_F(SoundManagerTest, ReleasingTheDialogueVoiceClipMarksTheVoiceNotStarted) {
     dialogue->SetVoiceName("voice_10");
     dialogue->PlayVoice();
     sound->PlayByName("fx_bell");
-    ASSERT_TRUE(dialogue->HasSeenPending());
+    ASSERT_TRUE(dialogue->HasVoiceStarted());
     Seconds(0.3);
     ASSERT_FALSE(sound->IsPlaying("fx_bell"));
-    EXPECT_TRUE(dialogue->HasSeenPending()) << "another clip went";
+    EXPECT_TRUE(dialogue->HasVoiceStarted()) << "another clip went";
     Seconds(1.0);
     ASSERT_FALSE(sound->IsPlaying("voice_10"));
-    EXPECT_FALSE(dialogue->HasSeenPending()) << "the voice's clip went";
+    EXPECT_FALSE(dialogue->HasVoiceStarted()) << "the voice's clip went";
     EXPECT_EQ(dialogue->GetVoiceName(), "voice_10") << "the name stays";
 }
 
