@@ -5,12 +5,11 @@
 #include "battle/CBoardMark.h"
 #include "battle/CBoardPin.h"
 #include "core/AppGlobals.h"
-#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "screens/status/CStatusWindow.h"
+#include "scenes/CDialogueWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UISprite.h"
 #include "toolkit/UITools.h"
@@ -43,10 +42,7 @@ CImageButton* ButtonOf(engine::GameObject* go) {
 // A copy binds its own parts when it starts.
 CPinBoard::CPinBoard(const CPinBoard& other) : MonoBehaviour(other) {}
 
-CStatusWindow* CPinBoard::StatusWindow() {
-    CManagerHub* hub = AppGlobals::GetHub();
-    return hub ? hub->GetStatusWindow() : nullptr;
-}
+CDialogueWindow* CPinBoard::DialogueWindow() { return AppGlobals::GetDialogueWindow(); }
 
 CBoardMark* CPinBoard::GetMark(std::size_t i) const { return i < marks_.size() ? marks_[i].get() : nullptr; }
 
@@ -113,7 +109,7 @@ void CPinBoard::ShowIdle() {
     Require(soundButton_, kSoundButtonName)->SetActive(false);
     Require(closeButton_, kCloseButtonName)->SetActive(false);
     Require(extra_, kExtraName)->SetActive(false);
-    if (CStatusWindow* window = StatusWindow()) window->SetCounter(0);
+    if (CDialogueWindow* window = DialogueWindow()) window->SetSuspended(false);
 }
 
 engine::GameObject* CPinBoard::RequireModeMarker() const { return Require(modeMarker_, kModeMarkerName); }
@@ -126,9 +122,10 @@ void CPinBoard::Open() {
         Require(soundButton_, kSoundButtonName)->SetActive(true);
         Require(closeButton_, kCloseButtonName)->SetActive(true);
         Require(extra_, kExtraName)->SetActive(true);
-        if (CStatusWindow* window = StatusWindow()) {
+        // The board covers the dialogue window: hidden and suspended while open.
+        if (CDialogueWindow* window = DialogueWindow()) {
             window->SetShown(false);
-            window->SetCounter(1);
+            window->SetSuspended(true);
         }
         SetSoundMode();
     } catch (const std::exception& e) {
@@ -166,7 +163,7 @@ void CPinBoard::Close() {
             }
         }
         marks_.clear();
-        if (CStatusWindow* window = StatusWindow()) window->SetShown(true);
+        if (CDialogueWindow* window = DialogueWindow()) window->SetShown(true);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

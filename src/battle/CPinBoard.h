@@ -2,7 +2,7 @@
 // A small board with two modes the player switches with buttons: placing
 // drops numbered marks (1 to 5 in turn) where a pin is pressed, sound plays
 // the pin's sound with a short indicator beside the pointer. While its
-// buttons are out the status window is hidden. It shows its idle controls
+// buttons are out the dialogue window is hidden. It shows its idle controls
 // only while a watched sprite of its parent shows the expected name.
 
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 class CBoardMark;
 class CBoardPin;
-class CStatusWindow;
+class CDialogueWindow;
 class UISprite;
 
 class CPinBoard : public engine::MonoBehaviour {
@@ -73,7 +73,7 @@ private:
     void ShowIdle();
     void PlaceMark();
     void PlayPinSound(const CBoardPin* pin);
-    static CStatusWindow* StatusWindow();
+    static CDialogueWindow* DialogueWindow();
     engine::GameObject* RequireModeMarker() const;
 
     std::int32_t mode_ = kModeIdle;

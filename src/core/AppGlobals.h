@@ -25,7 +25,6 @@ class CNetConnection;
 class CNetMsgHandlers;
 class CPlayerInfo;
 class CScreenLogger;
-class CStatusWindow;
 class CTipManager;
 class CWaitIndicator;
 class CWindowHost;
@@ -89,8 +88,6 @@ public:
     static CWindowRegistry* GetWindowRegistry();
     // The hub's dialogue line window; none without hub or window.
     static CDialogueWindow* GetDialogueWindow();
-    // The hub's status window; none without hub or window.
-    static CStatusWindow* GetStatusWindow();
     // The window depth stack's push and pop, and the panel registry's
     // forgetting of a key (nothing for a missing object).
     static void AddToWindowStack(engine::GameObject* go);

@@ -146,7 +146,7 @@ void CManagerHub::RefreshUI(bool shown) {
     const std::uint8_t value = shown ? 1 : 0;
     if (value == uiShown_) return;
     uiShown_ = value;
-    // The loading visuals, the prefab spawner and the status window follow
+    // The loading visuals, the prefab spawner and the dialogue window follow
     // the decision as they land.
     for (const TUIShownRow& row : UIShownTable().Rows()) {
         try {

@@ -46,7 +46,6 @@ class CModule27Window;
 class CModule3Sub91Window;
 class CPrefabSpawner;
 class CScreenEffects;
-class CStatusWindow;
 class CRequestThrottle;
 class CSignedWebRequest;
 class CModule19Controller;
@@ -121,7 +120,6 @@ public:
         AssetRequestList,
         PrefabSpawner,
         LayoutGridPanel,
-        StatusWindow,
         NamedObjectRegistry,
         ClickBlocker,
         MarkerLayer,
@@ -334,7 +332,6 @@ public:
     CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
     CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
     // Filled by their owners once those are created with the hub.
-    CStatusWindow* GetStatusWindow() const { return GetSlot<CStatusWindow>(ESlot::StatusWindow); }
     CNamedObjectRegistry* GetNamedObjectRegistry() const {
         return GetSlot<CNamedObjectRegistry>(ESlot::NamedObjectRegistry);
     }
@@ -363,8 +360,8 @@ public:
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }
-    // Clears the named-object registry's value and the status window's
-    // level, each when present.
+    // Clears the named-object registry's pending token and the dialogue
+    // window's token, each when present.
     void ResetStatusDisplays();
     // Screen-effect mode 4 with that value; nothing without screen effects.
     void SetScreenEffectMode4(std::int32_t value);

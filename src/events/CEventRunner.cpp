@@ -14,6 +14,7 @@
 #include "events/CSpecialActionTable.h"
 #include "events/TEventContent.h"
 #include "feedback/CWaitIndicator.h"
+#include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "ui/CWindowRegistry.h"
 
@@ -95,8 +96,8 @@ void CEventRunner::ProcessNextReported() {
                     SetState(kStateIdle);
                     return;
                 }
-    // The status window's counter sound and the named objects' sound stop here.
-    // joins: CStatusWindow
+    // The dialogue line's voice and the named objects' sound stop here.
+    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->StopVoice();
     if (CNamedObjectRegistry* registry = hub->GetNamedObjectRegistry()) registry->StopObjectSound();
     StartEvent(token);
 }

@@ -24,13 +24,13 @@
 #include "player/CItemMarkLists.h"
 #include "player/CPlayerInfo.h"
 #include "player/CSlotInfoView.h"
+#include "scenes/CDialogueWindow.h"
 #include "widgets/CPrefabSpawner.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module14/CModule14Window.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/notices/CEventNoticeSlots.h"
-#include "screens/status/CStatusWindow.h"
 #include "ui/CWindowRegistry.h"
 
 std::int32_t CMessageHandlerTable::ActionOpenWindow(TEventContent& event, std::int32_t branch) {
@@ -129,14 +129,14 @@ std::int32_t CMessageHandlerTable::ActionSpawnPlain(TEventContent& event, std::i
     return 1;
 }
 
-std::int32_t CMessageHandlerTable::ActionShowCounter(TEventContent& event, std::int32_t branch) {
+// A dialogue line: the window shows it and holds the event's successor as
+// the token it reports when the player moves on.
+std::int32_t CMessageHandlerTable::ActionShowLine(TEventContent& event, std::int32_t branch) {
     (void)branch;
-    // joins: CStatusWindow
-    if (CStatusWindow* status = AppGlobals::GetStatusWindow())
-        status->ShowCounter(static_cast<std::uint16_t>(event.ParamC), event.ParamD);
+    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow())
+        dialogue->ShowLine(static_cast<std::uint16_t>(event.ParamC), event.ParamD);
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->ResetStatusDisplays();
-    // joins: CStatusWindow
-    if (CStatusWindow* status = AppGlobals::GetStatusWindow()) status->SetLevel(event.Next1);
+    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->SetToken(event.Next1);
     return kHandedOn;
 }
 

@@ -65,7 +65,7 @@ constexpr T::TActionBinding kActions[] = {
     {3, &T::ActionShowItem},
     {4, &T::ActionOpenSlotList},
     {5, &T::ActionShowModule14},
-    {8, &T::ActionShowCounter},
+    {8, &T::ActionShowLine},
     {9, &T::ActionAddNotice},
     {14, &T::ActionEndThrottleMode2},
     {40, &T::ActionNamedObjectMode5},

@@ -31,7 +31,7 @@ void CRequestThrottle::ToggleMode(std::int32_t mode) {
             lastCheckTime_ = AppGlobals::GetGameClock();
         }
     }
-    if (IStatusView* view = StatusView()) view->ShowModeButtons(mode_);
+    if (IStatusView* view = StatusView()) view->RefreshModeButtons();
 }
 
 bool CRequestThrottle::Allow(std::int32_t count, float interval) {
@@ -39,12 +39,12 @@ bool CRequestThrottle::Allow(std::int32_t count, float interval) {
     const float now = AppGlobals::GetGameClock();
     if (now - lastCheckTime_ > kPauseRestamp) Stamp();
     IStatusView* view = statusViewSource ? statusViewSource() : nullptr;
-    if (!view) throw engine::NullReferenceError("CRequestThrottle.Allow: no status window");
-    if (!view->GetPendingName().empty() && !view->HasSeenPending()) {
+    if (!view) throw engine::NullReferenceError("CRequestThrottle.Allow: no dialogue window");
+    if (!view->GetVoiceName().empty() && !view->HasVoiceStarted()) {
         Stamp();
         return true;
     }
-    if (now - stampTime_ > interval && !view->IsPendingAnimationPlaying()) {
+    if (now - stampTime_ > interval && !view->IsVoicePlaying()) {
         Stamp();
         return true;
     }
@@ -55,7 +55,7 @@ bool CRequestThrottle::Allow(std::int32_t count, float interval) {
 void CRequestThrottle::StopOnCode(std::int32_t code) {
     if (std::find(kStopCodes.begin(), kStopCodes.end(), code) == kStopCodes.end()) return;
     ToggleMode(0);
-    if (IStatusView* view = StatusView()) view->HideModeButtons();
+    if (IStatusView* view = StatusView()) view->HideButtons();
 }
 
 void CRequestThrottle::EndMode2() {

@@ -1,26 +1,28 @@
 #pragma once
 // Paces the automatic repetition of an action: while a mode is on, the
-// status window asks before each run. Mode 0 is off, 1 paced, 2 unpaced.
+// dialogue window asks before each run. Mode 0 is off, 1 paced, 2 unpaced.
 // The hub makes one when it wakes.
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <string_view>
+#include <string>
 
 class CRequestThrottle {
 public:
-    // What the throttle reads of and shows on the hub's status window.
+    // What the throttle reads of and shows on the hub's dialogue window: its
+    // voice, whether the voice started and plays, and its mode buttons.
     class IStatusView {
     public:
         virtual ~IStatusView() = default;
-        virtual std::string_view GetPendingName() const = 0;
-        virtual bool HasSeenPending() const = 0;
-        virtual bool IsPendingAnimationPlaying() = 0;
-        virtual void ShowModeButtons(std::int32_t mode) = 0;
-        virtual void HideModeButtons() = 0;
+        virtual const std::string& GetVoiceName() const = 0;
+        virtual bool HasVoiceStarted() const = 0;
+        virtual bool IsVoicePlaying() = 0;
+        // Shows the throttle's current mode on the two mode buttons.
+        virtual void RefreshModeButtons() = 0;
+        virtual void HideButtons() = 0;
     };
-    // Finds the status window; the window framework sets it (none until then).
+    // Finds the dialogue window; the window sets it when it wakes (none until then).
     static inline std::function<IStatusView*()> statusViewSource;
 
     // Event codes that end the automatic mode.
@@ -34,7 +36,7 @@ public:
     void ToggleMode(std::int32_t mode);
     float Stamp();
     // Whether the next repetition may run now. Throws NullReferenceError
-    // without the status window.
+    // without the dialogue window.
     bool Allow(std::int32_t count, float interval);
     void StopOnCode(std::int32_t code);
     void EndMode2();

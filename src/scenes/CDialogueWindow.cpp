@@ -264,11 +264,6 @@ void CDialogueWindow::ToggleSkip() {
     if (CRequestThrottle* modes = ModeController()) modes->ToggleMode(2);
 }
 
-void CDialogueWindow::ShowModeButtons(std::int32_t mode) {
-    (void)mode;
-    RefreshModeButtons();
-}
-
 void CDialogueWindow::RefreshModeButtons() {
     CImageButton* autoButton = autoButton_.get();
     CImageButton* skipButton = skipButton_.get();

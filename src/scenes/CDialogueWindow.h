@@ -5,6 +5,8 @@
 // the player moves on: by a tap, or in auto mode once the reading time has
 // passed and the voice has stopped, or in skip mode at once. The mode lives
 // in the hub's mode controller, which reads the voice state from here.
+// Boards and popups that cover the window suspend it; the drawer gesture
+// taps it and slides its panel down and back.
 
 #include <cstdint>
 #include <string>
@@ -59,16 +61,19 @@ public:
     void Open();
     void SetButtonsVisible(bool show);
     void ShowButtons();
-    void HideButtons();
+    void HideButtons() override;
     void ToggleAuto();
     void ToggleSkip();
-    void RefreshModeButtons();
+    void RefreshModeButtons() override;
 
     void PlayVoice();
     void StopVoice();
-    bool IsVoicePlaying();
-    const std::string& GetVoiceName() const noexcept { return voiceName_; }
+    bool IsVoicePlaying() override;
+    const std::string& GetVoiceName() const noexcept override { return voiceName_; }
     void SetVoiceName(std::string_view name) { voiceName_ = std::string(name); }
+    // The voice was started (or seen playing) since the sound manager last
+    // let go of its clip.
+    bool HasVoiceStarted() const noexcept override { return voiceStarted_; }
     // The sound manager lets go of the voice's clip.
     void ClearVoiceStarted() noexcept { voiceStarted_ = false; }
 
@@ -89,12 +94,6 @@ public:
     UILabel* GetSpeakerLabel() const { return speakerLabel_.get(); }
     UILabel* GetLineLabel() const { return lineLabel_.get(); }
 
-    // What the mode controller reads of the voice and shows on the buttons.
-    std::string_view GetPendingName() const override { return voiceName_; }
-    bool HasSeenPending() const override { return voiceStarted_; }
-    bool IsPendingAnimationPlaying() override { return IsVoicePlaying(); }
-    void ShowModeButtons(std::int32_t mode) override;
-    void HideModeButtons() override { HideButtons(); }
 
 protected:
     void Awake() override;

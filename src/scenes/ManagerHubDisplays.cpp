@@ -5,14 +5,11 @@
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
-#include "screens/status/CStatusWindow.h"
 
 void CManagerHub::ResetStatusDisplays() {
     // The animation popup player keeps no counter to clear.
     if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->SetPendingToken(0);
     if (CDialogueWindow* dialogue = GetSlot<CDialogueWindow>(ESlot::DialogueWindow)) dialogue->SetToken(0);
-    // joins: CStatusWindow
-    if (CStatusWindow* status = GetStatusWindow()) status->SetLevel(0);
 }
 
 void CManagerHub::SetScreenEffectMode4(std::int32_t value) {

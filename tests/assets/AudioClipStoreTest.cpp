@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SoundFixture.h"
+#include "core/CManagerHub.h"
 #include "engine/media/AudioClip.h"
+#include "engine/objects/GameObject.h"
+#include "scenes/CDialogueWindow.h"
 
 namespace {
 
@@ -76,6 +79,23 @@ TEST_F(AudioClipStoreTest, ACancelledOrFailedBundleDropsItsClipRequest) {
     server.SetStatus(BundlePath("theme_lost"), 404);
     EXPECT_EQ(store->GetClip("theme_lost", 0, true), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return store->IndexOfPending("theme_lost") < 0; }));
+}
+
+// The voice of a line shown before its numbered bundle came plays once the
+// bundle is kept.
+TEST_F(AudioClipStoreTest, ANumberedBundleThatArrivesPlaysTheDialogueVoice) {
+    engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
+    Frame();
+    CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+    ASSERT_NE(dialogue, nullptr);
+    const std::string bundle = std::string(CAudioClipStore::kNumberedPrefix) + "3";
+    WriteClipBundle(bundle, {{"voice_10", 2000}});
+    dialogue->SetVoiceName("voice_10");
+    dialogue->PlayVoice();
+    EXPECT_FALSE(sound->IsPlaying("voice_10")) << "its clip is not here yet";
+    store->RequestNumbered(3);
+    ASSERT_TRUE(FramesUntil([&] { return store->HasBundle(bundle); }));
+    EXPECT_TRUE(sound->IsPlaying("voice_10"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "SoundFixture.h"
 #include "engine/media/AudioClip.h"
+#include "core/CManagerHub.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "scenes/CDialogueWindow.h"
 
 namespace {
 
@@ -177,6 +180,28 @@ TEST_F(SoundManagerTest, AMissingEffectEndsSilentlyAndIsAskedForOnce) {
     Frames(5);
     EXPECT_EQ(sound->GetPlayerCount(), 0u);
     EXPECT_TRUE(errors.empty());
+}
+
+// A released clip of the dialogue window's voice counts as not started; a
+// release of any other clip leaves the voice as it was.
+TEST_F(SoundManagerTest, ReleasingTheDialogueVoiceClipMarksTheVoiceNotStarted) {
+    engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
+    Frame();
+    CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+    ASSERT_NE(dialogue, nullptr);
+    KeepSoundBundle("voice_10", 1000);
+    KeepSoundBundle("fx_bell", 100);
+    dialogue->SetVoiceName("voice_10");
+    dialogue->PlayVoice();
+    sound->PlayByName("fx_bell");
+    ASSERT_TRUE(dialogue->HasVoiceStarted());
+    Seconds(0.3);
+    ASSERT_FALSE(sound->IsPlaying("fx_bell"));
+    EXPECT_TRUE(dialogue->HasVoiceStarted()) << "another clip went";
+    Seconds(1.0);
+    ASSERT_FALSE(sound->IsPlaying("voice_10"));
+    EXPECT_FALSE(dialogue->HasVoiceStarted()) << "the voice's clip went";
+    EXPECT_EQ(dialogue->GetVoiceName(), "voice_10") << "the name stays";
 }
 
 }  // namespace

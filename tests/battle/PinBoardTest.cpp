@@ -12,7 +12,7 @@
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "screens/status/CStatusWindow.h"
+#include "scenes/CDialogueWindow.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UISprite.h"
 
@@ -31,9 +31,10 @@ protected:
     void SetUp() override {
         AppGlobals::Clear();
         hub = GameObject::Create("Hub")->AddComponent<CManagerHub>();
-        status = GameObject::Create("Status")->AddComponent<CStatusWindow>();
-        status->SetRoot(GameObject::Create("StatusRoot"));
-        hub->SetSlot(CManagerHub::ESlot::StatusWindow, status);
+        Frame();
+        dialogue = AppGlobals::GetDialogueWindow();
+        ASSERT_NE(dialogue, nullptr) << "made with the hub";
+        dialogue->SetRoot(GameObject::Create("DialogueRoot"));
 
         GameObject* parent = GameObject::Create("Scene");
         watched = Child(parent, CPinBoard::kWatchedSpriteName)->AddComponent<UISprite>();
@@ -60,24 +61,24 @@ protected:
     }
 
     CManagerHub* hub = nullptr;
-    CStatusWindow* status = nullptr;
+    CDialogueWindow* dialogue = nullptr;
     UISprite* watched = nullptr;
     CPinBoard* pinBoard = nullptr;
     CBoardPin* pinA = nullptr;
     CBoardPin* pinB = nullptr;
 };
 
-TEST_F(PinBoardTest, OpeningHidesTheStatusWindowAndEntersSoundMode) {
+TEST_F(PinBoardTest, OpeningHidesAndSuspendsTheDialogueWindowAndEntersSoundMode) {
     pinBoard->Open();
     EXPECT_EQ(pinBoard->GetMode(), CPinBoard::kModeSound);
-    EXPECT_EQ(status->GetCounter(), 1);
-    EXPECT_FALSE(status->IsShown());
+    EXPECT_TRUE(dialogue->IsSuspended());
+    EXPECT_FALSE(dialogue->IsShown());
     pinBoard->SetPlacingMode();
     EXPECT_EQ(pinBoard->GetMode(), CPinBoard::kModePlacing);
     pinBoard->Close();
     EXPECT_EQ(pinBoard->GetMode(), CPinBoard::kModeIdle);
-    EXPECT_EQ(status->GetCounter(), 0);
-    EXPECT_TRUE(status->IsShown());
+    EXPECT_FALSE(dialogue->IsSuspended());
+    EXPECT_TRUE(dialogue->IsShown());
 }
 
 TEST_F(PinBoardTest, MarksAreNumberedOneToFiveInTurnAndCloseRemovesThem) {

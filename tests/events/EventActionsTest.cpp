@@ -96,17 +96,19 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              EXPECT_FALSE(s->Flip);
              EXPECT_FLOAT_EQ(s->X, 0.0f);
          }},
-        {"status counter and level", 8,
+        {"dialogue line and its token", 8,
          [](TEventContent& e) {
-             e.ParamC = 65539;  // taken as 16 bits
-             e.ParamD = 8;
+             e.ParamC = 65540;  // taken as 16 bits: speaker 4
+             e.ParamD = 10;
              e.Next1 = 4;
          },
          1, -1,
          [&] {
-             EXPECT_EQ(status->GetCounterKind(), 3);
-             EXPECT_EQ(status->GetCounterValue(), 8);
-             EXPECT_EQ(status->GetLevel(), 4);
+             ASSERT_NE(dialogue->GetSpeakerLabel(), nullptr);
+             EXPECT_EQ(dialogue->GetSpeakerLabel()->text(), "Tower");
+             EXPECT_EQ(dialogue->GetLineLabel()->text(), "Welcome, Hero!");
+             EXPECT_EQ(dialogue->GetVoiceName(), "voice_10");
+             EXPECT_EQ(dialogue->GetPendingToken(), 4) << "set after the hub's reset";
          }},
         {"notice slots take the event", 9, [](TEventContent&) {}, 1, -1,
          [&] { EXPECT_EQ(notices->GetNoticeEvents().size(), 1u); }},

@@ -15,6 +15,7 @@
 #include "data/tables/CDataTable05.h"
 #include "data/tables/CDataTable07.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
 #include "events/CMessageHandlerTable.h"
@@ -24,6 +25,7 @@
 #include "minigames/CMiniGamePanel.h"
 #include "player/PlayerFixture.h"
 #include "scenes/CAnimPopupPlayer.h"
+#include "scenes/CDialogueWindow.h"
 #include "scenes/CHudLabel.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "widgets/CPrefabSpawnEntry.h"
@@ -34,7 +36,7 @@
 #include "screens/module27/CModule27Window.h"
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/notices/CEventNoticeSlots.h"
-#include "screens/status/CStatusWindow.h"
+#include "toolkit/UILabel.h"
 #include "scenes/CModelViewer.h"
 
 class EventHandlersFixture : public PlayerFixture {
@@ -61,7 +63,9 @@ protected:
         engine::GameObject* h = hub->gameObject();
         // The hub's creation rows make the prefab spawner.
         spawner = hub->GetPrefabSpawner();
-        status = h->AddComponent<CStatusWindow>();
+        dialogue = AppGlobals::GetDialogueWindow();
+        ASSERT_NE(dialogue, nullptr) << "made with the hub";
+        GiveDialogueLabels();
         notices = h->AddComponent<CEventNoticeSlots>();
         labels = h->AddComponent<CHudLabel>();
         effects = h->AddComponent<CEffectSpot>();
@@ -80,6 +84,21 @@ protected:
         ASSERT_NE(manager->GetRunner(), nullptr);
         table = manager->GetRunner()->GetHandlerTable();
         ASSERT_NE(table, nullptr);
+    }
+
+    // The dialogue window's root with the frame, the panel and its two labels.
+    void GiveDialogueLabels() {
+        auto under = [](engine::GameObject* parent, std::string_view name) {
+            engine::GameObject* go = engine::GameObject::Create(std::string(name));
+            if (parent) go->transform()->SetParent(parent->transform(), false);
+            return go;
+        };
+        engine::GameObject* root = under(nullptr, "DialogueRoot");
+        engine::GameObject* panel = under(under(root, CDialogueWindow::kFrameName), CDialogueWindow::kPanelName);
+        under(panel, CDialogueWindow::kSpeakerName)->AddComponent<UILabel>();
+        under(panel, CDialogueWindow::kLineName)->AddComponent<UILabel>();
+        dialogue->SetRoot(root);
+        dialogue->Bind();
     }
 
     void LoadTable(int position, const std::string& name, const std::string& text) {
@@ -115,7 +134,7 @@ protected:
     CEventManager* manager = nullptr;
     CMessageHandlerTable* table = nullptr;
     CPrefabSpawner* spawner = nullptr;
-    CStatusWindow* status = nullptr;
+    CDialogueWindow* dialogue = nullptr;
     CEventNoticeSlots* notices = nullptr;
     CHudLabel* labels = nullptr;
     CEffectSpot* effects = nullptr;

@@ -17,6 +17,7 @@
 #include "events/CMessageHandlerTable.h"
 #include "events/CStateRefresher.h"
 #include "feedback/CWaitIndicator.h"
+#include "scenes/CDialogueWindow.h"
 #include "player/CUnlockTree.h"
 #include "support/TestEventMessages.h"
 
@@ -315,6 +316,22 @@ TEST_F(EventRunnerTest, Action77TakesTheUnlockTreesPendingGainOnEitherBranch) {
     Session().GetUnlockTree().SetPendingGainId(12);
     runner->RunEvent(Token(982), 2);
     EXPECT_EQ(Session().GetUnlockTree().GetPendingGainId(), 12);
+}
+
+// The dialogue line's voice stops when the next event starts, not before.
+TEST_F(EventRunnerTest, ANewEventStopsTheDialogueVoice) {
+    Install({Event(740, 0, kEndAction, 0)});
+    CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->SetVoiceName("voice_10");
+    EnterMainPlay();
+    hub->SetGameState(CManagerHub::kStateWaitingBundle);
+    manager->ReportEventToken(Token(740));
+    Frame();
+    EXPECT_EQ(dialogue->GetVoiceName(), "voice_10") << "the event waits for main play";
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    Frame();
+    EXPECT_TRUE(dialogue->GetVoiceName().empty());
 }
 
 }  // namespace

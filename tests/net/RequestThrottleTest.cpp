@@ -10,13 +10,15 @@ struct FakeStatusView : CRequestThrottle::IStatusView {
     std::string pending;
     bool seen = false;
     bool playing = false;
+    // The throttle whose mode the buttons show.
+    const CRequestThrottle* throttle = nullptr;
     int shownMode = -1;
     int hidden = 0;
-    std::string_view GetPendingName() const override { return pending; }
-    bool HasSeenPending() const override { return seen; }
-    bool IsPendingAnimationPlaying() override { return playing; }
-    void ShowModeButtons(std::int32_t mode) override { shownMode = mode; }
-    void HideModeButtons() override { ++hidden; }
+    const std::string& GetVoiceName() const override { return pending; }
+    bool HasVoiceStarted() const override { return seen; }
+    bool IsVoicePlaying() override { return playing; }
+    void RefreshModeButtons() override { shownMode = throttle ? throttle->GetMode() : -1; }
+    void HideButtons() override { ++hidden; }
 };
 
 class ThrottleTest : public CoreFixture {
@@ -32,6 +34,7 @@ protected:
 
 TEST_F(ThrottleTest, PacedModeAllowsOncePerInterval) {
     CRequestThrottle throttle;
+    view.throttle = &throttle;
     EXPECT_FALSE(throttle.Allow(0, 0.0f));
     throttle.ToggleMode(1);
     EXPECT_EQ(view.shownMode, 1);
@@ -69,7 +72,7 @@ TEST_F(ThrottleTest, ModesToggleAndStop) {
     EXPECT_EQ(throttle.GetMode(), 1);
 }
 
-TEST_F(ThrottleTest, AllowNeedsTheStatusWindow) {
+TEST_F(ThrottleTest, AllowNeedsTheDialogueWindow) {
     CRequestThrottle throttle;
     CRequestThrottle::statusViewSource = nullptr;
     EXPECT_THROW(throttle.Allow(1, 1.5f), engine::NullReferenceError);

@@ -18,6 +18,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CNetProtocol.h"
 #include "player/CPlayerInfo.h"
+#include "scenes/CDialogueWindow.h"
 #include "services/CCodePageConverter.h"
 
 ENGINE_REGISTER(CAudioClipStore, ENGINE_METHOD(RequestAllGroups));
@@ -93,9 +94,9 @@ void CAudioClipStore::OnClipBundleLoaded(std::string_view name, std::shared_ptr<
     } else {
         bundles_.emplace(std::string(name), CBundleRec(std::string(name), std::move(request), kKindClips));
     }
-    if (name.find(kNumberedPrefix) != std::string_view::npos) {
-        // joins: CStatusWindow.ReplaySound (the hub's status window replays its current sound)
-    }
+    // A voice bundle arrived: the dialogue window plays its current voice again.
+    if (name.find(kNumberedPrefix) != std::string_view::npos)
+        if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->PlayVoice();
     LogSound("clip bundle kept:", name);
 }
 

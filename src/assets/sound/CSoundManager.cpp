@@ -16,6 +16,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/objects/World.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "scenes/CDialogueWindow.h"
 
 ENGINE_REGISTER(CSoundManager, ENGINE_METHOD(RetryPending), ENGINE_METHOD(StopAllTagged));
 
@@ -338,7 +339,10 @@ void CSoundManager::ReleasePlayer(std::int32_t sourceId) {
     players_.erase(entry);
     if (!player) return;
     const std::string name = player->GetSpec().name;
-    // joins: CStatusWindow.GetPendingName / ClearPending (a released sound of its pending name)
+    // The dialogue window's voice counts as not started once its clip is let go.
+    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+        dialogue && !dialogue->GetVoiceName().empty() && dialogue->GetVoiceName() == name)
+        dialogue->ClearVoiceStarted();
     if (CResourcePreloader* preloader = CResourcePreloader::Get()) preloader->ClearLabelFor(name);
     if (engine::AudioSource* source = player->GetSource()) freeSources_.emplace_back(source);
     player->Clear();

@@ -13,7 +13,6 @@
 #include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
-#include "screens/status/CStatusWindow.h"
 #include "services/CCommonUtil.h"
 
 ENGINE_REGISTER(CDrawerGesture);
@@ -22,10 +21,9 @@ ENGINE_FIELDS(CDrawerGesture, ENGINE_FIELD(armed));
 
 CDrawerGesture::CDrawerGesture(const CDrawerGesture& other) : MonoBehaviour(other), armed(other.armed) {}
 
-CStatusWindow* CDrawerGesture::GetStatusWindow() {
-    if (!statusWindow_)
-        if (CManagerHub* hub = AppGlobals::GetHub()) statusWindow_ = hub->GetStatusWindow();
-    return statusWindow_.get();
+CDialogueWindow* CDrawerGesture::GetDialogueWindow() {
+    if (!window_) window_ = AppGlobals::GetDialogueWindow();
+    return window_.get();
 }
 
 CHoldMarker* CDrawerGesture::GetHintOwner() {
@@ -44,11 +42,6 @@ CNamedObjectRegistry* CDrawerGesture::GetNamedObjectRegistry() {
     if (!registry_)
         if (CManagerHub* hub = AppGlobals::GetHub()) registry_ = hub->GetNamedObjectRegistry();
     return registry_.get();
-}
-
-// A tap moves the dialogue line on before the named objects' tokens go.
-void CDrawerGesture::TapDialogue() {
-    if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->OnTap();
 }
 
 bool CDrawerGesture::IsHintShown() {
@@ -78,35 +71,36 @@ void CDrawerGesture::Step() {
 }
 
 void CDrawerGesture::OnPress() {
-    CStatusWindow* window = GetStatusWindow();
-    if (!window || !window->IsShown() || window->IsDrawerDown() || window->GetCounter() != 0) return;
+    CDialogueWindow* window = GetDialogueWindow();
+    // A covering board or popup suspends the window: no gesture then.
+    if (!window || !window->IsShown() || window->IsPanelLowered() || window->IsSuspended()) return;
     SetMode(kModePressed);
     pressTime_ = AppGlobals::GetGameClock();
     pressY_ = CCommonUtil::GetMouseLocalPoint().y;
 }
 
 void CDrawerGesture::OnRelease() {
-    CStatusWindow* window = GetStatusWindow();
-    if (window && window->IsDrawerDown()) {
+    CDialogueWindow* window = GetDialogueWindow();
+    if (window && window->IsPanelLowered()) {
         if (mode_ != kModePulled) {
-            if (window->IsShown()) window->ToggleDrawer();
-            else window->ResetDrawer();
+            if (window->IsShown()) window->TogglePanel();
+            else window->RaisePanel();
         }
     } else {
         CRequestThrottle* throttle = GetRequestThrottle();
         if (window && throttle && throttle->GetMode() == kThrottleHoldMode) {
-            if (window->GetCounter() != 0) window->SetCounter(0);
+            if (window->IsSuspended()) window->SetSuspended(false);
         } else if (window && window->IsShown()) {
-            if (window->GetCounter() != 0) {
-                window->SetCounter(0);
-            } else if (!window->IsDrawerMoving()) {
-                window->ReportOnRelease();
-                TapDialogue();
+            if (window->IsSuspended()) {
+                window->SetSuspended(false);
+            } else if (!window->IsPanelMoving()) {
+                // The tap moves the line on before the named objects' tokens go.
+                window->OnTap();
                 if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->Flush();
                 armed = false;
             }
         } else {
-            TapDialogue();
+            // A hidden window takes no tap: its line is not on the screen.
             if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) {
                 registry->Flush();
                 armed = false;
@@ -119,13 +113,13 @@ void CDrawerGesture::OnRelease() {
 }
 
 void CDrawerGesture::OnHeld() {
-    CStatusWindow* window = GetStatusWindow();
-    if (!window || !window->IsShown() || window->IsDrawerDown()) return;
+    CDialogueWindow* window = GetDialogueWindow();
+    if (!window || !window->IsShown() || window->IsPanelLowered()) return;
     const engine::Vector3 p = CCommonUtil::GetMouseLocalPoint();
     if (CHoldMarker* hint = GetHintOwner(); hint && !hint->GetMarker() && AppGlobals::HasElapsed(pressTime_, kHintDelay))
         hint->SetShownAt(true, p.x, p.y + kHintRise, kHintZ);
     if (pressY_ - p.y > kPullDistance) {
-        window->ToggleDrawer();
+        window->TogglePanel();
         if (CRequestThrottle* throttle = GetRequestThrottle()) throttle->StopMode();
         SetMode(kModePulled);
         pressY_ = kPulledPressY;

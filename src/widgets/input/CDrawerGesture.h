@@ -1,17 +1,17 @@
 #pragma once
-// Turns a press and downward drag on the screen into the status window's
-// drawer operations: holding a second shows a hint beside the pointer, a
-// drag of more than kPullDistance units pulls the drawer down, and the
-// release runs the window's release step. Works only while armed.
+// Turns a press and downward drag on the screen into the dialogue window's
+// panel operations: holding a second shows a hint beside the pointer, a
+// drag of more than kPullDistance units lowers the panel, and the release
+// is the window's tap. Works only while armed.
 
 #include <cstdint>
 
 #include "engine/objects/MonoBehaviour.h"
 
+class CDialogueWindow;
 class CHoldMarker;
 class CNamedObjectRegistry;
 class CRequestThrottle;
-class CStatusWindow;
 
 class CDrawerGesture : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CDrawerGesture, engine::MonoBehaviour)
@@ -25,7 +25,8 @@ public:
     static constexpr float kHintDelay = 1.0f;
     static constexpr float kHintRise = 60.0f;
     static constexpr float kHintZ = -62.0f;
-    // The request throttle's mode in which a release only clears the counter.
+    // The request throttle's mode in which a release only clears the window's
+    // suspension.
     static constexpr std::int32_t kThrottleHoldMode = 2;
 
     CDrawerGesture() = default;
@@ -42,11 +43,10 @@ public:
     float GetPressTime() const noexcept { return pressTime_; }
 
     // The hub's objects this gesture works with, none without them.
-    CStatusWindow* GetStatusWindow();
+    CDialogueWindow* GetDialogueWindow();
     CHoldMarker* GetHintOwner();
     CRequestThrottle* GetRequestThrottle();
     CNamedObjectRegistry* GetNamedObjectRegistry();
-    void TapDialogue();
 
 protected:
     void Update() override;
@@ -61,7 +61,7 @@ private:
     std::int32_t mode_ = kModeIdle;
     float pressY_ = 0.0f;
     float pressTime_ = 0.0f;
-    engine::Ref<CStatusWindow> statusWindow_;
+    engine::Ref<CDialogueWindow> window_;
     engine::Ref<CHoldMarker> hintOwner_;
     engine::Ref<CNamedObjectRegistry> registry_;
 };

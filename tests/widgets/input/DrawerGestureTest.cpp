@@ -1,19 +1,20 @@
-// The drawer gesture on injected input: how far a drag must go to pull the
-// drawer, and what the release does.
+// The drawer gesture on injected input: how far a drag must go to lower the
+// dialogue window's panel, and what the release does.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "PointerFixture.h"
 #include "core/CMainController.h"
 #include "engine/io/Resources.h"
+#include "engine/objects/Transform.h"
 #include "feedback/CHoldMarker.h"
 #include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
-#include "screens/status/CStatusWindow.h"
 #include "widgets/input/CDrawerGesture.h"
 
 namespace {
@@ -24,11 +25,16 @@ class DrawerGestureTest : public PointerFixture {
 protected:
     void SetUp() override {
         MakeHub();
-        auto* windowObject = GameObject::Create("StatusWindow");
-        window = windowObject->AddComponent<CStatusWindow>();
-        GameObject* root = GameObject::Create("StatusRoot");
+        window = AppGlobals::GetDialogueWindow();
+        ASSERT_NE(window, nullptr) << "made with the hub";
+        // The window's root with the frame and the sliding panel.
+        GameObject* root = GameObject::Create("DialogueRoot");
+        GameObject* frame = GameObject::Create(std::string(CDialogueWindow::kFrameName));
+        frame->transform()->SetParent(root->transform(), false);
+        panel = GameObject::Create(std::string(CDialogueWindow::kPanelName));
+        panel->transform()->SetParent(frame->transform(), false);
         window->SetRoot(root);
-        hub->SetSlot(CManagerHub::ESlot::StatusWindow, window);
+        window->Bind();
         gesture = GameObject::Create("Gesture")->AddComponent<CDrawerGesture>();
         gesture->armed = true;
         Frame();
@@ -40,7 +46,8 @@ protected:
         HoldAt(0, -distance);
     }
 
-    CStatusWindow* window = nullptr;
+    CDialogueWindow* window = nullptr;
+    GameObject* panel = nullptr;
     CDrawerGesture* gesture = nullptr;
 };
 
@@ -50,11 +57,11 @@ TEST_F(DrawerGestureTest, OnlyADragOfMoreThan125UnitsPullsTheDrawer) {
         bool pulled;
     };
     for (const Case c : {Case{125.0f, false}, Case{126.0f, true}, Case{60.0f, false}}) {
-        window->ResetDrawer();
+        window->RaisePanel();
         gesture->armed = true;  // a completed release disarms
         Drag(c.distance);
         Seconds(0.2);  // the drawer's tween
-        EXPECT_EQ(window->IsDrawerDown(), c.pulled) << c.distance;
+        EXPECT_EQ(window->IsPanelLowered(), c.pulled) << c.distance;
         EXPECT_EQ(gesture->GetMode(), c.pulled ? CDrawerGesture::kModePulled : CDrawerGesture::kModePressed)
             << c.distance;
         if (c.pulled) {
@@ -70,78 +77,90 @@ TEST_F(DrawerGestureTest, APullEndsTheThrottlesModeAndDraggingOnDoesNotPullAgain
     Drag(200);
     EXPECT_EQ(hub->GetRequestThrottle()->GetMode(), 0);
     Seconds(0.2);
-    ASSERT_TRUE(window->IsDrawerDown());
+    ASSERT_TRUE(window->IsPanelLowered());
     HoldAt(0, -400);
     Seconds(0.2);
-    EXPECT_TRUE(window->IsDrawerDown());  // not pushed back by a second pull
+    EXPECT_TRUE(window->IsPanelLowered());  // not pushed back by a second pull
     Release(0, -400);
-    EXPECT_TRUE(window->IsDrawerDown());  // this gesture pulled it: the release leaves it
+    EXPECT_TRUE(window->IsPanelLowered());  // this gesture pulled it: the release leaves it
 }
 
 TEST_F(DrawerGestureTest, AReleaseWithTheDrawerDownPushesItBack) {
-    window->GetDrawer()->transform()->set_localPosition(engine::Vector3(0, CStatusWindow::kDrawerPull, 0));
+    panel->transform()->set_localPosition(engine::Vector3(0, CDialogueWindow::kPanelLoweredY, 0));
     Press(0, 0);  // no gesture starts on a pulled drawer
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     Release(0, 0);
     Seconds(0.2);
-    EXPECT_FALSE(window->IsDrawerDown());
-    EXPECT_FALSE(window->IsDrawerMoving());
+    EXPECT_FALSE(window->IsPanelLowered());
+    EXPECT_FALSE(window->IsPanelMoving());
 }
 
-TEST_F(DrawerGestureTest, WhileThePinBoardIsOpenNoGestureStartsAndTheReleaseClearsTheCounter) {
-    window->SetCounter(1);
-    window->SetValue(5);
+TEST_F(DrawerGestureTest, WhileThePinBoardIsOpenNoGestureStartsAndTheReleaseClearsTheSuspension) {
+    window->SetSuspended(true);
+    window->SetToken(5);
     Press(0, 0);
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     HoldAt(0, -200);
     Seconds(0.2);
-    EXPECT_FALSE(window->IsDrawerDown());
+    EXPECT_FALSE(window->IsPanelLowered());
     Release(0, -200);
-    EXPECT_EQ(window->GetCounter(), 0);
-    EXPECT_EQ(window->GetReportCount(), 0);  // no release step
+    EXPECT_FALSE(window->IsSuspended());
+    EXPECT_EQ(window->GetPendingToken(), 5) << "no tap";
     EXPECT_TRUE(gesture->armed);
 }
 
-TEST_F(DrawerGestureTest, ACompletedReleaseRunsTheReleaseStepAndDisarms) {
-    window->SetValue(5);
+TEST_F(DrawerGestureTest, ACompletedReleaseTapsTheWindowAndDisarms) {
+    window->SetToken(5);
     Press(0, 0);
     Release(0, -10);
-    EXPECT_EQ(window->GetReportCount(), 1);
+    EXPECT_EQ(window->GetPendingToken(), 0) << "the line moved on";
     EXPECT_FALSE(gesture->armed);
+    window->SetToken(6);
     Press(0, 0);  // disarmed: nothing more
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     Release(0, 0);
-    EXPECT_EQ(window->GetReportCount(), 1);
+    EXPECT_EQ(window->GetPendingToken(), 6);
 }
 
-// A tap moves the dialogue line on and flushes the named objects' tokens,
-// whether the status window is shown or not.
-TEST_F(DrawerGestureTest, AReleasedTapAdvancesTheDialogueAndFlushesTheNamedObjects) {
-    CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow();
+// A tap on the shown window moves its line on and flushes the named
+// objects' tokens; with the window hidden its line stays and only the named
+// objects are flushed.
+TEST_F(DrawerGestureTest, AReleasedTapAdvancesAShownLineAndFlushesTheNamedObjects) {
     CNamedObjectRegistry* registry = hub->GetNamedObjectRegistry();
-    ASSERT_NE(dialogue, nullptr);
     ASSERT_NE(registry, nullptr);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown);
-        window->GetRoot()->SetActive(shown);
+        window->SetShown(shown);
         gesture->armed = true;
-        dialogue->SetToken(7);
+        window->SetToken(7);
         registry->SetPendingToken(8);
         Press(0, 0);
         Release(0, -10);
-        EXPECT_EQ(dialogue->GetPendingToken(), 0);
+        EXPECT_EQ(window->GetPendingToken(), shown ? 0 : 7);
         EXPECT_EQ(registry->GetPendingToken(), 0);
         EXPECT_FALSE(gesture->armed);
+        window->SetToken(0);
     }
 }
 
-TEST_F(DrawerGestureTest, AHiddenStatusWindowStartsNothing) {
-    window->GetRoot()->SetActive(false);
+// In skip mode a release only clears a suspension: the mode moves the
+// lines on by itself.
+TEST_F(DrawerGestureTest, InSkipModeAReleaseOnlyClearsTheSuspension) {
+    hub->GetRequestThrottle()->ToggleMode(2);
+    window->SetSuspended(true);
+    Press(0, 0);
+    Release(0, -10);
+    EXPECT_FALSE(window->IsSuspended());
+    EXPECT_TRUE(gesture->armed);
+}
+
+TEST_F(DrawerGestureTest, AHiddenWindowStartsNothing) {
+    window->SetShown(false);
     Press(0, 0);
     HoldAt(0, -200);
     EXPECT_EQ(gesture->GetMode(), CDrawerGesture::kModeIdle);
     Seconds(0.2);
-    EXPECT_FALSE(window->IsDrawerDown());
+    EXPECT_FALSE(window->IsPanelLowered());
 }
 
 TEST_F(DrawerGestureTest, HoldingASecondShowsTheHintAboveThePointerUntilTheRelease) {
