@@ -3,12 +3,14 @@
 // preloader's own, the music and clip bundles (kinds 4 and 8), the remote
 // text files (kind 9), and the object bundles of the widgets by their
 // completion code (2 the prefab spawner, 4 the window layout table, 10 the
-// formation display, 20 the item icon requests; 17 is the item icon list's,
+// formation display, 20 the item icon requests, 5 the animation popup
+// player; 17 is the item icon list's,
 // added with it at its start-up step).
 
 #include <fmt/format.h>
 
 #include "assets/CBundleCache.h"
+#include "scenes/CAnimPopupPlayer.h"
 #include "assets/CBundleObjectCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/COneDownloadRec.h"
@@ -52,6 +54,7 @@ constexpr std::int32_t kCodePrefabSpawner = 2;
 constexpr std::int32_t kCodeLayoutRow = 4;
 constexpr std::int32_t kCodeFormation = 10;
 constexpr std::int32_t kCodeIconRequests = 20;
+constexpr std::int32_t kCodeAnimPopup = 5;
 
 // The finished bundle's main asset as a text; none for a request without one.
 std::shared_ptr<engine::TextAsset> MainText(const TDownloadResult& result) {
@@ -247,6 +250,14 @@ bool IconRequestsDone(const TDownloadResult& r) {
     return true;
 }
 
+bool AnimPopupDone(const TDownloadResult& r) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CAnimPopupPlayer* player = hub ? hub->GetAnimPopupPlayer() : nullptr;
+    if (!player) return false;
+    player->Reload(r.name);
+    return true;
+}
+
 }  // namespace
 
 void AddDownloadRoutes(CDownloadRouter& router) {
@@ -267,4 +278,5 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.Add(kKindObjects, kCodeLayoutRow, &LayoutRowDone, {});
     router.Add(kKindObjects, kCodeFormation, &FormationDone, {});
     router.Add(kKindObjects, kCodeIconRequests, &IconRequestsDone, {});
+    router.Add(kKindObjects, kCodeAnimPopup, &AnimPopupDone, {});
 }

@@ -265,6 +265,19 @@ public:
 
     // Hits, actions, results, result panel, entry points
 
+    // Effect group callbacks (completed by the controller's own files)
+    // The effect table tells the battle a group ended; so far the key is
+    // recorded and logged, nothing waits on it yet.
+    void OnEffectGroupEnded(std::string_view key);
+    const std::vector<std::string>& GetEndedEffectGroups() const noexcept { return endedEffectGroups_; }
+    // 2: effects run at double speed.
+    std::int32_t GetPlaybackMode() const noexcept { return playbackMode_; }
+    void SetPlaybackMode(std::int32_t mode) noexcept { playbackMode_ = mode; }
+    // A unit of type 30008 with hit points left stands on view slots 1 to 5 / 6 to 10.
+    bool FirstSideHasUnit30008() const;
+    bool SecondSideHasUnit30008() const;
+    // End of the effect group callbacks.
+
 protected:
     void Awake() override;
 
@@ -434,4 +447,7 @@ private:
     std::string battleSoundName_;
     std::uint8_t startFlag_ = 0;
     bool startRequested_ = false;
+    // Effect group callbacks' state.
+    std::vector<std::string> endedEffectGroups_;
+    std::int32_t playbackMode_ = 0;
 };

@@ -31,7 +31,9 @@ class CLayoutGridPanel;
 class CLoadingController;
 class CNamedObjectRegistry;
 class CMarkerLayer;
-class CAnimationHost;
+class CAnimPopupPlayer;
+class CSceneActionRelay;
+class CSceneBuilder;
 class CEffectSpot;
 class CEventNoticeSlots;
 class CGameResultReporter;
@@ -131,6 +133,7 @@ public:
         FloatingNumberLayer,
         BundleEffectSpawner,
         TextPopup,
+        SceneActionRelay,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -169,6 +172,8 @@ public:
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;
+    static constexpr int kSceneActionRelayRow = 85;
+    static constexpr int kAnimPopupPlayerRow = 86;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -313,7 +318,17 @@ public:
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
     CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
-    CAnimationHost* GetAnimationHost() const { return GetSlot<CAnimationHost>(ESlot::AnimationHost); }
+    // The animation popup player (the event engine's animation host).
+    CAnimPopupPlayer* GetAnimPopupPlayer() const { return GetSlot<CAnimPopupPlayer>(ESlot::AnimationHost); }
+    CAnimPopupPlayer* GetAnimationHost() const { return GetAnimPopupPlayer(); }
+    // The action relay the battle plays unit actions through (the battle's
+    // name for it is GetManager230); none before the hub made it.
+    CSceneActionRelay* GetSceneActionRelay() const { return GetSlot<CSceneActionRelay>(ESlot::SceneActionRelay); }
+    CSceneActionRelay* GetManager230() const { return GetSceneActionRelay(); }
+    // The table registry's effect group table (the scene builder); none
+    // without the main controller or its registry.
+    static CSceneBuilder* GetTableB();
+    static CSceneBuilder* GetSceneBuilder() { return GetTableB(); }
     CGameResultReporter* GetGameResultReporter() const {
         return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
     }
@@ -321,8 +336,8 @@ public:
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }
-    // Clears the animation host's counter, the named-object registry's value
-    // and the status window's level, each when present.
+    // Clears the named-object registry's value and the status window's
+    // level, each when present.
     void ResetStatusDisplays();
     // Screen-effect mode 4 with that value; nothing without screen effects.
     void SetScreenEffectMode4(std::int32_t value);

@@ -36,7 +36,7 @@ constexpr std::array<CTableRegistry::TLoadListEntry, CTableRegistry::kLoaderCoun
     {13, "CDataTable13"},  {14, "CDataTable14"},  {15, "CItemTable"},       {16, "CDataTable16"},
     {17, "CDataTable17"},  {18, "CDataTable18"},  {19, "CDataTable19"},     {20, "CDataTable20"},
     {21, "CDataTable21"},  {22, "CDataTable22"},  {23, "CDataTable23"},     {24, "CWordFilterTable"},
-    {25, "CDataTable25"},  {26, "CRawTextTable"}, {27, "CRawTextTable"},    {28, "CRawTextTable"},
+    {25, "CSceneBuilder"},  {26, "CRawTextTable"}, {27, "CRawTextTable"},    {28, "CRawTextTable"},
     {29, "CDataTable29"},  {30, "CDataTable30"},  {31, "CDataTable31"},     {32, "CUiLayoutTable"},
     {33, "CDataTable33"},  {34, "CDataTable34"},  {35, "CDataTable35"},     {36, "CDataTable36"},
     {37, "CDataTable37"},  {38, "CDataTable38"},  {39, "CDataTable39"},     {40, "CDataTable40"},

@@ -2,14 +2,11 @@
 // displays' reset and the screen effects' mode 4.
 
 #include "core/CManagerHub.h"
-#include "scenes/CAnimationHost.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/status/CStatusWindow.h"
 
 void CManagerHub::ResetStatusDisplays() {
-    // joins: CAnimationHost
-    if (CAnimationHost* host = GetAnimationHost()) host->ClearCounter();
     // joins: CNamedObjectRegistry
     if (CNamedObjectRegistry* registry = GetNamedObjectRegistry()) registry->ClearValue();
     // joins: CStatusWindow

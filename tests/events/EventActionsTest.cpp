@@ -235,11 +235,15 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          1, -1,
          [&] {
-             EXPECT_EQ(animations->GetRequestedNames(), std::vector<std::string>{"fanfare"});
-             EXPECT_EQ(animations->GetFollowUpEvent(), 66);
+             EXPECT_TRUE(animations->Contains("fanfare"));
+             EXPECT_EQ(animations->CachedCount(), 1u);
+             EXPECT_EQ(animations->GetReportId(), 66);
          }},
         {"animation host without keyword 3 goes on", 217, [](TEventContent& e) { e.Text1 = "confetti"; }, 1, 1,
-         [&] { EXPECT_EQ(animations->GetRequestedNames().size(), 2u); }},
+         [&] {
+             EXPECT_TRUE(animations->Contains("confetti"));
+             EXPECT_EQ(animations->CachedCount(), 2u);
+         }},
     };
     std::int32_t id = 500;
     for (const Case& c : cases) {
@@ -262,7 +266,7 @@ TEST_F(EventActionsTest, ARegisteredSpriteAnimationPlaysEvenWithKeyword3) {
     e.ParamA = 2;
     EXPECT_EQ(Action(217, e), 1);
     EXPECT_TRUE(anim->IsPlaying());
-    EXPECT_TRUE(animations->GetRequestedNames().empty());
+    EXPECT_EQ(animations->CachedCount(), 0u);
 }
 
 TEST_F(EventActionsTest, TheSlotListActionNotesTheListAndFailsOnANonNumber) {

@@ -1,0 +1,3 @@
+#include "scenes/CEffectNodeMarker.h"
+
+ENGINE_REGISTER(CEffectNodeMarker);
