@@ -9,7 +9,7 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -136,19 +136,6 @@ void CBattleController::CallStatusCallback(int status, int index, bool on) {
 
 void CBattleController::CallAllStatusCallbacks(int index, bool on) {
     for (int status = 0; status < kStatusCount; ++status) CallStatusCallback(status, index, on);
-}
-
-void CBattleController::ApplyStateFlags(int index, std::uint32_t stateFlags) {
-    CBattleUnitView* view = GetUnitView(index);
-    if (!view || !view->GetItemRow()) return;
-    view->SetStateIconActive((stateFlags & kStateIconFlag) != 0);
-    if (stateFlags & kStatusRefreshFlag)
-        for (int status = 0; status < kStatusCount; ++status)
-            CallStatusCallback(status, index,
-                               (view->GetStatusBits() & kStatusMasks[static_cast<std::size_t>(status)]) ==
-                                   kStatusMasks[static_cast<std::size_t>(status)]);
-    if (engine::GameObject* unit = view->GetUnitObject())
-        if (auto* soc = unit->GetComponent<CSceneObjectController>()) soc->SetAltFrame2((stateFlags & kAltFrameFlag) != 0);
 }
 
 void CBattleController::ReapplyStateFlags() {

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -263,7 +264,139 @@ public:
 
     // --- Bundle arrival (CBattleControllerBundles.cpp) --------------------
 
-    // Hits, actions, results, result panel, entry points
+    // --- Hits, actions, results, result panel, entry points --------------
+    // (CBattleControllerHits/Actions/Results/ResultPanel/Entry.cpp)
+    // Fixed texts and names of these steps.
+    static constexpr std::string_view kRevealFailedText = "battle: the status visuals failed";
+    static constexpr std::string_view kCutActionText = "battle action cut short";
+    static constexpr std::string_view kCutHeaderText = "round header cut short";
+    static constexpr std::string_view kDuplicateSidesText = "battle: a unit list is kept already for round ";
+    static constexpr std::string_view kDroppedActionText = "battle: an action that failed is dropped, round ";
+    static constexpr std::string_view kNoSecondListText = "battle: the round's unit lists hold no second list, round ";
+    static constexpr std::string_view kBadRoundSlotText = "battle: a round entry names slot ";
+    static constexpr std::string_view kNoUnitText = "battle: no unit at ";
+    static constexpr std::string_view kNoActionRowText = "battle: an action without action row is dropped, round ";
+    static constexpr std::string_view kNoTargetText = "battle: an action without target, round ";
+    static constexpr std::string_view kRoundOutOfRangeText = "battle: a round header for round ";
+    static constexpr std::string_view kDuplicateRoundText = "battle: a second round header for round ";
+    static constexpr std::string_view kBadResultSlotText = "battle: a result entry names slot ";
+    static constexpr std::string_view kNoRowCopyText = "battle: the reward row could not be copied";
+    static constexpr std::string_view kRoundLabelSeparator = " ";
+    static constexpr std::string_view kNoNoticeText = "0";
+    static constexpr std::string_view kLeaveEffectName = "unit_leave";
+    static constexpr std::string_view kSecondActionName = "battle";
+    static constexpr std::string_view kPendingStateEffectName = "state_burst";
+    static constexpr std::string_view kWonBannerSprite = "result_won";
+    static constexpr std::string_view kLostBannerSprite = "result_lost";
+    static constexpr std::string_view kRewardRowPrefix = "RewardRow";
+    static constexpr std::string_view kRewardRowSuffix = "_copy";
+    static constexpr std::string_view kRewardPanelName = "Panel";
+    static constexpr std::string_view kRewardPlaceholderName = "Placeholder";
+    static constexpr std::string_view kRewardAmountName = "Amount";
+    static constexpr std::string_view kRewardIconName = "ItemIcon";
+    static constexpr std::string_view kRewardBadgeName = "Badge";
+    static constexpr std::string_view kBonusSound = "result_bonus";
+    static constexpr std::string_view kAutoCloseMethod = "AutoCloseResult";
+    static constexpr std::string_view kButtonSpritePrefix = "skill_";
+    static constexpr std::string_view kButtonNormalSuffix = "_n";
+    static constexpr std::string_view kButtonPressedSuffix = "_p";
+    static constexpr std::string_view kButtonHoverSuffix = "_h";
+    static constexpr std::int32_t kRoundLabelText = 700001;
+    static constexpr std::int32_t kRoundLimit = 101;
+    static constexpr std::int32_t kTopLevel = 255;
+    static constexpr std::uint8_t kShownRewardItems = 7;
+    static constexpr float kRewardRowStep = -125.0f;
+    static constexpr std::uint8_t kStatusOnlyEffect = 7;
+    // Hit numbers: kind 3, style 1 for a loss and 3 for a gain.
+    static constexpr std::int32_t kHitNumberType = 3;
+    static constexpr std::int32_t kLossNumberStyle = 1;
+    static constexpr std::int32_t kGainNumberStyle = 3;
+    // State bits a hit reads: the state mark (2, 0x20), a waiting state
+    // reveal (4), charging hits (0x10), deferred hits (0x100), a unit list
+    // after the action (0x200).
+    static constexpr std::uint32_t kStateMarkFlags = 0x2 | 0x20;
+    static constexpr std::uint32_t kStateRevealFlag = 0x4;
+    static constexpr std::uint32_t kChargeFlag = 0x10;
+    static constexpr std::uint32_t kDeferHitFlag = 0x100;
+    static constexpr std::uint32_t kLeavesFlag = 0x200;
+    // The statuses whose effects a status-only hit shows, in this order.
+    static constexpr std::array<int, 5> kShownStatuses = {5, 6, 7, 9, 11};
+
+    // Hit results (called by the units' scene-object controllers).
+    void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void SetUnitLife(int index, std::int32_t life);
+    void PlayUnitHitSound(int index);
+    void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void ShowStatusEffects(int index, std::int32_t life);
+    void RevealPendingState(int index);
+    void HideAbsentStatusEffects(int index);
+
+    // Module 10 readers. Each takes its whole record off the reader; false
+    // when the record was cut short or unreadable (the rest of the message
+    // is then dropped).
+    bool ParseActions(CPacketReader& reader);
+    bool ParseRoundHeader(CPacketReader& reader);
+    bool ParseResult(CPacketReader& reader);
+    bool ParseValueUpdate(CPacketReader& reader);
+    void ApplyValueUpdate(std::int32_t side, std::int32_t kind, std::uint32_t value);
+    void ClearSlotAfterState();
+    void ResultArrived();
+
+    // Playback of the head action (called from the frame loop's steps).
+    void PlayNextAction();
+    void ShowRoundOfAction();
+    void ApplyRoundStart(std::int32_t round);
+    void ApplyRoundStateBits(std::int32_t round);
+    bool StartActionEffect();
+    bool StartKeptSide();
+    void ApplyAfterStates();
+    void ApplyActionValues();
+    void LaunchActionAnimations();
+    void FinishAction();
+    void SetActorGauge(int index, std::int32_t value);
+    void SetTargetGauge(int index, std::int32_t value);
+    const TTargetResults& GetTargetResults() const noexcept { return targetResults_; }
+
+    // The result panel's reveal and reset.
+    void ZeroSideLife(std::int32_t side);
+    void PlayTweensForward(engine::GameObject* object);
+    void ResetTweens(engine::GameObject* object);
+    void RevealResultGroups(UITweener* finished);
+    void RevealRewardRows();
+    void RevealResultStats(UITweener* finished);
+    void RevealResultBonus(UITweener* finished);
+    void ShowResultButtons(UITweener* finished);
+    void SetAutoClose(bool on);
+    void ScheduleAutoClose();
+    void AutoCloseResult();
+    void ResetResultPanel();
+
+    // Entry points for the battle's neighbours.
+    void OnLineupClosed();
+    void OnIntroFinished(UITweener* finished);
+    void OnActionEffectEnd(std::string_view name);
+    void RefreshStatus6Marker(int index);
+    void RefreshStatus5Marker(int index);
+    void RefreshStatus7Marker(int index);
+    void PlayPendingStateEffect(int index);
+    void PunchBattleRoot();
+    void NoteReadyAsset(std::int32_t kind, std::string_view name);
+    void ShowHudLabels(bool on);
+    void RestoreMusic();
+    void ResumePlayPhase();
+    void DebugSkip();
+    void DebugReplayLog();
+    void SetButtonSpritesFromTable12(std::int32_t id, CImageButton& button);
+    bool GetSuppressFlag() const noexcept { return suppressFlag_; }
+    void SetSuppressFlag(bool on) noexcept { suppressFlag_ = on; }
+    void SuppressForWindow(std::string_view windowClassName);
+    void SuppressFromLineup() noexcept { suppressFlag_ = true; }
+    void SuppressFromModule21() noexcept { suppressFlag_ = true; }
+    void SuppressFromItemMarks() noexcept { suppressFlag_ = true; }
+    void ReleaseFromInput() noexcept { suppressFlag_ = false; }
+    void ReleaseOnReset() noexcept { suppressFlag_ = false; }
+    const std::vector<std::string>& GetReadyAssetNames() const noexcept { return readyAssets_; }
+    const std::vector<std::uint16_t>& GetResultItems() const noexcept { return resultItems_; }
 
     // Effect group callbacks (completed by the controller's own files)
     // The effect table tells the battle a group ended; so far the key is
@@ -278,10 +411,46 @@ public:
     bool SecondSideHasUnit30008() const;
     // End of the effect group callbacks.
 
+    // Figure callbacks: the acting figures' calls into the battle, as lines
+    // of the operation's name and arguments, kept while tracing is on (the
+    // figures' tests follow them).
+    void TraceFigureCalls(bool on) noexcept { traceFigureCalls_ = on; }
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+    // Notes a figure callback unless it runs inside another one; the note
+    // lasts as long as the returned scope.
+    class TFigureCallScope {
+    public:
+        explicit TFigureCallScope(CBattleController* battle) noexcept : battle_(battle) { ++battle_->figureCallDepth_; }
+        ~TFigureCallScope() { --battle_->figureCallDepth_; }
+        TFigureCallScope(const TFigureCallScope&) = delete;
+        TFigureCallScope& operator=(const TFigureCallScope&) = delete;
+
+    private:
+        CBattleController* battle_;
+    };
+    [[nodiscard]] TFigureCallScope NoteFigureCall(std::string_view name, std::initializer_list<std::string> args);
+    static std::string TraceText(float value);
+    static std::string TraceText(bool value) { return value ? "true" : "false"; }
+    void ShakeRoot();
+
 protected:
     void Awake() override;
 
 private:
+    // Hits, actions, results: helpers.
+    std::uint8_t ViewSlotOfWire(std::uint8_t wireSlot) const;
+    int RoundTextIndex(std::uint8_t slot) const;
+    TBattleAction ReadAction(CPacketReader& reader, bool collect);
+    void RunShownStatuses(int index);
+    void ParseOutcome(CPacketReader& reader);
+    void ParseFinalValues(CPacketReader& reader);
+    void ParseFinalUnitStates(CPacketReader& reader);
+    void ParseLevelProgress(CPacketReader& reader);
+    void ParseRewardItems(CPacketReader& reader);
+    void ParseRewardList(CPacketReader& reader);
+    engine::GameObject* RewardRowFor();
+    void FillRewardRow(engine::GameObject* row, const TRewardEntry& entry);
     void ApplyUnit(const TBattleUnit& unit);
 
     // Class-wide: the twelve status handlers, bound at wake-up.
@@ -450,4 +619,8 @@ private:
     // Effect group callbacks' state.
     std::vector<std::string> endedEffectGroups_;
     std::int32_t playbackMode_ = 0;
+    // Figure callbacks' trace.
+    bool traceFigureCalls_ = false;
+    int figureCallDepth_ = 0;
+    std::vector<std::string> figureCalls_;
 };

@@ -41,6 +41,7 @@ void CBattleController::ShowNotice(bool on) {
 }
 
 void CBattleController::FadeSceneColor(float r, float g, float b, float a) {
+    const auto note = NoteFigureCall("FadeSceneColor", {TraceText(r), TraceText(g), TraceText(b), TraceText(a)});
     try {
         engine::GameObject* tintObject = nullptr;
         if (engine::GameObject* scene = sceneObject_.get()) {

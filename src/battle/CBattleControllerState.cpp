@@ -11,7 +11,7 @@
 #include "core/CScreenLogger.h"
 #include "data/tables/CItemRow.h"
 #include "engine/objects/ResetRegistry.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "services/TextPlaceholders.h"
 #include "data/CTextManager.h"
@@ -114,6 +114,7 @@ bool CBattleController::SideOneHasLive30008() const { return SideHasLive30008(un
 bool CBattleController::SideTwoHasLive30008() const { return SideHasLive30008(unitViews_, 5); }
 
 void CBattleController::SetPlaybackEnabled(bool resume) {
+    const auto note = NoteFigureCall("SetPlaybackEnabled", {TraceText(resume)});
     try {
         if (resume) {
             --pendingHolds_;
@@ -141,6 +142,7 @@ void CBattleController::SetPlaybackEnabled(bool resume) {
 }
 
 void CBattleController::RefreshUnitLook(int index, bool keepBright) {
+    const auto note = NoteFigureCall("RefreshUnitLook", {std::to_string(index), TraceText(keepBright)});
     if (index < 0 || index >= kViewCount) return;
     CBattleUnitView* view = GetUnitView(index);
     if (!view) return;

@@ -12,7 +12,7 @@
 #include "data/tables/CItemRow.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "scenes/CShaderFxPanel.h"
 #include "services/CCommonUtil.h"
 #include "services/CUITweenUtil.h"

@@ -20,6 +20,7 @@ class CAssetRequestList;
 class CAssetStore;
 class CBattleController;
 class CClickBlocker;
+class CClipTable;
 class CConfirmDialog;
 class CDragListScreen;
 class CGroupDetailWindow;
@@ -343,6 +344,9 @@ public:
     void SetScreenEffectMode4(std::int32_t value);
     // The start-up gate of the event engine.
     CStateRefresher* GetStateRefresher() const;
+    // The battle figures' clip table kept on the table registry's object,
+    // added and loaded there on first use; none without the registry.
+    static CClipTable* GetClipTable();
 
     // What the last bundle scene the main controller waits for was opened
     // for (0 before any).

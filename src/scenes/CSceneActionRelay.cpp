@@ -9,7 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneBuilder.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 
 ENGINE_REGISTER(CSceneActionRelay);
 

@@ -9,7 +9,7 @@
 #include "battle/CFloatingNumberLayer.h"
 #include "core/CoreFixture.h"
 #include "engine/objects/Transform.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"

@@ -7,7 +7,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneActionRelay.h"
-#include "scenes/CSceneObjectController.h"
+#include "battle/figures/CSceneObjectController.h"
 
 namespace {
 

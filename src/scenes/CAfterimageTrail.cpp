@@ -1,3 +1,0 @@
-#include "scenes/CAfterimageTrail.h"
-
-ENGINE_REGISTER(CAfterimageTrail);

@@ -1,0 +1,197 @@
+// The clip table: loading rows from a table text, the first of two rows of
+// one name, independent copies, the effect lists per clip and rows that
+// claim more frames than they hold.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "battle/figures/CClipTable.h"
+#include "core/CManagerHub.h"
+#include "data/DesignTablesFixture.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+const char* const kTable = R"(5
+[
+ {"name":"strike","secondName":"a","effectNames":"fx_cut;fx_heal","flash":true,"frameCount":2,"value":1.5,
+  "frames":[{"x":10,"y":20,"z":1,"speed":4,"hold":0.5,"share":30,"spriteName":"s1","effectName":"fx_spark",
+             "followMode":1,"anchor":1,"soundName":"snd","shake":true,"extraA":7,"extraB":-3},
+            {"x":-4,"speed":2,"share":70,"effectName":"fx_spark"},
+            {"x":99,"effectName":"fx_unused"}]},
+ {"name":"strike","secondName":"b","frameCount":0,"frames":[]},
+ {"name":"heal","effectNames":"none;fx_glow","frameCount":1,"frames":[{"x":1}]},
+ {"name":"plain","effectNames":"","frameCount":1,"frames":[{"x":1}]},
+ {"name":"long","effectNames":"fx_a","frameCount":9,"frames":[{"x":1},{"x":2}]}
+])";
+
+class ClipTableTest : public DesignTablesFixture {
+protected:
+    CClipTable* MakeTable() {
+        CClipTable* table = engine::GameObject::Create("Clips")->AddComponent<CClipTable>();
+        table->SetDefaultTableName();
+        EXPECT_TRUE(table->LoadFromText(kTable));
+        return table;
+    }
+};
+
+TEST_F(ClipTableTest, RowsLoadByNameAndTheFirstOfTwoNamesWins) {
+    CClipTable* table = MakeTable();
+    EXPECT_EQ(table->Count(), 4u);
+    CClipPtr strike = table->GetClip("strike");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(strike->secondName, "a");
+    EXPECT_TRUE(strike->flash);
+    EXPECT_FLOAT_EQ(strike->value, 1.5f);
+    EXPECT_EQ(strike->effectNames, "fx_cut;fx_heal");
+    // frameCount 2 of 3 frames: only the first two are copied.
+    ASSERT_EQ(strike->frames.size(), 2u);
+    const CClipFrame& f = *strike->frames[0];
+    EXPECT_EQ(f.GetOffset(), engine::Vector3(10.0f, 20.0f, 1.0f));
+    EXPECT_EQ(f.extraA, 7);
+    EXPECT_EQ(f.extraB, -3);
+    EXPECT_FLOAT_EQ(f.speed, 4.0f);
+    EXPECT_FLOAT_EQ(f.hold, 0.5f);
+    EXPECT_FLOAT_EQ(f.share, 30.0f);
+    EXPECT_EQ(f.spriteName, "s1");
+    EXPECT_EQ(f.effectName, "fx_spark");
+    EXPECT_EQ(f.followMode, 1);
+    EXPECT_EQ(f.anchor, 1);
+    EXPECT_EQ(f.soundName, "snd");
+    EXPECT_TRUE(f.shake);
+    EXPECT_TRUE(Logged("strike is used twice"));
+}
+
+TEST_F(ClipTableTest, CopiesAreIndependentOfEachOtherAndOfTheTable) {
+    CClipTable* table = MakeTable();
+    CClipPtr one = table->GetClip("strike");
+    CClipPtr two = table->GetClip("strike");
+    ASSERT_TRUE(one && two);
+    one->frames[0]->SetOffset(-1.0f, -2.0f, -3.0f);
+    one->frames[0]->anchor = 2;
+    one->frames[1]->speed = 100.0f;
+    one->frames.pop_back();
+    one->name = "changed";
+    EXPECT_EQ(two->frames.size(), 2u);
+    EXPECT_EQ(two->frames[0]->GetOffset(), engine::Vector3(10.0f, 20.0f, 1.0f));
+    EXPECT_EQ(two->frames[0]->anchor, 1);
+    EXPECT_FLOAT_EQ(two->frames[1]->speed, 2.0f);
+    CClipPtr three = table->GetClip("strike");
+    EXPECT_EQ(three->name, "strike");
+    EXPECT_EQ(three->frames[0]->GetOffset(), engine::Vector3(10.0f, 20.0f, 1.0f));
+}
+
+TEST_F(ClipTableTest, UnknownNameIsLoggedAndGivesNone) {
+    CClipTable* table = MakeTable();
+    EXPECT_EQ(table->GetClip("missing"), nullptr);
+    EXPECT_TRUE(Logged("there is no clip missing"));
+}
+
+TEST_F(ClipTableTest, EffectListsPerClip) {
+    CClipTable* table = MakeTable();
+    const CClipTable::ResourceMap& map = table->GetResourceMap();
+    // Both names in order, then every frame's effect (duplicates kept,
+    // frames beyond the row's count included: the list reads the row).
+    ASSERT_TRUE(map.contains("strike"));
+    EXPECT_EQ(map.at("strike"), (std::vector<std::string>{"fx_cut", "fx_heal", "fx_spark", "fx_spark", "fx_unused"}));
+    // The none-marker part is left out.
+    ASSERT_TRUE(map.contains("heal"));
+    EXPECT_EQ(map.at("heal"), (std::vector<std::string>{"fx_glow"}));
+    // A clip without any effect name has no entry.
+    EXPECT_FALSE(map.contains("plain"));
+}
+
+TEST_F(ClipTableTest, EffectNameSplits) {
+    struct TCase {
+        const char* text;
+        std::vector<std::string> list;
+    };
+    const TCase cases[] = {
+        {"one", {"one"}},
+        {"one;two", {"one", "two"}},
+        {";two", {"two"}},
+        {"none;two", {"two"}},
+        {"one;none", {"one"}},
+        {"", {}},
+    };
+    for (const TCase& c : cases) {
+        std::string text = "1\n{\"name\":\"c\",\"effectNames\":\"" + std::string(c.text) + "\",\"frames\":[]}";
+        CClipTable* table = engine::GameObject::Create("Clips")->AddComponent<CClipTable>();
+        ASSERT_TRUE(table->LoadFromText(text)) << c.text;
+        auto it = table->GetResourceMap().find("c");
+        if (c.list.empty()) EXPECT_EQ(it, table->GetResourceMap().end()) << c.text;
+        else {
+            ASSERT_NE(it, table->GetResourceMap().end()) << c.text;
+            EXPECT_EQ(it->second, c.list) << c.text;
+        }
+    }
+}
+
+TEST_F(ClipTableTest, RowCountingMoreFramesThanItHoldsIsLoggedAndUsesWhatItHas) {
+    CClipTable* table = MakeTable();
+    EXPECT_TRUE(HasConsole("counts more frames than it holds: long (9 of 2)") ||
+                HasLine("counts more frames than it holds: long (9 of 2)"));
+    CClipPtr clip = table->GetClip("long");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frameCount, 2);
+    ASSERT_EQ(clip->frames.size(), 2u);
+    EXPECT_FLOAT_EQ(clip->frames[1]->x, 2.0f);
+}
+
+TEST_F(ClipTableTest, CopyingAClipThatCountsPastItsFramesThrowsBeforeChangingAnything) {
+    CClip source;
+    source.name = "bad";
+    source.frameCount = 3;
+    source.frames.push_back(std::make_shared<CClipFrame>());
+    CClip target;
+    target.name = "kept";
+    EXPECT_THROW(target.CopyFrom(source), engine::IndexOutOfRangeError);
+    EXPECT_EQ(target.name, "kept");
+}
+
+TEST_F(ClipTableTest, UnreadableTextKeepsTheEarlierRows) {
+    CClipTable* table = MakeTable();
+    EXPECT_FALSE(table->LoadFromText("2\n[{\"name\":5}]"));
+    EXPECT_EQ(table->Count(), 4u);
+}
+
+TEST_F(ClipTableTest, ClampedAnchorAndFollowMode) {
+    struct TCase {
+        std::int32_t anchor, followMode, clampedAnchor, clampedFollow;
+    };
+    const TCase cases[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 1}, {7, -1, 2, 1}, {-1, 5, 2, 1}};
+    for (const TCase& c : cases) {
+        CClipFrame f;
+        f.anchor = c.anchor;
+        f.followMode = c.followMode;
+        EXPECT_EQ(f.GetClampedAnchor(), c.clampedAnchor) << c.anchor;
+        EXPECT_EQ(f.GetClampedFollowMode(), c.clampedFollow) << c.followMode;
+    }
+}
+
+TEST_F(ClipTableTest, HubGivesTheRegistrysTableLoadedFromTheTableBundle) {
+    Registry();
+    DeliverBundle(registry, "clips_bundle", {{std::string(CClipTable::kTableName), kTable}});
+    CClipTable* table = CManagerHub::GetClipTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->gameObject(), registry->gameObject());
+    EXPECT_TRUE(table->IsLoaded());
+    EXPECT_EQ(table->Count(), 4u);
+    EXPECT_EQ(CManagerHub::GetClipTable(), table);
+}
+
+TEST_F(ClipTableTest, WithoutTheMainControllerTheTableIsReadFromTheDataFolder) {
+    engine::Application::Configure(dataDir.path().string(), dataDir.path().string(), dataDir.path().string());
+    std::filesystem::create_directories(dataDir.path() / "tables");
+    std::ofstream(dataDir.path() / "tables" / (std::string(CClipTable::kTableName) + ".txt")) << kTable;
+    CClipTable* table = engine::GameObject::Create("Clips")->AddComponent<CClipTable>();
+    table->SetDefaultTableName();
+    EXPECT_TRUE(table->Load());
+    EXPECT_EQ(table->Count(), 4u);
+    EXPECT_NE(table->GetClip("heal"), nullptr);
+}
+
+}  // namespace
