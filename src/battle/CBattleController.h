@@ -62,6 +62,9 @@ struct TSlotAfterState {
     std::int32_t second = 0;
 };
 
+// Results of one action by view slot index.
+using TTargetResults = std::map<std::int32_t, TTargetResult>;
+
 class CBattleController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBattleController, engine::MonoBehaviour)
 public:
@@ -403,9 +406,9 @@ public:
     // recorded and logged, nothing waits on it yet.
     void OnEffectGroupEnded(std::string_view key);
     const std::vector<std::string>& GetEndedEffectGroups() const noexcept { return endedEffectGroups_; }
-    // 2: effects run at double speed.
-    std::int32_t GetPlaybackMode() const noexcept { return playbackMode_; }
-    void SetPlaybackMode(std::int32_t mode) noexcept { playbackMode_ = mode; }
+    // The playback speed (speedMode); 2: effects run at double speed.
+    std::int32_t GetPlaybackMode() const noexcept { return speedMode_; }
+    void SetPlaybackMode(std::int32_t mode) noexcept { speedMode_ = mode; }
     // A unit of type 30008 with hit points left stands on view slots 1 to 5 / 6 to 10.
     bool FirstSideHasUnit30008() const;
     bool SecondSideHasUnit30008() const;
@@ -452,6 +455,11 @@ private:
     engine::GameObject* RewardRowFor();
     void FillRewardRow(engine::GameObject* row, const TRewardEntry& entry);
     void ApplyUnit(const TBattleUnit& unit);
+    // The bodies of SetPlaybackEnabled, RefreshUnitLook and FadeSceneColor,
+    // for the controller's own calls (the public ones also record the call).
+    void EndHold(bool resume);
+    void ApplyUnitLook(int index, bool keepBright);
+    void ApplySceneColor(float r, float g, float b, float a);
 
     // Class-wide: the twelve status handlers, bound at wake-up.
     static std::array<StatusHandler, kStatusCount>& StatusHandlers();

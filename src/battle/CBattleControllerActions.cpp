@@ -44,13 +44,6 @@ CSceneActionRelay* Relay() {
     return hub ? hub->GetManager230() : nullptr;
 }
 
-// The relay keeps the results by view slot index.
-CSceneActionRelay::ResultsMap ResultsByIndex(const TTargetResults& results) {
-    CSceneActionRelay::ResultsMap map;
-    for (const auto& [index, result] : results) map.emplace(index, result);
-    return map;
-}
-
 // A round text: its count byte, then `count` records of `width` bytes.
 struct TRoundTextReader {
     CPacketReader reader;
@@ -396,7 +389,7 @@ void CBattleController::ApplyAfterStates() {
         view->SetStatusBits(static_cast<std::uint32_t>(e.statusBits));
         view->SetStatA(e.markedValue1);
         view->SetStatB(e.markedValue2);
-        RefreshUnitLook(x, true);
+        ApplyUnitLook(x, true);
     }
 }
 
@@ -447,9 +440,7 @@ void CBattleController::ApplyActionValues() {
         SetTargetGauge(x, a.targetGauges[j]);
         if (view->GetViewSlot() <= 5) pendingPopupLeft_ += amount;
         else pendingPopupRight_ += amount;
-        const bool known = std::any_of(targetResults_.begin(), targetResults_.end(),
-                                       [x](const auto& entry) { return entry.first == x; });
-        if (!known) targetResults_.emplace_back(x, TTargetResult{amount, amount == 0 && statusRow});
+        targetResults_.try_emplace(x, TTargetResult{amount, amount == 0 && statusRow});
         view->SetShownStatA(a.targetHudValues1[j]);
         view->SetShownStatB(a.targetHudValues2[j]);
         view->SetMaxHp(a.targetMaxHps[j]);
@@ -518,9 +509,10 @@ void CBattleController::LaunchActionAnimations() {
         }
         const std::string effectName = std::to_string(effect);
 
-        for (std::size_t i = 0; i < targetResults_.size(); ++i) {
-            const std::int32_t amount = k == 0 ? amounts[i] : 0;
-            targetResults_[i].second = TTargetResult{amount, amount == 0 && statusRow};
+        std::size_t i = 0;
+        for (auto& entry : targetResults_) {
+            const std::int32_t amount = k == 0 ? amounts[i++] : 0;
+            entry.second = TTargetResult{amount, amount == 0 && statusRow};
         }
 
         CSceneActionRelay* relay = Relay();
@@ -531,10 +523,8 @@ void CBattleController::LaunchActionAnimations() {
                     soc->SetSide(0);
                     soc->SetReferenceSide(1);
                 }
-                if (relay) {
-                    const CSceneActionRelay::ResultsMap results = ResultsByIndex(targetResults_);
-                    relay->PlayAction(summon, target, effectName, kSecondActionName, &results, speedMode_, false);
-                }
+                if (relay)
+                    relay->PlayAction(summon, target, effectName, kSecondActionName, &targetResults_, speedMode_, false);
             }
             SetProgressValue(0);
             continue;
@@ -548,11 +538,9 @@ void CBattleController::LaunchActionAnimations() {
             const std::uint8_t type = currentActionRow_ ? ActionRowOf(*currentActionRow_).effectType : 0;
             if (type != 8 && type != 6 && actorSoc->GetSide() == actorSoc->GetReferenceSide()) actor->FlipBody();
         }
-        if (relay) {
-            const CSceneActionRelay::ResultsMap results = ResultsByIndex(targetResults_);
-            relay->PlayAction(actorObject, target, effectName, kSecondActionName, &results, speedMode_,
+        if (relay)
+            relay->PlayAction(actorObject, target, effectName, kSecondActionName, &targetResults_, speedMode_,
                               pendingHolds_ > 1);
-        }
         if (actor->TestStateFlags(kStateMarkFlags) == 0) actor->SetStateIconActive(false);
         if (actor->TestStateFlags(kLeavesFlag) != 0) {
             CPacketReader side(a.afterSideText, 0);

@@ -1,7 +1,6 @@
 // The trace of the acting figures' calls into the battle: while it is on,
 // each figure callback notes its name and arguments in order.
 
-#include <cstdio>
 #include <string>
 
 #include "battle/CBattleController.h"

@@ -49,7 +49,7 @@ void CBattleController::ApplyLifeChange(int index, std::int32_t change, std::str
             view->RestartAnimations();
         }
         SetUnitLife(index, view->GetHp() + change);
-        RefreshUnitLook(index, false);
+        ApplyUnitLook(index, false);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

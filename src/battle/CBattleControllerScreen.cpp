@@ -2,6 +2,7 @@
 // background colour fade, the notice, the progress bar and the counter.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "battle/CBattleController.h"
@@ -42,6 +43,10 @@ void CBattleController::ShowNotice(bool on) {
 
 void CBattleController::FadeSceneColor(float r, float g, float b, float a) {
     const auto note = NoteFigureCall("FadeSceneColor", {TraceText(r), TraceText(g), TraceText(b), TraceText(a)});
+    ApplySceneColor(r, g, b, a);
+}
+
+void CBattleController::ApplySceneColor(float r, float g, float b, float a) {
     try {
         engine::GameObject* tintObject = nullptr;
         if (engine::GameObject* scene = sceneObject_.get()) {

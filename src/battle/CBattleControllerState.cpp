@@ -115,6 +115,10 @@ bool CBattleController::SideTwoHasLive30008() const { return SideHasLive30008(un
 
 void CBattleController::SetPlaybackEnabled(bool resume) {
     const auto note = NoteFigureCall("SetPlaybackEnabled", {TraceText(resume)});
+    EndHold(resume);
+}
+
+void CBattleController::EndHold(bool resume) {
     try {
         if (resume) {
             --pendingHolds_;
@@ -126,7 +130,7 @@ void CBattleController::SetPlaybackEnabled(bool resume) {
             notice->SetActive(false);
         playEnabled_ = resume;
         if (resume) {
-            FadeSceneColor(1.0f, 1.0f, 1.0f, 1.0f);
+            ApplySceneColor(1.0f, 1.0f, 1.0f, 1.0f);
             idleSeconds_ = 0;
         }
         CManagerHub* hub = AppGlobals::GetHub();
@@ -143,6 +147,10 @@ void CBattleController::SetPlaybackEnabled(bool resume) {
 
 void CBattleController::RefreshUnitLook(int index, bool keepBright) {
     const auto note = NoteFigureCall("RefreshUnitLook", {std::to_string(index), TraceText(keepBright)});
+    ApplyUnitLook(index, keepBright);
+}
+
+void CBattleController::ApplyUnitLook(int index, bool keepBright) {
     if (index < 0 || index >= kViewCount) return;
     CBattleUnitView* view = GetUnitView(index);
     if (!view) return;
@@ -186,6 +194,6 @@ void CBattleController::StoreUnit(const TBattleUnit& unit) {
                           FillPlaceholders(CTextManager::GetText(kBossLevelText), {std::to_string(unit.level)}));
     if (view->IsBossInBossMode()) view->SetNameText(CTextManager::GetText(kSecondMarkText) + view->GetNameText());
     if (hud) hud->SetVisible(true);
-    RefreshUnitLook(s, false);
+    ApplyUnitLook(s, false);
     if (hud) hud->OnStatus0(false);
 }

@@ -137,11 +137,11 @@ TEST_F(BattleActionsTest, AnActionSetsTheUnitsValuesMarksAndResults) {
     // A unit listed twice keeps its first result.
     const TTargetResults& results = battle->GetTargetResults();
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].first, 7);
-    EXPECT_EQ(results[0].second.amount, -25);
-    EXPECT_FALSE(results[0].second.statusOnly);
-    EXPECT_EQ(results[1].first, 2);
-    EXPECT_TRUE(results[1].second.statusOnly) << "amount 0 with effect type 7";
+    ASSERT_TRUE(results.contains(7));
+    EXPECT_EQ(results.at(7).amount, -25);
+    EXPECT_FALSE(results.at(7).statusOnly);
+    ASSERT_TRUE(results.contains(2));
+    EXPECT_TRUE(results.at(2).statusOnly) << "amount 0 with effect type 7";
     EXPECT_FALSE(battle->IsPlayEnabled()) << "playback waits for the actor";
     EXPECT_EQ(battle->GetPendingHolds(), 1);
 }
@@ -157,7 +157,7 @@ TEST_F(BattleActionsTest, ASecondActorCarriesNoAmounts) {
     battle->PlayNextAction();
     // The results left behind are the last actor's.
     ASSERT_EQ(battle->GetTargetResults().size(), 1u);
-    EXPECT_EQ(battle->GetTargetResults()[0].second.amount, 0);
+    EXPECT_EQ(battle->GetTargetResults().at(5).amount, 0);
     EXPECT_EQ(battle->GetPendingHolds(), 2);
 }
 

@@ -407,9 +407,7 @@ void CSceneObjectController::StepMovement(float speed) {
             CCommonUtil::SetLocalZ(mt, target->transform()->localPosition().z - 2.0f);
         else
             CCommonUtil::SetLocalZ(mt, start_.z);
-        // At the path's end every frame left counts as reached, whatever the
-        // rounding of the share.
-        if (frame && (progress_ >= stepShare_ * static_cast<float>(frameIndex_) || progress_ >= 1.0f)) {
+        if (frame && progress_ >= stepShare_ * static_cast<float>(frameIndex_)) {
             hold_ = frame->hold;
             followMode_ = frame->followMode == 0 || frame->followMode == 1 ? frame->followMode : 1;
             ++frameIndex_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,47 @@ TEST_F(SceneObjectControllerTest, AnIdleFigureStaysInPlaceAndLoopsItsIdleClip) {
     Frame();
     EXPECT_TRUE(figure->GetFrozen());
     EXPECT_FALSE(figure->GetFreezeRequest());
+}
+
+TEST_F(SceneObjectControllerTest, SpeedMode2CoversThePathTwiceAsFast) {
+    int framesFor[3] = {};
+    for (std::int32_t mode : {1, 2}) {
+        battle->ClearFigureCalls();
+        CSceneObjectController* figure = Figure("Figure", {0.0f, 0.0f, 0.0f});
+        figure->PrepareToPlay(Go(figure), "", mode);
+        Go(figure)->transform()->set_localPosition(engine::Vector3(200.0f, 0.0f, 0.0f));
+        figure->ApplyAction(Go(figure), CSceneObjectController::kActionReturn);
+        int frames = 0;
+        while (battle->GetFigureCalls().empty() && frames < 2000) {
+            Frame();
+            ++frames;
+        }
+        framesFor[mode] = frames;
+        engine::Object::DestroyImmediate(Go(figure));
+    }
+    // The return clip holds nowhere, but each point reached costs a frame.
+    const double ratio = static_cast<double>(framesFor[1]) / framesFor[2];
+    EXPECT_GT(ratio, 1.75);
+    EXPECT_LT(ratio, 2.05);
+}
+
+TEST_F(SceneObjectControllerTest, TheApproachStartsOnTheTargetsLeftBeforeMirroring) {
+    for (float actorX : {-100.0f, 300.0f}) {
+        SCOPED_TRACE(actorX);
+        CSceneObjectController* actor = Figure("Actor", {actorX, 20.0f, 0.0f});
+        CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+        actor->SetSide(2);  // a side that is never mirrored
+        actor->PerformClip(Go(actor), Go(target), "strike", "", nullptr, 1);
+        const CClipFrame& first = *actor->GetCurrentClip()->frames[0];
+        EXPECT_FLOAT_EQ(first.x, -200.0f);
+        EXPECT_FLOAT_EQ(first.y, 20.0f);
+        // Far from the clip's first point the approach slows down.
+        const float k = std::fabs(20.0f - actorX) / 256.0f;
+        EXPECT_FLOAT_EQ(first.speed, k > 1.0f ? 40.0f / k : 40.0f);
+        EXPECT_EQ(actor->GetPoints()[0], engine::Vector3(-100.0f, 10.0f, 0.0f));
+        engine::Object::DestroyImmediate(Go(actor));
+        engine::Object::DestroyImmediate(Go(target));
+    }
 }
 
 }  // namespace
