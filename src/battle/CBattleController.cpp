@@ -14,7 +14,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
-ENGINE_REGISTER(CBattleController);
+ENGINE_REGISTER(CBattleController, ENGINE_METHOD(AutoCloseResult));
 
 CBattleController::CBattleController() = default;
 CBattleController::CBattleController(const CBattleController& other) : MonoBehaviour(other) {}

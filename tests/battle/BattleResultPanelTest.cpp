@@ -191,3 +191,18 @@ TEST_F(BattleResultPanelTest, ZeroingASideTakesEveryUnitThereToNoLife) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleResultPanelTest, TheAutomaticCloseComesOneSecondLater) {
+    battle->SetAutoClose(true);
+    EXPECT_TRUE(battle->IsAutoClose());
+    EXPECT_TRUE(battle->IsInvoking(CBattleController::kAutoCloseMethod));
+    Seconds(0.9);
+    EXPECT_TRUE(battle->IsInvoking(CBattleController::kAutoCloseMethod));
+    Seconds(0.2);
+    EXPECT_FALSE(battle->IsInvoking(CBattleController::kAutoCloseMethod));
+    EXPECT_FALSE(Logged(std::string(CBattleController::kAutoCloseMethod))) << "the method is found by its name";
+}
+
+}  // namespace
