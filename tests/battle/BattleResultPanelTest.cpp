@@ -4,6 +4,7 @@
 #include "services/CGameFormula.h"
 #include "toolkit/TweenPosition.h"
 #include "toolkit/UISlider.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 
@@ -203,6 +204,63 @@ TEST_F(BattleResultPanelTest, TheAutomaticCloseComesOneSecondLater) {
     Seconds(0.2);
     EXPECT_FALSE(battle->IsInvoking(CBattleController::kAutoCloseMethod));
     EXPECT_FALSE(Logged(std::string(CBattleController::kAutoCloseMethod))) << "the method is found by its name";
+}
+
+}  // namespace
+
+namespace {
+
+class BattleRewardRowsTest : public BattleResultPanelTest {
+protected:
+    BattleRewardRowsTest() {
+        row = Node(panel, "RewardRow");
+        row->transform()->set_localPosition(engine::Vector3(10.0f, 200.0f, 0.0f));
+        auto* rowPanel = Node(row, std::string(CBattleController::kRewardPanelName));
+        rowPanel->AddComponent<UIPanel>();
+        auto* placeholder = Sprite(rowPanel, std::string(CBattleController::kRewardPlaceholderName));
+        Tween(placeholder);
+        Label(row, std::string(CBattleController::kRewardAmountName));
+        parts.listItemObject = row;
+        battle->SetResultPanelParts(parts);
+    }
+    void Rewards(const std::vector<std::tuple<std::uint8_t, std::uint16_t, std::uint8_t>>& entries) {
+        TBytes list;
+        list.U8(static_cast<std::uint8_t>(entries.size()));
+        for (const auto& [kind, id, amount] : entries) list.U8(kind).U16(id).U8(amount);
+        const std::string message = TBytes()
+                                        .U8(10).U8(7).U8(1).U8(0).U8(0)
+                                        .U8(1).U32(0).I32(0)
+                                        .U8(0).U8(0).U16(0).U16(0)
+                                        .Raw(list.out)
+                                        .out;
+        CPacketReader reader(message);
+        ASSERT_TRUE(battle->ParseResult(reader));
+    }
+    engine::GameObject* row = nullptr;
+};
+
+TEST_F(BattleRewardRowsTest, KindOneEntriesGetRowsEach125Lower) {
+    Rewards({{1, 301, 2}, {2, 302, 1}, {1, 303, 4}, {1, 304, 9}});
+    ASSERT_EQ(battle->GetRewardEntries().size(), 4u) << "every entry is kept";
+    const auto& rows = battle->GetRewardRows();
+    ASSERT_EQ(rows.size(), 3u) << "only kind 1 entries get a row";
+    EXPECT_EQ(rows[0].get(), row);
+    const float heights[] = {200.0f, 75.0f, -50.0f};
+    const char* amounts[] = {"2", "4", "9"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const engine::Vector3 p = rows[i]->transform()->localPosition();
+        EXPECT_FLOAT_EQ(p.y, heights[i]) << i;
+        EXPECT_FLOAT_EQ(p.x, 10.0f) << i;
+        auto* label = CCommonUtil::FindChildComponent<UILabel>(rows[i].get(), CBattleController::kRewardAmountName);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), amounts[i]);
+    }
+    EXPECT_EQ(rows[1]->GetComponent<UIPanel>(), nullptr);
+
+    // The next result drops the copies and starts from the first row again.
+    Rewards({{1, 305, 1}});
+    ASSERT_EQ(battle->GetRewardRows().size(), 1u);
+    EXPECT_EQ(battle->GetRewardRows()[0].get(), row);
 }
 
 }  // namespace
