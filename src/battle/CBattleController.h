@@ -282,6 +282,7 @@ public:
     static constexpr std::string_view kNoTargetText = "battle: an action without target, round ";
     static constexpr std::string_view kRoundOutOfRangeText = "battle: a round header for round ";
     static constexpr std::string_view kDuplicateRoundText = "battle: a second round header for round ";
+    static constexpr std::string_view kRoundValueKeptText = "battle: a value is kept already for round ";
     static constexpr std::string_view kBadResultSlotText = "battle: a result entry names slot ";
     static constexpr std::string_view kNoRowCopyText = "battle: the reward row could not be copied";
     static constexpr std::string_view kRoundLabelSeparator = " ";
