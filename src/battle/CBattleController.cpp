@@ -15,7 +15,8 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
-ENGINE_REGISTER(CBattleController, ENGINE_METHOD(ButtonClicked), ENGINE_METHOD(HandOffModule19Value));
+ENGINE_REGISTER(CBattleController, ENGINE_METHOD(ButtonClicked), ENGINE_METHOD(HandOffModule19Value),
+                ENGINE_METHOD(AutoCloseResult));
 ENGINE_FIELDS(CBattleController, ENGINE_FIELD_AS(showResultGroupB_, "showResultGroupB"));
 
 CBattleController::CBattleController() = default;

@@ -335,6 +335,7 @@ public:
     static constexpr std::string_view kNoTargetText = "battle: an action without target, round ";
     static constexpr std::string_view kRoundOutOfRangeText = "battle: a round header for round ";
     static constexpr std::string_view kDuplicateRoundText = "battle: a second round header for round ";
+    static constexpr std::string_view kRoundValueKeptText = "battle: a value is kept already for round ";
     static constexpr std::string_view kBadResultSlotText = "battle: a result entry names slot ";
     static constexpr std::string_view kNoRowCopyText = "battle: the reward row could not be copied";
     static constexpr std::string_view kRoundLabelSeparator = " ";
@@ -414,6 +415,33 @@ public:
     const TTargetResults& GetTargetResults() const noexcept { return targetResults_; }
 
     // The result panel's reveal and reset.
+    // The parts the screen binding finds for the result panel.
+    struct TResultPanelParts {
+        engine::GameObject* groupA = nullptr;
+        std::array<engine::GameObject*, 3> groupAParts{};
+        engine::GameObject* groupB = nullptr;
+        std::array<engine::GameObject*, 3> groupBParts{};
+        engine::Component* listView = nullptr;
+        engine::GameObject* listItemObject = nullptr;
+        engine::GameObject* statsRoot = nullptr;
+        UISlider* statsBar = nullptr;
+        std::array<engine::GameObject*, 8> stats{};
+        engine::GameObject* bonusRoot = nullptr;
+        engine::GameObject* bonus1 = nullptr;
+        engine::GameObject* bonus2 = nullptr;
+        engine::GameObject* extra = nullptr;
+        CImageButton* replayButton = nullptr;
+        CImageButton* closeButton = nullptr;
+        UISprite* banner = nullptr;
+    };
+    void SetResultPanelParts(const TResultPanelParts& parts);
+    void SetShowResultGroupB(std::int32_t value) noexcept { showResultGroupB_ = value; }
+    bool GetOutcomeFlag() const noexcept { return outcomeFlag_; }
+    std::uint8_t GetResultFlag() const noexcept { return resultFlag_; }
+    std::int32_t GetPendingModule19Value() const noexcept { return pendingModule19Value_; }
+    bool IsAutoClose() const noexcept { return autoClose_; }
+    const std::vector<TRewardEntry>& GetRewardEntries() const noexcept { return resultList2_; }
+    const std::vector<engine::Ref<engine::GameObject>>& GetRewardRows() const noexcept { return resultList4_; }
     void ZeroSideLife(std::int32_t side);
     void PlayTweensForward(engine::GameObject* object);
     void ResetTweens(engine::GameObject* object);

@@ -16,6 +16,7 @@
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
+#include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 #include "toolkit/UITweener.h"
 #include "toolkit/UIWidget.h"
@@ -50,6 +51,30 @@ void SetLocalScale(const engine::Ref<engine::GameObject>& part, const char* what
 }
 
 }  // namespace
+
+void CBattleController::SetResultPanelParts(const TResultPanelParts& parts) {
+    resultGroupA_ = parts.groupA;
+    resultGroupA1_ = parts.groupAParts[0];
+    resultGroupA2_ = parts.groupAParts[1];
+    resultGroupA3_ = parts.groupAParts[2];
+    resultGroupB_ = parts.groupB;
+    resultGroupB1_ = parts.groupBParts[0];
+    resultGroupB2_ = parts.groupBParts[1];
+    resultGroupB3_ = parts.groupBParts[2];
+    resultListView_ = parts.listView;
+    resultListItemObject_ = parts.listItemObject;
+    resultStatsRoot_ = parts.statsRoot;
+    resultStatsBar_ = parts.statsBar;
+    for (std::size_t i = 0; i < parts.stats.size(); ++i) resultStats_[i] = parts.stats[i];
+    resultBonusRoot_ = parts.bonusRoot;
+    resultBonus1_ = parts.bonus1;
+    resultBonus2_ = parts.bonus2;
+    resultExtra_ = parts.extra;
+    replayButton_ = parts.replayButton;
+    resultCloseButton_ = parts.closeButton;
+    resultBanner_ = parts.banner;
+    if (engine::GameObject* groupB = parts.groupB) resultGroupBY_ = groupB->transform()->localPosition().y;
+}
 
 void CBattleController::ZeroSideLife(std::int32_t side) {
     try {

@@ -18,7 +18,6 @@
 #include "data/tables/CDataTable14.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
-#include "guide/CGuideController.h"
 #include "net/CPacketReader.h"
 #include "net/CRequestThrottle.h"
 #include "services/CCommonUtil.h"
@@ -100,10 +99,11 @@ bool CBattleController::ParseRoundHeader(CPacketReader& reader) {
         roundTexts3_.emplace(round, std::move(changes));
         roundTexts4_.emplace(round, std::move(lives));
         // The values come as unsigned 32 bits and are kept as the game's int values.
+        // A value update may have kept round 1's values already; those stay.
         if (!roundValues1_.emplace(round, static_cast<std::int32_t>(progress)).second)
-            CScreenLogger::Log(std::string(kDuplicateRoundText) + std::to_string(round));
+            CScreenLogger::Log(std::string(kRoundValueKeptText) + std::to_string(round));
         if (!roundValues2_.emplace(round, static_cast<std::int32_t>(valueC)).second)
-            CScreenLogger::Log(std::string(kDuplicateRoundText) + std::to_string(round));
+            CScreenLogger::Log(std::string(kRoundValueKeptText) + std::to_string(round));
         if (playerSide_ == 1) roundValues3_.emplace(round, static_cast<std::int32_t>(counter1));
         else if (playerSide_ == 2) roundValues3_.emplace(round, static_cast<std::int32_t>(counter2));
         if (!roundSidesText_.emplace(round, std::move(sides)).second)
@@ -147,7 +147,6 @@ void CBattleController::ParseOutcome(CPacketReader& reader) {
     const std::uint8_t outcome = reader.ReadByte();
     try {
         CManagerHub* hub = AppGlobals::GetHub();
-        CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
         UISprite* banner = resultBanner_.get();
         if (outcome == 1) {
             if (banner) banner->set_spriteName(std::string(kWonBannerSprite));
@@ -162,7 +161,6 @@ void CBattleController::ParseOutcome(CPacketReader& reader) {
             // joins: CGuideController (its dialog state's NoteBattleLost(true))
             outcomeFlag_ = false;
         }
-        (void)guide;
         // joins: CGuideController (CheckAllModes)
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

@@ -161,4 +161,34 @@ TEST_F(BattleActionsTest, ASecondActorCarriesNoAmounts) {
     EXPECT_EQ(battle->GetPendingHolds(), 2);
 }
 
+TEST_F(BattleActionsTest, TheFirstActionOfANewRoundAppliesTheRoundsHeaderFirst) {
+    LoadActionRows({{.id = 1}});
+    Place(1, 100);
+    CBattleUnitView* target = Place(6, 100);
+    TRoundHeaderSpec h;
+    h.round = 2;
+    h.changes = {{6, -10}};
+    h.statuses = {{6, 0x80}};
+    const std::string header = Record(6, RoundHeader(h));
+    CPacketReader hr(header);
+    ASSERT_TRUE(battle->ParseRoundHeader(hr));
+    ASSERT_TRUE(Parse(Record(4, ActionList({Hit(1, 6, -5), Hit(1, 6, -5)}))));
+    ASSERT_EQ(battle->GetActionQueue()[0].round, 2);
+
+    battle->PlayNextAction();
+    EXPECT_EQ(battle->GetCurrentRound(), 2);
+    EXPECT_EQ(target->GetHp(), 90) << "the round's life change; the hit's amount comes with the figure";
+    EXPECT_EQ(target->GetStatusBits(), 0x80u);
+    // The round's second unit list (empty here) is kept for phase 10 first.
+    EXPECT_EQ(battle->GetKeptSideText(), std::string(1, '\0'));
+    EXPECT_EQ(battle->GetPhase(), 10);
+    EXPECT_EQ(battle->GetActionQueue().size(), 2u);
+
+    // Playing on does not start the round again.
+    target->SetStatusBits(0);
+    battle->PlayNextAction();
+    EXPECT_EQ(target->GetStatusBits(), 0u);
+    EXPECT_EQ(target->GetHp(), 90);
+}
+
 }  // namespace

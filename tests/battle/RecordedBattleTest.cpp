@@ -18,83 +18,14 @@
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "net/NetFixture.h"
+#include "support/TestBattleMessages.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
 
 namespace {
 
 using C = CPacketCodec;
-
-// One unit record from readable fields.
-struct TUnitSpec {
-    std::uint8_t slot = 1;
-    std::int32_t owner = 0;
-    std::uint16_t type = 301;
-    std::uint8_t level = 1;
-    std::uint8_t kind = 1;
-    std::string name;
-    std::int32_t hp = 100, maxHp = 100, gauge = 0, maxGauge = 10;
-};
-
-std::string UnitList(const std::vector<TUnitSpec>& units) {
-    std::string out = C::EncodeByte(static_cast<std::uint8_t>(units.size()));
-    for (const TUnitSpec& u : units) {
-        out += C::EncodeByte(u.slot) + C::EncodeInt32(u.owner) + C::EncodeUInt16(u.type) + C::EncodeByte(u.level) +
-               C::EncodeByte(u.kind) + C::EncodeByte(static_cast<std::uint8_t>(u.name.size())) + u.name +
-               C::EncodeInt32(u.hp) + C::EncodeInt32(u.maxHp) + C::EncodeInt32(u.gauge) + C::EncodeInt32(u.maxGauge) +
-               C::EncodeUInt16(0) + C::EncodeUInt16(0) + C::EncodeInt32(0) + C::EncodeInt32(0) + C::EncodeInt32(0);
-    }
-    return out;
-}
-
-std::string Start(const std::vector<TUnitSpec>& one, const std::vector<TUnitSpec>& two) {
-    return C::EncodeByte(10) + C::EncodeByte(1) + C::EncodeBool(false) + C::EncodeInt32(0) + C::EncodeByte(1) +
-           C::EncodeUInt32(100) + C::EncodeUInt32(0) + C::EncodeUInt32(0) + C::EncodeUInt32(0) +
-           C::EncodeUInt16(10000) + UnitList(one) + UnitList(two);
-}
-
-// A round header without values; its second unit list joins when the round starts.
-std::string RoundHeader(std::uint8_t round, const std::vector<TUnitSpec>& joining = {}) {
-    std::string out = C::EncodeByte(10) + C::EncodeByte(6) + C::EncodeByte(round);
-    for (int i = 0; i < 4; ++i) out += C::EncodeUInt32(0);
-    for (int i = 0; i < 4; ++i) out += C::EncodeByte(0);
-    return out + UnitList({}) + UnitList(joining);
-}
-
-// One action: actor slot, target slot, the target's change and its life after.
-struct TActionSpec {
-    std::uint8_t actor, target;
-    std::int32_t amount, lifeAfter;
-};
-
-std::string Actions(const std::vector<TActionSpec>& actions) {
-    std::string out = C::EncodeByte(10) + C::EncodeByte(4) + C::EncodeInt32(static_cast<std::int32_t>(actions.size()));
-    for (const TActionSpec& a : actions) {
-        out += C::EncodeByte(1);
-        out += C::EncodeByte(1) + C::EncodeByte(a.actor) + C::EncodeInt32(0) + C::EncodeUInt32(0) + C::EncodeUInt16(1) +
-               C::EncodeInt32(0) + C::EncodeInt32(0) + C::EncodeInt32(100);
-        out += C::EncodeByte(1) + C::EncodeByte(a.target) + C::EncodeInt32(a.amount) + C::EncodeInt32(0) +
-               C::EncodeUInt32(0) + C::EncodeInt32(0) + C::EncodeInt32(0) + C::EncodeInt32(100) + C::EncodeInt32(0);
-        out += C::EncodeByte(0);
-        out += C::EncodeByte(1) + C::EncodeByte(a.target) + C::EncodeInt32(100) + C::EncodeInt32(a.lifeAfter);
-        out += UnitList({});
-    }
-    return out;
-}
-
-std::string Result(std::uint8_t outcome, const std::vector<std::pair<std::uint8_t, std::int32_t>>& finals,
-                   std::uint8_t rewardCount = 0) {
-    std::string out = C::EncodeByte(10) + C::EncodeByte(7) + C::EncodeByte(outcome);
-    out += C::EncodeByte(0);
-    out += C::EncodeByte(static_cast<std::uint8_t>(finals.size()));
-    for (const auto& [slot, life] : finals) out += C::EncodeByte(slot) + C::EncodeInt32(life) + C::EncodeInt32(0);
-    out += C::EncodeByte(1) + C::EncodeUInt32(0) + C::EncodeInt32(0);
-    out += C::EncodeByte(rewardCount);
-    for (int i = 0; i < rewardCount; ++i) out += C::EncodeUInt16(static_cast<std::uint16_t>(500 + i)) + C::EncodeByte(1);
-    out += C::EncodeByte(0) + C::EncodeUInt16(0) + C::EncodeUInt16(0);
-    out += C::EncodeByte(0);
-    return out;
-}
+using namespace testing_support;
 
 class RecordedBattleTest : public NetFixture {
 protected:
@@ -150,11 +81,6 @@ protected:
     CManagerHub* hub = nullptr;
     CBattleController* battle = nullptr;
 };
-
-const TUnitSpec kRight{.slot = 6, .name = "Right", .hp = 80};
-const std::string kRecorded =
-    Start({{.slot = 1, .name = "Left", .hp = 100}}, {kRight}) + RoundHeader(1, {kRight}) +
-    Actions({{1, 6, -30, 50}, {1, 6, -50, 0}}) + Result(1, {{1, 100}, {6, 0}});
 
 TEST_F(RecordedBattleTest, ARecordedBattlePlaysToItsResultAndEnds) {
     Deliver(kRecorded);
