@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,6 +176,22 @@ TEST_F(RecordedBattleTest, MalformedPayloadsLeaveTheBattleAbleToFinish) {
         for (int i = 0; i < 60 * 40 && !battle->GetActionQueue().empty(); ++i) Play(1);
         EXPECT_TRUE(battle->GetActionQueue().empty()) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in server's duel fixture is the recorded battle, from readable lines.
+TEST(BattleFixtureTest, TheDuelFixtureReadsAsTheRecordedBattle) {
+    const char* content = std::getenv("CLIENT_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    std::ifstream in(std::filesystem::path(content) / "devserver" / "battles" / "duel.txt");
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(testing_support::BattleFromText(text), testing_support::kRecorded);
+    EXPECT_THROW(testing_support::BattleFromText("unit 1 11 Far 1 1\n"), std::runtime_error);
+    EXPECT_THROW(testing_support::BattleFromText("charge 1\n"), std::runtime_error);
 }
 
 }  // namespace

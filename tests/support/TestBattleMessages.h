@@ -93,3 +93,68 @@ inline const std::string kRecorded =
     Actions({{1, 6, -30, 50}, {1, 6, -50, 0}}) + Result(1, {{1, 100}, {6, 0}});
 
 }  // namespace testing_support
+
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+// A battle fixture from its readable lines (see content/devserver/battles/):
+// "unit SIDE SLOT NAME LIFE MAXLIFE", "round N", "action ACTOR TARGET CHANGE
+// LIFEAFTER", "result OUTCOME SLOT:LIFE ...". One payload of the start, the
+// round headers, the action list and the result; throws on a line it cannot read.
+inline std::string BattleFromText(const std::string& text) {
+    std::vector<TUnitSpec> one, two;
+    std::vector<std::uint8_t> rounds;
+    std::vector<TActionSpec> actions;
+    std::string result;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        const auto fail = [&] { throw std::runtime_error("battle fixture line " + std::to_string(number) + ": " + line); };
+        if (word == "unit") {
+            int side = 0, slot = 0;
+            TUnitSpec u;
+            if (!(in >> side >> slot >> u.name >> u.hp >> u.maxHp) || slot < 1 || slot > 10 || u.name.size() > 255) fail();
+            u.slot = static_cast<std::uint8_t>(slot);
+            (side == 1 ? one : two).push_back(u);
+        } else if (word == "round") {
+            int r = 0;
+            if (!(in >> r) || r < 1 || r > 100) fail();
+            rounds.push_back(static_cast<std::uint8_t>(r));
+        } else if (word == "action") {
+            int actor = 0, target = 0;
+            TActionSpec a{};
+            if (!(in >> actor >> target >> a.amount >> a.lifeAfter)) fail();
+            a.actor = static_cast<std::uint8_t>(actor);
+            a.target = static_cast<std::uint8_t>(target);
+            actions.push_back(a);
+        } else if (word == "result") {
+            int outcome = 0;
+            if (!(in >> outcome)) fail();
+            std::vector<std::pair<std::uint8_t, std::int32_t>> finals;
+            std::string entry;
+            while (in >> entry) {
+                const auto colon = entry.find(':');
+                if (colon == std::string::npos) fail();
+                finals.emplace_back(static_cast<std::uint8_t>(std::stoi(entry.substr(0, colon))),
+                                    std::stoi(entry.substr(colon + 1)));
+            }
+            result = Result(static_cast<std::uint8_t>(outcome), finals);
+        } else {
+            fail();
+        }
+    }
+    std::string out = Start(one, two);
+    for (const std::uint8_t r : rounds) out += RoundHeader(r, two);
+    if (!actions.empty()) out += Actions(actions);
+    return out + result;
+}
+
+}  // namespace testing_support
