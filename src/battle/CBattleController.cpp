@@ -9,12 +9,15 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
+#include "engine/objects/Fields.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
-ENGINE_REGISTER(CBattleController, ENGINE_METHOD(AutoCloseResult));
+ENGINE_REGISTER(CBattleController, ENGINE_METHOD(ButtonClicked), ENGINE_METHOD(HandOffModule19Value),
+                ENGINE_METHOD(AutoCloseResult));
+ENGINE_FIELDS(CBattleController, ENGINE_FIELD_AS(showResultGroupB_, "showResultGroupB"));
 
 CBattleController::CBattleController() = default;
 CBattleController::CBattleController(const CBattleController& other) : MonoBehaviour(other) {}

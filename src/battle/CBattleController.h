@@ -166,6 +166,8 @@ public:
 
     // --- State, phases and frame loop (CBattleControllerState.cpp) -------
     std::int32_t GetPhase() const noexcept { return phase_; }
+    // Stores the phase; phase 5 with rounds still to show jumps to the final state.
+    void SetPhase(std::int32_t phase);
     std::int32_t GetSpeedMode() const noexcept { return speedMode_; }
     bool IsPlayEnabled() const noexcept { return playEnabled_; }
     // Ends one hold (true) or pauses playback (false).
@@ -201,6 +203,21 @@ public:
     static std::uint8_t LookFlag(const CItemRow* row) noexcept;
     // Builds the unit view of a record at its view slot, with its overlay.
     void StoreUnit(const TBattleUnit& unit);
+    // The click handler of every battle button.
+    void ButtonClicked(std::int32_t id);
+    // Buttons 10 and 11 (speed) and 15 (skip).
+    void HandlePlayButton(std::int32_t id);
+    void SkipToEnd();
+    void Replay();
+    // Brings every unit to its state after the last round at once.
+    void JumpToFinalState();
+    void ShowResultPanel();
+    void HideResultPanel();
+    void PlayStep();
+    void ReplayStep();
+    void ApplyStoredSide();
+    void CheckAutoSkip();
+    void RefreshAllSlotStatus();
     void RefreshUnitLook(int index, bool keepBright);
 
     // Read-only views of the state, for the battle's neighbours and tests.
@@ -236,6 +253,30 @@ public:
     // or when an applied list met a slot outside 1..10 (its remaining
     // records are still read past).
     std::optional<std::string> ParseSide(CPacketReader& reader, bool apply);
+    // The module 10 handler: every record of one payload in turn.
+    void OnBattleMessage(std::string_view payload);
+    void StartBattle(CPacketReader& reader);
+    void ResetForBattle();
+    void ReadStartHeader(CPacketReader& reader);
+    void ReadStartValues(CPacketReader& reader);
+    void ReadSceneId(CPacketReader& reader);
+    // Shows the battle screen and sends ready; false (logged) when the
+    // screen lacks its round label or boss marker.
+    bool ShowBattle();
+    void PlayIntro();
+    void PlayIntroTweens();
+    void ResetIntro();
+    // Command 2 and every other way out of a battle.
+    void EndBattle();
+    void CloseAndRefresh();
+    void AfterRewards();
+    void HandOffModule19Value();
+    void CancelRequestedAssets();
+    void RestartLineup();
+    void SendReady();
+    void PrepareNotice(std::string_view key);
+    void Leave();
+    static constexpr std::string_view kNoBattleScreenText = "battle: the battle screen has no round label or boss marker";
     bool CollectAppearanceAssets(const CDataTable12Row* row);
     bool CollectAppearanceAssetsById(std::int32_t id);
     void RequestBattleAssets();
@@ -248,6 +289,10 @@ public:
     void SetCounter(std::int32_t v);
     // Shows or hides the battle screen and tells its neighbours.
     void SetBattleShown(bool shown);
+    // Finds or instantiates the battle root; true when it is still missing.
+    bool FindOrCreateRoot();
+    void BindButton(std::string_view objectName, std::int32_t id, engine::Ref<CImageButton>& button);
+    CImageButton* BindButtonByName(engine::GameObject* target, std::string_view objectName, std::int32_t id);
     engine::Color GetSceneColor() const noexcept { return sceneColor_; }
 
     // The fields of an action or look row (design table 12) the battle reads.
@@ -266,6 +311,14 @@ public:
     static constexpr std::string_view kBadSlotText = "battle: slot out of range: ";
 
     // --- Bundle arrival (CBattleControllerBundles.cpp) --------------------
+    // Bundle names carry these markers: backgrounds and effect bundles; all
+    // others are unit models, found by the model number inside the name.
+    static constexpr std::string_view kBackgroundMarker = "scene_";
+    static constexpr std::string_view kEffectMarker = "effect_";
+    void OnBundleArrived(const COneDownloadRec& request);
+    void OnBundleFailed(const COneDownloadRec& request);
+    // Puts the named background under the battle root in place of the holder.
+    void ShowBattleScene(std::string_view name);
 
     // --- Hits, actions, results, result panel, entry points --------------
     // (CBattleControllerHits/Actions/Results/ResultPanel/Entry.cpp)
@@ -467,6 +520,8 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
     // Hits, actions, results: helpers.
@@ -488,6 +543,14 @@ private:
     void EndHold(bool resume);
     void ApplyUnitLook(int index, bool keepBright);
     void ApplySceneColor(float r, float g, float b, float a);
+    void SecondStep();
+    void BindResultPanel();
+    // The phase's step of the frame; false ends the frame.
+    bool RunPhase();
+    void CloseResult();
+    void DestroyAllUnits();
+    void RecordMessage(std::uint8_t command, std::string_view record);
+    std::string RoundText(std::int32_t round) const;
 
     // Class-wide: the twelve status handlers, bound at wake-up.
     static std::array<StatusHandler, kStatusCount>& StatusHandlers();
