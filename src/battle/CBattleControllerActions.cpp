@@ -345,9 +345,7 @@ bool CBattleController::StartActionEffect() {
     const CDataTable12Row& row = *currentActionRow_;
     if (const std::uint16_t notice = ActionRowOf(row).noticeId; notice != 0) {
         const std::string key = std::to_string(notice);
-        if (key != kNoNoticeText) {
-            // joins: CBattleController.PrepareNotice
-        }
+        if (key != kNoNoticeText) PrepareNotice(key);
     }
     if (summonView_) {
         summonView_->Destroy();

@@ -27,9 +27,7 @@
 
 void CBattleController::OnLineupClosed() {
     try {
-        if (CLineupPanel* panel = lineupPanel_.get(); panel && panel->HasOffer()) {
-            // joins: CBattleController.PlayIntro
-        }
+        if (CLineupPanel* panel = lineupPanel_.get(); panel && panel->HasOffer()) PlayIntro();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -38,7 +36,7 @@ void CBattleController::OnLineupClosed() {
 void CBattleController::OnIntroFinished(UITweener*) {
     try {
         if (engine::GameObject* intro = introRoot_.get()) intro->SetActive(false);
-        // joins: CBattleController.ResetIntro
+        ResetIntro();
         introDone_ = true;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -149,16 +147,17 @@ void CBattleController::RestoreMusic() {
 void CBattleController::ResumePlayPhase() { phase_ = replaying_ ? 7 : 2; }
 
 void CBattleController::DebugSkip() {
-    if (AppGlobals::DebugFlag) {
-        // joins: CBattleController.HandlePlayButton
-    }
+    if (AppGlobals::DebugFlag) HandlePlayButton(kButtonSkip);
 }
 
 void CBattleController::DebugReplayLog() {
     try {
         if (!AppGlobals::DebugFlag || messageLog_.empty()) return;
         CScreenLogger::Log(std::to_string(messageLog_.size()));
-        // joins: CBattleController.OnBattleMessage (the log played back with localPlayback_ set)
+        localPlayback_ = true;
+        // A copy: playing the log back must not read the text it may change.
+        const std::string log = messageLog_;
+        OnBattleMessage(log);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -218,7 +218,7 @@ void CBattleController::ScheduleAutoClose() {
 
 void CBattleController::AutoCloseResult() {
     try {
-        // joins: CBattleController.ButtonClicked (the close button's id)
+        ButtonClicked(kButtonClose);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -381,7 +381,7 @@ void CBattleController::ResultArrived() {
     phase_ = 5;
     if (lastRound_ > 0 && currentRound_ < lastRound_) {
         currentRound_ = lastRound_ - 1;
-        // joins: CBattleController.JumpToFinalState
+        JumpToFinalState();
     }
 }
 

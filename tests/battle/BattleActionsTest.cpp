@@ -191,4 +191,19 @@ TEST_F(BattleActionsTest, TheFirstActionOfANewRoundAppliesTheRoundsHeaderFirst) 
     EXPECT_EQ(target->GetHp(), 90);
 }
 
+TEST_F(BattleActionsTest, RoundsMarkTheirOverlays) {
+    struct TCase {
+        std::int32_t round;
+        int marked;
+    } cases[] = {{1, 1}, {5, 5}, {6, 1}, {10, 5}, {13, 3}};
+    for (const TCase& c : cases) {
+        battle->ApplyRoundStart(c.round);
+        for (int i = 0; i < 10; ++i) {
+            CBattleSlotHud* hud = battle->GetSlotHud(i);
+            ASSERT_NE(hud, nullptr);
+            EXPECT_EQ(hud->GetHighlight(), i + 1 == c.marked || i + 1 == c.marked + 5) << c.round << " " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -100,4 +100,15 @@ TEST_F(BattleEntryTest, ButtonSpritesCarryTheActionsIconNumber) {
     EXPECT_EQ(button->normalSprite, "skill_0_n") << "an id without row has number 0";
 }
 
+TEST_F(BattleEntryTest, TheReplayOfTheLogNeedsTheDebugFlagAndALog) {
+    const std::uint8_t flag = AppGlobals::DebugFlag;
+    AppGlobals::DebugFlag = 0;
+    battle->DebugReplayLog();
+    EXPECT_FALSE(battle->IsLocalPlayback());
+    AppGlobals::DebugFlag = 1;
+    battle->DebugReplayLog();
+    EXPECT_FALSE(battle->IsLocalPlayback()) << "nothing was recorded";
+    AppGlobals::DebugFlag = flag;
+}
+
 }  // namespace
