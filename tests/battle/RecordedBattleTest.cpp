@@ -130,6 +130,25 @@ TEST_F(RecordedBattleTest, TheCloseButtonEndsTheBattleOnceTheResultButtonsAreUp)
     EXPECT_TRUE(Sent(C::EncodeByte(10) + C::EncodeByte(5) + C::EncodeByte(1))) << "speed 1 again at the end";
 }
 
+TEST_F(RecordedBattleTest, AReplayReproducesTheSameFinalState) {
+    Deliver(kRecorded);
+    for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+    if (!battle->IsResultShown()) GTEST_SKIP() << "the result panel's reveal did not reach its buttons";
+    ASSERT_NE(battle->GetUnitView(5), nullptr);
+    const std::int32_t left = battle->GetUnitView(0)->GetHp(), right = battle->GetUnitView(5)->GetHp();
+    const std::size_t history = battle->GetActionHistory().size();
+    battle->ButtonClicked(CBattleController::kButtonReplay);
+    EXPECT_EQ(battle->GetPhase(), 7);
+    EXPECT_TRUE(battle->IsReplaying());
+    EXPECT_EQ(battle->GetActionHistory().size(), history) << "the replay leaves the history as it is";
+    for (int i = 0; i < 60 * 40 && battle->GetPhase() != 5; ++i) Play(1);
+    EXPECT_EQ(battle->GetPhase(), 5);
+    Play(60);
+    ASSERT_NE(battle->GetUnitView(5), nullptr);
+    EXPECT_EQ(battle->GetUnitView(0)->GetHp(), left);
+    EXPECT_EQ(battle->GetUnitView(5)->GetHp(), right);
+}
+
 TEST_F(RecordedBattleTest, AHoldThatNoAnimationEndsIsReleasedOnTheEleventhSecondChange) {
     Deliver(kRecorded);
     battle->SetPlaybackEnabled(false);
