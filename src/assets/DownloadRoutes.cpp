@@ -3,9 +3,9 @@
 // preloader's own, the music and clip bundles (kinds 4 and 8), the remote
 // text files (kind 9), and the object bundles of the widgets by their
 // completion code (2 the prefab spawner, 4 the window layout table, 5 the
-// animation popup player, 6 the map markers, 10 the formation display, 20
-// the item icon requests; 17 is the item icon list's, added with it at its
-// start-up step).
+// animation popup player, 6 the map markers, 9 the battle, 10 the formation
+// display, 20 the item icon requests; 17 is the item icon list's, added with
+// it at its start-up step).
 
 #include <fmt/format.h>
 
@@ -18,6 +18,7 @@
 #include "assets/CVersionListLoader.h"
 #include "assets/sound/CAudioClipStore.h"
 #include "assets/sound/CSoundManager.h"
+#include "battle/CBattleController.h"
 #include "battle/CLayoutGridPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
@@ -56,6 +57,7 @@ constexpr std::int32_t kCodeLayoutRow = 4;
 constexpr std::int32_t kCodeFormation = 10;
 constexpr std::int32_t kCodeIconRequests = 20;
 constexpr std::int32_t kCodeAnimPopup = 5;
+constexpr std::int32_t kCodeBattle = 9;
 
 // The finished bundle's main asset as a text; none for a request without one.
 std::shared_ptr<engine::TextAsset> MainText(const TDownloadResult& result) {
@@ -267,6 +269,26 @@ bool AnimPopupDone(const TDownloadResult& r) {
     return true;
 }
 
+// The battle's backgrounds, effect bundles and unit models.
+CBattleController* Battle() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetBattleController() : nullptr;
+}
+
+bool BattleBundleDone(const TDownloadResult& r) {
+    CBattleController* battle = Battle();
+    if (!battle || !r.record) return false;
+    battle->OnBundleArrived(*r.record);
+    return true;
+}
+
+bool BattleBundleFailed(const TDownloadResult& r) {
+    CBattleController* battle = Battle();
+    if (!battle || !r.record) return false;
+    battle->OnBundleFailed(*r.record);
+    return true;
+}
+
 }  // namespace
 
 void AddDownloadRoutes(CDownloadRouter& router) {
@@ -289,4 +311,5 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.Add(kKindObjects, kCodeIconRequests, &IconRequestsDone, {});
     router.Add(kKindObjects, kCodeAnimPopup, &AnimPopupDone, {});
     router.Add(kKindObjects, CHudLabel::kRequestCode, &MapMarkerDone, {});
+    router.Add(kKindObjects, kCodeBattle, &BattleBundleDone, &BattleBundleFailed);
 }

@@ -9,12 +9,15 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
+#include "engine/objects/Fields.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
-ENGINE_REGISTER(CBattleController);
+ENGINE_REGISTER(CBattleController, ENGINE_METHOD(ButtonClicked), ENGINE_METHOD(HandOffModule19Value),
+                ENGINE_METHOD(AutoCloseResult));
+ENGINE_FIELDS(CBattleController, ENGINE_FIELD_AS(showResultGroupB_, "showResultGroupB"));
 
 CBattleController::CBattleController() = default;
 CBattleController::CBattleController(const CBattleController& other) : MonoBehaviour(other) {}
@@ -136,19 +139,6 @@ void CBattleController::CallStatusCallback(int status, int index, bool on) {
 
 void CBattleController::CallAllStatusCallbacks(int index, bool on) {
     for (int status = 0; status < kStatusCount; ++status) CallStatusCallback(status, index, on);
-}
-
-void CBattleController::ApplyStateFlags(int index, std::uint32_t stateFlags) {
-    CBattleUnitView* view = GetUnitView(index);
-    if (!view || !view->GetItemRow()) return;
-    view->SetStateIconActive((stateFlags & kStateIconFlag) != 0);
-    if (stateFlags & kStatusRefreshFlag)
-        for (int status = 0; status < kStatusCount; ++status)
-            CallStatusCallback(status, index,
-                               (view->GetStatusBits() & kStatusMasks[static_cast<std::size_t>(status)]) ==
-                                   kStatusMasks[static_cast<std::size_t>(status)]);
-    if (engine::GameObject* unit = view->GetUnitObject())
-        if (auto* soc = unit->GetComponent<CSceneObjectController>()) soc->SetVariantB((stateFlags & kAltFrameFlag) != 0);
 }
 
 void CBattleController::ReapplyStateFlags() {

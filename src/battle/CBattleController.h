@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -165,6 +166,8 @@ public:
 
     // --- State, phases and frame loop (CBattleControllerState.cpp) -------
     std::int32_t GetPhase() const noexcept { return phase_; }
+    // Stores the phase; phase 5 with rounds still to show jumps to the final state.
+    void SetPhase(std::int32_t phase);
     std::int32_t GetSpeedMode() const noexcept { return speedMode_; }
     bool IsPlayEnabled() const noexcept { return playEnabled_; }
     // Ends one hold (true) or pauses playback (false).
@@ -200,6 +203,21 @@ public:
     static std::uint8_t LookFlag(const CItemRow* row) noexcept;
     // Builds the unit view of a record at its view slot, with its overlay.
     void StoreUnit(const TBattleUnit& unit);
+    // The click handler of every battle button.
+    void ButtonClicked(std::int32_t id);
+    // Buttons 10 and 11 (speed) and 15 (skip).
+    void HandlePlayButton(std::int32_t id);
+    void SkipToEnd();
+    void Replay();
+    // Brings every unit to its state after the last round at once.
+    void JumpToFinalState();
+    void ShowResultPanel();
+    void HideResultPanel();
+    void PlayStep();
+    void ReplayStep();
+    void ApplyStoredSide();
+    void CheckAutoSkip();
+    void RefreshAllSlotStatus();
     void RefreshUnitLook(int index, bool keepBright);
 
     // Read-only views of the state, for the battle's neighbours and tests.
@@ -235,6 +253,30 @@ public:
     // or when an applied list met a slot outside 1..10 (its remaining
     // records are still read past).
     std::optional<std::string> ParseSide(CPacketReader& reader, bool apply);
+    // The module 10 handler: every record of one payload in turn.
+    void OnBattleMessage(std::string_view payload);
+    void StartBattle(CPacketReader& reader);
+    void ResetForBattle();
+    void ReadStartHeader(CPacketReader& reader);
+    void ReadStartValues(CPacketReader& reader);
+    void ReadSceneId(CPacketReader& reader);
+    // Shows the battle screen and sends ready; false (logged) when the
+    // screen lacks its round label or boss marker.
+    bool ShowBattle();
+    void PlayIntro();
+    void PlayIntroTweens();
+    void ResetIntro();
+    // Command 2 and every other way out of a battle.
+    void EndBattle();
+    void CloseAndRefresh();
+    void AfterRewards();
+    void HandOffModule19Value();
+    void CancelRequestedAssets();
+    void RestartLineup();
+    void SendReady();
+    void PrepareNotice(std::string_view key);
+    void Leave();
+    static constexpr std::string_view kNoBattleScreenText = "battle: the battle screen has no round label or boss marker";
     bool CollectAppearanceAssets(const CDataTable12Row* row);
     bool CollectAppearanceAssetsById(std::int32_t id);
     void RequestBattleAssets();
@@ -247,6 +289,10 @@ public:
     void SetCounter(std::int32_t v);
     // Shows or hides the battle screen and tells its neighbours.
     void SetBattleShown(bool shown);
+    // Finds or instantiates the battle root; true when it is still missing.
+    bool FindOrCreateRoot();
+    void BindButton(std::string_view objectName, std::int32_t id, engine::Ref<CImageButton>& button);
+    CImageButton* BindButtonByName(engine::GameObject* target, std::string_view objectName, std::int32_t id);
     engine::Color GetSceneColor() const noexcept { return sceneColor_; }
 
     // The fields of an action or look row (design table 12) the battle reads.
@@ -265,20 +311,176 @@ public:
     static constexpr std::string_view kBadSlotText = "battle: slot out of range: ";
 
     // --- Bundle arrival (CBattleControllerBundles.cpp) --------------------
+    // Bundle names carry these markers: backgrounds and effect bundles; all
+    // others are unit models, found by the model number inside the name.
+    static constexpr std::string_view kBackgroundMarker = "scene_";
+    static constexpr std::string_view kEffectMarker = "effect_";
+    void OnBundleArrived(const COneDownloadRec& request);
+    void OnBundleFailed(const COneDownloadRec& request);
+    // Puts the named background under the battle root in place of the holder.
+    void ShowBattleScene(std::string_view name);
 
-    // Hits, actions, results, result panel, entry points
+    // --- Hits, actions, results, result panel, entry points --------------
+    // (CBattleControllerHits/Actions/Results/ResultPanel/Entry.cpp)
+    // Fixed texts and names of these steps.
+    static constexpr std::string_view kRevealFailedText = "battle: the status visuals failed";
+    static constexpr std::string_view kCutActionText = "battle action cut short";
+    static constexpr std::string_view kCutHeaderText = "round header cut short";
+    static constexpr std::string_view kDuplicateSidesText = "battle: a unit list is kept already for round ";
+    static constexpr std::string_view kDroppedActionText = "battle: an action that failed is dropped, round ";
+    static constexpr std::string_view kNoSecondListText = "battle: the round's unit lists hold no second list, round ";
+    static constexpr std::string_view kBadRoundSlotText = "battle: a round entry names slot ";
+    static constexpr std::string_view kNoUnitText = "battle: no unit at ";
+    static constexpr std::string_view kNoActionRowText = "battle: an action without action row is dropped, round ";
+    static constexpr std::string_view kNoTargetText = "battle: an action without target, round ";
+    static constexpr std::string_view kRoundOutOfRangeText = "battle: a round header for round ";
+    static constexpr std::string_view kDuplicateRoundText = "battle: a second round header for round ";
+    static constexpr std::string_view kRoundValueKeptText = "battle: a value is kept already for round ";
+    static constexpr std::string_view kBadResultSlotText = "battle: a result entry names slot ";
+    static constexpr std::string_view kNoRowCopyText = "battle: the reward row could not be copied";
+    static constexpr std::string_view kRoundLabelSeparator = " ";
+    static constexpr std::string_view kNoNoticeText = "0";
+    static constexpr std::string_view kLeaveEffectName = "unit_leave";
+    static constexpr std::string_view kSecondActionName = "battle";
+    static constexpr std::string_view kPendingStateEffectName = "state_burst";
+    static constexpr std::string_view kWonBannerSprite = "result_won";
+    static constexpr std::string_view kLostBannerSprite = "result_lost";
+    static constexpr std::string_view kRewardRowPrefix = "RewardRow";
+    static constexpr std::string_view kRewardRowSuffix = "_copy";
+    static constexpr std::string_view kRewardPanelName = "Panel";
+    static constexpr std::string_view kRewardPlaceholderName = "Placeholder";
+    static constexpr std::string_view kRewardAmountName = "Amount";
+    static constexpr std::string_view kRewardIconName = "ItemIcon";
+    static constexpr std::string_view kRewardBadgeName = "Badge";
+    static constexpr std::string_view kBonusSound = "result_bonus";
+    static constexpr std::string_view kAutoCloseMethod = "AutoCloseResult";
+    static constexpr std::string_view kButtonSpritePrefix = "skill_";
+    static constexpr std::string_view kButtonNormalSuffix = "_n";
+    static constexpr std::string_view kButtonPressedSuffix = "_p";
+    static constexpr std::string_view kButtonHoverSuffix = "_h";
+    static constexpr std::int32_t kRoundLabelText = 700001;
+    static constexpr std::int32_t kRoundLimit = 101;
+    static constexpr std::int32_t kTopLevel = 255;
+    static constexpr std::uint8_t kShownRewardItems = 7;
+    static constexpr float kRewardRowStep = -125.0f;
+    static constexpr std::uint8_t kStatusOnlyEffect = 7;
+    // Hit numbers: kind 3, style 1 for a loss and 3 for a gain.
+    static constexpr std::int32_t kHitNumberType = 3;
+    static constexpr std::int32_t kLossNumberStyle = 1;
+    static constexpr std::int32_t kGainNumberStyle = 3;
+    // State bits a hit reads: the state mark (2, 0x20), a waiting state
+    // reveal (4), charging hits (0x10), deferred hits (0x100), a unit list
+    // after the action (0x200).
+    static constexpr std::uint32_t kStateMarkFlags = 0x2 | 0x20;
+    static constexpr std::uint32_t kStateRevealFlag = 0x4;
+    static constexpr std::uint32_t kChargeFlag = 0x10;
+    static constexpr std::uint32_t kDeferHitFlag = 0x100;
+    static constexpr std::uint32_t kLeavesFlag = 0x200;
+    // The statuses whose effects a status-only hit shows, in this order.
+    static constexpr std::array<int, 5> kShownStatuses = {5, 6, 7, 9, 11};
 
-    // Figure callbacks (completed by the controller's own files)
-    // The acting figures report their hits and their end here. Until the
-    // controller's playback is in, these calls are only recorded (one line
-    // per call, see GetFigureCalls). The figures' calls of SetPlaybackEnabled,
-    // RefreshUnitLook and FadeSceneColor are recorded too.
+    // Hit results (called by the units' scene-object controllers).
     void ApplyLifeChange(int index, std::int32_t change, std::string_view animationName);
+    void SetUnitLife(int index, std::int32_t life);
+    void PlayUnitHitSound(int index);
     void ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName);
+    void ShowStatusEffects(int index, std::int32_t life);
     void RevealPendingState(int index);
-    void ShakeRoot();
-    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
-    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+    void HideAbsentStatusEffects(int index);
+
+    // Module 10 readers. Each takes its whole record off the reader; false
+    // when the record was cut short or unreadable (the rest of the message
+    // is then dropped).
+    bool ParseActions(CPacketReader& reader);
+    bool ParseRoundHeader(CPacketReader& reader);
+    bool ParseResult(CPacketReader& reader);
+    bool ParseValueUpdate(CPacketReader& reader);
+    void ApplyValueUpdate(std::int32_t side, std::int32_t kind, std::uint32_t value);
+    void ClearSlotAfterState();
+    void ResultArrived();
+
+    // Playback of the head action (called from the frame loop's steps).
+    void PlayNextAction();
+    void ShowRoundOfAction();
+    void ApplyRoundStart(std::int32_t round);
+    void ApplyRoundStateBits(std::int32_t round);
+    bool StartActionEffect();
+    bool StartKeptSide();
+    void ApplyAfterStates();
+    void ApplyActionValues();
+    void LaunchActionAnimations();
+    void FinishAction();
+    void SetActorGauge(int index, std::int32_t value);
+    void SetTargetGauge(int index, std::int32_t value);
+    const TTargetResults& GetTargetResults() const noexcept { return targetResults_; }
+
+    // The result panel's reveal and reset.
+    // The parts the screen binding finds for the result panel.
+    struct TResultPanelParts {
+        engine::GameObject* groupA = nullptr;
+        std::array<engine::GameObject*, 3> groupAParts{};
+        engine::GameObject* groupB = nullptr;
+        std::array<engine::GameObject*, 3> groupBParts{};
+        engine::Component* listView = nullptr;
+        engine::GameObject* listItemObject = nullptr;
+        engine::GameObject* statsRoot = nullptr;
+        UISlider* statsBar = nullptr;
+        std::array<engine::GameObject*, 8> stats{};
+        engine::GameObject* bonusRoot = nullptr;
+        engine::GameObject* bonus1 = nullptr;
+        engine::GameObject* bonus2 = nullptr;
+        engine::GameObject* extra = nullptr;
+        CImageButton* replayButton = nullptr;
+        CImageButton* closeButton = nullptr;
+        UISprite* banner = nullptr;
+    };
+    void SetResultPanelParts(const TResultPanelParts& parts);
+    void SetShowResultGroupB(std::int32_t value) noexcept { showResultGroupB_ = value; }
+    bool GetOutcomeFlag() const noexcept { return outcomeFlag_; }
+    std::uint8_t GetResultFlag() const noexcept { return resultFlag_; }
+    std::int32_t GetPendingModule19Value() const noexcept { return pendingModule19Value_; }
+    bool IsAutoClose() const noexcept { return autoClose_; }
+    const std::vector<TRewardEntry>& GetRewardEntries() const noexcept { return resultList2_; }
+    const std::vector<engine::Ref<engine::GameObject>>& GetRewardRows() const noexcept { return resultList4_; }
+    void ZeroSideLife(std::int32_t side);
+    void PlayTweensForward(engine::GameObject* object);
+    void ResetTweens(engine::GameObject* object);
+    void RevealResultGroups(UITweener* finished);
+    void RevealRewardRows();
+    void RevealResultStats(UITweener* finished);
+    void RevealResultBonus(UITweener* finished);
+    void ShowResultButtons(UITweener* finished);
+    void SetAutoClose(bool on);
+    void ScheduleAutoClose();
+    void AutoCloseResult();
+    void ResetResultPanel();
+
+    // Entry points for the battle's neighbours.
+    void OnLineupClosed();
+    void OnIntroFinished(UITweener* finished);
+    void OnActionEffectEnd(std::string_view name);
+    void RefreshStatus6Marker(int index);
+    void RefreshStatus5Marker(int index);
+    void RefreshStatus7Marker(int index);
+    void PlayPendingStateEffect(int index);
+    void PunchBattleRoot();
+    void NoteReadyAsset(std::int32_t kind, std::string_view name);
+    void ShowHudLabels(bool on);
+    void RestoreMusic();
+    void ResumePlayPhase();
+    void DebugSkip();
+    void DebugReplayLog();
+    void SetButtonSpritesFromTable12(std::int32_t id, CImageButton& button);
+    bool GetSuppressFlag() const noexcept { return suppressFlag_; }
+    void SetSuppressFlag(bool on) noexcept { suppressFlag_ = on; }
+    void SuppressForWindow(std::string_view windowClassName);
+    void SuppressFromLineup() noexcept { suppressFlag_ = true; }
+    void SuppressFromModule21() noexcept { suppressFlag_ = true; }
+    void SuppressFromItemMarks() noexcept { suppressFlag_ = true; }
+    void ReleaseFromInput() noexcept { suppressFlag_ = false; }
+    void ReleaseOnReset() noexcept { suppressFlag_ = false; }
+    const std::vector<std::string>& GetReadyAssetNames() const noexcept { return readyAssets_; }
+    const std::vector<std::uint16_t>& GetResultItems() const noexcept { return resultItems_; }
 
     // Effect group callbacks (completed by the controller's own files)
     // The effect table tells the battle a group ended; so far the key is
@@ -293,16 +495,62 @@ public:
     bool SecondSideHasUnit30008() const;
     // End of the effect group callbacks.
 
+    // Figure callbacks: the acting figures' calls into the battle, as lines
+    // of the operation's name and arguments, kept while tracing is on (the
+    // figures' tests follow them).
+    void TraceFigureCalls(bool on) noexcept { traceFigureCalls_ = on; }
+    const std::vector<std::string>& GetFigureCalls() const noexcept { return figureCalls_; }
+    void ClearFigureCalls() noexcept { figureCalls_.clear(); }
+    // Notes a figure callback unless it runs inside another one; the note
+    // lasts as long as the returned scope.
+    class TFigureCallScope {
+    public:
+        explicit TFigureCallScope(CBattleController* battle) noexcept : battle_(battle) { ++battle_->figureCallDepth_; }
+        ~TFigureCallScope() { --battle_->figureCallDepth_; }
+        TFigureCallScope(const TFigureCallScope&) = delete;
+        TFigureCallScope& operator=(const TFigureCallScope&) = delete;
+
+    private:
+        CBattleController* battle_;
+    };
+    [[nodiscard]] TFigureCallScope NoteFigureCall(std::string_view name, std::initializer_list<std::string> args);
+    static std::string TraceText(float value);
+    static std::string TraceText(bool value) { return value ? "true" : "false"; }
+    void ShakeRoot();
+
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
+    // Hits, actions, results: helpers.
+    std::uint8_t ViewSlotOfWire(std::uint8_t wireSlot) const;
+    int RoundTextIndex(std::uint8_t slot) const;
+    TBattleAction ReadAction(CPacketReader& reader, bool collect);
+    void RunShownStatuses(int index);
+    void ParseOutcome(CPacketReader& reader);
+    void ParseFinalValues(CPacketReader& reader);
+    void ParseFinalUnitStates(CPacketReader& reader);
+    void ParseLevelProgress(CPacketReader& reader);
+    void ParseRewardItems(CPacketReader& reader);
+    void ParseRewardList(CPacketReader& reader);
+    engine::GameObject* RewardRowFor();
+    void FillRewardRow(engine::GameObject* row, const TRewardEntry& entry);
     void ApplyUnit(const TBattleUnit& unit);
     // The bodies of SetPlaybackEnabled, RefreshUnitLook and FadeSceneColor,
     // for the controller's own calls (the public ones also record the call).
     void EndHold(bool resume);
     void ApplyUnitLook(int index, bool keepBright);
     void ApplySceneColor(float r, float g, float b, float a);
+    void SecondStep();
+    void BindResultPanel();
+    // The phase's step of the frame; false ends the frame.
+    bool RunPhase();
+    void CloseResult();
+    void DestroyAllUnits();
+    void RecordMessage(std::uint8_t command, std::string_view record);
+    std::string RoundText(std::int32_t round) const;
 
     // Class-wide: the twelve status handlers, bound at wake-up.
     static std::array<StatusHandler, kStatusCount>& StatusHandlers();
@@ -467,8 +715,11 @@ private:
     std::string battleSoundName_;
     std::uint8_t startFlag_ = 0;
     bool startRequested_ = false;
-    // Figure callbacks
-    std::vector<std::string> figureCalls_;
     // Effect group callbacks' state.
     std::vector<std::string> endedEffectGroups_;
+    std::int32_t playbackMode_ = 0;
+    // Figure callbacks' trace.
+    bool traceFigureCalls_ = false;
+    int figureCallDepth_ = 0;
+    std::vector<std::string> figureCalls_;
 };

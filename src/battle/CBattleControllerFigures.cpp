@@ -1,33 +1,28 @@
-// The controller's figure callbacks as recorded calls: what the acting
-// figures asked of the battle, kept in order until the controller's playback
-// gives each call its effect.
+// The trace of the acting figures' calls into the battle: while it is on,
+// each figure callback notes its name and arguments in order.
 
 #include <string>
 
 #include "battle/CBattleController.h"
 
-namespace {
-
-std::string Joined(std::string_view name, std::initializer_list<std::string> args) {
-    std::string line(name);
-    for (const std::string& a : args) line.append(" ").append(a);
-    return line;
+CBattleController::TFigureCallScope CBattleController::NoteFigureCall(std::string_view name,
+                                                                    std::initializer_list<std::string> args) {
+    if (traceFigureCalls_ && figureCallDepth_ == 0) {
+        std::string line(name);
+        for (const std::string& a : args) line.append(" ").append(a);
+        figureCalls_.push_back(std::move(line));
+    }
+    return TFigureCallScope(this);
 }
 
-}  // namespace
-
-void CBattleController::ApplyLifeChange(int index, std::int32_t change, std::string_view animationName) {
-    figureCalls_.push_back(
-        Joined("ApplyLifeChange", {std::to_string(index), std::to_string(change), std::string(animationName)}));
+// The figures' name for the punch of the battle root.
+void CBattleController::ShakeRoot() {
+    const auto note = NoteFigureCall("ShakeRoot", {});
+    PunchBattleRoot();
 }
 
-void CBattleController::ApplyStatusHit(int index, std::int32_t amount, std::string_view animationName) {
-    figureCalls_.push_back(
-        Joined("ApplyStatusHit", {std::to_string(index), std::to_string(amount), std::string(animationName)}));
+std::string CBattleController::TraceText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
-
-void CBattleController::RevealPendingState(int index) {
-    figureCalls_.push_back(Joined("RevealPendingState", {std::to_string(index)}));
-}
-
-void CBattleController::ShakeRoot() { figureCalls_.push_back("ShakeRoot"); }

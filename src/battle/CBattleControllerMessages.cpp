@@ -7,7 +7,21 @@
 #include <string>
 
 #include "battle/CBattleController.h"
+#include "assets/CBundleCache.h"
+#include "assets/sound/CSoundManager.h"
 #include "battle/CBattleUnitView.h"
+#include "battle/CLineupPanel.h"
+#include "core/CManagerHub.h"
+#include "data/CTextManager.h"
+#include "data/tables/CDataTable06.h"
+#include "engine/objects/Transform.h"
+#include "features/module3/CModule3Cmd69List.h"
+#include "services/TextPlaceholders.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UITweener.h"
+#include "toolkit/UIWidget.h"
+#include "ui/CImageButton.h"
+#include "ui/CWindowRegistry.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
@@ -225,4 +239,371 @@ void CBattleController::RequestBattleAssets() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+namespace {
+
+constexpr std::string_view kTooManyRecordsText = "battle: more than 1000 records in one message; the rest is dropped";
+constexpr std::int32_t kOfferRecordBytes = 19;  // the line-up offer's fields
+constexpr std::int32_t kRoundText = 700001;
+constexpr std::string_view kRoundSeparator = " ";
+constexpr std::int16_t kKeepSceneId = 10000;
+constexpr std::int32_t kShortCountdownEntry = 20007;
+constexpr float kShortCountdown = 2.0f;
+constexpr float kLongCountdown = 10.0f;
+constexpr std::string_view kWaitNoticeKey = "10067";
+constexpr std::string_view kNoticeObjectName = "BattleNotice";
+constexpr std::string_view kHandOffMethod = "HandOffModule19Value";
+constexpr float kHandOffDelay = 0.3f;
+constexpr std::int32_t kLeaveTipText = 100232;
+constexpr std::int32_t kLeaveConfirmText = 100229;
+
+bool HoldsEntry20007() {
+    const CMainController* mc = AppGlobals::GetMainController();
+    const CModule3Cmd69List* list = mc ? mc->GetModule3Cmd69List() : nullptr;
+    return list && list->FindEntry(kShortCountdownEntry) != nullptr;
+}
+
+void PlayTweens(engine::GameObject* go, bool reset) {
+    if (!go) return;
+    for (UITweener* tween : go->GetComponentsInChildren<UITweener>()) {
+        if (reset) tween->Reset();
+        else tween->Play(true);
+    }
+}
+
+}  // namespace
+
+std::string CBattleController::RoundText(std::int32_t round) const {
+    return roundLabelPrefix_ + std::string(kRoundSeparator) +
+           FillPlaceholders(CTextManager::GetText(kRoundText), {std::to_string(round)});
+}
+
+void CBattleController::OnBattleMessage(std::string_view payload) {
+    if (!battleRoot_.get()) return;
+    try {
+        std::string_view rest = payload;
+        int records = 0;
+        while (rest.size() >= 2) {
+            if (++records > kMaxRecordsPerMessage) {
+                CScreenLogger::Log(kTooManyRecordsText);
+                return;
+            }
+            const auto command = static_cast<std::uint8_t>(rest[1]);
+            if (resultReceived_ && command != kCmdEnd && command != kCmdLineup) return;
+            CPacketReader reader(rest, CPacketReader::kFieldsStart);
+            // A reader that could not take its whole record drops the rest.
+            bool readOn = true;
+            switch (command) {
+            case kCmdStart:
+                if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry()) windows->CloseAllShown();
+                StartBattle(reader);
+                break;
+            case kCmdEnd:
+                EndBattle();
+                SetBattleShown(false);
+                break;
+            case kCmdActions: readOn = ParseActions(reader); break;
+            case kCmdRoundHeader: readOn = ParseRoundHeader(reader); break;
+            case kCmdResult:
+                readOn = ParseResult(reader);
+                resultReceived_ = true;
+                break;
+            case kCmdValueUpdate: readOn = ParseValueUpdate(reader); break;
+            case kCmdLineup:
+                if (CLineupPanel* panel = lineupPanel_.get()) panel->OnOfferMessage(rest, CPacketReader::kFieldsStart);
+                reader.SetPosition(std::min<std::int32_t>(CPacketReader::kFieldsStart + kOfferRecordBytes,
+                                                          static_cast<std::int32_t>(rest.size())));
+                break;
+            default: break;  // an unknown command is taken as two bytes
+            }
+            const auto used = static_cast<std::size_t>(std::clamp<std::int32_t>(
+                reader.GetPosition(), CPacketReader::kFieldsStart, static_cast<std::int32_t>(rest.size())));
+            RecordMessage(command, rest.substr(0, used));
+            if (!readOn) return;
+            rest.remove_prefix(used);
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::RecordMessage(std::uint8_t command, std::string_view record) {
+    // The debug recording keeps each record once, as it came.
+    if (!AppGlobals::DebugFlag || localPlayback_) return;
+    if (command == kCmdStart) messageLog_.assign(record);
+    else if (command == kCmdActions || command == kCmdRoundHeader || command == kCmdResult ||
+             command == kCmdValueUpdate)
+        messageLog_.append(record);
+}
+
+void CBattleController::StartBattle(CPacketReader& reader) {
+    try {
+        ResetForBattle();
+        ReadStartHeader(reader);
+        ReadStartValues(reader);
+        ReadSceneId(reader);
+        startSidesText_ = ParseSide(reader, true).value_or(std::string());
+        keptSideText_ = ParseSide(reader, false).value_or(std::string());
+        startSidesText_ += keptSideText_;
+        if (!ShowBattle()) CloseAndRefresh();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        CloseAndRefresh();
+    }
+}
+
+void CBattleController::ResetForBattle() {
+    neededEffectNames_.clear();
+    neededSoundIds_.clear();
+    countdownSeconds_ = 0;
+    countdownLimit_ = HoldsEntry20007() ? kShortCountdown : kLongCountdown;
+    if (CImageButton* skip = skipButton_.get()) skip->gameObject()->SetActive(false);
+}
+
+void CBattleController::ReadStartHeader(CPacketReader& reader) {
+    markBoss_ = reader.ReadBool();
+    bossTypeId_ = reader.ReadInt32();
+    battleType_ = reader.ReadByte();
+}
+
+void CBattleController::ReadStartValues(CPacketReader& reader) {
+    progressMax_ = static_cast<std::int32_t>(reader.ReadUInt32());
+    valueAStart_ = static_cast<std::int32_t>(reader.ReadUInt32());
+    valueCStart_ = static_cast<std::int32_t>(reader.ReadUInt32());
+    valueBStart_ = static_cast<std::int32_t>(reader.ReadUInt32());
+    valueA_ = valueAStart_;
+    valueB_ = valueBStart_;
+}
+
+void CBattleController::ReadSceneId(CPacketReader& reader) {
+    sceneId_ = static_cast<std::int16_t>(reader.ReadUInt16());
+    std::string music;
+    const CDataTable06* scenes = CTableRegistry::GetTable06();
+    CSoundManager* sound = CSoundManager::Get();
+    if (scenes && sceneId_ != kKeepSceneId) {
+        const TDataTable06Row row = scenes->GetRowDataById(sceneId_);
+        const std::string& background = row.name;
+        if (background.empty()) return;
+        ShowBattleScene(background);
+        if (AppGlobals::RequestBundle(background, kBundleKind, true, kBundleParam, true))
+            requestedAssets_.push_back(background);
+        music = row.text2;
+        const std::string current = sound ? sound->GetCurrentMusicName() : std::string();
+        if (current != music) musicBeforeBattle_ = current;
+        if (musicBeforeBattle_ != music) requestedAssets_.push_back(music);
+    }
+    if (!music.empty() && music != musicBeforeBattle_ && sound) sound->PlayMusic(music);
+}
+
+bool CBattleController::ShowBattle() {
+    UILabel* round = roundLabel_.get();
+    engine::GameObject* marker = gaugeBMarker_.get();
+    if (!round || !marker) {
+        CScreenLogger::Log(kNoBattleScreenText);
+        return false;
+    }
+    round->set_text(RoundText(currentRound_));
+    if (UILabel* number = roundNumberLabel_.get()) number->set_text(std::to_string(currentRound_));
+    marker->SetActive(markBoss_);
+    if (UILabel* text = gaugeBText_.get()) text->gameObject()->SetActive(markBoss_);
+    HideResultPanel();
+    SetBattleShown(true);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (hub) hub->RefreshGameState();
+    const CPlayerInfo* self = AppGlobals::GetSession();
+    expAtStart_ = self ? static_cast<std::int32_t>(self->GetExp()) : 0;
+    // joins: CModule19Controller (its pending refresh)
+    SendReady();
+    CLineupPanel* panel = lineupPanel_.get();
+    engine::Ref<CBattleController> self2(this);
+    if (panel && panel->HasOffer())
+        panel->FlyToSlot([self2] {
+            if (CBattleController* c = self2.get()) c->OnLineupClosed();
+        });
+    else
+        PlayIntro();
+    // joins: CRequestThrottle (mode 2 back to 0), CGuideController battle watcher (battleType 0)
+    return true;
+}
+
+void CBattleController::PlayIntro() {
+    try {
+        if (engine::GameObject* intro = introRoot_.get()) intro->SetActive(true);
+        PlayIntroTweens();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::PlayIntroTweens() {
+    PlayTweens(introPartA_.get(), false);
+    PlayTweens(introPartB_.get(), false);
+}
+
+void CBattleController::ResetIntro() {
+    const auto reset = [](engine::GameObject* part, const engine::Vector3& scale) {
+        if (!part) return;
+        PlayTweens(part, true);
+        part->transform()->set_localScale(scale);
+        if (UIWidget* widget = part->GetComponent<UIWidget>()) widget->set_alpha(0.0f);
+    };
+    reset(introPartA_.get(), engine::Vector3(1046.0f, 431.0f, 1.0f));
+    reset(introPartB_.get(), engine::Vector3(1010.0f, 428.0f, 1.0f));
+}
+
+void CBattleController::SendReady() {
+    phase_ = 2;
+    if (!localPlayback_) {
+        lastReadyMessage_ = CPacketCodec::EncodeByte(kModule) + CPacketCodec::EncodeByte(kCmdReady) +
+                            CPacketCodec::EncodeByte(0);
+        if (CNetConnection* connection = AppGlobals::GetConnection()) connection->SendPacketDefault(lastReadyMessage_);
+        lastReadyMessage_.clear();
+    }
+    PrepareNotice(kWaitNoticeKey);
+}
+
+void CBattleController::PrepareNotice(std::string_view key) {
+    try {
+        if (noticeKey_ == key && noticeObject_.get()) return;
+        noticeKey_ = key;
+        if (engine::GameObject* old = noticeObject_.get()) AppGlobals::DestroyUIObject(old, false);
+        noticeObject_ = nullptr;
+        // joins: CSceneBuilder (FindEntry of the key, the notice prefab and its CSceneEffectPlayer)
+        (void)kNoticeObjectName;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::EndBattle() {
+    try {
+        actingViews_.clear();
+        targetViews_.clear();
+        lastRound_ = 1;
+        currentRound_ = 0;
+        resultPending_ = false;
+        playEnabled_ = true;
+        replaying_ = false;
+        ApplySceneColor(1.0f, 1.0f, 1.0f, 1.0f);
+        DestroyAllUnits();
+        if (summonView_) {
+            summonView_->Destroy();
+            summonView_.reset();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    try {
+        actionQueue_.clear();
+        actionHistory_.clear();
+        roundValues3_.clear();
+        roundValues1_.clear();
+        roundValues2_.clear();
+        roundSidesText_.clear();
+        actionSidesText_.clear();
+        keptSideText_.clear();
+        roundTexts1_.clear();
+        roundTexts2_.clear();
+        roundTexts3_.clear();
+        roundTexts4_.clear();
+        startSidesText_.clear();
+        CancelRequestedAssets();
+        HandlePlayButton(kButtonSpeed1);
+        if (UILabel* round = roundLabel_.get()) round->set_text(RoundText(0));
+        if (UILabel* number = roundNumberLabel_.get()) number->set_text("0");
+        phase_ = 1;
+        resultItems_.clear();
+        if (UILabel* text = gaugeBText_.get()) text->set_text("");
+        currentActionRow_ = nullptr;
+        targetResults_.clear();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    try {
+        HideResultPanel();
+        if (engine::GameObject* scene = sceneObject_.get()) AppGlobals::DestroyUIObject(scene, true);
+        sceneObject_ = nullptr;
+        if (engine::GameObject* holder = sceneHolder_.get()) holder->SetActive(true);
+        if (engine::GameObject* notice = noticeObject_.get()) AppGlobals::DestroyUIObject(notice, false);
+        noticeObject_ = nullptr;
+        CSoundManager* sound = CSoundManager::Get();
+        CLineupPanel* panel = lineupPanel_.get();
+        if (sound && sound->GetCurrentMusicName() != musicBeforeBattle_ && !(panel && panel->HasOffer()) &&
+            !musicBeforeBattle_.empty())
+            sound->PlayMusic(musicBeforeBattle_);
+        if (CBundleCache* cache = CBundleCache::Get())
+            for (const std::string& name : loadedEffectNames_) {
+                cache->UnloadBundle(name);
+                std::erase(readyAssets_, name);
+            }
+        SetProgressValue(0);
+        neededEffectIds_.clear();
+        loadedEffectNames_.clear();
+        // joins: CResourceRegistry (the main controller's registry releases its entries)
+        battleShownFlag_ = false;
+        // joins: CModule21Window (battle type 4: its battle flag and refresh)
+        ResetIntro();
+        RestartLineup();
+        skipRound_ = 0;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    Invoke(kHandOffMethod, kHandOffDelay);
+    resultReceived_ = false;
+    introDone_ = false;
+    localPlayback_ = false;
+    suppressFlag_ = false;
+    if (!windowAfterBattle_.empty()) {
+        if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry()) windows->Open(windowAfterBattle_);
+        CLineupPanel* panel = lineupPanel_.get();
+        if (!(panel && panel->HasOffer())) windowAfterBattle_.clear();
+    }
+}
+
+void CBattleController::CloseAndRefresh() {
+    EndBattle();
+    SetBattleShown(false);
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
+}
+
+void CBattleController::AfterRewards() { CloseAndRefresh(); }
+
+void CBattleController::HandOffModule19Value() {
+    if (pendingModule19Value_ == 0) return;
+    // joins: CModule19Controller (SendCmd25 with the value), CModule19Window (ReturnToMain)
+    CScreenLogger::Log("battle: module 19 value " + std::to_string(pendingModule19Value_) + " awaits its hand-off");
+    pendingModule19Value_ = 0;
+}
+
+void CBattleController::CancelRequestedAssets() {
+    for (const std::string& name : requestedAssets_)
+        if (!name.empty()) AppGlobals::CancelBundle(name);
+    requestedAssets_.clear();
+}
+
+void CBattleController::RestartLineup() {
+    CLineupPanel* panel = lineupPanel_.get();
+    if (!panel) return;
+    engine::Ref<CBattleController> self(this);
+    panel->Begin([self] {
+        if (CBattleController* c = self.get()) c->OnLineupClosed();
+    });
+}
+
+void CBattleController::Leave() {
+    if (localPlayback_) {
+        CloseAndRefresh();
+        return;
+    }
+    try {
+        if (CNetConnection* connection = AppGlobals::GetConnection())
+            connection->SendPacketDefault(CPacketCodec::EncodeByte(kModule) + CPacketCodec::EncodeByte(kCmdLeave));
+        CloseAndRefresh();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    // joins: CPlayerInfo post-battle flag, CSlotListWindow, CGuideController, CConfirmDialog (texts 100232, 100229)
+    (void)kLeaveTipText;
+    (void)kLeaveConfirmText;
 }

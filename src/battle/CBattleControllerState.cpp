@@ -7,12 +7,23 @@
 #include "battle/CFloatingNumberLayer.h"
 #include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
+#include "data/tables/CDataTable12.h"
+#include "player/CPlayerInfo.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/tables/CItemRow.h"
 #include "engine/objects/ResetRegistry.h"
 #include "battle/figures/CSceneObjectController.h"
+#include "assets/CAccountSettings.h"
+#include "engine/lib/DateTime.h"
+#include "engine/objects/Transform.h"
+#include "features/module19/CModule19Controller.h"
+#include "net/CNetConnection.h"
+#include "net/CPacketReader.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/TweenPosition.h"
+#include "toolkit/UISprite.h"
+#include "ui/CImageButton.h"
 #include "services/TextPlaceholders.h"
 #include "data/CTextManager.h"
 
@@ -26,6 +37,8 @@ constexpr std::int32_t kPopupKind = 1;
 constexpr std::int32_t kPopupStyle = 2;
 constexpr std::uint16_t kLiveCheckType = 30008;
 constexpr std::int32_t kBossLevelText = 1000018;
+constexpr float kBannerSeconds = 0.25f;
+constexpr std::string_view kWatchdogText = "battle: a hold ran out; playback goes on";
 constexpr std::int32_t kSecondMarkText = 700022;
 
 std::array<CBattleController::StatusHandler, CBattleController::kStatusCount> gStatusHandlers;
@@ -114,7 +127,7 @@ bool CBattleController::SideOneHasLive30008() const { return SideHasLive30008(un
 bool CBattleController::SideTwoHasLive30008() const { return SideHasLive30008(unitViews_, 5); }
 
 void CBattleController::SetPlaybackEnabled(bool resume) {
-    figureCalls_.push_back(resume ? "SetPlaybackEnabled true" : "SetPlaybackEnabled false");
+    const auto note = NoteFigureCall("SetPlaybackEnabled", {TraceText(resume)});
     EndHold(resume);
 }
 
@@ -140,13 +153,14 @@ void CBattleController::EndHold(bool resume) {
             popups->Spawn(pendingPopupRight_, kPopupKind, kPopupStyle, kPopupRightX, kPopupY);
         pendingPopupLeft_ = 0;
         pendingPopupRight_ = 0;
+        if (currentActionRow_ && ActionRowOf(*currentActionRow_).rowType == 17) RefreshAllSlotStatus();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
 }
 
 void CBattleController::RefreshUnitLook(int index, bool keepBright) {
-    figureCalls_.push_back("RefreshUnitLook " + std::to_string(index) + (keepBright ? " true" : " false"));
+    const auto note = NoteFigureCall("RefreshUnitLook", {std::to_string(index), TraceText(keepBright)});
     ApplyUnitLook(index, keepBright);
 }
 
@@ -196,4 +210,320 @@ void CBattleController::StoreUnit(const TBattleUnit& unit) {
     if (hud) hud->SetVisible(true);
     ApplyUnitLook(s, false);
     if (hud) hud->OnStatus0(false);
+}
+
+void CBattleController::SetPhase(std::int32_t phase) {
+    phase_ = phase;
+    if (phase == 5 && lastRound_ > 0 && currentRound_ < lastRound_) {
+        currentRound_ = lastRound_ - 1;
+        JumpToFinalState();
+    }
+}
+
+void CBattleController::Update() {
+    if (!IsBattleShown()) return;
+    try {
+        const std::int64_t now = engine::DateTime::UtcNowUnixMilliseconds();
+        lastClockSample_ = now;
+        const auto second = static_cast<std::uint8_t>(((now / 1000) % 60 + 60) % 60);
+        if (second != lastClockSecond_) {
+            lastClockSecond_ = second;
+            SecondStep();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    try {
+        if (!RunPhase()) return;
+        for (auto& hud : slotHuds_)
+            if (hud && hud->GetUnitView()) hud->UpdateTrailingFill();
+        for (auto& view : unitViews_)
+            if (view) view->Update();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::SecondStep() {
+    if (static_cast<float>(countdownSeconds_) < countdownLimit_) {
+        ++countdownSeconds_;
+    } else {
+        if (CImageButton* skip = skipButton_.get(); skip && !skip->gameObject()->activeSelf())
+            skip->gameObject()->SetActive(true);
+        CheckAutoSkip();
+    }
+    // The watchdog: a hold that no animation ends is ended here after about
+    // ten seconds of the wall clock.
+    if (!playEnabled_) {
+        if (idleSeconds_ <= 9) {
+            ++idleSeconds_;
+        } else {
+            idleSeconds_ = 0;
+            pendingHolds_ = 1;
+            CScreenLogger::Log(kWatchdogText);
+            SetPlaybackEnabled(true);
+        }
+    }
+}
+
+bool CBattleController::RunPhase() {
+    switch (phase_) {
+    case 1:
+        if (CImageButton* toggle = phaseToggleButton_.get(); toggle && toggle->IsSelected()) {
+            phase_ = 4;
+            return false;
+        }
+        break;
+    case 2:
+        if (introDone_ && playEnabled_) PlayStep();
+        break;
+    case 5:
+        if (actionQueue_.empty() && playEnabled_) ShowResultPanel();
+        break;
+    case 7:
+        if (playEnabled_) ReplayStep();
+        break;
+    case 8:
+        if (engine::GameObject* panel = resultPanel_.get(); panel && panel->activeSelf()) HideResultPanel();
+        break;
+    case 10:
+        if (playEnabled_) ApplyStoredSide();
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void CBattleController::CheckAutoSkip() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule19Controller* module19 = hub ? hub->GetModule19Controller() : nullptr;
+    const CAccountSettings* settings = module19 ? module19->GetData() : nullptr;
+    CImageButton* skip = skipButton_.get();
+    if (settings && settings->IsAutoMode() && skip && skip->gameObject()->activeSelf()) HandlePlayButton(kButtonSkip);
+}
+
+void CBattleController::PlayStep() {
+    if (!actionQueue_.empty()) {
+        PlayNextAction();
+        return;
+    }
+    phase_ = 4;
+    if (resultPending_) SetPhase(5);
+}
+
+void CBattleController::ReplayStep() {
+    if (!actionQueue_.empty()) {
+        PlayNextAction();
+        return;
+    }
+    SetPhase(5);
+}
+
+void CBattleController::ApplyStoredSide() {
+    if (!keptSideText_.empty()) {
+        const std::string text = std::move(keptSideText_);
+        CPacketReader reader(text, 0);
+        ParseSide(reader, true);
+    }
+    keptSideText_.clear();
+    phase_ = replaying_ ? 7 : 2;
+}
+
+void CBattleController::ShowResultPanel() {
+    try {
+        engine::GameObject* panel = resultPanel_.get();
+        if (panel && panel->activeSelf()) return;
+        // joins: CPlayerInfo.GetInfoValue82 (the bar's value on the result panel)
+        ZeroSideLife(outcomeFlag_ ? 2 : 1);
+        if (!panel) return;
+        panel->SetActive(true);
+        UISprite* banner = resultBanner_.get();
+        if (!banner) return;
+        engine::Transform* t = banner->transform();
+        const engine::Vector3 home = t->localPosition();
+        t->set_localPosition(engine::Vector3(-800.0f, home.y, 0.0f));
+        TweenPosition* tween = TweenPosition::Begin(banner->gameObject(), kBannerSeconds, home);
+        tween->from = engine::Vector3(-800.0f, home.y, 0.0f);
+        engine::Ref<CBattleController> self2(this);
+        tween->onFinished = [self2](UITweener* finished) {
+            if (CBattleController* c = self2.get()) c->RevealResultGroups(finished);
+        };
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::HideResultPanel() {
+    try {
+        ResetResultPanel();
+        if (engine::GameObject* panel = resultPanel_.get()) panel->SetActive(false);
+        if (CImageButton* b = replayButton_.get()) b->gameObject()->SetActive(false);
+        if (CImageButton* b = resultCloseButton_.get()) b->gameObject()->SetActive(false);
+        if (engine::GameObject* extra = resultExtra_.get()) extra->SetActive(false);
+        resultShown_ = false;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::JumpToFinalState() {
+    try {
+        for (const auto& [round, text] : roundSidesText_) {
+            if (round < currentRound_ || round == skipRound_) continue;
+            CPacketReader reader(text, 0);
+            ParseSide(reader, true);
+            keptSideText_ = ParseSide(reader, false).value_or(std::string());
+        }
+        if (keptSideText_.size() <= 1) {
+            for (const auto& [key, text] : actionSidesText_)
+                if (key >= currentRound_ && text.size() > keptSideText_.size()) keptSideText_ = text;
+            // With nothing queued there is no last action whose unit list
+            // is still to come: the kept text stays.
+            if (!actionQueue_.empty() && keptSideText_ == actionQueue_.back().afterSideText) keptSideText_.clear();
+        }
+        if (keptSideText_.size() > 1) {
+            const std::string text = std::move(keptSideText_);
+            CPacketReader reader(text, 0);
+            ParseSide(reader, true);
+            keptSideText_.clear();
+        }
+        for (int index = 0; index < kViewCount; ++index) {
+            CBattleUnitView* view = GetUnitView(index);
+            if (!view) continue;
+            view->ClearStatusEffects();
+            const TSlotAfterState& after = slotAfterState_[static_cast<std::size_t>(index)];
+            view->SetHp(after.first);
+            view->SetValue2(after.second);
+        }
+        pendingPopupLeft_ = 0;
+        pendingPopupRight_ = 0;
+        valueA_ = valueAFinal_;
+        SetProgressValue(progressFinal_);
+        valueB_ = valueBFinal_;
+        valueC_ = valueCFinal_;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::SkipToEnd() {
+    skipTargets_.clear();
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (!connection || !connection->IsConnected()) {
+        // An empty message lets the connection report the lost link.
+        if (connection) connection->SendPacketDefault(std::string_view());
+        return;
+    }
+    if (!resultReceived_ || speedMode_ == 3) return;
+    if (actionQueue_.size() < 3) return;
+    if (CImageButton* skip = skipButton_.get()) skip->SetSelected(true);
+    playEnabled_ = true;
+    speedMode_ = 3;
+    JumpToFinalState();
+    effectPlaying_ = false;
+    effectAllowed_ = true;
+    actionQueue_.erase(actionQueue_.begin(), actionQueue_.end() - 1);
+}
+
+void CBattleController::HandlePlayButton(std::int32_t id) {
+    if (CImageButton* skip = skipButton_.get()) skip->SetSelected(false);
+    switch (id) {
+    case kButtonSpeed1:
+        if (speedMode_ != 1) {
+            speedMode_ = 1;
+            SendChoice(1);
+        }
+        break;
+    case kButtonSpeed2:
+        if (speedMode_ != 2) {
+            speedMode_ = 2;
+            SendChoice(2);
+        }
+        break;
+    case kButtonSkip: SkipToEnd(); break;
+    default: break;
+    }
+}
+
+void CBattleController::ButtonClicked(std::int32_t id) {
+    try {
+        if (phase_ == 6) {
+            if (id == kButtonSkip) HandlePlayButton(id);
+            return;
+        }
+        if (phase_ == 5) {
+            if (id == kButtonClose) CloseResult();
+            else if (id == kButtonReplay) Replay();
+            return;
+        }
+        switch (id) {
+        case kButtonSpeed1:
+        case kButtonSpeed2:
+        case kButtonSkip: HandlePlayButton(id); break;
+        case kButtonPhaseToggle:
+            if (CImageButton* toggle = phaseToggleButton_.get()) toggle->SetSelected(!toggle->IsSelected());
+            break;
+        case kButtonClose: CloseResult(); break;
+        case kButtonReplay: Replay(); break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::CloseResult() {
+    if (!resultShown_) return;
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
+    // joins: CItemGainQueue (pending entries; finish callback AfterRewards, Begin(1))
+    // joins: CModule17Window (OpenFor with AfterRewards when the outcome flag is set; its availability)
+    const bool pending = false;
+    if (!pending && battleType_ != 2 && battleType_ != 4) {
+        // joins: CGuideController (ContinueOrFinish in mode 4 or 5 with its continue flag)
+    }
+    phase_ = 8;
+    // Until the reward windows come, nothing else hands the close on: the
+    // battle ends here as their callback would.
+    AfterRewards();
+}
+
+void CBattleController::Replay() {
+    if (phase_ != 5) return;
+    HideResultPanel();
+    actionQueue_.insert(actionQueue_.end(), actionHistory_.begin(), actionHistory_.end());
+    valueA_ = valueAStart_;
+    SetProgressValue(0);
+    valueB_ = valueBStart_;
+    valueC_ = 0;
+    currentRound_ = 0;
+    speedMode_ = 1;
+    phase_ = 7;
+    DestroyAllUnits();
+    CPacketReader reader(startSidesText_, 0);
+    ParseSide(reader, true);
+    keptSideText_ = ParseSide(reader, false).value_or(std::string());
+    if (CImageButton* skip = skipButton_.get()) {
+        skip->gameObject()->SetActive(true);
+        skip->SetSelected(false);
+    }
+    replaying_ = true;
+}
+
+void CBattleController::DestroyAllUnits() {
+    for (auto& hud : slotHuds_)
+        if (hud && hud->GetUnitView()) {
+            hud->ClearItemIcon();
+            hud->Unbind();
+        }
+    for (auto& view : unitViews_) {
+        if (!view) continue;
+        view->SetSlotHud(nullptr);
+        view->SetMarker(false, false);
+        view->Destroy();
+        view.reset();
+    }
+}
+
+void CBattleController::RefreshAllSlotStatus() {
+    for (int index = 0; index < kViewCount; ++index) HideAbsentStatusEffects(index);
 }

@@ -212,3 +212,8 @@ void CBattleSlotHud::DestroyItemIcon() {
     AppGlobals::DestroyUIObject(icon, false);
     itemIcon_ = nullptr;
 }
+
+void CBattleSlotHud::ShowLabels(bool on) {
+    if (UILabel* hp = hpText_.get()) hp->gameObject()->SetActive(on);
+    if (UILabel* value2 = value2Text_.get()) value2->gameObject()->SetActive(on);
+}

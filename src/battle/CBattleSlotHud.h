@@ -58,6 +58,8 @@ public:
     void RefreshValue2Text();
     void RefreshDebugStats();
     void SetVisible(bool on);
+    // The two value texts (hit points and second value).
+    void ShowLabels(bool on);
     void OnStatus0(bool on);
     void SetHighlight(bool on);
     bool GetHighlight() const noexcept { return highlight_; }

@@ -370,6 +370,7 @@ void CBattleUnitView::SetHp(std::int32_t value) {
         if (valueLabelShown_) Require(valueLabel_, kValueLabelName)->set_text(ValueText());
         if (previous >= 1 && hp_ <= 0) {
             ShowDefeated();
+            HideAttachedEffect();
             if (badgeNumber_ != 0) HideBadge();
             if (slotHud_) slotHud_->SetVisible(false);
             // joins: CSoundManager (PlaySoundForCategory, the row's sound category)
@@ -571,4 +572,14 @@ std::int32_t CBattleUnitView::GetModelId() const {
     if (!itemRow_ || RowView(*itemRow_).baseModel == 0) return fallbackModelId_;
     const TBattleRowView row = RowView(*itemRow_);
     return (bossInBossMode_ || QualifiesForAdvancedModel()) ? row.advancedModel : row.baseModel;
+}
+
+void CBattleUnitView::SetAttachedEffect(engine::GameObject* effect, std::uint16_t id) {
+    attachedEffect_ = effect;
+    attachedEffectId_ = id;
+}
+
+void CBattleUnitView::HideAttachedEffect() {
+    if (engine::GameObject* effect = attachedEffect_.get()) effect->SetActive(false);
+    attachedEffectId_ = 0;
 }

@@ -252,6 +252,12 @@ public:
     float GetBodyAlpha() const noexcept { return bodyAlpha_; }
     std::size_t GetHitEffectCount() const noexcept { return hitEffects_.size(); }
     engine::GameObject* GetHitEffect(std::size_t i) const { return hitEffects_.at(i).get(); }
+    // The effect object attached to the unit and the id it was placed for.
+    void SetAttachedEffect(engine::GameObject* effect, std::uint16_t id);
+    engine::GameObject* GetAttachedEffect() const noexcept { return attachedEffect_.get(); }
+    std::uint16_t GetAttachedEffectId() const noexcept { return attachedEffectId_; }
+    // Hides the attached effect object; its id becomes 0.
+    void HideAttachedEffect();
     // How many times the defeated look was put on.
     int GetDefeatCount() const noexcept { return defeatCount_; }
 
@@ -313,4 +319,6 @@ private:
     CBattleSlotHud* slotHud_ = nullptr;
     std::uint8_t markByte_ = 0;
     int defeatCount_ = 0;
+    engine::Ref<engine::GameObject> attachedEffect_;
+    std::uint16_t attachedEffectId_ = 0;
 };

@@ -237,6 +237,9 @@ public:
     static void StopSoundByName(std::string_view name);
     static void PlaySoundIfOn(std::string_view name);
     static bool IsSoundPlaying(std::string_view name);
+    // A unit's hit: the sound of its unit type when it has one, then the common hit sound.
+    static constexpr std::string_view kUnitHitSound = "hit_common";
+    static void PlayUnitSound(std::int32_t unitType);
 
     // The application's message box; `onConfirm` runs when the player confirms.
     using MessageBoxHandler =

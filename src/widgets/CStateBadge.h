@@ -19,4 +19,15 @@ public:
     std::string bundleName;
     // While set the badge keeps every listed bundle loaded.
     std::uint8_t holdFlag = 0;
+
+    // The item the badge shows and its second value; kept for the badge's
+    // own issue, which draws them.
+    void SetCount(std::int32_t count) noexcept { count_ = count; }
+    std::int32_t GetCount() const noexcept { return count_; }
+    void SetSecondValue(std::int32_t value) noexcept { secondValue_ = value; }
+    std::int32_t GetSecondValue() const noexcept { return secondValue_; }
+
+private:
+    std::int32_t count_ = 0;
+    std::int32_t secondValue_ = 0;
 };

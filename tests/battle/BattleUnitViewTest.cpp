@@ -154,13 +154,10 @@ TEST_F(BattleUnitViewTest, APendingHitLandsAfterOneSecondClampedAtZeroWithAFloat
 
     CFloatingNumberLayer* layer = hub->GetFloatingNumberLayer();
     ASSERT_NE(layer, nullptr);
-    for (int i = 0; i < 5; ++i) {
-        Frame(0.19);
-        view->Update();
-    }
+    // The battle's frame loop updates its views.
+    for (int i = 0; i < 5; ++i) Frame(0.19);
     EXPECT_EQ(view->GetHp(), 30) << "still within the second";
     Frame(0.06);
-    view->Update();
     EXPECT_EQ(view->GetHp(), 0);
     EXPECT_EQ(view->GetPendingHpChange(), 0);
     ASSERT_EQ(layer->GetCount(), 1u);

@@ -6,7 +6,8 @@
 // follows the key board at once. It speaks the protocol of the same settings
 // file the client reads. With --transcript it writes every payload the
 // client sent, unmasked, one a line as "module/command: hex bytes", in the
-// order received.
+// order received. With --battle NAME the battle fixture
+// content/devserver/battles/NAME.txt follows the level-ready answer.
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -26,6 +28,7 @@
 #include "net/CNetProtocol.h"
 #include "support/LoginServerScript.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TestBattleMessages.h"
 #include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
 
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", httpPort, "Loopback port of the bundle server (0: any free port)")
         ->check(CLI::Range(0, 65535));
     app.add_option("--accounts", accountsFile, "The accounts the login accepts (default: content/devserver/accounts.txt)");
+    std::string battle;
+    app.add_option("--battle", battle, "A battle fixture of content/devserver/battles/ sent after the level-ready answer");
     app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
     app.add_option("--transcript", transcriptFile,
                    "Write every payload the client sends to this file, one a line, in order");
@@ -119,9 +124,21 @@ int main(int argc, char** argv) {
             login.emplace(testing_support::LoginServerScript::LoadAccounts(accountsFile));
             login->SetAfterLogin(std::move(playerData));
             // The mark lists and the guide flags go to the game scene's hub,
-            // entered after 2/34.
-            login->SetAfterLevelReady({testing_support::MarkListsMessage(player.markLists),
-                                       testing_support::GuideFlagsMessage(player.guideFlags)});
+            // entered after 2/34; a battle fixture follows when one is named.
+            std::vector<std::string> afterLevelReady{testing_support::MarkListsMessage(player.markLists),
+                                                     testing_support::GuideFlagsMessage(player.guideFlags)};
+            if (!battle.empty()) {
+                // A plain name only: the fixture is read from the battles folder.
+                if (battle.find_first_of("/\\.") != std::string::npos)
+                    throw std::runtime_error("--battle takes a fixture name, not a path: " + battle);
+                const std::filesystem::path file =
+                    std::filesystem::path(DEVSERVER_BATTLES_DIR) / (battle + ".txt");
+                std::ifstream in(file);
+                if (!in) throw std::runtime_error("no battle fixture " + file.string());
+                std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                afterLevelReady.push_back(testing_support::BattleFromText(text));
+            }
+            login->SetAfterLevelReady(std::move(afterLevelReady));
             login->SetLog([](const std::string& line) {
                 std::printf("devserver: %s\n", line.c_str());
                 std::fflush(stdout);
@@ -150,6 +167,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
         std::printf("devserver: content on %s\n", bundles.BaseAddress().c_str());
+        if (!battle.empty()) std::printf("devserver: battle %s follows the level-ready answer\n", battle.c_str());
         std::fflush(stdout);
         auto start = std::chrono::steady_clock::now();
         while (!g_stop) {

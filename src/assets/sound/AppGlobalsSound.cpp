@@ -32,3 +32,15 @@ bool AppGlobals::IsSoundPlaying(std::string_view name) {
     CSoundManager* manager = CSoundManager::Get();
     return manager && manager->IsPlaying(name);
 }
+
+void AppGlobals::PlayUnitSound(std::int32_t unitType) {
+    // Unit types with a hit sound of their own; every hit ends with the common one.
+    struct TTypeSound {
+        std::int32_t type;
+        std::string_view name;
+    };
+    static constexpr TTypeSound kTypeSounds[] = {{8, "hit_type8"}, {30008, "hit_type30008"}};
+    for (const TTypeSound& entry : kTypeSounds)
+        if (entry.type == unitType) PlaySound(entry.name, false);
+    PlaySound(kUnitHitSound, false);
+}

@@ -111,3 +111,8 @@ std::uint16_t CDataTable12::FindRowByParts(std::span<const std::int32_t> ids) co
     }
     return 0;
 }
+
+std::uint16_t CDataTable12::GetIconNumber(std::uint16_t id) const {
+    const CDataTable12Row* row = GetRow(id);
+    return row ? row->Data().word18 : 0;
+}

@@ -97,6 +97,13 @@ public:
     // times; 0 when none.
     std::uint16_t FindRowByParts(std::span<const std::int32_t> ids) const;
 
+    // The battle's names for the pair lookups: a row's effect list is its
+    // first values and its key list its second values.
+    std::uint16_t GetEffectId(std::uint16_t id, std::int32_t n) const { return GetPairFirst(id, n); }
+    std::uint16_t GetEffectIdFor(std::uint16_t id, std::uint16_t key) const { return FindFirstForSecond(id, key); }
+    // The number an action's button sprites carry; 0 for an id without row.
+    std::uint16_t GetIconNumber(std::uint16_t id) const;
+
     // "first|second": each part trimmed and read as 16 bits (0 when it is
     // not a number); text after a second separator is dropped.
     static void ParsePair(std::string_view text, std::uint16_t& first, std::uint16_t& second);

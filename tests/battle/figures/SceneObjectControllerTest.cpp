@@ -53,6 +53,7 @@ protected:
     SceneObjectControllerTest() {
         hub = MakeHub();
         battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle->TraceFigureCalls(true);
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->AddComponent<engine::Camera>();
         auto* anchor = engine::GameObject::Create("Anchor");

@@ -1,0 +1,106 @@
+// A recorded battle played headless as fast as the clock allows: fixed 60 fps
+// steps on a manual clock, no sleeping; frames per second of wall time and
+// heap allocations per frame, counted apart for the frames that start no new
+// action or floating number.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "battle/CBattleController.h"
+#include "battle/CFloatingNumberLayer.h"
+#include "core/AppGlobals.h"
+#include "core/CMainController.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/lib/DateTime.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/ResetRegistry.h"
+#include "engine/objects/World.h"
+#include "support/AllocationCounter.h"
+#include "support/TempDir.h"
+#include "support/TestBattleMessages.h"
+#include "ui/CWindowHost.h"
+
+namespace {
+
+struct TBattleWorld {
+    engine::ManualClock clock;
+    testing_support::TempDir dataDir;
+    std::unique_ptr<engine::World> world;
+    CManagerHub* hub = nullptr;
+    CBattleController* battle = nullptr;
+    std::int64_t wallMs = 1'000'000;
+
+    void Frame() {
+        clock.Advance(1.0 / 60);
+        wallMs += 17;
+        world->Step();
+    }
+    TBattleWorld() {
+        engine::ResetRegistry::RunAll();
+        AppGlobals::Clear();
+        const char* content = std::getenv("CLIENT_CONTENT_DIR");
+        engine::Resources::SetRoot((content ? std::filesystem::path(content) : std::filesystem::path("content")) /
+                                   "resources");
+        CScreenLogger::SetConsoleEnabled(false);
+        engine::PlayerPrefs::Open(dataDir.path());
+        engine::DateTime::SetNowSource([this] { return wallMs; });
+        world = std::make_unique<engine::World>(clock);
+        engine::GameObject::Create("Main")->AddComponent<CMainController>();
+        Frame();
+        engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+        hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
+        battle = hub->gameObject()->AddComponent<CBattleController>();
+        Frame();
+    }
+    ~TBattleWorld() {
+        world.reset();
+        engine::DateTime::SetNowSource(nullptr);
+        AppGlobals::Clear();
+        engine::ResetRegistry::RunAll();
+    }
+};
+
+void BM_RecordedBattle(benchmark::State& state) {
+    TBattleWorld scene;
+    if (!scene.battle->GetBattleRoot()) {
+        state.SkipWithError("no battle screen");
+        return;
+    }
+    std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0;
+    for (auto _ : state) {
+        scene.battle->OnBattleMessage(testing_support::kRecorded);
+        for (int i = 0; i < 60 * 60 && scene.battle->GetPhase() != 5; ++i) {
+            const std::size_t queued = scene.battle->GetActionQueue().size();
+            CFloatingNumberLayer* numbers = scene.hub->GetFloatingNumberLayer();
+            const std::size_t shown = numbers ? numbers->GetCount() : 0;
+            const long before = testing_support::HeapAllocations();
+            scene.Frame();
+            ++frames;
+            const bool quiet = scene.battle->GetActionQueue().size() == queued &&
+                               (numbers ? numbers->GetCount() : 0) <= shown;
+            if (quiet) {
+                ++quietFrames;
+                quietAllocs += testing_support::HeapAllocations() - before;
+            }
+        }
+        if (scene.battle->GetPhase() != 5) {
+            state.SkipWithError("the battle did not reach its result");
+            return;
+        }
+        scene.battle->CloseAndRefresh();
+        scene.Frame();
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
+
+}  // namespace

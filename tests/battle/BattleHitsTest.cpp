@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "BattlePlayFixture.h"
+#include "battle/CFloatingNumber.h"
+
+namespace {
+
+using namespace battle_play_test;
+
+class BattleHitsTest : public BattlePlayFixture {};
+
+TEST_F(BattleHitsTest, ALifeChangeMovesLifeAndShowsTheWholeDifference) {
+    struct TCase {
+        const char* what;
+        std::int32_t hp;
+        std::int32_t change;
+        std::int32_t expectedHp;
+        std::int32_t popup;  // 0: none
+        std::int32_t style;
+    } cases[] = {
+        {"a change of 0 does nothing", 40, 0, 40, 0, 0},
+        {"a loss", 40, -15, 25, 15, 1},
+        {"a loss below 0 shows the whole loss, life stops at 0", 30, -35, 0, 35, 1},
+        {"a gain", 40, 20, 60, 20, 3},
+        {"a gain is capped at the maximum", 90, 30, 100, 30, 3},
+        {"a loss at life 0 changes nothing", 0, -10, 0, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBattleUnitView* view = Place(7, c.hp);
+        const std::size_t before = NumberCount();
+        battle->ApplyLifeChange(6, c.change, "hit");
+        EXPECT_EQ(view->GetHp(), c.expectedHp);
+        if (c.popup == 0) {
+            EXPECT_EQ(NumberCount(), before);
+        } else {
+            ASSERT_EQ(NumberCount(), before + 1);
+            const CFloatingNumber* number = Numbers()->GetNumber(before);
+            auto* label = CCommonUtil::FindChildComponent<UILabel>(number->GetRoot(), number->GetObjectName());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), std::to_string(c.popup));
+            EXPECT_EQ(number->GetMotionType(), 3);
+            EXPECT_EQ(number->GetMode(), c.style);
+        }
+    }
+}
+
+TEST_F(BattleHitsTest, AGainAtLifeZeroRevivesTheUnitFirst) {
+    CBattleUnitView* view = Place(2, 10);
+    view->SetHp(0);
+    ASSERT_EQ(view->GetDefeatCount(), 1);
+    battle->ApplyLifeChange(1, 25, "heal");
+    EXPECT_EQ(view->GetHp(), view->GetStartHp() + 25) << "revived to its start life, then the gain";
+    EXPECT_TRUE(huds.back()->GetRoot()->activeSelf()) << "the overlay is shown again";
+}
+
+TEST_F(BattleHitsTest, AnAwaitedHitTakesTheChangeLater) {
+    CBattleUnitView* view = Place(3, 50);
+    view->SetHitAwaited(true);
+    battle->ApplyLifeChange(2, -20, "hit");
+    EXPECT_EQ(view->GetHp(), 50);
+    EXPECT_EQ(view->GetPendingHpChange(), -20);
+    EXPECT_FALSE(view->IsHitAwaited());
+    EXPECT_EQ(NumberCount(), 0u);
+}
+
+TEST_F(BattleHitsTest, EveryLossShowsTheStatus5MarkAgainWhileTheUnitHasIt) {
+    CBattleUnitView* view = Place(4, 80);
+    view->SetStatusBits(CBattleController::kStatusMasks[5]);
+    for (int i = 0; i < 2; ++i) {
+        view->OnStatus5(false);
+        battle->ApplyLifeChange(3, -5, "hit");
+        EXPECT_TRUE(MarkShown(view, 5)) << "loss " << i;
+    }
+}
+
+TEST_F(BattleHitsTest, AnIndexOutsideTheUnitsIsLoggedAndChangesNothing) {
+    CBattleUnitView* view = Place(1, 50);
+    for (int index : {-1, 10, 12}) battle->ApplyLifeChange(index, -5, "hit");
+    EXPECT_EQ(view->GetHp(), 50);
+    EXPECT_TRUE(Logged("IndexOutOfRangeError"));
+}
+
+TEST_F(BattleHitsTest, UnitStateShowsTheExtraMarkAndSwitchesOffOnlyAbsentStatuses) {
+    CBattleUnitView* view = Place(5, 50);
+    view->SetStatusBits(CBattleController::kStatusMasks[1]);
+    view->OnStatus1(true);
+    view->OnStatus2(true);  // status 2 is no longer held
+    battle->ApplyStateFlags(4, CBattleController::kStateIconFlag | CBattleController::kStatusRefreshFlag);
+    EXPECT_TRUE(PartShown(view, CBattleUnitView::kSecondBadgeName));
+    EXPECT_TRUE(MarkShown(view, 1)) << "a held status is left on";
+    EXPECT_FALSE(MarkShown(view, 2));
+
+    battle->ApplyStateFlags(4, 0);
+    EXPECT_FALSE(PartShown(view, CBattleUnitView::kSecondBadgeName));
+}
+
+TEST_F(BattleHitsTest, UnitStateIgnoresSlotTenAndUnitsWithoutRow) {
+    CBattleUnitView* view = Place(6, 50);
+    view->SetItemRow(nullptr);
+    battle->ApplyStateFlags(5, CBattleController::kStateIconFlag);
+    EXPECT_FALSE(PartShown(view, CBattleUnitView::kSecondBadgeName));
+    battle->ApplyStateFlags(10, CBattleController::kStateIconFlag);
+    battle->ApplyStateFlags(-1, CBattleController::kStateIconFlag);
+}
+
+TEST_F(BattleHitsTest, AStatusOnlyHitShowsTheListedStatusesAndRevealsAWaitingState) {
+    CBattleUnitView* view = Place(8, 60);
+    // Two listed statuses and one that a status-only hit does not show.
+    view->SetStatusBits(CBattleController::kStatusMasks[5] | CBattleController::kStatusMasks[9] |
+                        CBattleController::kStatusMasks[2]);
+    view->SetStateFlags(CBattleController::kStateRevealFlag);
+    battle->ApplyStatusHit(7, 0, "hit");
+    EXPECT_TRUE(MarkShown(view, 5));
+    EXPECT_TRUE(MarkShown(view, 9));
+    EXPECT_FALSE(MarkShown(view, 2));
+    EXPECT_EQ(view->GetStateFlags() & CBattleController::kStateRevealFlag, 0u) << "the reveal ran once";
+    EXPECT_EQ(view->GetHitEffectCount(), 1u);
+    EXPECT_EQ(view->GetHp(), 60);
+
+    // A non-zero amount is no status-only hit.
+    view->OnStatus5(false);
+    battle->ApplyStatusHit(7, -3, "hit");
+    EXPECT_FALSE(MarkShown(view, 5));
+}
+
+TEST_F(BattleHitsTest, StatusEffectsWaitForLifeAboveZero) {
+    CBattleUnitView* view = Place(9, 1);
+    view->SetStatusBits(CBattleController::kStatusMasks[5]);
+    view->SetHp(0);
+    battle->ShowStatusEffects(8, 0);
+    EXPECT_FALSE(MarkShown(view, 5));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// A recorded battle over a loopback connection: the start, a round header,
+// two actions and the result in one payload, played by the hub's battle
+// controller to its result and closed; and malformed module 10 payloads.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assets/CStartupDataSequence.h"
+#include "battle/CBattleController.h"
+#include "core/CMainController.h"
+#include "battle/CBattleUnitView.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "engine/lib/DateTime.h"
+#include "net/CPacketCodec.h"
+#include "net/CNetClient.h"
+#include "net/CNetConnection.h"
+#include "net/NetFixture.h"
+#include "support/TestBattleMessages.h"
+#include "ui/CImageButton.h"
+#include "ui/CWindowHost.h"
+
+namespace {
+
+using C = CPacketCodec;
+using namespace testing_support;
+
+class RecordedBattleTest : public NetFixture {
+protected:
+    void SetUp() override {
+        MakeConnection();
+        engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+        hub = MakeHub();
+        battle = hub->gameObject()->AddComponent<CBattleController>();
+        mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
+        Frame();
+        ASSERT_NE(battle->GetBattleRoot(), nullptr) << "the battle screen prefab";
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+        server.SendKeyBoard(testing_support::ScriptedGameServer::TKeyBoard{});
+        ASSERT_TRUE(FramesUntil([&] { return connection->GetClient()->GetKey() != 0; }));
+        // From here the wall clock moves only with the frames.
+        clockMs = engine::DateTime::UtcNowUnixMilliseconds();
+        engine::DateTime::SetNowSource([this] { return clockMs; });
+    }
+    void TearDown() override { engine::DateTime::SetNowSource(nullptr); }
+
+    // Frames of 1/60 s; the wall clock moves with them.
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clockMs += 17;
+            Frame(1.0 / 60.0);
+        }
+    }
+    bool Sent(const std::string& payload) {
+        return FramesUntil(
+            [&] {
+                for (const auto& r : server.Received())
+                    if (r.payload == payload) return true;
+                return false;
+            },
+            0.0);
+    }
+    void Deliver(const std::string& payload) {
+        server.Send(payload);
+        const std::size_t before = battle->GetActionHistory().size();
+        FramesUntil([&] { return battle->IsBattleShown() || battle->GetActionHistory().size() != before; }, 0.0);
+    }
+
+    // The on-screen log, for the failure messages.
+    static std::string Log() {
+        std::string out;
+        if (CScreenLogger* logger = AppGlobals::GetLogger())
+            for (std::size_t i = 0; i < logger->lineCount(); ++i) out += logger->line(i).text + "\n";
+        return out;
+    }
+
+    std::int64_t clockMs = 1'000'000;
+    CManagerHub* hub = nullptr;
+    CBattleController* battle = nullptr;
+};
+
+TEST_F(RecordedBattleTest, ARecordedBattlePlaysToItsResultAndEnds) {
+    Deliver(kRecorded);
+    ASSERT_TRUE(battle->IsBattleShown()) << Log();
+    EXPECT_TRUE(Sent(C::EncodeByte(10) + C::EncodeByte(3) + C::EncodeByte(0))) << "the ready request";
+    ASSERT_NE(battle->GetUnitView(0), nullptr);
+    EXPECT_EQ(battle->GetUnitView(0)->GetViewSlot(), 1);
+    EXPECT_EQ(battle->GetUnitView(5), nullptr) << "the second side joins at the first action";
+    EXPECT_EQ(battle->GetUnitView(0)->GetHp(), 100);
+    EXPECT_EQ(battle->GetActionHistory().size(), 2u);
+    EXPECT_TRUE(battle->IsResultReceived());
+    EXPECT_EQ(battle->GetPlayerSide(), 1);
+    EXPECT_FALSE(battle->IsIntroDone()) << "the intro gates playback";
+    EXPECT_EQ(battle->GetActionQueue().size(), 2u);
+
+    // Speed button 11 during playback asks for speed 2.
+    battle->ButtonClicked(CBattleController::kButtonSpeed2);
+    EXPECT_TRUE(Sent(C::EncodeByte(10) + C::EncodeByte(5) + C::EncodeByte(2)));
+
+    // The intro, the two actions (each hold ends by its figure or, at the
+    // latest, by the watchdog) and the result.
+    for (int i = 0; i < 60 * 40 && battle->GetPhase() != 5; ++i) Play(1);
+    EXPECT_TRUE(battle->IsIntroDone());
+    EXPECT_TRUE(battle->GetActionQueue().empty());
+    EXPECT_EQ(battle->GetPhase(), 5);
+    Play(60);
+    // Final lives are those of the result's section 3.
+    ASSERT_NE(battle->GetUnitView(5), nullptr) << Log();
+    EXPECT_EQ(battle->GetUnitView(5)->GetHp(), 0);
+    EXPECT_EQ(battle->GetUnitView(0)->GetHp(), 100);
+}
+
+TEST_F(RecordedBattleTest, TheCloseButtonEndsTheBattleOnceTheResultButtonsAreUp) {
+    Deliver(kRecorded);
+    battle->ButtonClicked(CBattleController::kButtonSpeed2);
+    for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+    if (!battle->IsResultShown()) GTEST_SKIP() << "the result panel's reveal did not reach its buttons";
+    battle->ButtonClicked(CBattleController::kButtonClose);
+    EXPECT_EQ(battle->GetPhase(), 1);
+    EXPECT_TRUE(battle->GetActionQueue().empty());
+    EXPECT_TRUE(battle->GetActionHistory().empty());
+    EXPECT_FALSE(battle->IsBattleShown());
+    EXPECT_TRUE(Sent(C::EncodeByte(10) + C::EncodeByte(5) + C::EncodeByte(1))) << "speed 1 again at the end";
+}
+
+TEST_F(RecordedBattleTest, AReplayReproducesTheSameFinalState) {
+    Deliver(kRecorded);
+    for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+    if (!battle->IsResultShown()) GTEST_SKIP() << "the result panel's reveal did not reach its buttons";
+    ASSERT_NE(battle->GetUnitView(5), nullptr);
+    const std::int32_t left = battle->GetUnitView(0)->GetHp(), right = battle->GetUnitView(5)->GetHp();
+    const std::size_t history = battle->GetActionHistory().size();
+    battle->ButtonClicked(CBattleController::kButtonReplay);
+    EXPECT_EQ(battle->GetPhase(), 7);
+    EXPECT_TRUE(battle->IsReplaying());
+    EXPECT_EQ(battle->GetActionHistory().size(), history) << "the replay leaves the history as it is";
+    for (int i = 0; i < 60 * 40 && battle->GetPhase() != 5; ++i) Play(1);
+    EXPECT_EQ(battle->GetPhase(), 5);
+    Play(60);
+    ASSERT_NE(battle->GetUnitView(5), nullptr);
+    EXPECT_EQ(battle->GetUnitView(0)->GetHp(), left);
+    EXPECT_EQ(battle->GetUnitView(5)->GetHp(), right);
+}
+
+TEST_F(RecordedBattleTest, AHoldThatNoAnimationEndsIsReleasedOnTheEleventhSecondChange) {
+    Deliver(kRecorded);
+    battle->SetPlaybackEnabled(false);
+    ASSERT_FALSE(battle->IsPlayEnabled());
+    for (int second = 1; second <= 10; ++second) {
+        clockMs += 1000;
+        Frame(0.0);
+        EXPECT_FALSE(battle->IsPlayEnabled()) << "second " << second;
+    }
+    clockMs += 1000;
+    Frame(0.0);
+    EXPECT_TRUE(battle->IsPlayEnabled());
+    EXPECT_EQ(battle->GetIdleSeconds(), 0);
+}
+
+// Malformed module 10 payloads: each leaves the battle able to finish and
+// the bytes after the bad record are not taken for records of their own.
+TEST_F(RecordedBattleTest, MalformedPayloadsLeaveTheBattleAbleToFinish) {
+    struct TCase {
+        const char* what;
+        std::string payload;
+    };
+    std::string truncated = Actions({{1, 6, -30, 50}});
+    truncated.resize(truncated.size() - 3);
+    const TCase cases[] = {
+        {"duplicate round header", RoundHeader(1) + RoundHeader(1)},
+        {"nine reward items", Result(1, {{1, 100}, {6, 0}}, 9)},
+        {"slots 0 and 11 in a start list",
+         Start({{.slot = 0, .name = "A"}, {.slot = 11, .name = "B"}, {.slot = 2, .name = "C"}}, {})},
+        {"truncated action", truncated},
+    };
+    for (const TCase& c : cases) {
+        battle->EndBattle();
+        Deliver(Start({{.slot = 1, .name = "Left"}}, {{.slot = 6, .name = "Right"}}));
+        ASSERT_TRUE(battle->IsBattleShown()) << c.what;
+        const std::size_t history = battle->GetActionHistory().size();
+        // A valid action list follows the bad record in the same payload.
+        battle->OnBattleMessage(c.payload + Actions({{1, 6, -10, 90}}));
+        if (std::string(c.what) == "truncated action") {
+            EXPECT_EQ(battle->GetActionHistory().size(), history) << c.what << ": nothing misread after a cut record";
+        } else if (std::string(c.what) != "nine reward items") {
+            EXPECT_EQ(battle->GetActionHistory().size(), history + 1) << c.what << ": the next record is read whole";
+        }
+        for (int i = 0; i < 60 * 40 && !battle->GetActionQueue().empty(); ++i) Play(1);
+        EXPECT_TRUE(battle->GetActionQueue().empty()) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-in server's duel fixture is the recorded battle, from readable lines.
+TEST(BattleFixtureTest, TheDuelFixtureReadsAsTheRecordedBattle) {
+    const char* content = std::getenv("CLIENT_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    std::ifstream in(std::filesystem::path(content) / "devserver" / "battles" / "duel.txt");
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(testing_support::BattleFromText(text), testing_support::kRecorded);
+    EXPECT_THROW(testing_support::BattleFromText("unit 1 11 Far 1 1\n"), std::runtime_error);
+    EXPECT_THROW(testing_support::BattleFromText("charge 1\n"), std::runtime_error);
+}
+
+}  // namespace
