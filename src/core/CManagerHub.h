@@ -184,6 +184,7 @@ public:
     static constexpr int kCursorLayersRow = 91;
     static constexpr int kGuideOverlayRow = 92;
     static constexpr int kUiClickSoundsRow = 93;
+    static constexpr int kBattleControllerRow = 75;
     static constexpr int kScreenEffectsRow = 80;
     static constexpr int kNamedObjectRegistryRow = 81;
     static constexpr int kModelViewerRow = 82;

@@ -59,6 +59,14 @@ protected:
         }
         return hub;
     }
+    // A scene outside a battle (authoring, a plain scene): the hub without
+    // the battle controller its creation rows add.
+    CManagerHub* MakeHubWithoutBattle() {
+        MakeHub();
+        if (CBattleController* controller = hub->GetBattleController()) engine::Object::DestroyImmediate(controller);
+        battle = nullptr;
+        return hub;
+    }
     CBattleController* MakeBattle() {
         MakeHub();
         if (!battle) {

@@ -75,6 +75,7 @@ TEST_F(SceneActionRelayTest, PlayActionAndThePairActionStartTheActorsClipTowardT
 }
 
 TEST_F(SceneActionRelayTest, PlaceAtPutsTheGroupAtTheObjectsLocalPosition) {
+    MakeHubWithoutBattle();
     CSceneBuilder* table = LoadEffects({Row("mark", 1, {Element("", 0, 0, {Node(0, 0, 1), Node(10, 0, 1)})})});
     engine::GameObject* where = engine::GameObject::Create("Where");
     where->transform()->set_localPosition(engine::Vector3{30, 40, 2});

@@ -72,7 +72,7 @@ TEST_F(SceneBuilderTest, PlaceNamedObjectRefusesEmptyNoneAndUnknownKeys) {
 }
 
 TEST_F(SceneBuilderTest, AGroupWithoutParentSitsBehindTheTableAndModeZeroIgnoresTheCallersPosition) {
-    MakeHub();
+    MakeHubWithoutBattle();
     CSceneBuilder* table = LoadEffects({Row("burst", 0, {Element("", 40, 20, {Node(0, 0, 10), Node(10, 0, 10)})}),
                                         Row("follow", 1, {Element("", 40, 20, {Node(0, 0, 10), Node(10, 0, 10)})})});
     table->transform()->set_localPosition(engine::Vector3{3, 4, 5});
