@@ -17,6 +17,8 @@
 #include "data/tables/CDataTable12.h"
 #include "data/tables/CDataTable14.h"
 #include "engine/objects/Errors.h"
+#include "guide/CDialogState.h"
+#include "guide/CGuideController.h"
 #include "engine/objects/Transform.h"
 #include "net/CPacketReader.h"
 #include "net/CRequestThrottle.h"
@@ -148,20 +150,24 @@ void CBattleController::ParseOutcome(CPacketReader& reader) {
     try {
         CManagerHub* hub = AppGlobals::GetHub();
         UISprite* banner = resultBanner_.get();
+        // The battle's outcome is the dialog lessons' shared condition (both
+        // gates' condC); the guide then checks whether a lesson may start.
+        CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
+        CDialogState* dialog = guide ? guide->GetDialogState() : nullptr;
         if (outcome == 1) {
             if (banner) banner->set_spriteName(std::string(kWonBannerSprite));
-            // joins: CGuideController (its dialog state's NoteBattleLost(false))
+            if (dialog) dialog->SetCondC(false);
             outcomeFlag_ = true;
         } else {
             if (banner) banner->set_spriteName(std::string(kLostBannerSprite));
             if (CRequestThrottle* throttle = hub ? hub->GetRequestLimiter() : nullptr) {
                 throttle->ToggleMode(0);
-                // joins: CGuideController (Finish)
+                if (guide) guide->Finish();
             }
-            // joins: CGuideController (its dialog state's NoteBattleLost(true))
+            if (dialog) dialog->SetCondC(true);
             outcomeFlag_ = false;
         }
-        // joins: CGuideController (CheckAllModes)
+        if (guide) guide->TryStartAll();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

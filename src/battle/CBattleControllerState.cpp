@@ -17,6 +17,7 @@
 #include "assets/CAccountSettings.h"
 #include "engine/lib/DateTime.h"
 #include "engine/objects/Transform.h"
+#include "guide/CGuideController.h"
 #include "features/module19/CModule19Controller.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketReader.h"
@@ -479,7 +480,9 @@ void CBattleController::CloseResult() {
     // joins: CModule17Window (OpenFor with AfterRewards when the outcome flag is set; its availability)
     const bool pending = false;
     if (!pending && battleType_ != 2 && battleType_ != 4) {
-        // joins: CGuideController (ContinueOrFinish in mode 4 or 5 with its continue flag)
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (CGuideController* guide = hub ? hub->GetGuideController() : nullptr)
+            if ((guide->GetMode() == 4 || guide->GetMode() == 5) && guide->IsContinueHeld()) guide->ContinueOrFinish();
     }
     phase_ = 8;
     // Until the reward windows come, nothing else hands the close on: the

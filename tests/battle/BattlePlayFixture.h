@@ -147,7 +147,7 @@ protected:
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
         Frame();
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
         root = engine::GameObject::Create(std::string(CBattleController::kBattleRootName));
         battle->SetBattleRoot(root);
         root->SetActive(true);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattlePlayFixture.h"
+#include "guide/CDialogState.h"
+#include "guide/CGuideController.h"
 
 namespace {
 
@@ -191,6 +193,26 @@ TEST_F(BattleResultSectionsTest, ACutResultStillEndsTheBattle) {
     CPacketReader reader(message);
     EXPECT_FALSE(battle->ParseResult(reader));
     EXPECT_EQ(battle->GetPhase(), 5);
+}
+
+TEST_F(BattleResultSectionsTest, ALostBattleCompletesTheFirstDialogLessonsConditionsAndTheGuideStartsIt) {
+    CGuideController* guide = hub->GetGuideController();
+    ASSERT_NE(guide, nullptr);
+    CDialogState* dialog = guide->GetDialogState();
+    ASSERT_NE(dialog, nullptr);
+    for (const std::uint8_t outcome : {std::uint8_t{1}, std::uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        // Lesson 4 waits only for the battle's condition.
+        dialog->SetBlocked4(false);
+        dialog->SetCondA(true);
+        TResult r;
+        r.outcome = outcome;
+        const std::string message = Result(r);
+        CPacketReader reader(message);
+        EXPECT_TRUE(battle->ParseResult(reader));
+        EXPECT_EQ(guide->IsActive(), outcome != 1);
+        if (outcome != 1) EXPECT_EQ(guide->GetMode(), 4);
+    }
 }
 
 TEST_F(BattleResultsTest, ValueUpdatesSetCounterProgressAndTheirFirstRoundKeys) {

@@ -24,6 +24,8 @@ protected:
         MakeMainController();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
+        // A controller of the test's own, which starts once the screen parts below exist.
+        if (CBattleController* made = hub->GetBattleController()) engine::Object::DestroyImmediate(made);
         battle = hub->gameObject()->AddComponent<CBattleController>();
         battle->SetBattleShown(true);
         // The battle screen's side summaries.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "battle/CBundleEffectSpawner.h"
 #include "battle/CLineupPanel.h"
@@ -21,7 +22,7 @@ protected:
         MakeMainController();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        hub->gameObject()->AddComponent<CBattleController>();
+        CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
         spawner = hub->GetBundleEffectSpawner();
     }
 

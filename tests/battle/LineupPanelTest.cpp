@@ -33,7 +33,7 @@ protected:
         MakeConnection();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
         panel = battle->GetLineupPanel();
         ASSERT_NE(panel, nullptr);
         // Tables read from the downloaded bundles once the start-up data is in.

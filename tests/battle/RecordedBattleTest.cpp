@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/CCommonUtil.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
 #include "core/CMainController.h"
@@ -37,7 +38,7 @@ protected:
         MakeConnection();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
         mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
         Frame();
         ASSERT_NE(battle->GetBattleRoot(), nullptr) << "the battle screen prefab";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "core/CoreFixture.h"
 #include "feedback/CTipItem.h"
@@ -70,7 +71,7 @@ TEST_F(TipManagerTest, ADuplicateIsDroppedUntilTheFirstIsGone) {
 
 TEST_F(TipManagerTest, ATipHeldDuringBattleWaitsWhileTheBattleViewIsShown) {
     CManagerHub* hub = MakeHub();
-    auto* battle = hub->gameObject()->AddComponent<CBattleController>();
+    auto* battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
     ASSERT_EQ(hub->GetBattleController(), battle);
     battle->SetBattleShown(true);
     tips->ShowTip("held", true);

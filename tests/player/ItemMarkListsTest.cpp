@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/CCommonUtil.h"
 #include "PlayerFixture.h"
 #include "battle/CBattleController.h"
 #include "core/CIdleMonitor.h"
@@ -172,7 +173,7 @@ TEST_F(ItemMarkListsTest, SavesSendTheChangesColumnsMarksAndActiveList) {
 
 TEST_F(ItemMarkListsTest, ASaveWithATargetStartsTheNextStep) {
     Connect();
-    auto* battle = hub->gameObject()->AddComponent<CBattleController>();
+    auto* battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
     hub->SetSlot(CManagerHub::ESlot::BattleController, battle);
     auto* window = engine::GameObject::Create("SlotList")->AddComponent<CSlotListWindow>();
     ASSERT_EQ(hub->GetSlotListWindow(), window);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
@@ -52,7 +53,7 @@ class SceneObjectControllerTest : public CoreFixture {
 protected:
     SceneObjectControllerTest() {
         hub = MakeHub();
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
         battle->TraceFigureCalls(true);
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->AddComponent<engine::Camera>();
