@@ -1,10 +1,12 @@
-// The battle views' step of the main controller's start-up: the relay of
-// route 21's bundle events to the effect spawner, which gives the line-up
-// panel its own bundles first.
+// The battle's steps of the main controller's start-up: the relay of route
+// 21's bundle events to the effect spawner, which gives the line-up panel
+// its own bundles first, and the figures' clip table on the table registry,
+// which then reads its text in the registry's load passes.
 
 #include "battle/CBattleController.h"
 #include "battle/CBundleEffectSpawner.h"
 #include "battle/CLineupPanel.h"
+#include "battle/figures/CClipTable.h"
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
 #include "core/CMainController.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr int kBundleRelayStep = 54;
+constexpr int kClipTableStep = 70;
 
 CLineupPanel* Panel() {
     CManagerHub* hub = AppGlobals::GetHub();
@@ -49,8 +52,11 @@ void AddBundleRelay(CMainController& mc) {
         });
 }
 
+void AddClipTable(CMainController&) { CManagerHub::GetClipTable(); }
+
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kBundleRelayStep, "battle bundle relay", &AddBundleRelay}),
+    CMainController::AddStartupStep({kClipTableStep, "clip table", &AddClipTable}),
 };
 
 }  // namespace

@@ -57,6 +57,12 @@ bool IsAlive(const engine::Component* c) { return c && !c->IsDestroyed(); }
 
 std::span<const CTableRegistry::TLoadListEntry> CTableRegistry::LoadList() { return kLoadList; }
 
+bool CTableRegistry::IsListed(const engine::Component* table) const {
+    for (const auto& loader : loaders_)
+        if (loader.get() == table) return true;
+    return false;
+}
+
 CTableRegistry::CTableRegistry() = default;
 CTableRegistry::~CTableRegistry() = default;
 
@@ -115,6 +121,17 @@ void CTableRegistry::LoadAll() {
             } else if (auto* source = dynamic_cast<CTableSource*>(entry)) {
                 source->Load();
             }
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
+    }
+    // A table that joined the registry's object outside the load list (the
+    // battle figures' clip table) reads its text in the same pass, while the
+    // table bundle is at hand.
+    for (CTableLoader* extra : gameObject()->GetComponents<CTableLoader>()) {
+        if (!IsAlive(extra) || IsListed(extra)) continue;
+        try {
+            extra->Load();
         } catch (const std::exception& e) {
             CScreenLogger::LogException(this, e);
         }

@@ -197,6 +197,8 @@ protected:
     void Update() override;
 
 private:
+    // One of the load list's tables.
+    bool IsListed(const engine::Component* table) const;
     void RunReloadCheck();
 
     engine::Ref<CBundleTextStore> bundleTextStore_;

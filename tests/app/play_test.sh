@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/play against the built client and stand-in server: a normal run,
-# a taken port (fails and says why), and --server passed through.
+# a battle played to its result, a taken port (fails and says why), and
+# --server passed through.
 set -uo pipefail
 root=$1
 build=$2
@@ -29,6 +30,17 @@ grep -q "main play: the main window shows Tester, level 12" <<<"$out" || fail "m
 grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12" <<<"$out" || fail "the run did not end in main play: $out"
 grep -q "drive: quit" <<<"$out" || fail "the drive did not finish: $out"
 grep -q "test1234" <<<"$out" && fail "the credential reached the console: $out"
+
+# With a battle: the stand-in server sends its fixture after the level-ready
+# answer; the client plays it to the result panel and the drive closes it.
+out=$(timeout 150 scripts/play --battle duel 2>&1) || fail "a battle run failed: $out"
+grep -q "devserver: battle duel follows the level-ready answer" <<<"$out" || fail "no battle sent: $out"
+grep -q "devserver: received module 10 command 3" <<<"$out" || fail "the client did not say it was ready: $out"
+grep -q "drive: BattleRoot(Clone)/ResultRoot/ResultPanel/CloseButton is shown" <<<"$out" ||
+    fail "the battle did not reach its result: $out"
+grep -q "drive: clicked BattleRoot(Clone)/ResultRoot/ResultPanel/CloseButton" <<<"$out" || fail "the result was not closed: $out"
+grep -q "drive: quit" <<<"$out" || fail "the battle drive did not finish: $out"
+out=$(timeout 60 scripts/play --battle ../secret 2>&1) && fail "a battle path passed: $out"
 
 exec 4< <(exec python3 -c '
 import socket, sys, time

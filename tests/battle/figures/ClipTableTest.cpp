@@ -184,6 +184,17 @@ TEST_F(ClipTableTest, HubGivesTheRegistrysTableLoadedFromTheTableBundle) {
     EXPECT_EQ(CManagerHub::GetClipTable(), table);
 }
 
+TEST_F(ClipTableTest, ATableMadeBeforeTheTableBundleReadsItsRowsInTheRegistrysLoadPass) {
+    Registry();
+    // At start-up the table finds no text yet.
+    CClipTable* table = CManagerHub::GetClipTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Count(), 0u);
+    DeliverBundle(registry, "clips_bundle", {{std::string(CClipTable::kTableName), kTable}});
+    registry->LoadAll();
+    EXPECT_EQ(table->Count(), 4u);
+}
+
 TEST_F(ClipTableTest, WithoutTheMainControllerTheTableIsReadFromTheDataFolder) {
     engine::Application::Configure(dataDir.path().string(), dataDir.path().string(), dataDir.path().string());
     std::filesystem::create_directories(dataDir.path() / "tables");
