@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleSlotPanels.h"
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
@@ -40,25 +41,9 @@ protected:
 
     template <class T>
     static T* Child(engine::GameObject* parent, std::string name) {
-        auto* go = engine::GameObject::Create(std::move(name));
-        go->transform()->SetParent(parent->transform(), false);
-        return go->AddComponent<T>();
+        return battle_test::Child<T>(parent, std::move(name));
     }
-
-    // A slot panel of the battle screen with every part the overlay finds.
-    static void MakeSlotPanel(int slot) {
-        auto* root = engine::GameObject::Create(std::string(CBattleSlotHud::kRootPrefix) + std::to_string(slot));
-        for (std::string_view name : {CBattleSlotHud::kBackName, CBattleSlotHud::kFaceName, CBattleSlotHud::kHpFillName,
-                                      CBattleSlotHud::kTrailingFillName, CBattleSlotHud::kValue2FillName,
-                                      CBattleSlotHud::kStatusIconName})
-            Child<UISprite>(root, std::string(name));
-        for (std::string_view name : {CBattleSlotHud::kLevelLabelName, CBattleSlotHud::kHpTextName,
-                                      CBattleSlotHud::kValue2TextName, CBattleSlotHud::kDebugAName,
-                                      CBattleSlotHud::kDebugBName})
-            Child<UILabel>(root, std::string(name));
-        Child<CImageButton>(root, std::string(CBattleSlotHud::kButtonName));
-        Child<UISprite>(root, std::string(CBattleSlotHud::kHighlightName));
-    }
+    static void MakeSlotPanel(int slot) { battle_test::MakeSlotPanel(slot); }
 
     static TBattleUnit Unit(int slot, int hp, int maxHp) {
         TBattleUnit unit;
