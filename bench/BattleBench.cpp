@@ -55,7 +55,7 @@ struct TBattleWorld {
         Frame();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = hub->GetBattleController();
         Frame();
     }
     ~TBattleWorld() {
@@ -68,7 +68,7 @@ struct TBattleWorld {
 
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
-    if (!scene.battle->GetBattleRoot()) {
+    if (!scene.battle || !scene.battle->GetBattleRoot()) {
         state.SkipWithError("no battle screen");
         return;
     }
