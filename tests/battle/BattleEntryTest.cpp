@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BattlePlayFixture.h"
 
 namespace {
@@ -70,13 +72,15 @@ TEST_F(BattleEntryTest, APendingStateEffectClearsItsBitOnlyWhenItIsSet) {
 }
 
 TEST_F(BattleEntryTest, TheSuppressFlagIsSetAndReleasedByItsCallers) {
-    using Setter = void (CBattleController::*)();
-    for (Setter set : {&CBattleController::SuppressFromLineup, &CBattleController::SuppressFromModule21,
-                       &CBattleController::SuppressFromItemMarks}) {
-        (battle->*set)();
-        EXPECT_TRUE(battle->GetSuppressFlag());
-        battle->ReleaseFromInput();
-        EXPECT_FALSE(battle->GetSuppressFlag());
+    CBattleController& controller = *battle;
+    const std::function<void()> setters[] = {[&] { controller.SuppressFromLineup(); },
+                                             [&] { controller.SuppressFromModule21(); },
+                                             [&] { controller.SuppressFromItemMarks(); }};
+    for (const auto& set : setters) {
+        set();
+        EXPECT_TRUE(controller.GetSuppressFlag());
+        controller.ReleaseFromInput();
+        EXPECT_FALSE(controller.GetSuppressFlag());
     }
     battle->SuppressForWindow("CInventoryWindow");
     EXPECT_TRUE(battle->GetSuppressFlag());

@@ -148,7 +148,7 @@ protected:
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
         Frame();
-        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
+        battle = battle_test::FreshController(hub);
         root = engine::GameObject::Create(std::string(CBattleController::kBattleRootName));
         battle->SetBattleRoot(root);
         root->SetActive(true);

@@ -1,11 +1,13 @@
 #pragma once
-// The battle screen's slot panels as a test builds them: each with every part
-// its overlay finds.
+// The battle screen's slot panels as a test builds them, each with every part
+// its overlay finds, and a battle controller of the test's own.
 
 #include <string>
 #include <string_view>
 
+#include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
+#include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "toolkit/UILabel.h"
@@ -33,6 +35,14 @@ inline void MakeSlotPanel(int slot) {
         Child<UILabel>(root, std::string(name));
     Child<CImageButton>(root, std::string(CBattleSlotHud::kButtonName));
     Child<UISprite>(root, std::string(CBattleSlotHud::kHighlightName));
+}
+
+// The hub makes a controller of its own, which starts before a test has set
+// up its screen: the test's controller takes its place and starts once the
+// screen parts the test makes exist.
+inline CBattleController* FreshController(CManagerHub* hub) {
+    if (CBattleController* made = hub->GetBattleController()) engine::Object::DestroyImmediate(made);
+    return hub->gameObject()->AddComponent<CBattleController>();
 }
 
 }  // namespace battle_test

@@ -25,9 +25,7 @@ protected:
         MakeMainController();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        // A controller of the test's own, which starts once the screen parts below exist.
-        if (CBattleController* made = hub->GetBattleController()) engine::Object::DestroyImmediate(made);
-        battle = hub->gameObject()->AddComponent<CBattleController>();
+        battle = battle_test::FreshController(hub);
         battle->SetBattleShown(true);
         // The battle screen's side summaries.
         auto* summary = engine::GameObject::Create("Summary");

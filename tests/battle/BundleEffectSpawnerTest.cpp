@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "battle/CBundleEffectSpawner.h"
@@ -22,7 +23,7 @@ protected:
         MakeMainController();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
+        battle_test::FreshController(hub);
         spawner = hub->GetBundleEffectSpawner();
     }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "BattleSlotPanels.h"
 #include "assets/CBundleCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/CStartupDataSequence.h"
@@ -33,7 +34,7 @@ protected:
         MakeConnection();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
+        battle = battle_test::FreshController(hub);
         panel = battle->GetLineupPanel();
         ASSERT_NE(panel, nullptr);
         // Tables read from the downloaded bundles once the start-up data is in.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
@@ -38,7 +39,7 @@ protected:
         MakeConnection();
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();
-        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
+        battle = battle_test::FreshController(hub);
         mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
         Frame();
         ASSERT_NE(battle->GetBattleRoot(), nullptr) << "the battle screen prefab";

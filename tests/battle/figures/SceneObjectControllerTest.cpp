@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "battle/figures/CClipTable.h"
@@ -53,7 +54,7 @@ class SceneObjectControllerTest : public CoreFixture {
 protected:
     SceneObjectControllerTest() {
         hub = MakeHub();
-        battle = CCommonUtil::GetOrAddComponent<CBattleController>(hub->gameObject());
+        battle = battle_test::FreshController(hub);
         battle->TraceFigureCalls(true);
         auto* camera = engine::GameObject::Create("Main Camera");
         camera->AddComponent<engine::Camera>();
