@@ -79,7 +79,11 @@ TEST_F(MapMarkerLayerTest, HidingWithDestroyRemovesEveryMarkerOfThatNameAlsoAdja
     labels->Show("flag", 40, 40, 4, kNoLabel());
     ASSERT_TRUE(Arrived());
     ASSERT_EQ(labels->GetMarkers().size(), 4u);
-    const std::string flagName = labels->GetMarkers()[0]->name();
+    // The two bundles arrive in either order: the flag's marker by its name.
+    std::string flagName;
+    for (const auto& marker : labels->GetMarkers())
+        if (marker && marker->name().rfind("flag", 0) == 0) flagName = marker->name();
+    ASSERT_FALSE(flagName.empty());
     labels->HideByName(flagName, true);
     ASSERT_EQ(labels->GetMarkers().size(), 1u);
     EXPECT_EQ(labels->GetMarkers()[0]->transform()->localPosition(), engine::Vector3(15, 15, -5));
