@@ -7,6 +7,7 @@
 
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
+#include "battle/TBattleUnit.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -35,6 +36,20 @@ inline void MakeSlotPanel(int slot) {
         Child<UILabel>(root, std::string(name));
     Child<CImageButton>(root, std::string(CBattleSlotHud::kButtonName));
     Child<UISprite>(root, std::string(CBattleSlotHud::kHighlightName));
+}
+
+// A unit of type 301 in `slot` with the given life and second value 5 of 10.
+inline TBattleUnit Unit(int slot, int hp, int maxHp = 100) {
+    TBattleUnit unit;
+    unit.typeId = 301;
+    unit.kind = 1;
+    unit.name = "Unit" + std::to_string(slot);
+    unit.viewSlot = slot;
+    unit.hp = hp;
+    unit.maxHp = maxHp;
+    unit.value2 = 5;
+    unit.maxValue2 = 10;
+    return unit;
 }
 
 // The hub makes a controller of its own, which starts before a test has set

@@ -43,18 +43,7 @@ protected:
     }
     static void MakeSlotPanel(int slot) { battle_test::MakeSlotPanel(slot); }
 
-    static TBattleUnit Unit(int slot, int hp, int maxHp) {
-        TBattleUnit unit;
-        unit.typeId = 301;
-        unit.kind = 1;
-        unit.name = "Unit" + std::to_string(slot);
-        unit.viewSlot = slot;
-        unit.hp = hp;
-        unit.maxHp = maxHp;
-        unit.value2 = 5;
-        unit.maxValue2 = 10;
-        return unit;
-    }
+    static TBattleUnit Unit(int slot, int hp, int maxHp) { return battle_test::Unit(slot, hp, maxHp); }
 
     // A view in its slot of the controller, bound to its own overlay.
     CBattleUnitView* Place(const TBattleUnit& unit) {
