@@ -5,7 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "BenchContent.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -44,9 +45,7 @@ struct TBattleWorld {
     TBattleWorld() {
         engine::ResetRegistry::RunAll();
         AppGlobals::Clear();
-        const char* content = std::getenv("CLIENT_CONTENT_DIR");
-        engine::Resources::SetRoot((content ? std::filesystem::path(content) : std::filesystem::path("content")) /
-                                   "resources");
+        engine::Resources::SetRoot(bench_support::ContentDir() / "resources");
         CScreenLogger::SetConsoleEnabled(false);
         engine::PlayerPrefs::Open(dataDir.path());
         engine::DateTime::SetNowSource([this] { return wallMs; });

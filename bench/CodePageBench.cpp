@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <span>
@@ -25,9 +26,7 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 
 bool LoadTables(benchmark::State& state) {
     if (CCodePageConverter::IsLoaded()) return true;
-    const char* dir = std::getenv("CLIENT_CONTENT_DIR");
-    // CLIENT_CONTENT_DIR as the tests have it, else run from the source folder.
-    const std::filesystem::path content = dir ? dir : "content";
+    const std::filesystem::path content = bench_support::ContentDir();
     try {
         CCodePageConverter::LoadTables(CCodePageConverter::TablePathIn(content));
     } catch (const std::exception& e) {

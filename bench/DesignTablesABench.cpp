@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <boost/json.hpp>
 
 #include <sys/resource.h>
@@ -10,11 +12,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "assets/CBundleTextStore.h"
@@ -87,17 +87,9 @@ const TScaledTable kTables[] = {
     {43, "design43", [](auto& o, int k) { SetInts(o, {"pairA"}, k); o["kind"] = 1; }},
 };
 
-std::filesystem::path ContentDir() {
-    const char* content = std::getenv("CLIENT_CONTENT_DIR");
-    return content ? std::filesystem::path(content) : std::filesystem::path("content");
-}
-
 // The sample's first row repeated kScaledRows times with its keys varied.
 std::string ScaledText(const TScaledTable& table) {
-    std::ifstream in(ContentDir() / "bundles" / "tables" / (std::string(table.name) + ".txt"), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const boost::json::value body = boost::json::parse(CTableReader::Body(s.str()));
+    const boost::json::value body = boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(table.name)));
     const boost::json::object& first = body.is_array() ? body.as_array().at(0).as_object() : body.as_object();
     std::string text = std::to_string(kScaledRows) + "\n[";
     for (int k = 1; k <= kScaledRows; ++k) {

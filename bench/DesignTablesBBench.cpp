@@ -3,17 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <boost/json.hpp>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,17 +36,6 @@ namespace {
 constexpr int kRows = 10000;
 constexpr std::array<int, 15> kPositions{2, 3, 5, 8, 10, 11, 12, 13, 20, 29, 35, 36, 37, 38, 39};
 
-std::filesystem::path ContentDir() {
-    const char* content = std::getenv("CLIENT_CONTENT_DIR");
-    return content ? std::filesystem::path(content) : std::filesystem::path("content");
-}
-
-std::string ReadSample(const std::string& name) {
-    std::ifstream in(ContentDir() / "bundles" / "tables" / (name + ".txt"), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The sample's rows repeated to kRows, with the keys each table needs unique
 // (or, for table 35's one-byte ids, within the row count).
@@ -109,7 +97,7 @@ void BM_DesignTablesBLoadAll(benchmark::State& state) {
             state.SkipWithError("a loader is missing");
             return;
         }
-        const std::string text = Scale(position, ReadSample(loader->GetTableName()));
+        const std::string text = Scale(position, bench_support::ReadTableSample(loader->GetTableName()));
         bytes += text.size();
         writer.Add(loader->GetTableName(), "TextAsset", text);
         if (first.empty()) first = loader->GetTableName();

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,10 +80,7 @@ struct TMainPlayWorld {
     TMainPlayWorld() {
         engine::ResetRegistry::RunAll();
         AppGlobals::Clear();
-        // CLIENT_CONTENT_DIR as the tests have it, else run from the source folder.
-        const char* content = std::getenv("CLIENT_CONTENT_DIR");
-        engine::Resources::SetRoot((content ? std::filesystem::path(content) : std::filesystem::path("content")) /
-                                   "resources");
+        engine::Resources::SetRoot(bench_support::ContentDir() / "resources");
         CScreenLogger::SetConsoleEnabled(false);
         // A fresh data folder and cache, as on a first start.
         engine::PlayerPrefs::Open(dataDir.path());

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -36,11 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ContentDir() {
-    const char* dir = std::getenv("CLIENT_CONTENT_DIR");
-    return dir ? fs::path(dir) : fs::path("content");
-}
-
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -53,7 +50,7 @@ struct TSite {
     std::vector<std::string> bundleNames;
 
     TSite() {
-        const fs::path content = ContentDir();
+        const fs::path content = bench_support::ContentDir();
         fs::create_directories(dir.path() / "linux");
         for (const auto& entry : fs::directory_iterator(content / "bundles")) {
             if (!entry.is_directory()) continue;
@@ -72,7 +69,7 @@ struct TSite {
 
 void FreshProcess(testing_support::TempDir& data, const std::string& base) {
     engine::ResetRegistry::RunAll();
-    engine::Resources::SetRoot(ContentDir() / "resources");
+    engine::Resources::SetRoot(bench_support::ContentDir() / "resources");
     engine::Caching::SetCacheRoot(data.path() / "cache");
     CScreenLogger::SetConsoleEnabled(false);
     CClientConfig config;

@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchContent.h"
+
 #include <boost/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/tables/CDataTable01.h"
@@ -53,17 +52,9 @@ namespace {
 
 constexpr int kRows = 20000;
 
-std::filesystem::path ContentDir() {
-    const char* content = std::getenv("CLIENT_CONTENT_DIR");
-    return content ? std::filesystem::path(content) : std::filesystem::path("content");
-}
-
 // The sample's rows over and over, kRows of them.
 std::string ScaledText(const char* name) {
-    std::ifstream in(ContentDir() / "bundles" / "tables" / (std::string(name) + ".txt"), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    const boost::json::value body = boost::json::parse(CTableReader::Body(s.str()));
+    const boost::json::value body = boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(name)));
     const boost::json::array& sample = body.as_array();
     std::string text = std::to_string(kRows) + "\n[";
     for (int k = 0; k < kRows; ++k) {

@@ -3,11 +3,12 @@
 // heap allocations per frame ("allocs").
 
 #include <benchmark/benchmark.h>
+
+#include "BenchContent.h"
 #include <fmt/format.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,11 +53,8 @@ struct TSlotWorld {
 
     TSlotWorld() {
         AppGlobals::Clear();
-        // The icons' atlas is a built-in resource: CLIENT_CONTENT_DIR as the
-        // tests have it, else run from the source folder.
-        const char* content = std::getenv("CLIENT_CONTENT_DIR");
-        engine::Resources::SetRoot((content ? std::filesystem::path(content) : std::filesystem::path("content")) /
-                                   "resources");
+        // The icons' atlas is a built-in resource.
+        engine::Resources::SetRoot(bench_support::ContentDir() / "resources");
         CScreenLogger::SetConsoleEnabled(false);
         world = std::make_unique<engine::World>(clock);
         auto* mc = engine::GameObject::Create("Main")->AddComponent<CMainController>();

@@ -83,13 +83,6 @@ class GuideFixture : public PlayerFixture {
 
   private:
     void MakeCamera() {
-        engine::GameObject* go = engine::GameObject::Create("UI Camera");
-        go->transform()->set_position(engine::Vector3(0, 0, -100));
-        engine::Camera* cam = go->AddComponent<engine::Camera>();
-        cam->set_orthographic(true);
-        cam->set_orthographicSize(384.0f);
-        cam->set_nearClipPlane(0.1f);
-        cam->set_farClipPlane(1000.0f);
-        go->AddComponent<CUICamera>();
+        MakeUiCameraObject()->AddComponent<CUICamera>();
     }
 };

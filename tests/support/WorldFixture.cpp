@@ -1,5 +1,6 @@
 #include "support/WorldFixture.h"
 
+#include "engine/media/Camera.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -49,6 +50,17 @@ bool WorldFixture::Logged(const std::string& fragment) const {
     for (const auto& l : logs)
         if (l.find(fragment) != std::string::npos) return true;
     return false;
+}
+
+engine::GameObject* WorldFixture::MakeUiCameraObject(const char* name) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform()->set_position(engine::Vector3(0, 0, -100));
+    engine::Camera* cam = go->AddComponent<engine::Camera>();
+    cam->set_orthographic(true);
+    cam->set_orthographicSize(384.0f);
+    cam->set_nearClipPlane(0.1f);
+    cam->set_farClipPlane(1000.0f);
+    return go;
 }
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/objects/Clock.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "support/TempDir.h"
 
@@ -30,6 +31,11 @@ protected:
     void Seconds(double seconds);
 
     bool Logged(const std::string& fragment) const;
+
+    // The interface camera the fixtures share: orthographic, one world unit
+    // per pixel of a 768-high screen, looking at the origin from z = -100.
+    // The caller adds its dispatcher (a UICamera or a subclass).
+    static engine::GameObject* MakeUiCameraObject(const char* name = "UI Camera");
 
     engine::ManualClock clock;
     TempDir dataDir;

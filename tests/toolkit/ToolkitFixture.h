@@ -43,14 +43,7 @@ protected:
     // The dispatcher is T (a UICamera or a subclass).
     template <class T = UICamera>
     T* MakeCamera() {
-        engine::GameObject* go = engine::GameObject::Create("UI Camera");
-        go->transform()->set_position(engine::Vector3(0, 0, -100));
-        engine::Camera* cam = go->AddComponent<engine::Camera>();
-        cam->set_orthographic(true);
-        cam->set_orthographicSize(384.0f);
-        cam->set_nearClipPlane(0.1f);
-        cam->set_farClipPlane(1000.0f);
-        return go->AddComponent<T>();
+        return MakeUiCameraObject()->AddComponent<T>();
     }
     // A probe object with a w × h box collider centred at world (x, y, z).
     engine::GameObject* MakeButton(const std::string& name, float x, float y, float z, float w = 100, float h = 100);

@@ -41,14 +41,7 @@ UiFixture::~UiFixture() {
 }
 
 CUICamera* UiFixture::MakeCamera() {
-    GameObject* go = GameObject::Create("UI Camera");
-    go->transform()->set_position(Vector3(0, 0, -100));
-    Camera* cam = go->AddComponent<Camera>();
-    cam->set_orthographic(true);
-    cam->set_orthographicSize(384.0f);
-    cam->set_nearClipPlane(0.1f);
-    cam->set_farClipPlane(1000.0f);
-    return go->AddComponent<CUICamera>();
+    return MakeUiCameraObject()->AddComponent<CUICamera>();
 }
 
 GameObject* UiFixture::MakeTarget(const std::string& name, float x, float y, float z, float w, float h) {

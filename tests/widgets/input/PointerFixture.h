@@ -33,14 +33,7 @@ protected:
     }
 
     static engine::Camera* MakeCamera(const char* name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform()->set_position(engine::Vector3(0, 0, -100));
-        auto* cam = go->AddComponent<engine::Camera>();
-        cam->set_orthographic(true);
-        cam->set_orthographicSize(384.0f);
-        cam->set_nearClipPlane(0.1f);
-        cam->set_farClipPlane(1000.0f);
-        return cam;
+        return MakeUiCameraObject(name)->GetComponent<engine::Camera>();
     }
 
     CManagerHub* MakeHub() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace bench_support {
+
+// The content folder: CLIENT_CONTENT_DIR as the tests have it, else the
+// source folder's, for a run from the checkout.
+inline std::filesystem::path ContentDir() {
+    const char* dir = std::getenv("CLIENT_CONTENT_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path("content");
+}
+
+// A sample table's text as the content folder ships it ("" when missing).
+inline std::string ReadTableSample(std::string_view name) {
+    std::ifstream in(ContentDir() / "bundles" / "tables" / (std::string(name) + ".txt"), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace bench_support
