@@ -15,25 +15,19 @@
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "login/CSceneFlow.h"
+#include "services/CStringUtil.h"
 
 ENGINE_REGISTER(CResourcePreloader, ENGINE_METHOD(Begin), ENGINE_METHOD(Close), ENGINE_METHOD(StartStageA),
                 ENGINE_METHOD(StartStageB));
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(ws);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(ws) - first + 1);
-}
-
 // Each kept line of a list text: trimmed, not empty, not a comment; at most `max` lines read.
 template <class F>
 void ForEachLine(std::string_view text, int max, std::string_view comment, F&& f) {
     for (int n = 0; n < max && !text.empty(); ++n) {
         const auto nl = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, nl));
+        const std::string_view line = CStringUtil::Trim(text.substr(0, nl));
         if (!line.empty() && !line.starts_with(comment)) f(line);
         if (nl == std::string_view::npos) break;
         text.remove_prefix(nl + 1);
@@ -345,10 +339,10 @@ void CResourcePreloader::ParseBundleList(const std::optional<std::string>& text)
     ForEachLine(*text, kMaxLines, kCommentMarker, [&](std::string_view line) {
         const std::vector<std::string_view> parts = Split(line, ',');
         if (parts.size() < 2) return;
-        const std::string_view typeText = Trim(parts[0]);
+        const std::string_view typeText = CStringUtil::Trim(parts[0]);
         int type = 0;
         if (std::from_chars(typeText.data(), typeText.data() + typeText.size(), type).ec != std::errc()) type = 0;
-        const std::string_view name = Trim(parts[1]);
+        const std::string_view name = CStringUtil::Trim(parts[1]);
         if (Has(listB_, name)) {
             CScreenLogger::LogWarning(std::string(DuplicateText(type)) + std::string(name));
             return;

@@ -10,15 +10,9 @@
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "engine/io/TextAsset.h"
+#include "services/CStringUtil.h"
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n\f\v";
-    const auto first = s.find_first_not_of(ws);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(ws) - first + 1);
-}
 
 // Days since 1899-12-30, as an OLE automation date, of a UTC time point.
 double OleDate(std::chrono::system_clock::time_point t) {
@@ -80,12 +74,12 @@ const CVersionEntry* CVersionList::Add(std::string_view name, std::int32_t versi
 
 void CVersionList::ParseLine(std::string_view line) {
     line = line.substr(0, line.find(kCommentMarker));
-    line = Trim(line);
+    line = CStringUtil::Trim(line);
     if (line.empty()) return;
     const auto sep = line.find(kFieldSeparator);
     if (sep == std::string_view::npos) return;
-    const std::string_view name = Trim(line.substr(0, sep));
-    const std::string_view rest = Trim(line.substr(sep + kFieldSeparator.size()));
+    const std::string_view name = CStringUtil::Trim(line.substr(0, sep));
+    const std::string_view rest = CStringUtil::Trim(line.substr(sep + kFieldSeparator.size()));
     std::int32_t version = 0;
     const char* end = rest.data() + rest.size();
     auto [ptr, ec] = std::from_chars(rest.data(), end, version);

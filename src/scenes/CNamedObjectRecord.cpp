@@ -7,24 +7,14 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "services/CCommonUtil.h"
+#include "services/CStringUtil.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UISprite.h"
-
-namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-}  // namespace
 
 std::string CNamedObjectRecord::FrameName(int frame) { return fmt::format("{}{}", kFrameFormatPrefix, frame); }
 
 void CNamedObjectRecord::SetFrameName(std::string_view name) {
-    frameName = name.empty() ? std::string() : std::string(TrimBlanks(name));
+    frameName = name.empty() ? std::string() : std::string(CStringUtil::Trim(name));
 }
 
 UISprite* CNamedObjectRecord::FindSprite() {

@@ -31,18 +31,11 @@ ENGINE_REGISTER(CNamedObjectRegistry, ENGINE_METHOD(OnMoveFinished));
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 bool IsSet(std::string_view text) { return !text.empty(); }
 bool IsUsable(std::string_view text) { return IsSet(text) && text != CNamedObjectRegistry::kNoneText; }
 
 std::uint8_t ParseByte(std::string_view text) {
-    const std::string_view digits = TrimBlanks(text);
+    const std::string_view digits = CStringUtil::Trim(text);
     unsigned value = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size() || value > 255)
@@ -51,7 +44,7 @@ std::uint8_t ParseByte(std::string_view text) {
 }
 
 float ParseFloat(std::string_view text) {
-    const std::string_view digits = TrimBlanks(text);
+    const std::string_view digits = CStringUtil::Trim(text);
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || ec != std::errc() || ptr != digits.data() + digits.size())
@@ -63,7 +56,7 @@ float ParseFloat(std::string_view text) {
 void TakeFrameText(CNamedObjectRecord& record, std::string_view text) {
     std::string rest(text);
     const std::uint8_t number = ParseByte(CStringUtil::TakeTail(rest, CNamedObjectRegistry::kFrameSeparator));
-    record.frameName = std::string(TrimBlanks(text));
+    record.frameName = std::string(CStringUtil::Trim(text));
     record.firstFrame = number;
     record.currentFrame = number;
 }
@@ -77,7 +70,7 @@ engine::Vector3 PointOf(std::string_view text) {
 }
 
 bool IsTrueText(std::string_view text) {
-    std::string lowered(TrimBlanks(text));
+    std::string lowered(CStringUtil::Trim(text));
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lowered == CNamedObjectRegistry::kTrueText;
@@ -387,15 +380,15 @@ void CNamedObjectRegistry::ApplyParams(CNamedObjectRecord& record, const TNamedO
             record.lineToken = content.Token;
             if (record.mode == 8) {
                 if (IsSet(content.Text2)) {
-                    record.toggleChildName = std::string(TrimBlanks(content.Text2));
+                    record.toggleChildName = std::string(CStringUtil::Trim(content.Text2));
                     record.toggleChildState = IsTrueText(content.Text3);
                 }
-                if (IsUsable(content.Text4)) record.hiddenChildName = std::string(TrimBlanks(content.Text4));
+                if (IsUsable(content.Text4)) record.hiddenChildName = std::string(CStringUtil::Trim(content.Text4));
             }
             break;
         case 7:
             if (IsSet(content.Text1)) {
-                record.toggleChildName = std::string(TrimBlanks(content.Text1));
+                record.toggleChildName = std::string(CStringUtil::Trim(content.Text1));
                 record.toggleChildState = IsTrueText(content.Text2);
             }
             break;

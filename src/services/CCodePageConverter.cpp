@@ -9,8 +9,11 @@
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "engine/lib/TextEncoding.h"
+#include "services/CStringUtil.h"
 
 namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -49,14 +52,6 @@ long ParseHex(std::string_view token, std::size_t digits) {
     return value;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 void ParseTables(std::string_view text, Tables& out) {
     constexpr std::size_t kTrails = CCodePageConverter::kTrailCount;
     std::array<bool, CCodePageConverter::kLeadCount> seen{};
@@ -72,7 +67,7 @@ void ParseTables(std::string_view text, Tables& out) {
 
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
+        std::string_view line = CStringUtil::Trim(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
         if (line.empty() || line.front() == '#') continue;
@@ -99,7 +94,7 @@ void ParseTables(std::string_view text, Tables& out) {
             if (filled == kTrails) ThrowTableFormat(lineNumber, "too many entries in the chunk");
             out.decode[static_cast<std::size_t>(chunk) * kTrails + filled] = static_cast<char16_t>(unit);
             ++filled;
-            line = Trim(line.substr(tokenEnd));
+            line = CStringUtil::Trim(line.substr(tokenEnd));
         }
     }
     finishChunk();

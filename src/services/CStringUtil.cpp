@@ -22,3 +22,10 @@ std::string CStringUtil::TakeTail(std::string& text, std::string_view separator)
     text.resize(at);
     return tail;
 }
+
+std::string_view CStringUtil::Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}

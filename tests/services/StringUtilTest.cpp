@@ -61,4 +61,17 @@ TEST(StringUtil, WalkingAListWithTakeHead) {
     EXPECT_EQ(CStringUtil::TakeHead(text, ","), "");
 }
 
+TEST(StringUtil, TrimDropsBlanksAtBothEndsOnly) {
+    const struct {
+        const char* text;
+        const char* trimmed;
+    } cases[] = {
+        {"  door_1\t\r\n", "door_1"}, {"a b", "a b"}, {" \f\v ", ""}, {"", ""}, {"\n x \n", "x"}, {"名字 ", "名字"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CStringUtil::Trim(c.text), c.trimmed);
+    }
+}
+
 }  // namespace

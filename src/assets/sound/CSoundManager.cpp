@@ -17,23 +17,17 @@
 #include "engine/objects/World.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "scenes/CDialogueWindow.h"
+#include "services/CStringUtil.h"
 
 ENGINE_REGISTER(CSoundManager, ENGINE_METHOD(RetryPending), ENGINE_METHOD(StopAllTagged));
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // The next token of a spec text; the rest keeps what follows its separator,
 // or the token itself once nothing follows.
 std::string_view TakeToken(std::string_view& rest) {
     const std::size_t cut = rest.find(CSoundManager::kSpecSeparator);
-    const std::string_view token = Trim(rest.substr(0, cut));
+    const std::string_view token = CStringUtil::Trim(rest.substr(0, cut));
     rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
     if (rest.empty()) rest = token;
     return token;
@@ -410,7 +404,7 @@ void CSoundManager::RetryPending() {
 TSoundSpec CSoundManager::ParseSoundSpec(std::string_view text) {
     TSoundSpec spec;
     if (text.empty()) return spec;
-    std::string_view rest = Trim(text);
+    std::string_view rest = CStringUtil::Trim(text);
     std::string_view token = TakeToken(rest);
     if (token == kRepeatKeyword) {
         spec.repeat = 1;
@@ -421,7 +415,7 @@ TSoundSpec CSoundManager::ParseSoundSpec(std::string_view text) {
     if (token.empty()) return spec;
     const std::size_t cut = token.find(kDelaySeparator);
     if (cut == std::string_view::npos) return spec;
-    const std::string_view delayText = Trim(token.substr(cut + 1));
+    const std::string_view delayText = CStringUtil::Trim(token.substr(cut + 1));
     if (delayText.empty()) return spec;
     float delay = 0.0f;
     const char* end = delayText.data() + delayText.size();
