@@ -21,6 +21,7 @@
 #include "net/NetFixture.h"
 #include "services/CCommonUtil.h"
 #include "support/PumpRequests.h"
+#include "support/TableBundles.h"
 #include "toolkit/UILabel.h"
 #include "ui/CWindowHost.h"
 
@@ -58,15 +59,8 @@ protected:
         ASSERT_NE(table, nullptr);
         CTableRegistry* registry = mc->GetTableRegistry();
         const std::string bundle = table->GetTableName() + "_bundle";
-        engine::BundleWriter writer;
-        writer.Add(table->GetTableName(), "TextAsset", text);
-        writer.SetMain(table->GetTableName());
-        const std::filesystem::path file = dataDir.path() / (bundle + ".bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded(bundle, CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), bundle,
+                                            {{std::string(table->GetTableName()), text}});
         table->Load();
         registry->BundleTextStore()->Remove(bundle);
     }
@@ -204,10 +198,8 @@ TEST_F(LineupPanelTest, ACachedPanelBundleOpensWithoutALoadEvent) {
     engine::BundleWriter writer;
     writer.Add(std::string(CLineupPanel::kPanelBundle), engine::Prefab::kTypeName, R"({"name": "LineupPanel"})");
     writer.SetMain(std::string(CLineupPanel::kPanelBundle));
-    const std::filesystem::path file = dataDir.path() / "lineup.bundle";
-    writer.WriteTo(file);
-    auto request = std::make_shared<engine::WWW>("file://" + file.string());
-    ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+    auto request = testing_support::LoadedBundle(writer, dataDir.path() / "lineup.bundle");
+    ASSERT_NE(request, nullptr);
     CBundleCache::Get()->Add(CLineupPanel::kPanelBundle, request, CLineupPanel::kBundleKind);
 
     panel->OnOfferMessage(Offer(7, 1, 600), 2);
@@ -221,10 +213,9 @@ TEST_F(LineupPanelTest, WithBothPicturesTheOpeningDropsBlinksSevenTimesAndReveal
         writer.Add(name, engine::Prefab::kTypeName,
                    R"({"children": [{"name": "Picture", "components": [{"type": "UISprite"}]}]})");
         writer.SetMain(name);
-        const std::filesystem::path file = dataDir.path() / (std::string(name) + ".bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+        auto request =
+            testing_support::LoadedBundle(writer, dataDir.path() / (std::string(name) + ".bundle"));
+        ASSERT_NE(request, nullptr);
         CBundleCache::Get()->Add(name, request, CLineupPanel::kBundleKind);
     }
     panel->OnOfferMessage(Offer(7, 9, 600), 2);

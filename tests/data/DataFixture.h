@@ -16,10 +16,11 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "engine/bundles/BundleWriter.h"
-#include "engine/objects/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WWW.h"
+#include "engine/objects/GameObject.h"
 #include "support/PumpRequests.h"
+#include "support/TableBundles.h"
 #include "support/WorldFixture.h"
 
 class DataFixture : public testing_support::WorldFixture {
@@ -57,16 +58,7 @@ protected:
     // download would, and handed to the store's loaded step.
     void DeliverBundle(CTableRegistry* registry, const std::string& name,
                        const std::map<std::string, std::string>& texts) {
-        engine::BundleWriter writer;
-        for (const auto& [asset, text] : texts) writer.Add(asset, "TextAsset", text);
-        writer.SetMain(texts.begin()->first);
-        const std::filesystem::path file = dataDir.path() / (name + ".bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        ASSERT_TRUE(request->error().empty()) << request->error();
-        registry->BundleTextStore()->OnBundleLoaded(name, CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), name, texts);
     }
 
     std::vector<std::string> Lines() const {

@@ -27,17 +27,18 @@
 #include "scenes/CAnimPopupPlayer.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CHudLabel.h"
+#include "scenes/CModelViewer.h"
 #include "scenes/CNamedObjectRegistry.h"
-#include "widgets/CPrefabSpawnEntry.h"
-#include "widgets/CPrefabSpawner.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module14/CModule14Window.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/notices/CEventNoticeSlots.h"
+#include "support/TableBundles.h"
 #include "toolkit/UILabel.h"
-#include "scenes/CModelViewer.h"
+#include "widgets/CPrefabSpawnEntry.h"
+#include "widgets/CPrefabSpawner.h"
 
 class EventHandlersFixture : public PlayerFixture {
 protected:
@@ -104,15 +105,8 @@ protected:
     void LoadTable(int position, const std::string& name, const std::string& text) {
         CTableRegistry* registry = mc->GetTableRegistry();
         ASSERT_NE(registry, nullptr);
-        engine::BundleWriter writer;
-        writer.Add(name, "TextAsset", text);
-        writer.SetMain(name);
-        const std::filesystem::path file = dataDir.path() / (name + "_bundle.bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded(name + "_bundle", CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), name + "_bundle",
+                                            {{name, text}});
         auto* loader = dynamic_cast<CTableLoader*>(registry->GetLoaderAt(position));
         ASSERT_NE(loader, nullptr) << position;
         ASSERT_TRUE(loader->Load()) << name;

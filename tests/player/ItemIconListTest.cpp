@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "player/CItemIconList.h"
 #include "support/PumpRequests.h"
+#include "support/TableBundles.h"
 #include "widgets/CItemSlot.h"
 
 namespace {
@@ -36,15 +37,8 @@ protected:
 
     void LoadItems(const std::string& text) {
         CTableRegistry* registry = mc->GetTableRegistry();
-        engine::BundleWriter writer;
-        writer.Add("items", "TextAsset", text);
-        writer.SetMain("items");
-        const std::filesystem::path file = dataDir.path() / "items_bundle.bundle";
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded("items_bundle", CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), "items_bundle",
+                                            {{"items", text}});
         ASSERT_TRUE(registry->ItemTable()->Load());
         registry->BundleTextStore()->Remove("items_bundle");
     }

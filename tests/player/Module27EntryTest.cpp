@@ -11,6 +11,7 @@
 #include "engine/objects/GameObject.h"
 #include "features/module27/CModule27Controller.h"
 #include "player/TModule27Entry.h"
+#include "support/TableBundles.h"
 #include "widgets/CItemSlot.h"
 
 namespace {
@@ -22,15 +23,9 @@ protected:
     void LoadTable30(const std::string& text) {
         CDataTable30* table = mc->GetTableRegistry()->GetLoader<CDataTable30>(30);
         ASSERT_NE(table, nullptr);
-        engine::BundleWriter writer;
-        writer.Add(std::string(CDataTable30::kTableName), "TextAsset", text);
-        writer.SetMain(std::string(CDataTable30::kTableName));
-        const std::filesystem::path file = dataDir.path() / "design30.bundle";
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
         CBundleTextStore* store = mc->GetTableRegistry()->BundleTextStore();
-        store->OnBundleLoaded("design30", CBundleTextBase::kKindBundleText, CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "design30",
+                                            {{std::string(CDataTable30::kTableName), text}});
         ASSERT_TRUE(table->Load());
         store->Remove("design30");
     }

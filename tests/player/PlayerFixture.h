@@ -19,6 +19,7 @@
 #include "net/NetFixture.h"
 #include "player/CInventory.h"
 #include "support/PumpRequests.h"
+#include "support/TableBundles.h"
 
 class PlayerFixture : public NetFixture {
 protected:
@@ -42,15 +43,8 @@ protected:
     void LoadItems(const std::string& text) {
         CTableRegistry* registry = mc->GetTableRegistry();
         ASSERT_NE(registry, nullptr);
-        engine::BundleWriter writer;
-        writer.Add("items", "TextAsset", text);
-        writer.SetMain("items");
-        const std::filesystem::path file = dataDir.path() / "items_bundle.bundle";
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded("items_bundle", CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), "items_bundle",
+                                            {{"items", text}});
         ASSERT_TRUE(registry->ItemTable()->Load());
         registry->BundleTextStore()->Remove("items_bundle");
     }

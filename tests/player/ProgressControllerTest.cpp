@@ -16,6 +16,7 @@
 #include "screens/progress/CProgressEntryRow.h"
 #include "screens/progress/CProgressLineRow.h"
 #include "screens/progress/CProgressResultRow.h"
+#include "support/TableBundles.h"
 #include "support/TestPlayerMessages.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
@@ -66,15 +67,8 @@ class ProgressControllerTest : public PlayerFixture {
         T* table = registry->GetLoader<T>(position);
         ASSERT_NE(table, nullptr);
         const std::string bundle = "progress_tables_" + std::to_string(position);
-        engine::BundleWriter writer;
-        writer.Add(std::string(table->GetTableName()), "TextAsset", text);
-        writer.SetMain(std::string(table->GetTableName()));
-        const std::filesystem::path file = dataDir.path() / (bundle + ".bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded(bundle, CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), bundle,
+                                            {{std::string(table->GetTableName()), text}});
         ASSERT_TRUE(table->Load()) << table->GetTableName() << testing::PrintToString(Lines());
         registry->BundleTextStore()->Remove(bundle);
     }

@@ -3,8 +3,11 @@
 // deadline passes (loopback transfers take real, if short, time).
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "engine/bundles/BundleWriter.h"
 #include "engine/io/WWW.h"
 
 namespace testing_support {
@@ -20,6 +23,16 @@ inline bool PumpUntilDone(const engine::WWW& request,
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// The bundle written to `file` and read back as a download delivers it; none
+// when the read did not finish or failed.
+inline std::shared_ptr<engine::WWW> LoadedBundle(const engine::BundleWriter& writer,
+                                                 const std::filesystem::path& file) {
+    writer.WriteTo(file);
+    auto request = std::make_shared<engine::WWW>("file://" + file.string());
+    if (!PumpUntilDone(*request) || !request->error().empty()) return nullptr;
+    return request;
 }
 
 }  // namespace testing_support

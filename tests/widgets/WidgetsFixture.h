@@ -15,6 +15,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/io/WWW.h"
 #include "support/PumpRequests.h"
+#include "support/TableBundles.h"
 
 class WidgetsFixture : public AssetsFixture {
 protected:
@@ -30,16 +31,8 @@ protected:
     // A table text through the registry's bundle texts, then the loader's load.
     void LoadTableText(const std::string& tableName, const std::string& text) {
         CTableRegistry* registry = mc->GetTableRegistry();
-        engine::BundleWriter writer;
-        writer.Add(tableName, "TextAsset", text);
-        writer.SetMain(tableName);
         const std::string bundle = tableName + "_bundle";
-        const std::filesystem::path file = dataDir.path() / (bundle + ".bundle");
-        writer.WriteTo(file);
-        auto request = std::make_shared<engine::WWW>("file://" + file.string());
-        ASSERT_TRUE(testing_support::PumpUntilDone(*request));
-        registry->BundleTextStore()->OnBundleLoaded(bundle, CBundleTextBase::kKindBundleText,
-                                                    CBundleTextStore::kStateDone, request);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), bundle, {{tableName, text}});
     }
     void LoadItems(const std::string& text) {
         LoadTableText("items", text);
