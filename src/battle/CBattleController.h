@@ -132,9 +132,10 @@ public:
     void RememberKind4Model(std::string_view name);
     void RememberModel(std::string_view name);
     void RequestModel(std::string_view name);
-    const std::vector<std::string>& GetRequestedModels() const noexcept { return requestedAssets_; }
     const std::vector<std::string>& GetKind4Models() const noexcept { return kind4Models_; }
-    const std::vector<std::string>& GetModels() const noexcept { return loadedEffectNames_; }
+    const std::vector<std::string>& GetLoadedEffectNames() const noexcept {
+        return loadedEffectNames_;
+    }
 
     void ApplyStateFlags(int index, std::uint32_t stateFlags);
     void ReapplyStateFlags();
@@ -315,6 +316,14 @@ public:
     // others are unit models, found by the model number inside the name.
     static constexpr std::string_view kBackgroundMarker = "scene_";
     static constexpr std::string_view kEffectMarker = "effect_";
+    // The battle's notice bundles (asked for with the battle's assets) start
+    // with this; they wait in the bundle cache and are no models.
+    static constexpr std::string_view kNoticePrefix = "notice_";
+    // The background's placeholder under the battle root, and the fixed
+    // child of a background that is sized to the screen.
+    static constexpr std::string_view kSceneHolderPath = "SceneHolder";
+    static constexpr std::string_view kSceneChildName = "Background";
+    engine::GameObject* GetSceneObject() const { return sceneObject_.get(); }
     void OnBundleArrived(const COneDownloadRec& request);
     void OnBundleFailed(const COneDownloadRec& request);
     // Puts the named background under the battle root in place of the holder.

@@ -9,12 +9,12 @@
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
+#include "battle/figures/CSceneObjectController.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
-#include "data/CTextManager.h"
 #include "data/tables/CDataTable12.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
@@ -22,7 +22,6 @@
 #include "net/CPacketReader.h"
 #include "scenes/CSceneActionRelay.h"
 #include "scenes/CSceneBuilder.h"
-#include "battle/figures/CSceneObjectController.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UILabel.h"
 
@@ -192,9 +191,7 @@ void CBattleController::PlayNextAction() {
 
 void CBattleController::ShowRoundOfAction() {
     const TBattleAction& a = actionQueue_.front();
-    if (UILabel* label = roundLabel_.get())
-        label->set_text(roundLabelPrefix_ + std::string(kRoundLabelSeparator) +
-                        FillPlaceholders(CTextManager::GetText(kRoundLabelText), {std::to_string(a.round)}));
+    if (UILabel* label = roundLabel_.get()) label->set_text(RoundText(a.round));
     if (UILabel* number = roundNumberLabel_.get()) number->set_text(std::to_string(a.round));
     if (currentRound_ < a.round) ApplyRoundStart(a.round);
 }

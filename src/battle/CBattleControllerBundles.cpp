@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kSceneChildName = "Background";
-
 bool Remove(std::vector<std::string>& list, std::string_view name) {
     const auto it = std::find(list.begin(), list.end(), name);
     if (it == list.end()) return false;
@@ -37,7 +35,7 @@ void CBattleController::OnBundleArrived(const COneDownloadRec& request) {
         const bool effect = name.find(kEffectMarker) != std::string::npos;
         if (background) ShowBattleScene(name);
         if (effect) RememberModel(name);
-        if (background || effect) return;
+        if (background || effect || name.rfind(kNoticePrefix, 0) == 0) return;
         for (auto& view : unitViews_)
             if (view && name.find(std::to_string(view->GetModelId())) != std::string::npos) view->AttachModel(name);
     } catch (const std::exception& e) {

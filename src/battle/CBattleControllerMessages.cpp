@@ -47,7 +47,6 @@ namespace {
 // Bytes of a unit record besides its name.
 constexpr std::int64_t kUnitRecordFixedBytes = 42;
 constexpr std::string_view kModelPrefix = "model_";
-constexpr std::string_view kNoticePrefix = "notice_";
 constexpr std::string_view kNoIdText = "0";
 constexpr std::string_view kNoIdText2 = "65535";
 constexpr std::string_view kJoinEffectName = "effect_join";
@@ -245,8 +244,6 @@ namespace {
 
 constexpr std::string_view kTooManyRecordsText = "battle: more than 1000 records in one message; the rest is dropped";
 constexpr std::int32_t kOfferRecordBytes = 19;  // the line-up offer's fields
-constexpr std::int32_t kRoundText = 700001;
-constexpr std::string_view kRoundSeparator = " ";
 constexpr std::int16_t kKeepSceneId = 10000;
 constexpr std::int32_t kShortCountdownEntry = 20007;
 constexpr float kShortCountdown = 2.0f;
@@ -275,8 +272,8 @@ void PlayTweens(engine::GameObject* go, bool reset) {
 }  // namespace
 
 std::string CBattleController::RoundText(std::int32_t round) const {
-    return roundLabelPrefix_ + std::string(kRoundSeparator) +
-           FillPlaceholders(CTextManager::GetText(kRoundText), {std::to_string(round)});
+    return roundLabelPrefix_ + std::string(kRoundLabelSeparator) +
+           FillPlaceholders(CTextManager::GetText(kRoundLabelText), {std::to_string(round)});
 }
 
 void CBattleController::OnBattleMessage(std::string_view payload) {

@@ -135,7 +135,6 @@ void CBattleController::SetBattleShown(bool shown) {
 
 namespace {
 
-constexpr std::string_view kSceneHolderPath = "SceneHolder";
 constexpr std::string_view kSkipButtonName = "SkipButton";
 constexpr std::string_view kResultRootName = "ResultRoot";
 constexpr std::string_view kResultPanelPath = "ResultPanel";

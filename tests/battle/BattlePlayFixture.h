@@ -151,6 +151,8 @@ protected:
         battle = battle_test::FreshController(hub);
         root = engine::GameObject::Create(std::string(CBattleController::kBattleRootName));
         battle->SetBattleRoot(root);
+        sceneHolder = engine::GameObject::Create(std::string(CBattleController::kSceneHolderPath));
+        sceneHolder->transform()->SetParent(root->transform(), false);
         root->SetActive(true);
         for (int slot = 1; slot <= 10; ++slot) MakeSlotPanel(slot);
         for (int i = 0; i < 10; ++i) rows[i] = CItemRow(TItemRow{});
@@ -233,6 +235,7 @@ protected:
     CManagerHub* hub = nullptr;
     CBattleController* battle = nullptr;
     engine::GameObject* root = nullptr;
+    engine::GameObject* sceneHolder = nullptr;  // where the background goes
     std::vector<std::unique_ptr<CBattleSlotHud>> huds;
     CItemRow rows[10];
 };

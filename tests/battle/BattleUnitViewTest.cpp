@@ -312,7 +312,7 @@ TEST_F(BattleUnitViewTest, TearingDownReleasesTheOverlayAndReportsOnlyAttachedMo
     EXPECT_EQ(view->GetUnitObject(), nullptr);
     EXPECT_EQ(hud.GetUnitView(), nullptr);
     EXPECT_TRUE(PartActive(hud, CBattleSlotHud::kBackName));
-    EXPECT_TRUE(battle->GetModels().empty());
+    EXPECT_TRUE(battle->GetLoadedEffectNames().empty());
     EXPECT_TRUE(battle->GetKind4Models().empty());
 }
 
@@ -320,11 +320,11 @@ TEST_F(BattleUnitViewTest, AModelThatIsNotThereIsRequestedEveryTimeButRemembered
     CBattleUnitView* view = Place(Unit(5, 30, 100));
     view->AttachModel("NoSuchModel");
     view->AttachModel("NoSuchModel");
-    EXPECT_EQ(battle->GetRequestedModels().size(), 2u);
+    EXPECT_EQ(battle->GetRequestedAssets().size(), 2u);
     EXPECT_FALSE(view->IsModelAttached());
     battle->RememberModel("m1");
     battle->RememberModel("m1");
-    EXPECT_EQ(battle->GetModels().size(), 1u);
+    EXPECT_EQ(battle->GetLoadedEffectNames().size(), 1u);
 }
 
 }  // namespace
