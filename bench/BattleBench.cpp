@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +24,7 @@
 #include "support/TempDir.h"
 #include "support/TestBattleMessages.h"
 #include "ui/CWindowHost.h"
+#include "BenchContent.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ inline std::filesystem::path ContentDir() {
 
 // A sample table's text as the content folder ships it ("" when missing).
 inline std::string ReadTableSample(std::string_view name) {
-    std::ifstream in(ContentDir() / "bundles" / "tables" / (std::string(name) + ".txt"), std::ios::binary);
+    std::ifstream in(ContentDir() / "bundles" / "tables" / (std::string(name) + ".txt"),
+                     std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "services/CCodePageConverter.h"
+#include "BenchContent.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <boost/json.hpp>
 
 #include <sys/resource.h>
@@ -49,6 +47,7 @@
 #include "engine/objects/World.h"
 #include "net/CNetMsgHandlers.h"
 #include "data/CTableReader.h"
+#include "BenchContent.h"
 
 namespace {
 
@@ -89,7 +88,8 @@ const TScaledTable kTables[] = {
 
 // The sample's first row repeated kScaledRows times with its keys varied.
 std::string ScaledText(const TScaledTable& table) {
-    const boost::json::value body = boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(table.name)));
+    const boost::json::value body =
+        boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(table.name)));
     const boost::json::object& first = body.is_array() ? body.as_array().at(0).as_object() : body.as_object();
     std::string text = std::to_string(kScaledRows) + "\n[";
     for (int k = 1; k <= kScaledRows; ++k) {

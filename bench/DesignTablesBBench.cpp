@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <boost/json.hpp>
 
 #include <sys/resource.h>
@@ -30,12 +28,12 @@
 #include "engine/io/WWW.h"
 #include "engine/objects/World.h"
 #include "data/CTableReader.h"
+#include "BenchContent.h"
 
 namespace {
 
 constexpr int kRows = 10000;
 constexpr std::array<int, 15> kPositions{2, 3, 5, 8, 10, 11, 12, 13, 20, 29, 35, 36, 37, 38, 39};
-
 
 // The sample's rows repeated to kRows, with the keys each table needs unique
 // (or, for table 35's one-byte ids, within the row count).
@@ -97,7 +95,8 @@ void BM_DesignTablesBLoadAll(benchmark::State& state) {
             state.SkipWithError("a loader is missing");
             return;
         }
-        const std::string text = Scale(position, bench_support::ReadTableSample(loader->GetTableName()));
+        const std::string text =
+            Scale(position, bench_support::ReadTableSample(loader->GetTableName()));
         bytes += text.size();
         writer.Add(loader->GetTableName(), "TextAsset", text);
         if (first.empty()) first = loader->GetTableName();

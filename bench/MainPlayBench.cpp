@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -31,6 +29,7 @@
 #include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
 #include "ui/CWindowHost.h"
+#include "BenchContent.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -33,6 +31,7 @@
 #include "login/CSceneFlow.h"
 #include "support/HttpFileServer.h"
 #include "support/TempDir.h"
+#include "BenchContent.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
-
 #include <boost/json.hpp>
 
 #include <filesystem>
@@ -46,6 +44,7 @@
 #include "data/tables/CDataTable43.h"
 #include "data/tables/CItemRow.h"
 #include "data/CTableReader.h"
+#include "BenchContent.h"
 #include "SimdjsonFloor.h"
 
 namespace {
@@ -54,7 +53,8 @@ constexpr int kRows = 20000;
 
 // The sample's rows over and over, kRows of them.
 std::string ScaledText(const char* name) {
-    const boost::json::value body = boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(name)));
+    const boost::json::value body =
+        boost::json::parse(CTableReader::Body(bench_support::ReadTableSample(name)));
     const boost::json::array& sample = body.as_array();
     std::string text = std::to_string(kRows) + "\n[";
     for (int k = 0; k < kRows; ++k) {

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
 #include <fmt/format.h>
 
 #include <unistd.h>
@@ -33,6 +32,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 #include "widgets/CItemSlot.h"
+#include "BenchContent.h"
 
 namespace {
 

@@ -383,7 +383,8 @@ void CNamedObjectRegistry::ApplyParams(CNamedObjectRecord& record, const TNamedO
                     record.toggleChildName = std::string(CStringUtil::Trim(content.Text2));
                     record.toggleChildState = IsTrueText(content.Text3);
                 }
-                if (IsUsable(content.Text4)) record.hiddenChildName = std::string(CStringUtil::Trim(content.Text4));
+                if (IsUsable(content.Text4))
+                    record.hiddenChildName = std::string(CStringUtil::Trim(content.Text4));
             }
             break;
         case 7:

@@ -5,15 +5,17 @@
 #include <memory>
 #include <sstream>
 
-#include "engine/objects/Errors.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "engine/lib/TextEncoding.h"
+#include "engine/objects/Errors.h"
 #include "services/CStringUtil.h"
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 constexpr char32_t kReplacement = 0xFFFD;
 

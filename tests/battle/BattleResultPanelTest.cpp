@@ -177,7 +177,9 @@ TEST_F(BattleResultPanelTest, TheLevelSectionCountsGainedLevelsAndStopsAtTheTop)
         EXPECT_EQ(Text(parts.stats[7]), std::to_string(c.level));
         EXPECT_EQ(Text(parts.stats[5]), c.shownLevel);
         EXPECT_EQ(Text(parts.stats[6]), c.shownLevel);
-        if (c.bar >= 0.0f) { EXPECT_FLOAT_EQ(parts.statsBar->sliderValue(), c.bar); }
+        if (c.bar >= 0.0f) {
+            EXPECT_FLOAT_EQ(parts.statsBar->sliderValue(), c.bar);
+        }
     }
 }
 

@@ -211,7 +211,9 @@ TEST_F(BattleResultSectionsTest, ALostBattleCompletesTheFirstDialogLessonsCondit
         CPacketReader reader(message);
         EXPECT_TRUE(battle->ParseResult(reader));
         EXPECT_EQ(guide->IsActive(), outcome != 1);
-        if (outcome != 1) { EXPECT_EQ(guide->GetMode(), 4); }
+        if (outcome != 1) {
+            EXPECT_EQ(guide->GetMode(), 4);
+        }
     }
 }
 

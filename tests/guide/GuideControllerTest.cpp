@@ -314,7 +314,9 @@ TEST_F(GuideControllerTest, TheThirdLessonWalksTheItemWindowsWaitsAndEndsWithThe
             window->OnGuidedUse(s.by);
         ASSERT_EQ(guide->GetStep(), static_cast<std::int32_t>(i + 1));
         EXPECT_EQ(AppGlobals::inputGateOn, s.gateOn);
-        if (s.waitArmed) { EXPECT_TRUE(window->IsGuideWaitArmed(s.waitArmed)); }
+        if (s.waitArmed) {
+            EXPECT_TRUE(window->IsGuideWaitArmed(s.waitArmed));
+        }
         EXPECT_EQ(window->GetSelectedItem(), s.selected);
         EXPECT_EQ(window->GetCellOption(), s.cellOption);
     }

@@ -82,7 +82,5 @@ class GuideFixture : public PlayerFixture {
     std::shared_ptr<engine::InputSource> input = std::make_shared<engine::InputSource>();
 
   private:
-    void MakeCamera() {
-        MakeUiCameraObject()->AddComponent<CUICamera>();
-    }
+    void MakeCamera() { MakeUiCameraObject()->AddComponent<CUICamera>(); }
 };

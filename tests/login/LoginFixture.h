@@ -83,9 +83,7 @@ protected:
         server.SetResponder([this](std::string_view payload) { return script->Answer(payload); });
     }
 
-    void MakeCamera() {
-        MakeUiCameraObject()->AddComponent<CUICamera>();
-    }
+    void MakeCamera() { MakeUiCameraObject()->AddComponent<CUICamera>(); }
 
     // The login form, with the texts typed into its fields.
     CPanelController* LoginForm(std::string_view account, std::string_view credential) {

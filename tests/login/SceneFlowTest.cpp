@@ -193,9 +193,13 @@ TEST_F(SceneFlowTest, RefusalReasonsShowTheirTextAndReturnToTheLoginForm) {
         const std::string message = LoginServerScript::RefusalMessage(c.reason);
         CPacketReader reader(message);
         flow->OnLoginRefused(reader);
-        if (c.tip) { EXPECT_TRUE(TipShown(c.tip)); }
+        if (c.tip) {
+            EXPECT_TRUE(TipShown(c.tip));
+        }
         EXPECT_EQ(boxes.size(), c.messageBox ? 1u : 0u);
-        if (c.messageBox && !boxes.empty()) { EXPECT_EQ(boxes[0], "T500039"); }
+        if (c.messageBox && !boxes.empty()) {
+            EXPECT_EQ(boxes[0], "T500039");
+        }
         EXPECT_EQ(panel->GetPanelType(), CPanelController::kViewLogin);
         EXPECT_EQ(flow->GetState(), CSceneFlow::Ready);
         AppGlobals::SetMessageBoxHandler(nullptr);

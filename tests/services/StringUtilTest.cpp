@@ -66,7 +66,12 @@ TEST(StringUtil, TrimDropsBlanksAtBothEndsOnly) {
         const char* text;
         const char* trimmed;
     } cases[] = {
-        {"  door_1\t\r\n", "door_1"}, {"a b", "a b"}, {" \f\v ", ""}, {"", ""}, {"\n x \n", "x"}, {"名字 ", "名字"},
+        {"  door_1\t\r\n", "door_1"},
+        {"a b", "a b"},
+        {" \f\v ", ""},
+        {"", ""},
+        {"\n x \n", "x"},
+        {"名字 ", "名字"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
