@@ -45,7 +45,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/io/WWW.h"
 #include "engine/objects/World.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "data/CTableReader.h"
 #include "BenchContent.h"
 

@@ -32,7 +32,7 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 #include "net/CNetConnection.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "login/CSceneFlow.h"
 #include "net/CNetProtocol.h"

@@ -4,7 +4,7 @@
 
 #include "core/AppGlobals.h"
 #include "events/CEventManager.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"

@@ -1,6 +1,11 @@
-// Route calls of the module 2 login-phase replies, handled by the scene flow.
+// Route calls of the module 2 login-phase replies, handled by the scene
+// flow; and the scene flow's part of the dispatcher's server notices and of
+// the server's first answer.
 
+#include "core/AppGlobals.h"
+#include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
+#include "net/CNetDispatcher.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 
@@ -52,5 +57,26 @@ constexpr TRouteBinding kBindings[] = {
 };
 
 [[maybe_unused]] const bool kBound = CNetRouteTable::Bind(kBindings);
+
+// Server notices 7 and 8 end the scene flow's server wait.
+ERouteResult EndServerWait(TRouteInput&, std::int32_t) {
+    if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator())
+        if (CSceneFlow* flow = CSceneFlow::Get()) wait->EndServerWait(flow);
+    return kHandled;
+}
+
+// The key board is the server's first answer: the login phase may begin.
+ERouteResult MarkAnswered(TRouteInput&, std::int32_t) {
+    if (CSceneFlow* flow = CSceneFlow::Get()) flow->MarkAnswered();
+    return kHandled;
+}
+
+constexpr int kFlowRow = CNetDispatcher::kSceneFlowRow;
+
+[[maybe_unused]] const bool kFollowUps[] = {
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 7, "server wait ended", &EndServerWait}),
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 8, "server wait ended", &EndServerWait}),
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kBoardRoute, 0, "server answered", &MarkAnswered}),
+};
 
 }  // namespace

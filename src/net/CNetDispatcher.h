@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "net/CNetRouteTable.h"
 
 class CNetConnection;
 class CPacketReader;
@@ -22,4 +25,35 @@ public:
     static std::int32_t NoticeTextId(std::uint8_t code);
     // A server notice or result shown to the player.
     static void ShowServerText(std::int32_t textId);
+
+    // The routes the dispatcher decodes itself, by their rows' names.
+    static constexpr std::string_view kNoticeRoute = "CNetDispatcher.OnServerNotice";
+    static constexpr std::string_view kResultRoute = "CNetDispatcher.OnResult";
+    static constexpr std::string_view kSwitchesRoute = "CNetDispatcher.OnSwitches";
+    static constexpr std::string_view kBoardRoute = "CMainController.OnModule2Cmd52";
+
+    // What such a route does beyond its own part, one row per receiver: a
+    // server notice's or a result's follow-up by its code, the taker of one
+    // of the three switches by its place (1 to 3), and what the server's
+    // first answer (the key board, code 0) starts. The receivers' folders add
+    // their rows, so the dispatcher includes none of them. The rows of one
+    // route and code run in number order; the first answer other than
+    // Handled is the route's.
+    struct TFollowUpRow {
+        int number;
+        std::string_view route;
+        std::int32_t code;
+        std::string_view name;
+        // `value`: the code, or the switch's byte.
+        ERouteResult (*run)(TRouteInput& input, std::int32_t value);
+    };
+    // The dispatcher's own rows, then the player record's, then the scene flow's.
+    static constexpr int kDispatcherRow = 0;
+    static constexpr int kPlayerRecordRow = 10;
+    static constexpr int kSceneFlowRow = 20;
+    // Adds a row; returns true so that a namespace-scope constant can add it
+    // from a static initialiser.
+    static bool AddFollowUpRow(const TFollowUpRow& row);
+    static ERouteResult RunFollowUps(std::string_view route, std::int32_t code, TRouteInput& input,
+                                     std::int32_t value);
 };

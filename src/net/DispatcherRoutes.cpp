@@ -1,24 +1,21 @@
 // Route calls the dispatcher decodes itself: server notices (module 4),
 // results (module 5), the heartbeat answer, the three switches of module 46,
-// and the server text and key board of module 2 command 52.
+// and the server text and key board of module 2 command 52; and the table of
+// their follow-ups, which the receivers fill.
 
 #include <array>
 #include <string>
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "core/COrderedRows.h"
 #include "data/CTextManager.h"
 #include "engine/objects/Errors.h"
-#include "feedback/CWaitIndicator.h"
-#include "login/CSceneFlow.h"
 #include "net/CNetBoard.h"
 #include "net/CNetConnection.h"
 #include "net/CNetDispatcher.h"
-#include "net/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
-#include "player/CPlayerInfo.h"
-#include "player/CProgressController.h"
 
 namespace {
 
@@ -28,58 +25,48 @@ constexpr ERouteResult kNotInBuild = ERouteResult::NotInBuild;
 constexpr std::int32_t kExternalHookText = 500041;
 constexpr int kMessageBoxConfirmOnly = 1;
 
-CPlayerInfo& RequireSession() {
-    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
-    if (!handlers) throw engine::NullReferenceError("no network message handlers");
-    return handlers->GetLocalSession();
+COrderedRows<CNetDispatcher::TFollowUpRow>& FollowUpTable() {
+    static COrderedRows<CNetDispatcher::TFollowUpRow> table;
+    return table;
 }
 
+// Codes 7 and 8 set the player record's notice flag (7) and end the scene
+// flow's server wait, as rows beside those receivers. The other extra
+// actions of codes 6 to 14 join with their receivers.
+// joins: CSceneFlow
+// joins: CModule43Window
 ERouteResult ServerNotice(TRouteInput& input) {
     const std::uint8_t code = input.reader.ReadByte();
     const std::int32_t textId = CNetDispatcher::NoticeTextId(code);
     if (textId == 0) return kHandled;
     CNetDispatcher::ShowServerText(textId);
-    if (code == 7) RequireSession().SetNoticeFlag(1);
-    // Codes 7 and 8 end the scene flow's server wait.
-    if (code == 7 || code == 8)
-        if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator())
-            if (CMainController* mc = AppGlobals::GetMainController())
-                if (CSceneFlow* flow = mc->GetSceneFlow()) wait->EndServerWait(flow);
-    // The other extra actions of codes 6 to 14 join with their receivers.
-    // joins: CSceneFlow
-    // joins: CModule43Window
+    CNetDispatcher::RunFollowUps(CNetDispatcher::kNoticeRoute, code, input, code);
     return kHandled;
 }
 
 // Results (module 5) by the signed 32-bit code at position 1: a text shown,
-// then an action.
-struct TResultRow {
+// then the code's follow-ups.
+struct TResultText {
     std::int32_t code;
-    std::int32_t textId;  // 0: none
-    ERouteResult (*then)(TRouteInput& input);
+    std::int32_t textId;
 };
 
-ERouteResult ShowReadTextId(TRouteInput& input) {
+ERouteResult ShowReadTextId(TRouteInput& input, std::int32_t) {
     if (input.reader.ReadByte() == 0) CNetDispatcher::ShowServerText(input.reader.ReadInt32());
     return kHandled;
 }
 
-ERouteResult SetBattlePending(TRouteInput&) {
-    RequireSession().SetBattleFlag(1);
-    return kHandled;
-}
-
-ERouteResult OpenServerUrl(TRouteInput& input) {
+ERouteResult OpenServerUrl(TRouteInput& input, std::int32_t) {
     input.reader.ReadByte();
     std::string url = input.reader.ReadLongText();
     if (CMainController* mc = AppGlobals::GetMainController()) mc->OpenURLLater(std::move(url));
     return kHandled;
 }
 
-ERouteResult NotBuilt(TRouteInput&) { return kNotInBuild; }
+ERouteResult NotBuilt(TRouteInput&, std::int32_t) { return kNotInBuild; }
 
 // Confirming the box runs the application's external hook.
-ERouteResult ShowExternalHookBox(TRouteInput& input) {
+ERouteResult ShowExternalHookBox(TRouteInput& input, std::int32_t) {
     AppGlobals::ShowMessageBox(input.connection.gameObject(), CTextManager::GetText(kExternalHookText), [] {
         if (CMainController* mc = AppGlobals::GetMainController()) mc->CallExternalHook();
     }, kMessageBoxConfirmOnly);
@@ -87,34 +74,22 @@ ERouteResult ShowExternalHookBox(TRouteInput& input) {
 }
 
 // The follow-ups of codes 2, 3, 15 and 17 act on receivers that are only
-// there at times; until they are built they are absent.
+// there at times; until they are built they are absent. Code 16 marks the
+// player record's pending battle (beside the record).
 // joins: CDragListScreen
 // joins: CModule19Controller
 // joins: CSceneFlow
-constexpr TResultRow kResults[] = {
-    {2, 100141, nullptr},
-    {3, 100142, nullptr},
-    {6, 0, &ShowReadTextId},
-    {13, 100143, nullptr},
-    {14, 100210, nullptr},
-    {15, 100214, nullptr},
-    {16, 0, &SetBattlePending},
-    {17, 500034, nullptr},
-    {18, 2300002, nullptr},
-    {19, 0, &OpenServerUrl},
-    {20, 0, &NotBuilt},  // joins: CGroupWindow
-    {22, 0, &ShowExternalHookBox},
+constexpr TResultText kResultTexts[] = {
+    {2, 100141},  {3, 100142},  {13, 100143},    {14, 100210},
+    {15, 100214}, {17, 500034}, {18, 2300002},
 };
 
 ERouteResult Result(TRouteInput& input) {
     input.reader.SetPosition(1);
     const std::int32_t code = input.reader.ReadInt32();
-    for (const TResultRow& row : kResults) {
-        if (row.code != code) continue;
-        if (row.textId != 0) CNetDispatcher::ShowServerText(row.textId);
-        return row.then ? row.then(input) : kHandled;
-    }
-    return kHandled;
+    for (const TResultText& row : kResultTexts)
+        if (row.code == code) CNetDispatcher::ShowServerText(row.textId);
+    return CNetDispatcher::RunFollowUps(CNetDispatcher::kResultRoute, code, input, code);
 }
 
 ERouteResult HeartbeatAnswer(TRouteInput& input) {
@@ -122,42 +97,66 @@ ERouteResult HeartbeatAnswer(TRouteInput& input) {
     return kHandled;
 }
 
+// The second byte is the progress feature's switch (beside it); the others
+// go to the hub's module 19 window and module 46 panel as they are built, so
+// the route still names itself unbuilt.
+// joins: CModule19Window
+// joins: CModule46Panel
 ERouteResult Switches(TRouteInput& input) {
     input.reader.SetPosition(1);
-    input.reader.ReadByte();
-    const std::uint8_t progress = input.reader.ReadByte();
-    input.reader.ReadByte();
-    // The second byte is the progress feature's switch (no hub, no switch to
-    // set); the others go to the hub's module 19 window and module 46 panel
-    // as they are built, so the route still names itself unbuilt.
-    // joins: CModule19Window
-    // joins: CModule46Panel
-    if (CProgressController* controller = CProgressController::Find()) controller->SetEnabled(progress == 1);
+    std::array<std::uint8_t, 3> switches{};
+    for (std::uint8_t& value : switches) value = input.reader.ReadByte();
+    for (std::size_t place = 0; place < switches.size(); ++place)
+        CNetDispatcher::RunFollowUps(CNetDispatcher::kSwitchesRoute, static_cast<std::int32_t>(place + 1), input,
+                                     switches[place]);
     return kNotInBuild;
 }
 
+// The server text ahead of the board goes to the main controller's
+// server-text step; the board is read either way. The board is the server's
+// first answer: its follow-ups (the scene flow's login phase) run after it.
 ERouteResult ServerTextAndBoard(TRouteInput& input) {
-    // The server text ahead of the board goes to the main controller's
-    // server-text step; the board is read either way.
     const std::uint8_t length = input.reader.ReadByte();
     const std::string_view text = input.reader.ReadRaw(length);
     if (CMainController* mc = AppGlobals::GetMainController()) mc->ApplyServerText(text);
     CNetBoard* board = input.connection.GetBoard();
     if (!board) throw engine::NullReferenceError("no key board");
     board->ReadKeyBoard(input.reader);
-    // The board is the server's first answer: the login phase may begin.
-    if (CSceneFlow* flow = CSceneFlow::Get()) flow->MarkAnswered();
+    CNetDispatcher::RunFollowUps(CNetDispatcher::kBoardRoute, 0, input, 0);
     return kHandled;
 }
 
 constexpr TRouteBinding kBindings[] = {
-    {"CNetDispatcher.OnServerNotice", &ServerNotice},
-    {"CNetDispatcher.OnResult", &Result},
+    {CNetDispatcher::kNoticeRoute, &ServerNotice},
+    {CNetDispatcher::kResultRoute, &Result},
     {"CNetConnection.OnHeartbeatAnswer", &HeartbeatAnswer},
-    {"CNetDispatcher.OnSwitches", &Switches},
-    {"CMainController.OnModule2Cmd52", &ServerTextAndBoard},
+    {CNetDispatcher::kSwitchesRoute, &Switches},
+    {CNetDispatcher::kBoardRoute, &ServerTextAndBoard},
 };
 
 [[maybe_unused]] const bool kBound = CNetRouteTable::Bind(kBindings);
 
+constexpr int kOwn = CNetDispatcher::kDispatcherRow;
+constexpr std::string_view kResults = CNetDispatcher::kResultRoute;
+
+[[maybe_unused]] const bool kRows[] = {
+    CNetDispatcher::AddFollowUpRow({kOwn, kResults, 6, "server text by id", &ShowReadTextId}),
+    CNetDispatcher::AddFollowUpRow({kOwn, kResults, 19, "open the server's address", &OpenServerUrl}),
+    CNetDispatcher::AddFollowUpRow({kOwn, kResults, 20, "group window", &NotBuilt}),  // joins: CGroupWindow
+    CNetDispatcher::AddFollowUpRow({kOwn, kResults, 22, "external hook question", &ShowExternalHookBox}),
+};
+
 }  // namespace
+
+bool CNetDispatcher::AddFollowUpRow(const TFollowUpRow& row) { return FollowUpTable().Add(row); }
+
+ERouteResult CNetDispatcher::RunFollowUps(std::string_view route, std::int32_t code, TRouteInput& input,
+                                          std::int32_t value) {
+    ERouteResult answer = kHandled;
+    for (const TFollowUpRow& row : FollowUpTable().Rows()) {
+        if (row.code != code || row.route != route) continue;
+        const ERouteResult result = row.run(input, value);
+        if (answer == kHandled) answer = result;
+    }
+    return answer;
+}

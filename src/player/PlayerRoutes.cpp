@@ -6,7 +6,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/Errors.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"

@@ -1,6 +1,7 @@
 // The player data's steps of the main controller's numbered start-up: the
-// bag, the item icon list with its download route, the item information
-// view, the group lists, and the idle monitor's wait for the player
+// login-side message handlers that own the player records, the bag, the
+// item icon list with its download route, the item information view, the
+// group lists, and the idle monitor's wait for the player
 // information (channel 0), the item mark lists (channel 1) and the bag's
 // full list (channel 2) before main play.
 
@@ -11,6 +12,7 @@
 #include "player/CGroupListHandler.h"
 #include "player/CInventory.h"
 #include "player/CItemIconList.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CSlotInfoView.h"
 
 namespace {
@@ -22,6 +24,10 @@ constexpr int kRequiredChannelsStep = CMainController::kIdleMonitorStep + 1;
 constexpr int kItemIconListStep = 21;
 constexpr int kSlotInfoViewStep = 28;
 constexpr int kGroupListHandlerStep = 29;
+
+void AddNetMsgHandlers(CMainController& mc) {
+    if (!mc.GetComponent<CNetMsgHandlers>()) mc.gameObject()->AddComponent<CNetMsgHandlers>();
+}
 
 void AddInventory(CMainController& mc) {
     if (!mc.GetComponent<CInventory>()) mc.gameObject()->AddComponent<CInventory>();
@@ -63,6 +69,8 @@ void RequireChannels(CMainController& mc) {
 }
 
 [[maybe_unused]] const bool kSteps[] = {
+    CMainController::AddStartupStep(
+        {CMainController::kNetMsgHandlersStep, "login-side message handlers", &AddNetMsgHandlers}),
     CMainController::AddStartupStep({kInventoryStep, "inventory", &AddInventory}),
     CMainController::AddStartupStep({kItemIconListStep, "item icon list", &AddItemIconList}),
     CMainController::AddStartupStep({kSlotInfoViewStep, "item information view", &AddSlotInfoView}),

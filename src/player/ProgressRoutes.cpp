@@ -1,5 +1,7 @@
-// Route calls the progress controller receives: module 45.
+// Route calls the progress controller receives: module 45, and the second
+// switch of module 46 (its on switch; no hub, no switch to set).
 
+#include "net/CNetDispatcher.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CProgressController.h"
@@ -18,5 +20,13 @@ constexpr TRouteBinding kBindings[] = {
 };
 
 [[maybe_unused]] const bool kBound = CNetRouteTable::Bind(kBindings);
+
+ERouteResult ProgressSwitch(TRouteInput&, std::int32_t value) {
+    if (CProgressController* controller = CProgressController::Find()) controller->SetEnabled(value == 1);
+    return ERouteResult::Handled;
+}
+
+[[maybe_unused]] const bool kFollowUp = CNetDispatcher::AddFollowUpRow(
+    {CNetDispatcher::kPlayerRecordRow, CNetDispatcher::kSwitchesRoute, 2, "progress switch", &ProgressSwitch});
 
 }  // namespace

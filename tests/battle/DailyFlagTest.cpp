@@ -11,7 +11,7 @@
 #include "data/DesignTablesFixture.h"
 #include "engine/lib/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
 

@@ -11,7 +11,7 @@
 #include "login/CSceneFlow.h"
 #include "engine/objects/Transform.h"
 #include "net/CNetConnection.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
 #include "screens/chat/CDragListScreen.h"

@@ -9,7 +9,7 @@
 #include "DataFixture.h"
 #include "core/AppGlobals.h"
 #include "data/CTableRegistry.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 
 class DesignTablesFixture : public DataFixture {
 protected:

@@ -11,7 +11,7 @@
 #include "events/CEventRunner.h"
 #include "events/CEventToken.h"
 #include "events/CMessageHandlerTable.h"
-#include "net/CEventTokenButton.h"
+#include "events/CEventTokenButton.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UIPanel.h"
 #include "ui/CPanelRegistry.h"

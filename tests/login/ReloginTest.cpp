@@ -7,7 +7,7 @@
 #include "LoginFixture.h"
 #include "core/CIdleMonitor.h"
 #include "core/PlayerInfoFixture.h"
-#include "net/CDisconnectHandler.h"
+#include "login/CDisconnectHandler.h"
 #include "scenes/CScreenEffects.h"
 #include "ui/CWindowHost.h"
 

@@ -16,7 +16,7 @@
 #include "data/CTextTable.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "support/ScriptedGameServer.h"
 

@@ -13,7 +13,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "features/module24/CModule24Controller.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/main/CMainWindow.h"

@@ -17,7 +17,7 @@
 #include "features/module24/CModule24Controller.h"
 #include "features/module40/CModule40Controller.h"
 #include "guide/CGuideController.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"

@@ -4,7 +4,7 @@
 
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
 

@@ -5,7 +5,7 @@
 #include "core/CIdleMonitor.h"
 #include "core/PlayerInfoFixture.h"
 #include "feedback/CWaitIndicator.h"
-#include "net/CDisconnectHandler.h"
+#include "login/CDisconnectHandler.h"
 #include "net/NetFixture.h"
 #include "scenes/CScreenEffects.h"
 #include "ui/CTextPopup.h"

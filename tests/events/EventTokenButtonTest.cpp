@@ -2,7 +2,7 @@
 
 #include "../core/CoreFixture.h"
 #include "engine/objects/GameObject.h"
-#include "net/CEventTokenButton.h"
+#include "events/CEventTokenButton.h"
 #include "toolkit/UISprite.h"
 
 namespace {

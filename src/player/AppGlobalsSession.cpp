@@ -3,7 +3,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 
 CPlayerInfo* AppGlobals::GetSession() {
     CNetMsgHandlers* handlers = GetNetMsgHandlers();

@@ -1,4 +1,4 @@
-#include "net/CEventTokenButton.h"
+#include "events/CEventTokenButton.h"
 
 #include "engine/objects/GameObject.h"
 #include "events/CEventManager.h"

@@ -1,4 +1,4 @@
-#include "net/CDisconnectHandler.h"
+#include "login/CDisconnectHandler.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "net/CNetMsgHandlers.h"
+#include "player/CNetMsgHandlers.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,6 @@
 // Route calls of the local player's own values: the message handler
-// component of the main controller's object receives them.
+// component of the main controller's object receives them; and the local
+// record's part of the dispatcher's server notices and results.
 
 #include <fmt/format.h>
 
@@ -9,7 +10,9 @@
 #include "core/CIdleMonitor.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
-#include "net/CNetMsgHandlers.h"
+#include "engine/objects/Errors.h"
+#include "player/CNetMsgHandlers.h"
+#include "net/CNetDispatcher.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
@@ -83,5 +86,28 @@ constexpr TRouteBinding kBindings[] = {
 };
 
 [[maybe_unused]] const bool kBound = CNetRouteTable::Bind(kBindings);
+
+CPlayerInfo& RequireSession() {
+    CNetMsgHandlers* handlers = CNetMsgHandlers::Find();
+    if (!handlers) throw engine::NullReferenceError("no network message handlers");
+    return handlers->GetLocalSession();
+}
+
+ERouteResult SetNoticeFlag(TRouteInput&, std::int32_t) {
+    RequireSession().SetNoticeFlag(1);
+    return kHandled;
+}
+
+ERouteResult SetBattlePending(TRouteInput&, std::int32_t) {
+    RequireSession().SetBattleFlag(1);
+    return kHandled;
+}
+
+constexpr int kRecordRow = CNetDispatcher::kPlayerRecordRow;
+
+[[maybe_unused]] const bool kFollowUps[] = {
+    CNetDispatcher::AddFollowUpRow({kRecordRow, CNetDispatcher::kNoticeRoute, 7, "notice flag", &SetNoticeFlag}),
+    CNetDispatcher::AddFollowUpRow({kRecordRow, CNetDispatcher::kResultRoute, 16, "pending battle", &SetBattlePending}),
+};
 
 }  // namespace
