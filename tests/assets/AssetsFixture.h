@@ -33,7 +33,13 @@ protected:
                 confirmBox = std::move(confirm);
             });
     }
-    ~AssetsFixture() override { engine::Caching::SetCacheRoot({}); }
+    ~AssetsFixture() override {
+        // The world's transfers go before the server stops: a connection
+        // opened but never written would hold the stop for the server's whole
+        // keep-alive wait.
+        world.reset();
+        engine::Caching::SetCacheRoot({});
+    }
 
     std::string Base() const { return server.Url("/"); }
     static std::string Path(std::string_view name) { return "/linux/" + std::string(name); }
