@@ -1,12 +1,15 @@
 // The battle-side stores' steps of the main controller's start-up and of the
 // return to the start (the daily flag and the module 39 id list live on the
-// main controller's object), and the hub's layout grid panel.
+// main controller's object), and the hub's layout grid panel with its part
+// of a reload of table 13.
 
 #include "battle/CDailyFlag.h"
 #include "battle/CLayoutGridPanel.h"
 #include "battle/CModule39IdList.h"
+#include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "data/tables/CDataTable13.h"
 #include "engine/objects/GameObject.h"
 
 namespace {
@@ -29,11 +32,19 @@ void AddLayoutGridPanel(CManagerHub& hub) {
         hub.SetSlot(CManagerHub::ESlot::LayoutGridPanel, panel);
 }
 
+// The panel rebuilds its layouts from the reloaded rows.
+void ReloadLayouts() {
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CLayoutGridPanel* panel = hub->GetLayoutGridPanel()) panel->ReloadLayouts();
+}
+constexpr int kLayoutReloadRow = 10;
+
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kDailyFlagStep, "daily flag", &AddOrFind<CDailyFlag>}),
     CMainController::AddStartupStep({kModule39IdListStep, "module 39 id list", &AddOrFind<CModule39IdList>}),
     CMainController::AddResetStep({CMainController::kResetDailyFlag, "daily flag", &ResetDailyFlag}),
     CManagerHub::AddCreationRow({CManagerHub::kLayoutGridPanelRow, "layout grid panel", &AddLayoutGridPanel}),
+    CDataTable13::ReloadRows().Add({kLayoutReloadRow, "layout grid panel", &ReloadLayouts}),
 };
 
 }  // namespace

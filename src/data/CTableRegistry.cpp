@@ -9,7 +9,6 @@
 #include "core/CScreenLogger.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/tables/CItemTable.h"
-#include "events/CEventManager.h"
 #include "data/CRawTextTable.h"
 #include "data/CTableLoader.h"
 #include "data/CTableSource.h"
@@ -167,12 +166,13 @@ void CTableRegistry::SetLoadFlag(int mode, std::string_view name, bool value) {
 }
 
 void CTableRegistry::FinishLoading() {
-    // The event engine re-reads its two event tables from the raw text tables.
-    if (CEventManager* events = AppGlobals::GetUIManager()) {
-        events->LoadEventTable();
-        events->LoadBindingTable();
-    }
+    FinishRows().RunAll();
     tablesLoaded_ = true;
+}
+
+CCallRows<void()>& CTableRegistry::FinishRows() {
+    static CCallRows<void()> rows;
+    return rows;
 }
 
 std::optional<std::string> CTableRegistry::FetchTableText(std::string_view name) {

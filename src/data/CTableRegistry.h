@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/MonoBehaviour.h"
 
@@ -104,7 +105,10 @@ public:
     // of that name (an empty name does nothing). Then the table bundle is
     // refreshed when mode is 1 or a loader matched.
     void SetLoadFlag(int mode, std::string_view name, bool value);
+    // The finish rows (the event engine re-reads its two event tables from
+    // the raw text tables), then the tables count as loaded.
     void FinishLoading();
+    static CCallRows<void()>& FinishRows();
     // The text for a table name: the bundle text store first, then the raw
     // text tables; none when no source holds it; the empty text after a
     // logged failure.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 class CItemTable;
 class CPacketReader;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/objects/MonoBehaviour.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 class CItemRow;
 

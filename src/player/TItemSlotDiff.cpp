@@ -1,6 +1,6 @@
 #include "player/TItemSlotDiff.h"
 
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 TItemSlotDiff TItemSlotDiff::Compute(const TItemSlot& a, const TItemSlot& b) {
     TItemSlotDiff d;

@@ -6,7 +6,7 @@
 
 #include "data/CTableRegistry.h"
 #include "engine/objects/Errors.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/objects/MonoBehaviour.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 class COneDownloadRec;
 class CScreenMarker;

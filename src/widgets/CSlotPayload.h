@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/objects/MonoBehaviour.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 class CSlotPayload : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CSlotPayload, engine::MonoBehaviour)

@@ -12,7 +12,7 @@
 #include "core/CallbackChain.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/MonoBehaviour.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 class CAreaClamp;
 class CImageButton;

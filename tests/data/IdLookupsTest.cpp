@@ -28,7 +28,7 @@
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 namespace {
 

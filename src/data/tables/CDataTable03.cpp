@@ -4,14 +4,13 @@
 
 #include <algorithm>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CCommaList.h"
 #include "data/CDesignTableReader.h"
+#include "data/CSessionReads.h"
+#include "data/TItemSlot.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
-#include "player/CPlayerInfo.h"
-#include "player/TItemSlot.h"
 
 ENGINE_REGISTER(CDataTable03, ENGINE_METHOD(Clear), ENGINE_METHOD(ResetIndex));
 
@@ -64,9 +63,8 @@ void CDataTable03Row::MatchSlotItem(const TItemSlot& slot, std::int32_t& value) 
         return;
     }
     if (MatchList(items, data_.itemsD, slotRow->Data(), kMissingItemTextD)) {
-        CPlayerInfo* player = AppGlobals::GetSession();
-        if (!player) throw engine::NullReferenceError("table 3 slot match: no local player record");
-        value = static_cast<std::int32_t>(player->GetStat4()) + 1;
+        const CPlayerInfo& player = CSessionReads::Require("table 3 slot match");
+        value = static_cast<std::int32_t>(CSessionReads::Readers().stat4(player)) + 1;
     }
 }
 

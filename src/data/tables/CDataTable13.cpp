@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/CLayoutGridPanel.h"
-#include "core/AppGlobals.h"
-#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
 #include "data/CTextManager.h"
@@ -69,6 +66,10 @@ bool CDataTable13::Load() {
 
 void CDataTable13::Reload() {
     Load();
-    if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CLayoutGridPanel* panel = hub->GetLayoutGridPanel()) panel->ReloadLayouts();
+    ReloadRows().RunAll();
+}
+
+CCallRows<void()>& CDataTable13::ReloadRows() {
+    static CCallRows<void()> rows;
+    return rows;
 }

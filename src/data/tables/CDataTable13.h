@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/CCallRows.h"
 #include "data/CTableLoader.h"
 
 // The text's rows map onto this record directly: one cell of a layout of
@@ -45,8 +46,10 @@ public:
     const TRowsByKey* GetRowsByKey() const noexcept { return rowsByKey_ ? &*rowsByKey_ : nullptr; }
     void EnsureRowsByKey();
     void ClearRows();
-    // Loads again, then has the layout grid panel rebuild its layouts.
+    // Loads again, then runs the reload rows (the layout grid panel
+    // rebuilds its layouts).
     void Reload();
+    static CCallRows<void()>& ReloadRows();
 
 protected:
     void Awake() override;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CCommaList.h"
 #include "data/CDesignTableReader.h"
+#include "data/CSessionReads.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
-#include "player/CPlayerInfo.h"
 #include "services/CGameFormula.h"
 
 ENGINE_REGISTER(CDataTable29, ENGINE_METHOD(ResetIndex), ENGINE_METHOD(RequestReload));
@@ -123,9 +122,8 @@ bool CDataTable29::IsAllowed(std::int32_t id, std::int32_t a) {
 bool CDataTable29::IsWithinLimit(std::int32_t id, std::uint16_t a) {
     const TDataTable29Row& row = GetRowOrDefault(id).Data();
     if (row.limit == 0) return true;
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("table 29 limit: no local player record");
-    const std::uint32_t v = player->GetValueAt(row.limitSource);
+    const CPlayerInfo& player = CSessionReads::Require("table 29 limit");
+    const std::uint32_t v = CSessionReads::Readers().valueAt(player, row.limitSource);
     const std::uint32_t s = (a + v) & 0xFFFFu;
     const std::uint32_t c = s >= 256 ? 255 : s;
     return c <= row.limit;

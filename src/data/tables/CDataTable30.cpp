@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
+#include "data/CSessionReads.h"
 #include "engine/objects/Errors.h"
-#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CDataTable30, ENGINE_METHOD(ResetIndex));
 
@@ -83,8 +82,8 @@ bool CDataTable30::IsWithinLimit(std::int32_t id, std::int32_t v) const {
     if (!row) return false;
     const std::int32_t limit = row->Data().limit;
     if (limit == 0) return true;
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("table 30 limit check: no local player record");
-    const auto sum = static_cast<std::uint16_t>(static_cast<std::int64_t>(v) + player->GetValueAt(row->Data().stateSlot));
+    const CPlayerInfo& player = CSessionReads::Require("table 30 limit check");
+    const std::uint8_t held = CSessionReads::Readers().valueAt(player, row->Data().stateSlot);
+    const auto sum = static_cast<std::uint16_t>(static_cast<std::int64_t>(v) + held);
     return limit >= std::min<std::int32_t>(255, sum);
 }

@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
-#include "player/CModule28Data.h"
-#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CDataTable31, ENGINE_METHOD(ResetRows));
 
@@ -39,10 +36,12 @@ void CDataTable31::FillRows(std::vector<TDataTable31Row>& records, int count) {
             throw engine::ArgumentError(fmt::format("table 31 id {} is already present", r.id));
         if (r.linkedItemId != 0) linkMap_.try_emplace(r.linkedItemId, r.id);
     }
-    // The local player's module 28 data sorts its kind lists from the rows.
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("table 31: no local player record");
-    player->GetModule28Data().BuildKindLists(*this);
+    FilledRows().RunAll(*this);
+}
+
+CCallRows<void(const CDataTable31&)>& CDataTable31::FilledRows() {
+    static CCallRows<void(const CDataTable31&)> rows;
+    return rows;
 }
 
 const CDataTable31Row* CDataTable31::GetRow(std::uint16_t id) const {

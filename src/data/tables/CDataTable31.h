@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "data/TIndexedTable.h"
 
 struct TDataTable31Row {
@@ -57,6 +58,9 @@ public:
     // three lists emptied, then ids 1 to 900 whose linked item's mode is 1, 2
     // or 3 appended to the first, second or third list.
     void FillModeLists(TModeLists& lists) const;
+    // What a fill of the rows rebuilds beyond the table (the local player's
+    // module 28 kind lists), added by the owners' folders.
+    static CCallRows<void(const CDataTable31& table)>& FilledRows();
 
 protected:
     void Awake() override;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CCommaList.h"
 #include "data/CDesignTableReader.h"
+#include "data/CSessionReads.h"
 #include "engine/objects/Errors.h"
-#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CDataTable37, ENGINE_METHOD(ResetIndex));
 
@@ -55,8 +54,7 @@ const CDataTable37Row& CDataTable37::GetRowOrDefault(std::int32_t id) const {
 bool CDataTable37::IsWithinLimit(std::int32_t id, std::int32_t extra) const {
     const TDataTable37Data& row = GetRowOrDefault(id).Data();
     if (row.limit == 0) return true;
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("table 37 limit: no local player record");
-    const auto total = static_cast<std::uint16_t>(extra + player->GetKindCount(row.kind));
+    const CPlayerInfo& player = CSessionReads::Require("table 37 limit");
+    const auto total = static_cast<std::uint16_t>(extra + CSessionReads::Readers().kindCount(player, row.kind));
     return row.limit >= std::min<std::uint16_t>(total, 255);
 }

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
+#include "data/CSessionReads.h"
 #include "engine/objects/Errors.h"
-#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CDataTable40, ENGINE_METHOD(Clear));
 
@@ -52,9 +51,8 @@ std::uint16_t CDataTable40::MakeKey(const TDataTable40Row& row) noexcept {
 bool CDataTable40::IsReachedByPlayer(const TDataTable40Row& row) {
     CDataTable40* table = CTableRegistry::GetTable40();
     if (!table) throw engine::NullReferenceError("table 40 is missing");
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("table 40: no local player record");
-    return player->GetProgressPoint() >= MakeKey(row);
+    const CPlayerInfo& player = CSessionReads::Require("table 40");
+    return CSessionReads::Readers().progressPoint(player) >= MakeKey(row);
 }
 
 // The maps hold row numbers 1 to the row count, which is 16-bit.

@@ -1,10 +1,9 @@
 #include "data/tables/CLevelLimitTable.h"
 
-#include "core/AppGlobals.h"
+#include "data/CSessionReads.h"
 #include "data/CTableRegistry.h"
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
-#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CLevelLimitTable, ENGINE_METHOD(Reset), ENGINE_METHOD(Clear));
 
@@ -33,10 +32,10 @@ const CLevelLimitEntry* CLevelLimitTable::Find(std::uint16_t id) const {
 
 bool CLevelLimitTable::IsBelowLimit(std::uint16_t id) const {
     if (id == 0) return false;
-    CPlayerInfo* player = AppGlobals::GetSession();
-    if (!player) throw engine::NullReferenceError("level limits: no local player record");
-    const std::int32_t mode = player->GetModeValue();
+    const CPlayerInfo& player = CSessionReads::Require("level limits");
+    const CSessionReads::TReaders& reads = CSessionReads::Readers();
+    const std::int32_t mode = reads.modeValue(player);
     if (mode != kLimitedModeA && mode != kLimitedModeB) return false;
     const CLevelLimitEntry* entry = Find(id);
-    return entry && player->GetLevel() < entry->GetLimit();
+    return entry && reads.level(player) < entry->GetLimit();
 }

@@ -11,7 +11,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "features/module17/CModule17Controller.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/items/CItemRevealWindow.h"
 

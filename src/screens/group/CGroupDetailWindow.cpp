@@ -16,7 +16,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module3/CModule3Cmd103Window.h"

@@ -11,7 +11,7 @@
 #include "engine/objects/GameObject.h"
 
 #include "player/CItemMarkLists.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 #include "ui/CWindowBase.h"
 
 class CSlotListWindow : public CWindowBase {

@@ -13,7 +13,7 @@
 #include "engine/platform/Input.h"
 #include "player/CItemIconList.h"
 #include "player/CSlotInfoView.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 #include "scenes/CScreenEffects.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"

@@ -10,7 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "features/module17/CModule17Presenter.h"
 #include "player/CItemIconList.h"
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"

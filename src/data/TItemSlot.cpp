@@ -1,4 +1,4 @@
-#include "player/TItemSlot.h"
+#include "data/TItemSlot.h"
 
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemRow.h"
