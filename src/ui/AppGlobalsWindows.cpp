@@ -14,7 +14,6 @@
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "events/CEventManager.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIAnchor.h"
@@ -234,6 +233,6 @@ void AppGlobals::ShowObject(engine::GameObject* go, bool active) {
     UITools::SetActive(go, true);
     // The event manager registers the window and binds its panel objects.
     CUiRegistries::RegisterPanel(go);
-    if (CEventManager* manager = GetUIManager()) manager->RegisterPanelObjects(go);
+    CUiRegistries::RegisterPanelObjects(go);
     go->SetActive(active);
 }

@@ -4,7 +4,6 @@
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "screens/shop/CModule27DetailWindow.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UILabel.h"
 #include "ui/CImageButton.h"
@@ -145,9 +144,12 @@ void CConfirmDialog::Report(bool confirm) {
     const bool byMessage = answers_.byMessage;
     answers_.Report(confirm);
     if (byMessage || confirm) return;
-    // A cancel lets the goods detail window buy again, whoever asked.
-    if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow()) detail->GetPurchaseLock()->Reset();
+    CancelRows().RunAll();
+}
+
+CCallRows<void()>& CConfirmDialog::CancelRows() {
+    static CCallRows<void()> rows;
+    return rows;
 }
 
 void CConfirmDialog::OnOk() {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/objects/MessageArg.h"
+#include "core/CCallRows.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "ui/TQuestionAnswers.h"
 
@@ -61,6 +62,9 @@ public:
     bool IsShown() const;
     void SetDepth(float z);
     void AddDepth(float delta);
+    // What a cancel answered other than by message releases, whoever asked
+    // (the goods detail window may buy again), added by the owners' folders.
+    static CCallRows<void()>& CancelRows();
 
     engine::GameObject* GetRoot() const { return root_.get(); }
     UILabel* GetTextLabel() const { return textLabel_.get(); }

@@ -17,7 +17,6 @@
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UISprite.h"
-#include "widgets/CUiBinding.h"
 
 ENGINE_RESET_SLOTS("image button switches", CImageButton::alphaTestSwitch)
 
@@ -237,8 +236,12 @@ bool CImageButton::TransparentTexel(engine::Camera* camera) {
 void CImageButton::Awake() {
     if (!targetSprite) targetSprite = GetComponent<UISprite>();
     ownButton_ = GetComponent<CImageButton>();
-    // Every image button is an event trigger through its binding.
-    if (!GetComponent<CUiBinding>()) gameObject()->AddComponent<CUiBinding>();
+    WakeRows().RunAll(*this);
+}
+
+CCallRows<void(CImageButton&)>& CImageButton::WakeRows() {
+    static CCallRows<void(CImageButton&)> rows;
+    return rows;
 }
 
 void CImageButton::OnEnable() { UpdateStateSprite(); }

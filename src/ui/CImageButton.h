@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "engine/objects/MonoBehaviour.h"
-#include "widgets/CUiEventSource.h"
+#include "ui/CUiEventSource.h"
 
 class UISprite;
 namespace engine {
@@ -113,6 +114,10 @@ public:
     void RebuildFrames();
     void ShowFrame(std::int32_t index);
     void AdvanceFrame();
+
+    // What every image button gets at wake-up beyond itself (its UI binding,
+    // through which it is an event trigger), added by the owners' folders.
+    static CCallRows<void(CImageButton& button)>& WakeRows();
 
     // Notifications of the UI camera.
     void OnHover(bool over);

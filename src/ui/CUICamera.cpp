@@ -1,11 +1,9 @@
 #include "ui/CUICamera.h"
 
 #include "core/AppGlobals.h"
-#include "core/CManagerHub.h"
-#include "engine/platform/Application.h"
 #include "engine/objects/ResetRegistry.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "guide/CGuideController.h"
 #include "ui/CImageButton.h"
 #include "ui/CUiRegistries.h"
 
@@ -56,9 +54,10 @@ bool CUICamera::ForceRelease(const MouseOrTouch& touch) {
 
 bool CUICamera::GateAllows(engine::GameObject* hovered) {
     if (!AppGlobals::inputGateOn) return true;
-    // Without the hub or its guide controller there is nobody to ask.
-    CManagerHub* hub = AppGlobals::GetHub();
-    CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
-    if (!guide) return true;
-    return guide->IsAllowed(hovered);
+    return GateRows().AllAllow(hovered);
+}
+
+CCallRows<bool(engine::GameObject*)>& CUICamera::GateRows() {
+    static CCallRows<bool(engine::GameObject*)> rows;
+    return rows;
 }

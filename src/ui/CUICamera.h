@@ -7,6 +7,7 @@
 // screen is processed as released. At wake-up it takes the phone platforms'
 // input: touches only.
 
+#include "core/CCallRows.h"
 #include "toolkit/UICamera.h"
 
 class CUICamera : public UICamera {
@@ -21,10 +22,12 @@ public:
     // The camera of the first live dispatcher; null when there is none.
     static engine::Camera* GetFirstCamera();
     // Whether the input gate lets a press on `hovered` through: while the
-    // guide has armed it, only an object of the hub's guide controller's
-    // allowed list (itself, not its children); without hub or guide
-    // controller every press passes.
+    // guide has armed it, only what every gate row allows (the hub's guide
+    // controller: an object of its allowed list, itself, not its children;
+    // without hub or guide controller every press passes).
     static bool GateAllows(engine::GameObject* hovered);
+    // The askers of the armed input gate, added by their folders.
+    static CCallRows<bool(engine::GameObject* hovered)>& GateRows();
 
 protected:
     void Awake() override;

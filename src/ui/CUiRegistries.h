@@ -20,6 +20,21 @@ public:
     // Removed from an object's name to make its registration key.
     static constexpr std::string_view kKeySuffix = "(Clone)";
 
+    // The event manager's side, set by its folder (the window framework does
+    // not include it). Each answers none, or false, while there is no event
+    // manager; then the process's own registries serve.
+    struct TManagerCalls {
+        CPanelRegistry* (*panelRegistry)() = nullptr;
+        CSpriteAnimRegistry* (*spriteAnimRegistry)() = nullptr;
+        bool (*registerWindow)(engine::GameObject* go) = nullptr;
+        bool (*registerSpriteAnimation)(CSpriteFrameAnim* anim) = nullptr;
+        // The UI manager binds the named children of a shown window or a
+        // started panel to their binding rows.
+        void (*registerPanelObjects)(engine::GameObject* go) = nullptr;
+    };
+    // Returns true so that a namespace-scope constant can set them.
+    static bool SetManagerCalls(const TManagerCalls& calls);
+
     static CPanelRegistry& GetPanelRegistry();
     static CSpriteAnimRegistry& GetSpriteAnimRegistry();
 
@@ -28,6 +43,7 @@ public:
     // the registry in the panel's depth-registry slot.
     static void RegisterPanel(engine::GameObject* go);
     static void RegisterSpriteAnimation(CSpriteFrameAnim* anim);
+    static void RegisterPanelObjects(engine::GameObject* go);
 
     // The panel start's game part and its error report; installed once.
     static void InstallPanelHooks();

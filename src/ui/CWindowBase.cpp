@@ -5,7 +5,6 @@
 #include "ui/CWindowHost.h"
 #include "ui/CWindowRegistry.h"
 #include "toolkit/UIPanel.h"
-#include "widgets/CAssetRequestList.h"
 
 ENGINE_REGISTER(CWindowBase, ENGINE_METHOD(Show), ENGINE_METHOD(Close), ENGINE_METHOD(RequestOpen),
                 ENGINE_METHOD(RequestClose), ENGINE_METHOD(BindEvents));
@@ -77,10 +76,14 @@ void CWindowBase::Close() {
         engine::GameObject* root = root_.get();
         if (root && root->activeSelf()) root->SetActive(false);
         if (!GetDestroyOnClose()) return;
-        if (root)
-            if (CAssetRequestList* requests = CAssetRequestList::Find()) requests->RemoveByName(root->name());
+        if (root) ReleaseRows().RunAll(*root);
         ReleaseRoot();
     });
+}
+
+CCallRows<void(engine::GameObject&)>& CWindowBase::ReleaseRows() {
+    static CCallRows<void(engine::GameObject&)> rows;
+    return rows;
 }
 
 void CWindowBase::ReleaseRoot() {

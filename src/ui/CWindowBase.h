@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 
+#include "core/CCallRows.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CWindowBase : public engine::MonoBehaviour {
@@ -46,8 +47,11 @@ public:
     virtual void Init();
     // Activates the root when it is there and inactive.
     virtual void Show();
-    // Deactivates the root and, with destroy-on-close, releases it.
+    // Deactivates the root and, with destroy-on-close, runs the release
+    // rows on it (the asset requests made under its name are dropped), then
+    // releases it.
     virtual void Close();
+    static CCallRows<void(engine::GameObject& root)>& ReleaseRows();
     // Opens the window through the registry when it has no root, else Show.
     virtual void RequestOpen();
     // Runs Close.

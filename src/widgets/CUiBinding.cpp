@@ -21,7 +21,7 @@
 #include "toolkit/UISprite.h"
 #include "toolkit/UIWidget.h"
 #include "ui/CImageButton.h"
-#include "widgets/CUiEventSource.h"
+#include "ui/CUiEventSource.h"
 
 ENGINE_REGISTER(CUiBinding);
 ENGINE_RESET_SLOTS("UI binding guide target", CUiBinding::GuideRestricted,

@@ -18,6 +18,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
+#include "player/CModule28Data.h"
 #include "player/CPlayerInfo.h"
 
 namespace {
@@ -91,6 +92,8 @@ TEST_F(PlayerLimitsTest, Table31LinksModesAndFailedReload) {
     EXPECT_EQ(lists[0], (std::vector<std::uint16_t>{5, 900}));
     EXPECT_TRUE(lists[1].empty());
     EXPECT_TRUE(lists[2].empty());
+    // The fill sorted the local player's module 28 kind lists the same way.
+    EXPECT_EQ(Player()->GetModule28Data().GetKind1List(), lists[0]);
 
     // A reload that finds no text keeps every lookup of the last load.
     t = Load<CDataTable31>(31, "", &ok);
