@@ -4,12 +4,16 @@
 
 #include <algorithm>
 
+#include "assets/CBundleTextStore.h"
 #include "assets/CDownloadQueue.h"
 #include "assets/CVersionList.h"
+#include "assets/CVersionListLoader.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CClientConfig.h"
 #include "core/CScreenLogger.h"
+#include "data/CBundleTextBase.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextAssetStore.h"
 #include "engine/io/Caching.h"
@@ -26,6 +30,18 @@ bool Contains(const std::vector<std::string>& list, std::string_view name) {
 }  // namespace
 
 CDownloadManager::CDownloadManager() { pendingNames_.reserve(8); }
+
+std::uint64_t CDownloadManager::BodyLimitFor(std::int32_t kind, std::int32_t param) {
+    const CClientConfig::TDownloadLimits& limits = AppGlobals::GetConfig().downloads;
+    if (kind == CBundleTextBase::kKindBundleText) {
+        if (param == CVersionListLoader::kParamVersionList) return limits.versionListBytes;
+        if (param == CBundleTextStore::kParamTableBundle) return limits.tablesBytes;
+        if (param == CTextAssetStore::kParamSettings) return limits.settingTextsBytes;
+    }
+    if (kind == CBundleTextBase::kKindRemoteText && param == CBundleTextBase::kParamTextLines)
+        return limits.textLinesBytes;
+    return limits.bundleBytes;
+}
 CDownloadManager::~CDownloadManager() = default;
 
 CDownloadManager* CDownloadManager::Get() {
@@ -100,6 +116,7 @@ bool CDownloadManager::RequestBundle(std::string_view name, std::int32_t kind, b
             Log(fmt::format("download {}", name));
             request = std::make_shared<engine::WWW>(std::move(address));
         }
+        request->SetMaxBytes(BodyLimitFor(kind, param));
     } catch (const std::exception& e) {
         Log(fmt::format("download {} cannot start: {}", name, e.what()));
         return false;
@@ -260,6 +277,7 @@ bool CDownloadManager::RetryDownload(COneDownloadRec& record) {
         what = "retry " + address;
         request = std::make_shared<engine::WWW>(address);
     }
+    request->SetMaxBytes(BodyLimitFor(p.kind, p.param));
     record.Restart(std::move(request));
     Log(fmt::format("{}, attempt {}", what, record.GetAttempts()));
     return true;

@@ -53,6 +53,10 @@ public:
     std::string GetBaseAddress() const;
     std::string BuildAddress(std::string_view name, bool nameIsUrl, bool addSuffix) const;
     void ReadBaseAddresses();
+    // The largest body a download of this kind and param may take (the
+    // configuration's download limits): the version list, the table bundle,
+    // the setting texts, the text lines, or any other bundle.
+    static std::uint64_t BodyLimitFor(std::int32_t kind, std::int32_t param);
 
     void SetMaxActive(std::uint16_t count);
     std::uint16_t GetMaxActive() const noexcept { return maxActive_; }

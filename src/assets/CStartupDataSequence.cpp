@@ -126,6 +126,7 @@ engine::Routine CStartupDataSequence::FetchServerText() {
     engine::Ref<CStartupDataSequence> self(this);
     auto request = std::make_shared<engine::WWW>(AppGlobals::GetConfig().bundleBaseAddress +
                                                  std::string(kServerTextFile));
+    request->SetMaxBytes(AppGlobals::GetConfig().downloads.serverTextBytes);
     co_await *request;
     if (request->error().empty()) {
         if (CMainController* mc = AppGlobals::GetMainController()) mc->ApplyServerText(request->text());

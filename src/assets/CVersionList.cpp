@@ -41,6 +41,7 @@ CVersionList::CVersionList() : baseDate_(ParseBaseDate(kBaseDate)), entries_(std
 void CVersionList::Reset() {
     if (!entries_) entries_.emplace();
     else entries_->clear();
+    indexOf_.clear();
 }
 
 void CVersionList::Release() {
@@ -51,9 +52,8 @@ void CVersionList::Release() {
 
 int CVersionList::IndexOf(std::string_view name) const {
     if (!entries_ || name.empty()) return -1;
-    for (std::size_t i = 0; i < entries_->size(); ++i)
-        if ((*entries_)[i].GetName() == name) return static_cast<int>(i);
-    return -1;
+    const auto it = indexOf_.find(name);
+    return it == indexOf_.end() ? -1 : static_cast<int>(it->second);
 }
 
 const CVersionEntry* CVersionList::Find(std::string_view name) const {
@@ -67,8 +67,9 @@ std::int32_t CVersionList::GetVersion(std::string_view name) const {
 }
 
 const CVersionEntry* CVersionList::Add(std::string_view name, std::int32_t version) {
-    if (name.empty() || IndexOf(name) >= 0) return nullptr;
+    if (name.empty()) return nullptr;
     if (!entries_) entries_.emplace();
+    if (!indexOf_.try_emplace(std::string(name), entries_->size()).second) return nullptr;
     return &entries_->emplace_back(std::string(name), version);
 }
 

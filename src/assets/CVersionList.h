@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,13 @@ public:
     const std::vector<CVersionEntry>* GetEntries() const { return entries_ ? &*entries_ : nullptr; }
 
 private:
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+
     double baseDate_ = 0.0;  // OLE automation date
     std::optional<std::vector<CVersionEntry>> entries_;
+    // Each listed name's index in entries_, so a look-up does not walk the list.
+    std::unordered_map<std::string, std::size_t, TNameHash, std::equal_to<>> indexOf_;
 };

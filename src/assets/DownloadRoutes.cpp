@@ -72,8 +72,15 @@ CTableRegistry* Registry() { return CTableRegistry::Get(); }
 
 bool VersionListDone(const TDownloadResult& r) {
     CVersionListLoader* loader = CVersionListLoader::Get();
+    if (!loader) return false;
     std::shared_ptr<engine::TextAsset> text = MainText(r);
-    if (!loader || !text) return false;
+    if (!text) {
+        // A bundle without its text would leave the start-up waiting for
+        // good: it has failed, and the retry is offered.
+        CScreenLogger::LogWarning(fmt::format("version list bundle {} holds no text", r.name));
+        loader->OnBundleFailed();
+        return true;
+    }
     loader->OnBundleLoaded(*text);
     return true;
 }
@@ -198,7 +205,14 @@ bool TextLinesDone(const TDownloadResult& r) {
     CTableRegistry* registry = Registry();
     CTextLineTable* lines = registry ? registry->GetTextLineTable() : nullptr;
     if (!lines || !r.record || !r.record->GetRequest()) return false;
-    lines->ParseLines(r.record->GetRequest()->text(), CTextLineTable::ETarget::Downloaded);
+    const std::string& text = r.record->GetRequest()->text();
+    if (text.empty()) {
+        // An empty list gives no server and no loaded step: it has failed.
+        CScreenLogger::LogWarning(fmt::format("text lines {} arrived empty", r.name));
+        lines->FailAndReset();
+        return true;
+    }
+    lines->ParseLines(text, CTextLineTable::ETarget::Downloaded);
     return true;
 }
 

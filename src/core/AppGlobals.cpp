@@ -13,6 +13,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Caching.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WWW.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/objects/Time.h"
 
@@ -92,7 +93,11 @@ void AppGlobals::SampleGameClock() noexcept { gameClock_ = engine::Time::realtim
 CNameRegistry& AppGlobals::GetNameRegistry() { return NameRegistry(); }
 
 const CClientConfig& AppGlobals::GetConfig() { return Config(); }
-void AppGlobals::SetConfig(const CClientConfig& config) { Config() = config; }
+void AppGlobals::SetConfig(const CClientConfig& config) {
+    Config() = config;
+    // Every web request started from now on keeps to the stall rule.
+    engine::WWW::SetStallLimit(config.downloads.stallSeconds, config.downloads.stallMinBytes);
+}
 
 void AppGlobals::SetShowIds(bool on) noexcept {
     if (DebugFlag) ShowIdsFlag = on ? 1 : 0;

@@ -32,6 +32,37 @@ void ReadString(const json::object& o, std::string_view key, std::string& out, s
     }
 }
 
+void ReadSeconds(const json::object& o, std::string_view key, double& out, std::string_view path) {
+    if (const json::value* v = o.if_contains(key)) {
+        if (!v->is_number() || !(v->to_number<double>() > 0.0) || !std::isfinite(v->to_number<double>()))
+            Bad(fmt::format("{}{}", path, key), "a number of seconds above 0");
+        out = v->to_number<double>();
+    }
+}
+
+void ReadCount(const json::object& o, std::string_view key, std::uint64_t& out, std::string_view path) {
+    if (const json::value* v = o.if_contains(key)) {
+        if (v->is_uint64() && v->get_uint64() > 0) out = v->get_uint64();
+        else if (v->is_int64() && v->get_int64() > 0) out = static_cast<std::uint64_t>(v->get_int64());
+        else Bad(fmt::format("{}{}", path, key), "a whole number above 0");
+    }
+}
+
+void ReadDownloadLimits(const json::object& o, CClientConfig::TDownloadLimits& limits) {
+    const json::value* v = o.if_contains("downloads");
+    if (!v) return;
+    if (!v->is_object()) Bad("downloads", "an object");
+    const json::object& d = v->get_object();
+    ReadCount(d, "serverTextBytes", limits.serverTextBytes, "downloads.");
+    ReadCount(d, "versionListBytes", limits.versionListBytes, "downloads.");
+    ReadCount(d, "textLinesBytes", limits.textLinesBytes, "downloads.");
+    ReadCount(d, "settingTextsBytes", limits.settingTextsBytes, "downloads.");
+    ReadCount(d, "tablesBytes", limits.tablesBytes, "downloads.");
+    ReadCount(d, "bundleBytes", limits.bundleBytes, "downloads.");
+    ReadCount(d, "stallMinBytes", limits.stallMinBytes, "downloads.");
+    ReadSeconds(d, "stallSeconds", limits.stallSeconds, "downloads.");
+}
+
 }  // namespace
 
 CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
@@ -72,11 +103,8 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadBool(o, "debug", config.debug, "");
     ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
     ReadString(o, "developerHost", config.developerHost, "");
-    if (const json::value* v = o.if_contains("connectTimeoutSeconds")) {
-        if (!v->is_number() || !(v->to_number<double>() > 0.0) || !std::isfinite(v->to_number<double>()))
-            Bad("connectTimeoutSeconds", "a number of seconds above 0");
-        config.connectTimeoutSeconds = v->to_number<double>();
-    }
+    ReadSeconds(o, "connectTimeoutSeconds", config.connectTimeoutSeconds, "");
+    ReadDownloadLimits(o, config.downloads);
 
     if (const json::value* v = o.if_contains("log")) {
         if (!v->is_object()) Bad("log", "an object");
@@ -130,8 +158,11 @@ std::string CClientConfig::Describe() const {
     return fmt::format(
         "configuration: bundles '{}', data '{}', debug {}, on-screen log {}, log network {} downloads {} "
         "scene flow {} tables {} resources {} sound {} guide {}, developer servers [{}], developer host '{}', "
-        "connect time-out {} s, secrets [{}]",
+        "connect time-out {} s, download limits (server text {}, version list {}, text lines {}, setting "
+        "texts {}, tables {}, bundles {} bytes; stall below {} bytes in {} s), secrets [{}]",
         bundleBaseAddress, dataFolder.string(), debug, loggerDisplay, log.network, log.downloads,
         log.sceneFlow, log.tables, log.resources, log.sound, log.guide, servers, developerHost,
-        connectTimeoutSeconds, names);
+        connectTimeoutSeconds, downloads.serverTextBytes, downloads.versionListBytes, downloads.textLinesBytes,
+        downloads.settingTextsBytes, downloads.tablesBytes, downloads.bundleBytes, downloads.stallMinBytes,
+        downloads.stallSeconds, names);
 }

@@ -25,6 +25,20 @@ public:
         std::string resourceFilter;  // empty: every resource line
     };
 
+    // What one download may take: the largest body of each kind (a response
+    // announcing or passing it fails at once), and the stall rule (a transfer
+    // that moves fewer than stallMinBytes in any stallSeconds fails).
+    struct TDownloadLimits {
+        std::uint64_t serverTextBytes = 1u << 20;
+        std::uint64_t versionListBytes = 64u << 20;
+        std::uint64_t textLinesBytes = 16u << 20;
+        std::uint64_t settingTextsBytes = 16u << 20;
+        std::uint64_t tablesBytes = 256u << 20;
+        std::uint64_t bundleBytes = 512u << 20;
+        double stallSeconds = 15.0;
+        std::uint64_t stallMinBytes = 1024;
+    };
+
     std::string bundleBaseAddress;
     // Saved preferences and the bundle cache; relative paths in the file are
     // taken from the file's own folder.
@@ -40,6 +54,7 @@ public:
     std::filesystem::path credentialFile;
     // How long one connect attempt to the game server may take, in seconds.
     double connectTimeoutSeconds = 5.0;
+    TDownloadLimits downloads;
     // A configuration is small; a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 

@@ -30,7 +30,7 @@ bool CBundleTextBase::SubmitRequest(std::string_view name, std::int32_t kind, bo
 
 bool CBundleTextBase::RequestBundle() {
     if (!PrepareRequest()) return false;
-    if (!SubmitRequest(bundleName_, kKindRemoteText, false, 1, false)) return false;
+    if (!SubmitRequest(bundleName_, kKindRemoteText, false, kParamTextLines, false)) return false;
     BeginWait();
     return true;
 }

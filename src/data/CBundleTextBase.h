@@ -16,6 +16,8 @@ public:
     // The request kinds and params the download handlers route by.
     static constexpr std::int32_t kKindBundleText = 3;
     static constexpr std::int32_t kKindRemoteText = 9;
+    // The param of a remote text file's request (the text lines).
+    static constexpr std::int32_t kParamTextLines = 1;
 
     const std::string& GetBundleName() const noexcept { return bundleName_; }
     void SetBundleName(std::string_view name) { bundleName_ = name; }

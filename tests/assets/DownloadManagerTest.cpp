@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "AssetsFixture.h"
 #include "assets/CStartupDataSequence.h"
 #include "assets/CVersionList.h"
@@ -115,6 +119,21 @@ TEST_F(DownloadManagerTest, AStalledServerLeavesTheRequestPendingWithoutStalling
     EXPECT_LE(manager->GetProgress(), 1.0f);
 }
 
+// Any other bundle is held to the bundle limit: above it the download fails
+// (after its one restart) instead of growing for as long as the server sends.
+TEST_F(DownloadManagerTest, ABundleAboveTheBundleLimitFails) {
+    CClientConfig config = AppGlobals::GetConfig();
+    config.downloads.bundleBytes = 64;
+    AppGlobals::SetConfig(config);
+    WriteBundle("large", {{"a", std::string(256, 'x')}});
+    ASSERT_TRUE(AppGlobals::RequestBundle("large", 5, true, 30, false));
+    ASSERT_TRUE(FramesUntil([&] { return !failed.empty() && manager->GetWorkCount() == 0; }));
+    EXPECT_EQ(failed, std::vector<std::string>{"large"});
+    EXPECT_EQ(server.RequestCount(BundlePath("large")), 2);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(CDownloadManager::BodyLimitFor(5, 30), 64u);
+}
+
 TEST_F(DownloadManagerTest, AddressesAreBuiltUnderTheBaseWithThePlatformFolderAndSuffix) {
     struct TCase {
         const char* base;
@@ -174,6 +193,33 @@ TEST(VersionListText, EachLineGivesANameAndVersionOrNothing) {
     EXPECT_EQ(list.GetVersion("a"), 1);
     EXPECT_EQ(list.GetVersion("b"), 2);
     EXPECT_EQ(list.GetVersion("A"), 0);
+}
+
+// A full list (60000 lines, the most read) is read in one pass: each line's
+// name is looked up, not searched for along the list (which took one frame
+// of 12 seconds). Order and the first line of a name are kept, and the lines
+// past the limit are not read.
+TEST(VersionListText, AFullListIsReadInOnePassKeepingOrderAndTheFirstLineOfAName) {
+    std::string text;
+    for (int i = 0; i < CVersionList::kMaxLines - 1; ++i) text += fmt::format("bundle_{}={}\n", i, i + 1);
+    text += "bundle_7=999\nafter_the_limit=1\n";
+    CVersionList list;
+    const auto start = std::chrono::steady_clock::now();
+    list.Load(text);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2.0);
+    const auto* entries = list.GetEntries();
+    ASSERT_EQ(entries->size(), static_cast<std::size_t>(CVersionList::kMaxLines - 1));
+    for (std::size_t i : {std::size_t{0}, std::size_t{7}, entries->size() - 1}) {
+        EXPECT_EQ((*entries)[i].GetName(), fmt::format("bundle_{}", i));
+        EXPECT_EQ(list.IndexOf(fmt::format("bundle_{}", i)), static_cast<int>(i));
+    }
+    EXPECT_EQ(list.GetVersion("bundle_7"), 8);
+    EXPECT_EQ(list.GetVersion("after_the_limit"), 0);
+    // A reset forgets the names with the entries.
+    list.Load("bundle_7=3\n");
+    EXPECT_EQ(list.GetVersion("bundle_7"), 3);
+    EXPECT_EQ(list.GetVersion("bundle_8"), 0);
 }
 
 }  // namespace

@@ -54,6 +54,15 @@ protected:
         if (flow) flow->AddReadyFlag(CSceneFlow::kSplashDone | CSceneFlow::kStartDialogDone);
         return flow && (flow->GetReadyFlags() & bits) == bits;
     }
+
+    // The start-up stops at `step` with the retry offer shown, never waiting for good.
+    void ExpectRetryOfferAt(CMainController* mc, CStartupDataSequence::EStep step) {
+        CStartupDataSequence* sequence = mc->GetStartupDataSequence();
+        ASSERT_TRUE(FramesUntil([&] { return !shown.empty(); }));
+        EXPECT_EQ(sequence->GetStep(), step);
+        EXPECT_EQ(sequence->GetStepState(), CStartupDataSequence::kMessageShown);
+        EXPECT_NE(shown.front().find("could not be downloaded"), std::string::npos) << shown.front();
+    }
 };
 
 TEST_F(StartupDataTest, TheSequenceFetchesEachFileInTurnThenThePreloaderFillsTheCache) {
@@ -156,5 +165,56 @@ TEST_F(StartupDataTest, AReloadOrderFetchesTheTableBundleOnceTheNewListShowsItOu
     Frames(20);
     EXPECT_EQ(server.RequestCount(BundlePath("tables")), after);
 }
+
+// Text lines that arrive empty (a 200 with no body) and a version-list bundle
+// without its text give their owner nothing to load: each goes the failure
+// path, and the retry is offered.
+TEST_F(StartupDataTest, EmptyTextLinesOfferTheRetry) {
+    WriteFile(Path("text_lines"), "");
+    CMainController* mc = MakeMainController();
+    ExpectRetryOfferAt(mc, CStartupDataSequence::kTextLines);
+    EXPECT_TRUE(HasLine("warning: text lines text_lines arrived empty"));
+}
+
+TEST_F(StartupDataTest, AVersionListBundleWithoutItsTextOffersTheRetry) {
+    WriteBundle("versions", {});
+    CMainController* mc = MakeMainController();
+    ExpectRetryOfferAt(mc, CStartupDataSequence::kVersionList);
+    EXPECT_TRUE(HasLine("warning: version list bundle versions holds no text"));
+}
+
+// Each start-up download kind has its own body limit: above it the download
+// fails at once and the step offers the retry (the server text is optional:
+// without it the start-up goes on under the configured base).
+struct TLimitCase {
+    const char* what;
+    std::uint64_t CClientConfig::TDownloadLimits::*limit;
+    CStartupDataSequence::EStep retryAt;  // kServerText: no retry, the step goes on
+    friend void PrintTo(const TLimitCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class StartupLimitTest : public StartupDataTest, public ::testing::WithParamInterface<TLimitCase> {};
+
+TEST_P(StartupLimitTest, ABodyAboveItsKindsLimitFailsAndTheStepOffersTheRetry) {
+    CClientConfig config = AppGlobals::GetConfig();
+    config.downloads.*GetParam().limit = 8;  // below every file the site holds
+    AppGlobals::SetConfig(config);
+    CMainController* mc = MakeMainController();
+    if (GetParam().retryAt == CStartupDataSequence::kServerText) {
+        ASSERT_TRUE(FramesUntil([&] { return mc->GetStartupDataSequence()->GetStep() > CStartupDataSequence::kServerText; }));
+        EXPECT_EQ(mc->GetServerValue(), "");
+        return;
+    }
+    ExpectRetryOfferAt(mc, GetParam().retryAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StartupLimitTest,
+    ::testing::Values(TLimitCase{"server_text", &CClientConfig::TDownloadLimits::serverTextBytes, CStartupDataSequence::kServerText},
+                      TLimitCase{"version_list", &CClientConfig::TDownloadLimits::versionListBytes, CStartupDataSequence::kVersionList},
+                      TLimitCase{"text_lines", &CClientConfig::TDownloadLimits::textLinesBytes, CStartupDataSequence::kTextLines},
+                      TLimitCase{"setting_texts", &CClientConfig::TDownloadLimits::settingTextsBytes, CStartupDataSequence::kTextAssets},
+                      TLimitCase{"tables", &CClientConfig::TDownloadLimits::tablesBytes, CStartupDataSequence::kTables}),
+    [](const ::testing::TestParamInfo<TLimitCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

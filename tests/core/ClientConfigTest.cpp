@@ -16,6 +16,7 @@ TEST(ClientConfig, ReadsTheSettingsAndKeepsSecretsOutOfItsDescription) {
         "debug": true,
         "log": {"network": true, "tables": true, "resourceFilter": "ui_"},
         "developerServers": ["127.0.0.1:9396"],
+        "downloads": {"tablesBytes": 1000, "stallSeconds": 2.5, "stallMinBytes": 64},
         "secrets": {"developerCredential": "hunter2-very-secret", "paymentKey": ""},
         "somethingNew": 5
     })";
@@ -30,6 +31,10 @@ TEST(ClientConfig, ReadsTheSettingsAndKeepsSecretsOutOfItsDescription) {
     ASSERT_EQ(config.developerServers.size(), 1u);
     EXPECT_EQ(config.GetSecret("developerCredential"), "hunter2-very-secret");
     EXPECT_EQ(config.GetSecret("missing"), "");
+    EXPECT_EQ(config.downloads.tablesBytes, 1000u);
+    EXPECT_EQ(config.downloads.bundleBytes, CClientConfig::TDownloadLimits{}.bundleBytes);
+    EXPECT_EQ(config.downloads.stallSeconds, 2.5);
+    EXPECT_EQ(config.downloads.stallMinBytes, 64u);
 
     const std::string described = config.Describe();
     EXPECT_EQ(described.find("hunter2"), std::string::npos) << described;
@@ -50,6 +55,10 @@ TEST(ClientConfig, BadFilesNameTheBadMemberNeverASecretsValue) {
         {R"({"log": {"network": 1}})", "'log.network'"},
         {R"({"developerServers": [1]})", "'developerServers'"},
         {R"({"secrets": {"paymentKey": 12345678}})", "'secrets.paymentKey'"},
+        {R"({"downloads": {"bundleBytes": 0}})", "'downloads.bundleBytes'"},
+        {R"({"downloads": {"versionListBytes": -5}})", "'downloads.versionListBytes'"},
+        {R"({"downloads": {"stallSeconds": 0}})", "'downloads.stallSeconds'"},
+        {R"({"downloads": 3})", "'downloads'"},
     };
     for (const auto& c : cases) {
         try {

@@ -15,6 +15,9 @@
 #include "engine/objects/Errors.h"
 #include "engine/io/WWW.h"
 #include "engine/io/WWWForm.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/World.h"
+#include "support/HostilePeer.h"
 #include "support/HttpFileServer.h"
 #include "support/PumpRequests.h"
 #include "support/TempDir.h"
@@ -22,6 +25,7 @@
 namespace engine {
 namespace {
 
+using testing_support::HostilePeer;
 using testing_support::HttpFileServer;
 using testing_support::PumpUntilDone;
 
@@ -240,6 +244,94 @@ TEST_F(WWWTest, BodyThatIsNoBundleGivesNullAndAnError) {
     ASSERT_EQ(request.error(), "");
     EXPECT_EQ(request.assetBundle(), nullptr);
     EXPECT_NE(request.error().find("not an asset bundle"), std::string::npos) << request.error();
+}
+
+std::string PeerUrl(const HostilePeer& peer) { return "http://127.0.0.1:" + std::to_string(peer.Port()) + "/data"; }
+
+// A body above the request's limit fails at once, whether its length is
+// announced (4 GiB, which once grew the client to gigabytes until the
+// transfer time-out) or it passes the limit as it comes (chunked without end).
+TEST_F(WWWTest, ABodyAboveTheLimitFailsAtOnce) {
+    struct TCase {
+        const char* what;
+        std::string head;
+        std::string flood;  // sent over and over after the head
+        const char* error;
+    };
+    const TCase cases[] = {
+        {"announced", "HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n", "x",
+         "announces 4294967296 bytes, above the limit of 1048576"},
+        {"chunked without end", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "1000\r\n" + std::string(4096, 'x') + "\r\n", "passed the limit of 1048576 bytes"},
+    };
+    for (const TCase& c : cases) {
+        HostilePeer peer = HostilePeer::Floods(c.flood, c.head);
+        WWW request(PeerUrl(peer));
+        request.SetMaxBytes(1 << 20);
+        ASSERT_TRUE(PumpUntilDone(request, std::chrono::seconds(3))) << c.what;
+        EXPECT_NE(request.error().find(c.error), std::string::npos) << c.what << ": " << request.error();
+        EXPECT_LE(request.bytes().size(), std::size_t{1} << 20) << c.what;
+    }
+    // A local file is held to the limit too; one within it arrives whole.
+    WriteFile(dir.path() / "big.txt", std::string(100, 'b'));
+    WWW over("file://" + (dir.path() / "big.txt").string());
+    over.SetMaxBytes(99);
+    WWW within("file://" + (dir.path() / "big.txt").string());
+    within.SetMaxBytes(100);
+    WWW::PumpAll();
+    EXPECT_NE(over.error().find("holds 100 bytes, above the limit of 99"), std::string::npos) << over.error();
+    EXPECT_EQ(within.error(), "");
+    EXPECT_EQ(within.bytes().size(), 100u);
+}
+
+// A server that accepts and never answers, or trickles, no longer holds a
+// request for the whole transfer time-out: a window (on the world's clock)
+// that brings fewer than the minimum bytes fails it; a window that brings
+// enough starts the next one.
+TEST_F(WWWTest, ATransferThatStallsFailsOnTheWorldsClock) {
+    ManualClock clock;
+    World world(clock);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+    struct TCase {
+        const char* what;
+        std::string sent;    // then silence
+        double survives;     // seconds on the clock at which the request still runs
+        double failsBy;      // ... and by which it has failed
+    };
+    const TCase cases[] = {
+        {"accepts and never answers", "", WWW::kDefaultStallSeconds - 0.1, WWW::kDefaultStallSeconds},
+        // A byte a second: one window brings 15 bytes.
+        {"trickles", head + std::string(15, 't'), WWW::kDefaultStallSeconds - 0.1, WWW::kDefaultStallSeconds},
+        {"a window's worth, then silence", head + std::string(WWW::kDefaultStallMinBytes, 'm'),
+         2 * WWW::kDefaultStallSeconds - 0.1, 2 * WWW::kDefaultStallSeconds},
+    };
+    for (const TCase& c : cases) {
+        HostilePeer peer = HostilePeer::SendsThenHolds(c.sent);
+        const double start = clock.Now();
+        WWW request(PeerUrl(peer));
+        // The loopback connect and bytes take real time (a few milliseconds).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!peer.WaitForClient(std::chrono::milliseconds(1)) && std::chrono::steady_clock::now() < until)
+            WWW::PumpAll();
+        ASSERT_TRUE(peer.WaitForClient(std::chrono::milliseconds(0))) << c.what;
+        while (peer.BytesSent() < c.sent.size() && std::chrono::steady_clock::now() < until) WWW::PumpAll();
+        for (int i = 0; i < 20; ++i) {
+            WWW::PumpAll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // Past the first window for the third case, which is then still running.
+        for (double at = WWW::kDefaultStallSeconds; at < c.survives; at += WWW::kDefaultStallSeconds) {
+            clock.Advance(start + at - clock.Now());
+            WWW::PumpAll();
+        }
+        clock.Advance(start + c.survives - clock.Now());
+        WWW::PumpAll();
+        EXPECT_FALSE(request.isDone()) << c.what << ": " << request.error();
+        clock.Advance(start + c.failsBy - clock.Now());
+        WWW::PumpAll();
+        ASSERT_TRUE(request.isDone()) << c.what;
+        EXPECT_NE(request.error().find("stalled"), std::string::npos) << c.what << ": " << request.error();
+    }
 }
 
 }  // namespace

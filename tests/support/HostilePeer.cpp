@@ -31,14 +31,17 @@ HostilePeer HostilePeer::NeverAccepts() {
     throw std::runtime_error("HostilePeer: the listen backlog never filled");
 }
 
-HostilePeer HostilePeer::Floods(std::string bytes) {
+HostilePeer HostilePeer::Floods(std::string bytes, std::string first) {
     auto state = std::make_unique<TState>(4);
+    state->firstBytes = std::move(first);
     state->floodBytes = std::move(bytes);
-    while (state->floodBytes.size() < kChunk) state->floodBytes += state->floodBytes;
+    while (!state->floodBytes.empty() && state->floodBytes.size() < kChunk) state->floodBytes += state->floodBytes;
     TState& s = *state;
     s.thread = std::thread([&s] { Flood(s); });
     return HostilePeer(std::move(state));
 }
+
+HostilePeer HostilePeer::SendsThenHolds(std::string bytes) { return Floods({}, std::move(bytes)); }
 
 HostilePeer::HostilePeer(HostilePeer&& other) noexcept : state_(std::move(other.state_)) {}
 
@@ -65,6 +68,17 @@ void HostilePeer::Flood(TState& state) {
             state.accepted = true;
         }
         state.changed.notify_all();
+        for (std::size_t at = 0; at < state.firstBytes.size() && !state.stopping;) {
+            if (!client->Poll(kSliceMs * 1000, engine::SelectMode::Write)) continue;
+            const std::size_t n =
+                client->Send(state.firstBytes.data() + at, std::min(kChunk, state.firstBytes.size() - at));
+            state.sent += n;
+            at += n;
+        }
+        if (state.floodBytes.empty()) {
+            while (!state.stopping) std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+            return;
+        }
         std::size_t at = 0;
         while (!state.stopping) {
             // Room for at least a chunk once the socket reads writable.

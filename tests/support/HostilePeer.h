@@ -27,8 +27,11 @@ public:
 
     // A connect to Port() gets no answer at all while the peer lives.
     static HostilePeer NeverAccepts();
-    // Accepts one client and sends `bytes` over and over.
-    static HostilePeer Floods(std::string bytes);
+    // Accepts one client and sends `bytes` over and over (after `first`, once).
+    static HostilePeer Floods(std::string bytes, std::string first = {});
+    // Accepts one client, sends `bytes` once and then holds the connection
+    // open in silence while the peer lives.
+    static HostilePeer SendsThenHolds(std::string bytes);
 
     HostilePeer(HostilePeer&& other) noexcept;
     ~HostilePeer();
@@ -46,7 +49,8 @@ private:
         explicit TState(int backlog) : listener(0, backlog) {}
         engine::TcpListener listener;
         std::vector<engine::TcpSocket> fillers;  // hold the backlog full
-        std::string floodBytes;
+        std::string firstBytes;
+        std::string floodBytes;  // empty: silence after firstBytes
         std::mutex mutex;
         std::condition_variable changed;
         bool accepted = false;

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,7 +16,9 @@
 #include "engine/lib/TextCompare.h"
 #include "engine/objects/Debug.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/Clock.h"
 #include "engine/objects/ResetRegistry.h"
+#include "engine/objects/World.h"
 
 namespace engine {
 
@@ -30,10 +34,12 @@ constexpr std::size_t kBodyBytesPerPump = 256 << 10;
 
 double g_connectSeconds = WWW::kDefaultConnectSeconds;
 double g_transferSeconds = WWW::kDefaultTransferSeconds;
+double g_stallSeconds = WWW::kDefaultStallSeconds;
+std::uint64_t g_stallMinBytes = WWW::kDefaultStallMinBytes;
 
 }  // namespace
 
-ENGINE_RESET_SLOTS("web request time limits", g_connectSeconds, g_transferSeconds)
+ENGINE_RESET_SLOTS("web request time limits", g_connectSeconds, g_transferSeconds, g_stallSeconds, g_stallMinBytes)
 
 namespace {
 
@@ -102,6 +108,13 @@ bool FilePathOf(std::string_view url, std::string& path, std::string& error) {
     return true;
 }
 
+// The stall window runs on the world's clock, so a test's manual clock drives it.
+double Now() {
+    if (World* world = World::Current()) return world->clock().Now();
+    static SteadyClock steady;
+    return steady.Now();
+}
+
 struct CurlGlobal {
     CurlGlobal() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -144,6 +157,14 @@ struct WWW::Impl {
     std::string postData;
     bool post = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    std::uint64_t maxBytes = 0;   // 0: no limit
+    std::string overLimit;        // why the body was refused, once it was
+    double stallSeconds = 0.0;    // 0: no stall check
+    std::uint64_t stallMinBytes = 0;
+    double windowStart = 0.0;     // the current stall window, on Now()
+    std::uint64_t windowBytes = 0;
+    curl_off_t uploaded = 0;      // bytes sent, as last counted
 
     std::shared_ptr<std::string> body = std::make_shared<std::string>();
     Headers headers;
@@ -252,6 +273,11 @@ struct WWW::Impl {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postData.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postData.data());
         }
+        stallSeconds = g_stallSeconds;
+        stallMinBytes = g_stallMinBytes;
+        windowStart = Now();
+        windowBytes = 0;
+        uploaded = 0;
         CURLMcode added = curl_multi_add_handle(Multi(), easy);
         if (added != CURLM_OK) {
             Fail(fmt::format("Cannot start the request: {}", curl_multi_strerror(added)));
@@ -267,14 +293,22 @@ struct WWW::Impl {
             self->paused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
-        self->body->append(data, size * count);
-        self->pumpBytes += size * count;
-        return size * count;
+        const std::size_t n = size * count;
+        if (self->maxBytes != 0 && self->body->size() + n > self->maxBytes) {
+            self->overLimit = fmt::format("The response from {} passed the limit of {} bytes", self->url,
+                                          self->maxBytes);
+            return 0;  // curl ends the transfer
+        }
+        self->body->append(data, n);
+        self->pumpBytes += n;
+        self->windowBytes += n;
+        return n;
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Impl*>(user);
         std::string_view line(data, size * count);
+        self->windowBytes += line.size();
         if (engine::text::StartsWithIgnoreCase(line, "HTTP/")) {
             // A new status line (after a redirect or an interim answer)
             // starts the headers afresh.
@@ -290,15 +324,25 @@ struct WWW::Impl {
                 std::string(Trim(line.substr(colon + 1)));
         } else if (Trim(line).empty()) {
             curl_off_t length = -1;
-            if (curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-                length > 0)
-                self->body->reserve(static_cast<std::size_t>(std::min(length, kMaxReserve)));
+            if (curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK ||
+                length <= 0)
+                return size * count;
+            if (self->maxBytes != 0 && static_cast<std::uint64_t>(length) > self->maxBytes) {
+                self->overLimit = fmt::format("The response from {} announces {} bytes, above the limit of {}",
+                                              self->url, length, self->maxBytes);
+                return 0;  // curl ends the transfer
+            }
+            self->body->reserve(static_cast<std::size_t>(std::min(length, kMaxReserve)));
         }
         return size * count;
     }
 
     // A transfer that curl reports finished.
     void OnTransferDone(CURLcode result) {
+        if (!overLimit.empty()) {
+            Fail(std::move(overLimit));
+            return;
+        }
         if (result != CURLE_OK) {
             std::string detail = errorBuffer[0] ? std::string(errorBuffer) : curl_easy_strerror(result);
             Fail(fmt::format("{}: {}", curl_easy_strerror(result), detail));
@@ -317,6 +361,27 @@ struct WWW::Impl {
     }
 
     // Reads a file:// address or the cached version, on the first pump.
+    // A transfer that took fewer than stallMinBytes in the last window has
+    // stalled; true when it failed for that.
+    bool CheckStall(double now) {
+        if (stallSeconds <= 0.0 || !easy) return false;
+        curl_off_t sent = 0;
+        if (curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > uploaded) {
+            windowBytes += static_cast<std::uint64_t>(sent - uploaded);
+            uploaded = sent;
+        }
+        if (now < windowStart) windowStart = now;  // another clock took over
+        if (now - windowStart < stallSeconds) return false;
+        if (windowBytes < stallMinBytes) {
+            Fail(fmt::format("The transfer from {} stalled: {} bytes in {} s, fewer than {}", url, windowBytes,
+                             stallSeconds, stallMinBytes));
+            return true;
+        }
+        windowStart = now;
+        windowBytes = 0;
+        return false;
+    }
+
     void ReadFromDisk() {
         if (source == Source::kCache) {
             const auto file = Caching::FileFor(url, version);
@@ -347,6 +412,12 @@ struct WWW::Impl {
         std::string path;
         if (!FilePathOf(url, path, error)) {
             Finish();
+            return;
+        }
+        std::error_code sizeError;
+        if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+            maxBytes != 0 && !sizeError && size > maxBytes) {
+            Fail(fmt::format("The file {} holds {} bytes, above the limit of {}", path, size, maxBytes));
             return;
         }
         try {
@@ -514,6 +585,20 @@ void WWW::PumpAll() {
         if (impl)
             impl->OnTransferDone(message->data.result);
     }
+    // Failing a stalled transfer takes it off the list.
+    const double now = Now();
+    for (std::size_t i = 0; i < live.size();) {
+        Impl* impl = live[i];
+        if (impl->state == Impl::State::kRunning && impl->CheckStall(now)) continue;
+        ++i;
+    }
+}
+
+void WWW::SetMaxBytes(std::uint64_t bytes) noexcept { impl_->maxBytes = bytes; }
+
+void WWW::SetStallLimit(double seconds, std::uint64_t minBytes) {
+    g_stallSeconds = std::max(0.0, seconds);
+    g_stallMinBytes = minBytes;
 }
 
 void WWW::SetTimeouts(double connectSeconds, double transferSeconds) {

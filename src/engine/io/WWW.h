@@ -27,6 +27,10 @@ public:
 
     static constexpr double kDefaultConnectSeconds = 15.0;
     static constexpr double kDefaultTransferSeconds = 120.0;
+    // A transfer that receives (or sends) fewer than kDefaultStallMinBytes in
+    // any window of kDefaultStallSeconds has stalled and fails.
+    static constexpr double kDefaultStallSeconds = 15.0;
+    static constexpr std::uint64_t kDefaultStallMinBytes = 1024;
 
     // GET.
     explicit WWW(std::string url);
@@ -61,6 +65,11 @@ public:
     std::shared_ptr<AssetBundle> assetBundle();
     const std::string& url() const noexcept;
 
+    // The largest body this request takes; 0 (the default) means no limit.
+    // A response announcing a longer body, or passing the limit as it
+    // arrives, fails at once. Set it before the first pump.
+    void SetMaxBytes(std::uint64_t bytes) noexcept;
+
     // Cancels a running transfer (the request is then done, with an error)
     // and frees the response; a bundle already handed out stays usable.
     void Dispose();
@@ -69,6 +78,9 @@ public:
     static void PumpAll();
     // For requests started from now on; 0 means no limit.
     static void SetTimeouts(double connectSeconds, double transferSeconds);
+    // For requests started from now on; 0 seconds turns the stall check off.
+    // The window is measured on the current world's clock.
+    static void SetStallLimit(double seconds, std::uint64_t minBytes);
 
     static constexpr const char* kDisposedError = "The request was disposed before it finished";
 
