@@ -232,7 +232,7 @@ private:
             ::engine::detail::ClassAccess::FrameMessages<Self, ::engine::MonoBehaviour>()); \
         return info;                                                                       \
     }                                                                                      \
-    static const ::engine::detail::ClassRegistrar ENGINE_CONCAT(classRegistrar_, __LINE__)( \
+    static const ::engine::detail::ClassRegistrar ENGINE_CONCAT(classRegistrar_, __COUNTER__)( \
         Self::StaticClass())
 
 #define ENGINE_CONCAT_INNER(a, b) a##b

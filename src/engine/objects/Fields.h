@@ -222,5 +222,5 @@ struct FieldsRegistrar {
         ::engine::Fields::Register(Self::StaticClass(), fields);                           \
         return nullptr;                                                                    \
     }                                                                                      \
-    static const ::engine::detail::FieldsRegistrar ENGINE_CONCAT(fieldsRegistrar_, __LINE__)( \
+    static const ::engine::detail::FieldsRegistrar ENGINE_CONCAT(fieldsRegistrar_, __COUNTER__)( \
         &::engine::detail::ClassAccess::Create<::engine::detail::FieldTable<Self>>)
