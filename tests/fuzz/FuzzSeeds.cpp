@@ -1,7 +1,11 @@
-// Writes the starting corpora of the network fuzz targets from readable
-// fields: the messages the stand-in server sends (the key board, the
-// heartbeat answer, a player's information and a few more rows), as single
-// payloads for dispatch_fuzz and as framed wire streams for frames_fuzz.
+// Writes the starting corpora of the fuzz targets: the messages the
+// stand-in server sends (the key board, the heartbeat answer, a player's
+// information and a few more rows), as single payloads for dispatch_fuzz and
+// as framed wire streams for frames_fuzz; those and the hub's and the
+// battle's messages for hub_dispatch_fuzz; the sample bundles of content/
+// packed for bundle_fuzz; and for the targets of texts and files, the
+// sample files of content/ (each behind the selector byte its target reads)
+// and files written by the code that writes them.
 // Usage: fuzz_seeds OUTPUT_DIR  (makes OUTPUT_DIR/<target>/<seed>).
 
 #include <cstdint>
@@ -9,14 +13,29 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "FuzzSession.h"
+#include "data/CTableLoader.h"
+#include "data/CTableSource.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "login/CFileCredentialStore.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TestBattleMessages.h"
+#include "support/TestEventMessages.h"
+#include "support/TestPlayerMessages.h"
 
 namespace {
 
@@ -24,7 +43,7 @@ using C = CPacketCodec;
 using Server = testing_support::ScriptedGameServer;
 
 struct TSeed {
-    const char* name;
+    std::string name;
     std::string bytes;
 };
 
@@ -94,6 +113,136 @@ std::vector<TSeed> Streams(const std::vector<TSeed>& messages) {
     };
 }
 
+namespace fs = std::filesystem;
+namespace ts = testing_support;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Selector(std::uint8_t byte) { return std::string(1, static_cast<char>(byte)); }
+
+// The hub's and the battle's messages beside the first scene's.
+std::vector<TSeed> HubMessages(std::vector<TSeed> seeds) {
+    const auto add = [&](std::string name, std::string bytes) { seeds.push_back({std::move(name), std::move(bytes)}); };
+    const ts::TTestPlayer player;
+    add("hub_player_info", ts::PlayerInfoMessage(player));
+    add("hub_slot_list", ts::FullSlotListMessage(player.bag, true));
+    add("hub_mark_lists", ts::MarkListsMessage(player.markLists));
+    add("hub_guide_flags", ts::GuideFlagsMessage(3));
+    add("hub_group_list", ts::GroupListMessage(player.groups));
+    add("hub_group_moved", ts::GroupMovedMessage(player.groups.front(), 400));
+    add("hub_group_joined", ts::JoinedGroupMessage(player.groups.front(), 1, 2));
+    add("hub_groups_confirmed", ts::GroupsConfirmedMessage({501, 502}));
+    add("hub_group_removed", ts::GroupRemovedMessage(501));
+    const ts::TTestProgressEntry entry{.itemId = 1001, .bestChapter = 2, .nodeId = 7, .chapter = 1, .score = 3};
+    add("hub_progress_entries", ts::ProgressEntryListMessage({entry}));
+    add("hub_progress_node", ts::ProgressNodeMessage(1001, 8));
+    add("hub_progress_chapter", ts::ProgressChapterMessage(1001, 2));
+    add("hub_progress_added", ts::ProgressEntryAddedMessage(entry));
+    add("hub_unlock_list", ts::UnlockListMessage({1, 2, 3}));
+    add("hub_module31_report", ts::Module31ReportMessage(5));
+    const ts::TUnitSpec left{.slot = 1, .name = "Left", .hp = 100};
+    add("battle_start", ts::Start({left}, {ts::kRight}));
+    add("battle_round", ts::RoundHeader(1, {ts::kRight}));
+    add("battle_actions", ts::Actions({{1, 6, -30, 50}, {1, 6, -50, 0}}));
+    add("battle_result", ts::Result(1, {{1, 100}, {6, 0}}));
+    add("battle_recorded", ts::kRecorded);
+    add("battle_duel", ts::BattleFromText(ReadFile(fuzz_support::ContentDir() / "devserver" / "battles" / "duel.txt")));
+    return seeds;
+}
+
+// Every sample bundle of content/bundles, packed as the content server packs it.
+std::vector<TSeed> SampleBundles() {
+    std::vector<TSeed> seeds;
+    for (const auto& entry : fs::directory_iterator(fuzz_support::ContentDir() / "bundles")) {
+        if (!entry.is_directory()) continue;
+        engine::BundleWriter writer;
+        writer.AddFolder(entry.path());
+        const fs::path file = fuzz_support::ScratchDir() / "packed.bundle";
+        writer.WriteTo(file);
+        seeds.push_back({entry.path().filename().string(), ReadFile(file)});
+    }
+    return seeds;
+}
+
+// Each design table's sample text behind the byte of its place in the load list.
+std::vector<TSeed> DesignTables() {
+    std::vector<TSeed> seeds;
+    CTableRegistry& registry = *fuzz_support::Session(false).mainController->GetTableRegistry();
+    const fs::path folder = fuzz_support::ContentDir() / "bundles" / "tables";
+    for (int position = 1; position <= CTableRegistry::kLoaderCount; ++position) {
+        engine::Component* loader = registry.GetLoaderAt(position);
+        std::string name;
+        if (auto* table = dynamic_cast<CTableLoader*>(loader)) name = table->GetTableName();
+        else if (auto* source = dynamic_cast<CTableSource*>(loader)) name = source->GetTableName();
+        if (name.empty() || !fs::exists(folder / (name + ".txt"))) continue;
+        seeds.push_back({name, Selector(static_cast<std::uint8_t>(position - 1)) + ReadFile(folder / (name + ".txt"))});
+    }
+    return seeds;
+}
+
+// Responses as a content server gives them, with the sample bodies.
+std::vector<TSeed> HttpResponses() {
+    const std::string versions = ReadFile(fuzz_support::ContentDir() / "bundles" / "versions" / "versions.txt");
+    engine::BundleWriter writer;
+    writer.AddFolder(fuzz_support::ContentDir() / "bundles" / "ui_common");
+    const fs::path file = fuzz_support::ScratchDir() / "ui_common.bundle";
+    writer.WriteTo(file);
+    const std::string bundle = ReadFile(file);
+    const auto length = [](const std::string& body) { return "Content-Length: " + std::to_string(body.size()) + "\r\n"; };
+    std::string chunked;
+    for (std::size_t at = 0; at < versions.size(); at += 64) {
+        const std::string part = versions.substr(at, 64);
+        chunked += fmt::format("{:x}\r\n{}\r\n", part.size(), part);
+    }
+    chunked += "0\r\n\r\n";
+    return {
+        {"bundle_with_length", Selector(0) + "HTTP/1.1 200 OK\r\n" + length(bundle) + "\r\n" + bundle},
+        {"text_chunked", Selector(1) + "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked},
+        {"until_close", Selector(0) + "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + versions},
+        {"not_found", Selector(0) + "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found"},
+        {"redirect", Selector(0) + "HTTP/1.1 302 Found\r\nLocation: /other\r\nContent-Length: 0\r\n\r\n"},
+        {"continue_then_ok", Selector(2) + "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n" + length("ok") + "\r\nok"},
+        {"above_the_limit", Selector(1) + "HTTP/1.1 200 OK\r\n" + length(bundle) + "\r\n" + bundle},
+    };
+}
+
+// Files the client's own code writes: the saved preferences and the credential file.
+std::vector<TSeed> SavedFiles() {
+    const fs::path folder = fuzz_support::ScratchDir() / "saved";
+    fs::create_directories(folder);
+    engine::PlayerPrefs::Open(folder);
+    engine::PlayerPrefs::SetInt("ServerSelection", 7);
+    engine::PlayerPrefs::SetFloat("volume", 0.5f);
+    engine::PlayerPrefs::SetString("account", "tester");
+    engine::PlayerPrefs::SetString("note", std::string("line\nbreak and \0 byte", 22));
+    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::Close();
+    const std::string prefs = ReadFile(folder / engine::PlayerPrefs::kFileName);
+    {
+        CFileCredentialStore store(folder / "credentials");
+        store.Set("developerAccount", "tester");
+        store.Set("developerCredential", "secret with spaces");
+    }
+    return {
+        {"preferences", Selector(0) + prefs},
+        {"credentials", Selector(1) + ReadFile(folder / "credentials")},
+    };
+}
+
+// Sample files of content/ by seed name, each behind the selector byte when its target reads one.
+std::vector<TSeed> ContentTexts(std::initializer_list<std::pair<std::string, fs::path>> files,
+                                std::optional<std::uint8_t> selector) {
+    std::vector<TSeed> seeds;
+    for (const auto& [name, relative] : files)
+        seeds.push_back({name, (selector ? Selector(*selector) : std::string()) +
+                                   ReadFile(fuzz_support::ContentDir() / relative)});
+    return seeds;
+}
+
 void WriteAll(const std::filesystem::path& dir, const std::vector<TSeed>& seeds) {
     std::filesystem::create_directories(dir);
     for (const TSeed& seed : seeds) {
@@ -115,6 +264,27 @@ int main(int argc, char** argv) {
         const std::vector<TSeed> messages = Messages();
         WriteAll(out / "dispatch_fuzz", messages);
         WriteAll(out / "frames_fuzz", Streams(messages));
+        WriteAll(out / "hub_dispatch_fuzz", HubMessages(messages));
+        WriteAll(out / "bundle_fuzz", SampleBundles());
+        WriteAll(out / "design_tables_fuzz", DesignTables());
+        WriteAll(out / "http_fuzz", HttpResponses());
+        WriteAll(out / "saved_files_fuzz", SavedFiles());
+        WriteAll(out / "server_text_fuzz", {{"live", "{live|7|http://127.0.0.1:8080/bundles/}"},
+                                            {"developer", "{dev|1|https://127.0.0.1/b/}"},
+                                            {"refused_base", "{live|2|file:///etc/}"},
+                                            {"no_braces", "live|3|http://h/"}});
+        WriteAll(out / "version_list_fuzz", ContentTexts({{"versions", "bundles/versions/versions.txt"}}, std::nullopt));
+        WriteAll(out / "events_fuzz", ContentTexts({{"events", "bundles/tables/event_table_a.txt"}}, 0));
+        WriteAll(out / "events_fuzz", ContentTexts({{"bindings", "bundles/tables/event_table_b.txt"}}, 1));
+        WriteAll(out / "drive_fuzz", ContentTexts({{"login", "drive/login.txt"}, {"battle", "drive/battle.txt"}}, std::nullopt));
+        WriteAll(out / "settings_fuzz", ContentTexts({{"client", "client.json"}}, 0));
+        WriteAll(out / "settings_fuzz", ContentTexts({{"protocol", "protocol.json"}}, 1));
+        // The text lines behind the set byte and a saved selection (7, 0).
+        std::vector<TSeed> lines = ContentTexts({{"downloaded", "resources/texts/text_lines.txt"}}, 0);
+        for (TSeed& seed : ContentTexts({{"built_in", "resources/texts/text_lines.txt"}}, 1))
+            lines.push_back(std::move(seed));
+        for (TSeed& seed : lines) seed.bytes.insert(1, std::string("\x07\x00", 2));
+        WriteAll(out / "text_lines_fuzz", lines);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
         return 1;
