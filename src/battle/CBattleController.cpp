@@ -54,7 +54,7 @@ namespace {
 // Sum of hit points and mean of the ratios over one side's views; a side
 // without units has mean 0.
 struct TSideTotal {
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     float mean = 0.0f;
 };
 
@@ -68,7 +68,7 @@ TSideTotal SumSide(const Views& views, bool right) {
         const std::int32_t maximum = view->GetMaxHp();
         ratios += maximum == 0 ? 0.0f : static_cast<float>(view->GetHp()) / static_cast<float>(maximum);
         ++count;
-        total.sum += view->GetHp();
+        total.sum += view->GetHp();  // ten 32-bit lives fit in 64 bits
     }
     total.mean = count == 0 ? 0.0f : ratios / static_cast<float>(count);
     return total;
@@ -89,7 +89,7 @@ void CBattleController::RefreshLeftTotals() {
 void CBattleController::RefreshRightTotals() {
     try {
         float ratio = 0.0f;
-        std::int32_t shown = 0;
+        std::int64_t shown = 0;
         if (markBoss_) {
             for (const auto& view : unitViews_) {
                 if (!view || view->GetViewSlot() <= 5 || view->GetTypeId() != bossTypeId_) continue;

@@ -276,6 +276,7 @@ public:
     void RestartLineup();
     void SendReady();
     void PrepareNotice(std::string_view key);
+    engine::GameObject* GetNoticeObject() const noexcept { return noticeObject_.get(); }
     void Leave();
     static constexpr std::string_view kNoBattleScreenText = "battle: the battle screen has no round label or boss marker";
     bool CollectAppearanceAssets(const CDataTable12Row* row);
@@ -319,6 +320,10 @@ public:
     // The battle's notice bundles (asked for with the battle's assets) start
     // with this; they wait in the bundle cache and are no models.
     static constexpr std::string_view kNoticePrefix = "notice_";
+    // The effect table's key of the notice shown while the battle waits, and
+    // the name of the notice object.
+    static constexpr std::string_view kWaitNoticeKey = "10067";
+    static constexpr std::string_view kNoticeObjectName = "BattleNotice";
     // The background's placeholder under the battle root, and the fixed
     // child of a background that is sized to the screen.
     static constexpr std::string_view kSceneHolderPath = "SceneHolder";
@@ -474,6 +479,10 @@ public:
     void PlayPendingStateEffect(int index);
     void PunchBattleRoot();
     void NoteReadyAsset(std::int32_t kind, std::string_view name);
+    // The item displays' name for it: kind 1 keeps a bundle's name, 2 drops it.
+    static constexpr std::int32_t kKeepBundle = 1;
+    static constexpr std::int32_t kDropBundle = 2;
+    void TrackBundleName(std::int32_t kind, std::string_view name) { NoteReadyAsset(kind, name); }
     void ShowHudLabels(bool on);
     void RestoreMusic();
     void ResumePlayPhase();
@@ -547,12 +556,19 @@ private:
     engine::GameObject* RewardRowFor();
     void FillRewardRow(engine::GameObject* row, const TRewardEntry& entry);
     void ApplyUnit(const TBattleUnit& unit);
+    // Places a named effect of the scene builder under the battle root at the
+    // unit, in front of it, mirrored on the right side.
+    void PlaceEffectAtUnit(std::string_view name, const CBattleUnitView& view);
+    static constexpr float kUnitEffectDepth = 5.5f;
     // The bodies of SetPlaybackEnabled, RefreshUnitLook and FadeSceneColor,
     // for the controller's own calls (the public ones also record the call).
     void EndHold(bool resume);
     void ApplyUnitLook(int index, bool keepBright);
     void ApplySceneColor(float r, float g, float b, float a);
     void SecondStep();
+    // A battle starts and ends with no held seconds and no pending holds: the
+    // watchdog counts each hold of its own battle only.
+    void ResetWatchdog() noexcept;
     void BindResultPanel();
     // The phase's step of the frame; false ends the frame.
     bool RunPhase();

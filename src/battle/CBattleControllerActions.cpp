@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/CBattleController.h"
+#include "battle/BattleArithmetic.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/figures/CSceneObjectController.h"
@@ -433,8 +434,8 @@ void CBattleController::ApplyActionValues() {
         const std::int32_t amount = a.targetAmounts[j];
         view->SetMarker(true, row && ActionRowOf(*row).markTargets != 0);
         SetTargetGauge(x, a.targetGauges[j]);
-        if (view->GetViewSlot() <= 5) pendingPopupLeft_ += amount;
-        else pendingPopupRight_ += amount;
+        std::int32_t& popup = view->GetViewSlot() <= 5 ? pendingPopupLeft_ : pendingPopupRight_;
+        popup = battle_math::Add(popup, amount);
         targetResults_.try_emplace(x, TTargetResult{amount, amount == 0 && statusRow});
         view->SetShownStatA(a.targetHudValues1[j]);
         view->SetShownStatB(a.targetHudValues2[j]);

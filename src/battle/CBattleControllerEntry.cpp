@@ -25,9 +25,12 @@
 #include "tween/CTweenEngine.h"
 #include "ui/CImageButton.h"
 
+// The panel's closing has just given its offer up (the fly-in clears it), so
+// the intro runs whether or not an offer is still held: it waits only for a
+// shown battle whose intro has not finished.
 void CBattleController::OnLineupClosed() {
     try {
-        if (CLineupPanel* panel = lineupPanel_.get(); panel && panel->HasOffer()) PlayIntro();
+        if (IsBattleShown() && !introDone_) PlayIntro();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -88,18 +91,21 @@ void CBattleController::PlayPendingStateEffect(int index) {
     try {
         CBattleUnitView* view = index <= 9 ? GetUnitView(index) : nullptr;
         if (!view || view->TestStateFlags(kDeferHitFlag) == 0) return;
-        CSceneBuilder* builder = CManagerHub::GetTableB();
-        engine::GameObject* root = battleRoot_.get();
-        engine::GameObject* unit = view->GetUnitObject();
-        if (builder && root && unit) {
-            const engine::Vector3 p = unit->transform()->localPosition();
-            builder->PlaceNamedObject(kPendingStateEffectName, view->GetViewSlot() > 5 ? 1 : 0, root->transform(),
-                                      engine::Vector3(p.x, p.y, p.z + 5.5f));
-        }
+        PlaceEffectAtUnit(kPendingStateEffectName, *view);
         view->ClearStateFlagBits(kDeferHitFlag);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+void CBattleController::PlaceEffectAtUnit(std::string_view name, const CBattleUnitView& view) {
+    CSceneBuilder* builder = CManagerHub::GetTableB();
+    engine::GameObject* root = battleRoot_.get();
+    engine::GameObject* unit = view.GetUnitObject();
+    if (!builder || !root || !unit) return;
+    const engine::Vector3 p = unit->transform()->localPosition();
+    builder->PlaceNamedObject(name, view.GetViewSlot() > 5 ? 1 : 0, root->transform(),
+                              engine::Vector3(p.x, p.y, p.z + kUnitEffectDepth));
 }
 
 void CBattleController::PunchBattleRoot() {
@@ -114,9 +120,9 @@ void CBattleController::PunchBattleRoot() {
 void CBattleController::NoteReadyAsset(std::int32_t kind, std::string_view name) {
     try {
         auto it = std::find(readyAssets_.begin(), readyAssets_.end(), name);
-        if (kind == 1) {
+        if (kind == kKeepBundle) {
             if (it == readyAssets_.end()) readyAssets_.emplace_back(name);
-        } else if (kind == 2) {
+        } else if (kind == kDropBundle) {
             if (it != readyAssets_.end()) readyAssets_.erase(it);
         }
     } catch (const std::exception& e) {

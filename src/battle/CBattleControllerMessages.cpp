@@ -34,6 +34,10 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "scenes/CEffectMover.h"
+#include "scenes/CSceneBuilder.h"
+#include "services/CCommonUtil.h"
+#include "services/TSpawnOptions.h"
 
 void CBattleController::SendChoice(std::uint8_t choice) {
     if (localPlayback_ || phase_ == 7) return;
@@ -184,9 +188,7 @@ void CBattleController::ApplyUnit(const TBattleUnit& unit) {
     }
     if (unit.viewSlot <= 5) RefreshLeftTotals();
     else RefreshRightTotals();
-    if (speedMode_ != 3 && phase_ == 10) {
-        // joins: CSceneBuilder (PlaceNamedObject of the joining effect at the unit, + (0, 0, 5.5))
-    }
+    if (speedMode_ != 3 && phase_ == 10) PlaceEffectAtUnit(kJoinEffectName, *view);
 }
 
 bool CBattleController::CollectAppearanceAssets(const CDataTable12Row* row) {
@@ -248,8 +250,6 @@ constexpr std::int16_t kKeepSceneId = 10000;
 constexpr std::int32_t kShortCountdownEntry = 20007;
 constexpr float kShortCountdown = 2.0f;
 constexpr float kLongCountdown = 10.0f;
-constexpr std::string_view kWaitNoticeKey = "10067";
-constexpr std::string_view kNoticeObjectName = "BattleNotice";
 constexpr std::string_view kHandOffMethod = "HandOffModule19Value";
 constexpr float kHandOffDelay = 0.3f;
 constexpr std::int32_t kLeaveTipText = 100232;
@@ -355,6 +355,7 @@ void CBattleController::ResetForBattle() {
     neededSoundIds_.clear();
     countdownSeconds_ = 0;
     countdownLimit_ = HoldsEntry20007() ? kShortCountdown : kLongCountdown;
+    ResetWatchdog();
     if (CImageButton* skip = skipButton_.get()) skip->gameObject()->SetActive(false);
 }
 
@@ -412,14 +413,15 @@ bool CBattleController::ShowBattle() {
     expAtStart_ = self ? static_cast<std::int32_t>(self->GetExp()) : 0;
     // joins: CModule19Controller (its pending refresh)
     SendReady();
+    // A panel holding an offer plays its closing first, and the intro after
+    // it; a panel that cannot play it (its offer never opened) leaves the
+    // intro to run now, or the battle would never start playing.
     CLineupPanel* panel = lineupPanel_.get();
     engine::Ref<CBattleController> self2(this);
-    if (panel && panel->HasOffer())
-        panel->FlyToSlot([self2] {
-            if (CBattleController* c = self2.get()) c->OnLineupClosed();
-        });
-    else
-        PlayIntro();
+    const bool closing = panel && panel->HasOffer() && panel->FlyToSlot([self2] {
+        if (CBattleController* c = self2.get()) c->OnLineupClosed();
+    });
+    if (!closing) PlayIntro();
     // joins: CRequestThrottle (mode 2 back to 0), CGuideController battle watcher (battleType 0)
     return true;
 }
@@ -466,8 +468,27 @@ void CBattleController::PrepareNotice(std::string_view key) {
         noticeKey_ = key;
         if (engine::GameObject* old = noticeObject_.get()) AppGlobals::DestroyUIObject(old, false);
         noticeObject_ = nullptr;
-        // joins: CSceneBuilder (FindEntry of the key, the notice prefab and its CSceneEffectPlayer)
-        (void)kNoticeObjectName;
+        CSceneBuilder* builder = CManagerHub::GetTableB();
+        if (!builder) return;
+        const TEffectRow entry = builder->FindEntry(key);
+        if (entry.key.empty() || entry.key == kNoIdText || entry.elements.empty()) return;
+        const TEffectElement& first = entry.elements.front();
+        // Prefab names come from a downloaded table: only plain names are loaded.
+        if (!AppGlobals::IsSafeBundleName(first.prefabName)) return;
+        TSpawnOptions options;
+        options.Init(true, 2, 0.0f, 0, 1);
+        engine::GameObject* notice = AppGlobals::InstantiateUI(std::string(kNoticePrefix) + first.prefabName, 0, options, false);
+        if (!notice) return;
+        notice->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+        engine::GameObject* root = battleRoot_.get();
+        engine::Transform* parent = root ? root->transform() : nullptr;
+        const float depth = parent ? parent->localPosition().z : 0.0f;
+        CEffectMover* player = CCommonUtil::GetOrAddComponent<CEffectMover>(notice);
+        player->Configure(first, parent, false, engine::Vector3(0.0f, 0.0f, depth));
+        player->Arm(true);
+        notice->set_name(std::string(kNoticeObjectName));
+        notice->SetActive(false);
+        noticeObject_ = notice;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -481,6 +502,7 @@ void CBattleController::EndBattle() {
         currentRound_ = 0;
         resultPending_ = false;
         playEnabled_ = true;
+        ResetWatchdog();
         replaying_ = false;
         ApplySceneColor(1.0f, 1.0f, 1.0f, 1.0f);
         DestroyAllUnits();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/CBattleController.h"
+#include "battle/BattleArithmetic.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
@@ -55,7 +56,7 @@ std::uint32_t Need(std::int32_t level) {
     return need > 0 ? static_cast<std::uint32_t>(need) : 0u;
 }
 
-float Share(std::uint32_t value, std::uint32_t of) {
+float Share(std::uint64_t value, std::uint32_t of) {
     if (of == 0) return value > 0 ? 1.0f : 0.0f;
     return static_cast<float>(value) / static_cast<float>(of);
 }
@@ -240,7 +241,7 @@ void CBattleController::ParseFinalUnitStates(CPacketReader& reader) {
             continue;
         }
         TSlotAfterState& kept = slotAfterState_[static_cast<std::size_t>(t - 1)];
-        kept.first -= last.targetAmounts[i];
+        kept.first = battle_math::Sub(kept.first, last.targetAmounts[i]);
         kept.second = last.targetGauges[i];
     }
 }
@@ -253,12 +254,12 @@ void CBattleController::ParseLevelProgress(CPacketReader& reader) {
         LabelOf(resultGroupA3_, "resultGroupA3")->set_text(std::to_string(shown));
         LabelOf(resultStats_[4], "resultStats5")->set_text(std::to_string(gained));
         LabelOf(resultStats_[7], "resultStats8")->set_text(std::to_string(level));
-        const std::uint32_t experience = static_cast<std::uint32_t>(expAtStart_) + gained;
+        const std::uint64_t experience = std::uint64_t{static_cast<std::uint32_t>(expAtStart_)} + gained;
         resultFlag_ = experience > Need(level) && level != kTopLevel ? 1 : 0;
         std::int32_t shownLevel = level;
         float bar = 0.0f;
         if (resultFlag_) {
-            std::uint32_t rest = experience - Need(level);
+            std::uint64_t rest = experience - Need(level);
             std::int32_t k = 1;
             // A level whose step costs nothing, or the top level, ends the count.
             while (level + k < kTopLevel && Need(level + k) != 0 && rest > Need(level + k)) {

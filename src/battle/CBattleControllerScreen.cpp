@@ -276,6 +276,9 @@ void CBattleController::Start() {
             gaugeBText_ = Part<UILabel>(gauge, "Text");
             gaugeBText_->set_text("");
         }
+        // The two gauges show the side totals: A the left side, B the right
+        // side with the boss's name.
+        SetTotalsParts(gaugeALabel_.get(), gaugeAFill_.get(), gaugeBLabel_.get(), gaugeBFill_.get(), gaugeBText_.get());
         phase_ = 1;
         root->SetActive(false);
         lineupPanel_ = CCommonUtil::GetOrAddComponent<CLineupPanel>(gameObject());

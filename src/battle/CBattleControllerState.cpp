@@ -245,6 +245,11 @@ void CBattleController::Update() {
     }
 }
 
+void CBattleController::ResetWatchdog() noexcept {
+    idleSeconds_ = 0;
+    pendingHolds_ = 0;
+}
+
 void CBattleController::SecondStep() {
     if (static_cast<float>(countdownSeconds_) < countdownLimit_) {
         ++countdownSeconds_;

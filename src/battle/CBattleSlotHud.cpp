@@ -15,6 +15,10 @@
 #include "toolkit/UIMath.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CItemIcon.h"
+#include "engine/objects/Transform.h"
+#include "data/TItemSlot.h"
 
 namespace {
 
@@ -31,6 +35,8 @@ void ShowPart(const engine::Ref<T>& part, bool on, std::string_view what) {
 std::string Formatted(std::int32_t id, std::int32_t value) {
     return FillPlaceholders(CTextManager::GetText(id), {std::to_string(value)});
 }
+
+CItemIcon* ItemIconOf(engine::GameObject* icon) { return icon ? icon->GetComponent<CItemIcon>() : nullptr; }
 
 }  // namespace
 
@@ -176,7 +182,8 @@ void CBattleSlotHud::SetHighlight(bool on) {
     try {
         if (UISprite* back = back_.get(); back && back->gameObject()->activeSelf())
             Show(highlightObject_.get(), on);
-        // joins: CItemIcon (SetHighlight, the item icon's highlight)
+        else if (CItemIcon* icon = ItemIconOf(itemIcon_.get()))
+            icon->SetHighlight(on);
         highlight_ = on;
     } catch (const std::exception& e) {
         CScreenLogger::LogException("CBattleSlotHud", e);
@@ -191,14 +198,45 @@ void CBattleSlotHud::UpdateTrailingFill() {
                                                 engine::Time::deltaTime()));
 }
 
+std::string CBattleSlotHud::ItemIconName() const {
+    if (!unitView_) throw engine::NullReferenceError("unit view");
+    return std::string(kRootPrefix) + std::to_string(unitView_->GetViewSlot());
+}
+
 void CBattleSlotHud::ShowItemIcon() {
-    // The after-battle item icon comes with the battle controller's result
-    // steps and the hub's asset request list.
-    // joins: CAssetRequestList (the icon named by the overlay's prefix and slot)
+    if (!unitView_) return;
+    try {
+        engine::GameObject* icon = itemIcon_.get();
+        if (!icon) {
+            CAssetRequestList* requests = CAssetRequestList::Find();
+            icon = requests ? requests->Fetch(ItemIconName()) : nullptr;
+            if (!icon) return;
+            itemIcon_ = icon;
+        }
+        UISprite* face = Require(face_, kFaceName);
+        icon->transform()->SetParent(face->transform()->parent(), false);
+        icon->transform()->set_localPosition(kItemIconPosition);
+        icon->transform()->set_localScale(kItemIconScale);
+        icon->SetActive(true);
+        if (CItemIcon* widget = ItemIconOf(icon)) {
+            TItemSlot slot;
+            slot.ItemId = unitView_->GetTypeId();
+            slot.Level = static_cast<std::uint8_t>(unitView_->GetLevel());
+            widget->SetSlot(slot);
+        }
+        face->gameObject()->SetActive(false);
+        ShowPart(back_, false, kBackName);
+        Show(highlightObject_.get(), false);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CBattleSlotHud", e);
+    }
 }
 
 void CBattleSlotHud::ClearItemIcon() {
-    // joins: CItemIcon (item id 0, refresh and frame sprite)
+    CItemIcon* icon = ItemIconOf(itemIcon_.get());
+    if (!icon) return;
+    icon->SetItemId(0);
+    icon->ShowIconOf(TItemSlot{});
 }
 
 void CBattleSlotHud::DestroyItemIcon() {
@@ -207,8 +245,8 @@ void CBattleSlotHud::DestroyItemIcon() {
         itemIcon_ = nullptr;
         return;
     }
-    if (!unitView_) throw engine::NullReferenceError("unit view");
-    // joins: CAssetRequestList (RemoveByName of the icon's name)
+    const std::string name = ItemIconName();
+    if (CAssetRequestList* requests = CAssetRequestList::Find()) requests->RemoveByName(name);
     AppGlobals::DestroyUIObject(icon, false);
     itemIcon_ = nullptr;
 }

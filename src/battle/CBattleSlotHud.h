@@ -12,7 +12,10 @@
 //   SetMarked -> SetHighlight   ShowItemIcon -> ShowItemIcon
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "engine/math/Vector3.h"
 
 #include "engine/objects/GameObject.h"
 
@@ -41,6 +44,9 @@ public:
     static constexpr std::int32_t kDebugAText = 700004;
     static constexpr std::int32_t kDebugBText = 700005;
     static constexpr float kTrailRate = 2.0f;
+    // The item icon's place under the face sprite's parent.
+    static constexpr engine::Vector3 kItemIconPosition{34.0f, 7.75f, 3.0f};
+    static constexpr engine::Vector3 kItemIconScale{0.75f, 0.75f, 1.0f};
 
     explicit CBattleSlotHud(std::int32_t slotNumber);
     CBattleSlotHud(const CBattleSlotHud&) = delete;
@@ -70,8 +76,13 @@ public:
     std::int32_t GetSide() const noexcept { return side_; }
     void SetSide(std::int32_t side) noexcept { side_ = side; }
     engine::GameObject* GetRoot() const noexcept { return root_.get(); }
+    engine::GameObject* GetItemIcon() const noexcept { return itemIcon_.get(); }
 
 private:
+    // The icon's key in the hub's asset request list: the root's prefix and
+    // the bound unit's view slot; throws without a bound unit.
+    std::string ItemIconName() const;
+
     engine::Ref<engine::GameObject> root_;
     engine::Ref<UISprite> back_;
     engine::Ref<UISprite> face_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "battle/BattleArithmetic.h"
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CFloatingNumberLayer.h"
@@ -422,8 +423,8 @@ void CBattleUnitView::Update() {
         changeTimer_ -= engine::Time::deltaTime();
         if (changeTimer_ > 0.0f) return;
         std::int32_t change = pendingHpChange_;
-        if (hp_ + change < 0) change = -hp_;
-        SetHp(hp_ + change);
+        if (static_cast<std::int64_t>(hp_) + change < 0) change = battle_math::Clamp32(-static_cast<std::int64_t>(hp_));
+        SetHp(battle_math::Add(hp_, change));
         CManagerHub* hub = AppGlobals::GetHub();
         if (CFloatingNumberLayer* layer = hub ? hub->GetFloatingNumberLayer() : nullptr) {
             engine::GameObject* unit = unitObject_.get();

@@ -1,5 +1,7 @@
 #include "events/CStateRefresher.h"
 
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -51,10 +53,8 @@ void CStateRefresher::Refresh() {
             manager->ReportEventToken(CEventToken::Make(kOpeningEvent));
             CScreenLogger::Log(kOpeningReportedLine);
         }
-        const std::int32_t sound = OpeningSound();
-        // The clip store fetches the sound's bundle.
-        // joins: CAudioClipStore (RequestClipBundle)
-        (void)sound;
+        CSoundManager* sounds = CSoundManager::Get();
+        if (CAudioClipStore* store = sounds ? sounds->GetClipStore() : nullptr) store->RequestClipBundle(OpeningSound());
     }
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshMainWindow();
 }

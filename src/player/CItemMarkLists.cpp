@@ -1,5 +1,7 @@
 #include "player/CItemMarkLists.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "battle/CBattleController.h"
@@ -73,6 +75,11 @@ void CItemMarkLists::ClearAll() {
     for (TList& list : lists_) list.fill(0);
     for (TFlags& flags : flags_) flags.fill(0);
     columnValues_.fill(0);
+}
+
+void CItemMarkLists::CopyPositions(std::span<std::int32_t> out) const {
+    if (out.size() == formationPositions_.size())
+        std::copy(formationPositions_.begin(), formationPositions_.end(), out.begin());
 }
 
 std::uint16_t CItemMarkLists::GetEntry(std::int32_t list, std::int32_t position) const noexcept {

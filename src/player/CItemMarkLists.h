@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,6 +71,13 @@ public:
     std::uint8_t GetListOption(std::int32_t list) const noexcept;
     std::int32_t GetColumnValue(std::int32_t column) const noexcept;
 
+    // The formation position (1 to 5) each of the five front slots stands on,
+    // element 0 unused; slot i stands on position i.
+    using TFormationPositions = std::array<std::int32_t, kColumns + 1>;
+    const TFormationPositions& GetFormationPositions() const noexcept { return formationPositions_; }
+    // Copies the positions into `out` when it has their length.
+    void CopyPositions(std::span<std::int32_t> out) const;
+
     // Sets the bits of every held slot (never clears).
     void ApplyMarks();
     // ApplyMarks, then copies everything into the destination.
@@ -106,6 +114,7 @@ private:
     std::array<TFlags, kListCount> flags_{};
     std::array<std::uint8_t, kListCount> options_{};
     std::array<std::int32_t, kColumns + 1> columnValues_{};
+    TFormationPositions formationPositions_{0, 1, 2, 3, 4, 5};
     std::int32_t active_ = 1;
     bool copyAllowed_ = false;
     engine::Ref<engine::Object> pendingTarget_;

@@ -132,8 +132,10 @@ void CHudLabel::Place(engine::GameObject* marker, std::int32_t x, std::int32_t y
             const float right = std::floor(half + s);
             const float width = std::floor(camera->pixelWidth());
             engine::Vector3 p = label->transform()->localPosition();
+            // Both edges are corrected, each from the label's first place: a
+            // label wider than the screen gets both moves.
             if (left < 0.0f) p.x += std::fabs(left) + kScreenMargin;
-            else if (right > width) p.x -= right - kScreenMargin - width;
+            if (right > width) p.x -= right - kScreenMargin - width;
             label->transform()->set_localPosition(p);
         }
         if (CImageButton* button = marker->GetComponent<CImageButton>()) button->SetUserObject(label);

@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 
 #include "assets/CBundleCache.h"
+#include "battle/CBattleController.h"
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/ResetRegistry.h"
 #include "player/CInventory.h"
+#include "player/CItemMarkLists.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIButtonMessage.h"
@@ -42,11 +45,6 @@ void CFormationDisplay::Start() {
     if (engine::GameObject* holder = holder_.get()) holder->SetActive(false);
 }
 
-void CFormationDisplay::SetPositionIndex(std::int32_t slot, std::int32_t position) {
-    if (slot >= 1 && slot <= kSlots && position >= 0 && position <= kSlots)
-        positionIndex_[static_cast<std::size_t>(slot)] = position;
-}
-
 const CItemRow* CFormationDisplay::RowOfSlot(std::int32_t slot) const {
     const std::size_t i = static_cast<std::size_t>(slot);
     if (i >= memberIds_.size()) return nullptr;
@@ -61,7 +59,11 @@ void CFormationDisplay::Show(const std::vector<std::uint8_t>& skipFlags, const s
     try {
         skipFlags_ = skipFlags;
         memberIds_ = memberIds;
-        // joins: CItemMarkLists.CopyPositions (the mark lists' position of each slot)
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (CItemMarkLists* lists = hub ? hub->GetItemMarkLists() : nullptr) lists->CopyPositions(positionIndex_);
+        // A position outside the formation stands nowhere.
+        for (std::int32_t& position : positionIndex_)
+            if (position < 0 || position > count_) position = 0;
         for (std::int32_t i = 1; i <= count_; ++i) {
             const auto s = static_cast<std::size_t>(i);
             previousNames_[s] = std::move(modelNames_[s]);
@@ -164,17 +166,25 @@ void CFormationDisplay::Place(engine::GameObject* member, std::int32_t slot) {
     bob->SetMode(row->GetMotionType() == 2 ? 2 : 1);
 }
 
+namespace {
+CBattleController* Battle() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetBattleController() : nullptr;
+}
+}  // namespace
+
 void CFormationDisplay::ReleaseBundle(std::string_view name) {
     if (name.empty()) return;
-    // joins: CBattleController.TrackBundleName (kind 2: the battle no longer keeps the name)
+    if (CBattleController* battle = Battle()) battle->TrackBundleName(CBattleController::kDropBundle, name);
     if (CBundleCache* cache = CBundleCache::Get()) cache->UnloadBundle(name);
 }
 
 void CFormationDisplay::KeepBundles() {
-    // joins: CBattleController.TrackBundleName (kind 1 for every current model name)
+    CBattleController* battle = Battle();
+    if (!battle) return;
     for (std::int32_t i = 1; i <= count_; ++i)
-        if (!modelNames_[static_cast<std::size_t>(i)].empty() && AppGlobals::IsFlagC())
-            CScreenLogger::Log(fmt::format("formation display: keep {}", modelNames_[static_cast<std::size_t>(i)]));
+        if (const std::string& name = modelNames_[static_cast<std::size_t>(i)]; !name.empty())
+            battle->TrackBundleName(CBattleController::kKeepBundle, name);
 }
 
 std::int32_t CFormationDisplay::HitTest() const {

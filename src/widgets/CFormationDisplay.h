@@ -49,8 +49,8 @@ public:
     static void AddButtonMessage(engine::GameObject* object, std::int32_t value, engine::GameObject* target,
                                  std::string_view method, std::int32_t trigger);
 
-    // Which formation position a slot stands on (1 to 5).
-    void SetPositionIndex(std::int32_t slot, std::int32_t position);
+    // Which formation position a slot stands on (1 to 5; 0 for none).
+    std::int32_t GetPositionIndex(std::int32_t slot) const { return positionIndex_.at(static_cast<std::size_t>(slot)); }
     const std::string& GetModelName(std::int32_t slot) const { return modelNames_.at(static_cast<std::size_t>(slot)); }
     engine::GameObject* GetMember(std::int32_t slot) const { return members_.at(static_cast<std::size_t>(slot)).get(); }
     engine::GameObject* GetHolder() const { return holder_.get(); }

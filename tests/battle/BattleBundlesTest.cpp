@@ -19,15 +19,6 @@ using battle_play_test::BattlePlayFixture;
 
 class BattleBundlesTest : public BattlePlayFixture {
   protected:
-    // A downloaded bundle of the battle's kind holding `prefab` under its own name.
-    void CacheBundle(const std::string& name, const std::string& prefab) {
-        engine::BundleWriter writer;
-        writer.Add(name, engine::Prefab::kTypeName, prefab);
-        writer.SetMain(name);
-        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
-        ASSERT_NE(request, nullptr) << name;
-        CBundleCache::Get()->Add(name, request, CBattleController::kModelBundleKind);
-    }
     // A model prefab: its body shows a sprite of the battle atlas.
     void CacheModel(const std::string& name) {
         CacheBundle(

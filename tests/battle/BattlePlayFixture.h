@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BattleSlotPanels.h"
+#include "assets/CBundleCache.h"
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
@@ -19,9 +20,11 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/tables/CItemRow.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/objects/Transform.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
+#include "support/PumpRequests.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -193,6 +196,16 @@ protected:
     static bool PartShown(const CBattleUnitView* view, std::string_view path) {
         engine::GameObject* part = CCommonUtil::FindChild(view->GetUnitObject(), path);
         return part && part->activeSelf();
+    }
+
+    // A downloaded bundle of the battle's kind holding `prefab` under its own name.
+    void CacheBundle(const std::string& name, const std::string& prefab) {
+        engine::BundleWriter writer;
+        writer.Add(name, engine::Prefab::kTypeName, prefab);
+        writer.SetMain(name);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
+        ASSERT_NE(request, nullptr) << name;
+        CBundleCache::Get()->Add(name, request, CBattleController::kModelBundleKind);
     }
 
     CFloatingNumberLayer* Numbers() const { return hub->GetFloatingNumberLayer(); }

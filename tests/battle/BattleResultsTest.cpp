@@ -186,6 +186,50 @@ TEST_F(BattleResultSectionsTest, TheLastQueuedActionCorrectsTheKeptStatesAndSkip
     EXPECT_NE(battle->GetPhase(), 5) << "actions still wait";
 }
 
+// Lives and amounts at the ends of their range: each correction is taken in
+// 64 bits and kept clamped to 32.
+TEST_F(BattleResultSectionsTest, TheLastActionsCorrectionOfExtremeLivesIsClamped) {
+    constexpr std::int32_t kMax = 2147483647, kMin = -kMax - 1;
+    struct TCase {
+        const char* what;
+        std::int32_t amount, finalLife, kept;
+    };
+    const TCase cases[] = {{"a gain of 50 taken back from the largest life", -50, kMax, kMax},
+                           {"a loss taken back from the smallest life", 50, kMin, kMin},
+                           {"the smallest amount taken back", kMin, 0, kMax},
+                           {"an ordinary loss", -30, 20, 50}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->EndBattle();
+        TActionSpec a;
+        a.actors = {{.slot = 1, .actionId = 1}};
+        a.targets = {{.slot = 6, .amount = c.amount, .gauge = 4}};
+        Place(1, 100);
+        Place(6, 100);
+        const std::string actions = Record(4, ActionList({a}));
+        CPacketReader ar(actions);
+        ASSERT_TRUE(battle->ParseActions(ar));
+        TResult r;
+        r.states = TBytes().U8(1).U8(6).I32(c.finalLife).I32(9).out;
+        const std::string message = Result(r);
+        CPacketReader reader(message);
+        ASSERT_TRUE(battle->ParseResult(reader));
+        EXPECT_EQ(battle->GetSlotAfterState(5).first, c.kept);
+    }
+}
+
+TEST_F(BattleResultsTest, LifeChangesAtTheEndsOfTheRangeStayInIt) {
+    constexpr std::int32_t kMax = 2147483647, kMin = -kMax - 1;
+    CBattleUnitView* view = Place(6, kMax, kMax);
+    battle->ApplyLifeChange(5, kMax, "gain");
+    EXPECT_EQ(view->GetHp(), kMax);
+    battle->ApplyLifeChange(5, kMin, "loss");
+    EXPECT_EQ(view->GetHp(), 0) << "a defeated unit shows 0";
+    view->SetHp(kMin);
+    battle->SetUnitLife(5, kMax);
+    EXPECT_EQ(view->GetHp(), kMax);
+}
+
 TEST_F(BattleResultSectionsTest, ACutResultStillEndsTheBattle) {
     TResult r;
     std::string message = Result(r);

@@ -56,7 +56,11 @@ inline TBattleUnit Unit(int slot, int hp, int maxHp = 100) {
 // up its screen: the test's controller takes its place and starts once the
 // screen parts the test makes exist.
 inline CBattleController* FreshController(CManagerHub* hub) {
-    if (CBattleController* made = hub->GetBattleController()) engine::Object::DestroyImmediate(made);
+    if (CBattleController* made = hub->GetBattleController()) {
+        // Its screen goes with it: the test's controller makes or finds its own.
+        if (engine::GameObject* root = made->GetBattleRoot()) engine::Object::DestroyImmediate(root);
+        engine::Object::DestroyImmediate(made);
+    }
     return hub->gameObject()->AddComponent<CBattleController>();
 }
 

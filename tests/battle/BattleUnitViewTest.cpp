@@ -176,6 +176,17 @@ TEST_F(BattleUnitViewTest, SideTotalsSumHitPointsAndAverageTheRatios) {
     EXPECT_NEAR(leftBar->fillAmount(), 0.1f, 1e-6f) << "mean of -0.05 and 0.25";
 }
 
+TEST_F(BattleUnitViewTest, SideTotalsOfTheLargestLivesAreSummedWithoutOverflow) {
+    constexpr std::int32_t kMax = 2147483647;
+    Place(Unit(1, kMax, kMax));
+    Place(Unit(2, kMax, kMax))->SetHp(kMax);
+    EXPECT_EQ(leftLabel->text(), "4294967294");
+    EXPECT_FLOAT_EQ(leftBar->fillAmount(), 1.0f);
+    Place(Unit(6, -kMax - 1, kMax));
+    Place(Unit(7, -kMax - 1, kMax))->SetHp(-kMax - 1);
+    EXPECT_EQ(rightLabel->text(), "-4294967296");
+}
+
 TEST_F(BattleUnitViewTest, BossModeShowsTheLastBossUnitOnly) {
     battle->SetBossMode(true);
     battle->SetBossTypeId(301);

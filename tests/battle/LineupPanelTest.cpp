@@ -21,6 +21,7 @@
 #include "net/NetFixture.h"
 #include "services/CCommonUtil.h"
 #include "support/PumpRequests.h"
+#include "support/TestBattleMessages.h"
 #include "support/TableBundles.h"
 #include "toolkit/UILabel.h"
 #include "ui/CWindowHost.h"
@@ -138,6 +139,25 @@ TEST_F(LineupPanelTest, AnOfferOpensAfterItsBundlesAndAcceptSendsItsKey) {
     EXPECT_FALSE(panel->HasOffer());
     Frames(5, 0.0);
     EXPECT_EQ(CountSent(kDecline), 0) << "an accepted offer is not declined";
+}
+
+TEST_F(LineupPanelTest, ABattleStartingWhileTheOfferShowsPlaysItsIntroAfterThePanelsClosing) {
+    panel->OnOfferMessage(Offer(7, 0x01020304, 1800), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    LoadAll();
+    Seconds(3.0);
+    ASSERT_EQ(panel->GetState(), 9);
+    battle->OnBattleMessage(testing_support::Start({{.slot = 1, .name = "L"}}, {{.slot = 6, .name = "R"}}));
+    ASSERT_TRUE(battle->IsBattleShown());
+    EXPECT_EQ(panel->GetState(), 10) << "the panel's closing plays first";
+    engine::GameObject* intro = CCommonUtil::FindChild(battle->GetBattleRoot(), "Intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_FALSE(intro->activeSelf()) << "the intro waits for the closing";
+    Seconds(1.0);
+    EXPECT_FALSE(panel->HasOffer()) << "the fly-in gave the offer up";
+    EXPECT_TRUE(intro->activeSelf() || battle->IsIntroDone()) << "the intro runs after the closing all the same";
+    Seconds(5.0);
+    EXPECT_TRUE(battle->IsIntroDone());
 }
 
 TEST_F(LineupPanelTest, ADeclineSendsOneMessageAndALateBundleDeclinesOnce) {

@@ -15,6 +15,7 @@
 #include "services/CCommonUtil.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
+#include "battle/CLineupPanel.h"
 #include "core/CMainController.h"
 #include "battle/CBattleUnitView.h"
 #include "core/CManagerHub.h"
@@ -25,6 +26,8 @@
 #include "net/CNetConnection.h"
 #include "net/NetFixture.h"
 #include "support/TestBattleMessages.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
 
@@ -119,11 +122,46 @@ TEST_F(RecordedBattleTest, ARecordedBattlePlaysToItsResultAndEnds) {
     EXPECT_EQ(battle->GetUnitView(0)->GetHp(), 100);
 }
 
+TEST_F(RecordedBattleTest, TheScreensTwoGaugesShowTheSideTotals) {
+    // Left: 50 of 100 and 10 of 40 (sum 60, mean ratio 0.375); right: 80 of 100.
+    Deliver(Start({{.slot = 1, .name = "A", .hp = 50}, {.slot = 2, .name = "B", .hp = 10, .maxHp = 40},
+                   {.slot = 6, .name = "C", .hp = 80}},
+                  {}));
+    ASSERT_TRUE(battle->IsBattleShown()) << Log();
+    engine::GameObject* root = battle->GetBattleRoot();
+    const auto label = [root](std::string_view path) { return CCommonUtil::FindChildComponent<UILabel>(root, path); };
+    const auto fill = [root](std::string_view path) { return CCommonUtil::FindChildComponent<UISprite>(root, path); };
+    ASSERT_NE(label("GaugeA/Label"), nullptr);
+    ASSERT_NE(label("GaugeB/Label"), nullptr);
+    EXPECT_EQ(label("GaugeA/Label")->text(), "60");
+    EXPECT_FLOAT_EQ(fill("GaugeA/Fill")->fillAmount(), 0.375f);
+    EXPECT_EQ(label("GaugeB/Label")->text(), "80");
+    EXPECT_FLOAT_EQ(fill("GaugeB/Fill")->fillAmount(), 0.8f);
+    battle->GetUnitView(5)->SetHp(20);
+    EXPECT_EQ(label("GaugeB/Label")->text(), "20") << "every change of life reaches the gauge";
+}
+
+TEST_F(RecordedBattleTest, ABattleStartingWhileAnOfferWithoutItsRowIsHeldPlaysToItsResult) {
+    // The offer's panel never opened (no table row), so it has no closing to play.
+    battle->OnBattleMessage(C::EncodeByte(10) + C::EncodeByte(12) + C::EncodeUInt16(7) + C::EncodeByte(2) +
+                            C::EncodeInt32(1) + C::EncodeInt32(5) + C::EncodeInt32(9) + C::EncodeInt32(1800));
+    CLineupPanel* panel = battle->GetLineupPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->HasOffer());
+    ASSERT_FALSE(panel->HasRow());
+    Deliver(kRecorded);
+    ASSERT_TRUE(battle->IsBattleShown()) << Log();
+    for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+    EXPECT_TRUE(battle->IsIntroDone());
+    EXPECT_TRUE(battle->GetActionQueue().empty());
+    EXPECT_TRUE(battle->IsResultShown()) << Log();
+}
+
 TEST_F(RecordedBattleTest, TheCloseButtonEndsTheBattleOnceTheResultButtonsAreUp) {
     Deliver(kRecorded);
     battle->ButtonClicked(CBattleController::kButtonSpeed2);
     for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
-    if (!battle->IsResultShown()) GTEST_SKIP() << "the result panel's reveal did not reach its buttons";
+    ASSERT_TRUE(battle->IsResultShown()) << "the result panel's reveal reaches its buttons\n" << Log();
     battle->ButtonClicked(CBattleController::kButtonClose);
     EXPECT_EQ(battle->GetPhase(), 1);
     EXPECT_TRUE(battle->GetActionQueue().empty());
@@ -135,7 +173,7 @@ TEST_F(RecordedBattleTest, TheCloseButtonEndsTheBattleOnceTheResultButtonsAreUp)
 TEST_F(RecordedBattleTest, AReplayReproducesTheSameFinalState) {
     Deliver(kRecorded);
     for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
-    if (!battle->IsResultShown()) GTEST_SKIP() << "the result panel's reveal did not reach its buttons";
+    ASSERT_TRUE(battle->IsResultShown()) << "the result panel's reveal reaches its buttons\n" << Log();
     ASSERT_NE(battle->GetUnitView(5), nullptr);
     const std::int32_t left = battle->GetUnitView(0)->GetHp(), right = battle->GetUnitView(5)->GetHp();
     const std::size_t history = battle->GetActionHistory().size();
@@ -164,6 +202,34 @@ TEST_F(RecordedBattleTest, AHoldThatNoAnimationEndsIsReleasedOnTheEleventhSecond
     Frame(0.0);
     EXPECT_TRUE(battle->IsPlayEnabled());
     EXPECT_EQ(battle->GetIdleSeconds(), 0);
+}
+
+TEST_F(RecordedBattleTest, TheWatchdogStartsAfreshWithEveryBattle) {
+    // The first battle ends while a hold has counted seven seconds.
+    Deliver(kRecorded);
+    battle->SetPlaybackEnabled(false);
+    for (int second = 1; second <= 7; ++second) {
+        clockMs += 1000;
+        Frame(0.0);
+    }
+    ASSERT_EQ(battle->GetIdleSeconds(), 7);
+    battle->EndBattle();
+    EXPECT_EQ(battle->GetIdleSeconds(), 0);
+    EXPECT_EQ(battle->GetPendingHolds(), 0);
+
+    Deliver(kRecorded);
+    ASSERT_TRUE(battle->IsBattleShown());
+    EXPECT_EQ(battle->GetIdleSeconds(), 0);
+    EXPECT_EQ(battle->GetPendingHolds(), 0);
+    battle->SetPlaybackEnabled(false);
+    for (int second = 1; second <= 10; ++second) {
+        clockMs += 1000;
+        Frame(0.0);
+        EXPECT_FALSE(battle->IsPlayEnabled()) << "second " << second << " of the second battle";
+    }
+    clockMs += 1000;
+    Frame(0.0);
+    EXPECT_TRUE(battle->IsPlayEnabled()) << "released on the eleventh";
 }
 
 // Malformed module 10 payloads: each leaves the battle able to finish and

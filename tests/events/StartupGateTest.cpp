@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "../net/NetFixture.h"
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "events/CEventManager.h"
@@ -110,8 +113,17 @@ TEST_F(StartupGateTest, AShortUnlockListChangesNothing) {
     EXPECT_TRUE(Session().GetUnlockTree().GetHeldSerials().empty());
 }
 
-TEST_F(StartupGateTest, WithoutTheTableRowTheOpeningSoundIsTheDefault) {
+TEST_F(StartupGateTest, WithoutTheTableRowTheOpeningAsksTheClipStoreForTheDefaultSound) {
     EXPECT_EQ(CStateRefresher::OpeningSound(), CStateRefresher::kDefaultOpeningSound);
+    CSoundManager* sound = mc->GetSoundManager();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->GetClipStore(), nullptr);
+    InstallOpeningEvent();
+    refresher->SetBindingsLoaded(true);
+    Dispatch(testing_support::UnlockListMessage({}));
+    ASSERT_EQ(OpeningReports(), 1u);
+    EXPECT_EQ(sound->GetClipStore()->GetNumberedBundle(),
+              std::string(CAudioClipStore::kNumberedPrefix) + std::to_string(CStateRefresher::kDefaultOpeningSound));
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "WidgetsFixture.h"
+#include "battle/CBattleController.h"
+#include "core/CManagerHub.h"
+#include "engine/platform/Screen.h"
+#include "support/InputInjector.h"
+#include "toolkit/UICamera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "net/CPacketCodec.h"
@@ -19,6 +24,7 @@ class FormationDisplayTest : public WidgetsFixture {
 protected:
     void SetUp() override {
         WidgetsFixture::SetUp();
+        MakeHub();  // the mark lists give the positions, the battle keeps the models
         LoadItems(R"(3
 [{"id":501,"name":"Knight","battleValueA":7,"battleByteA":2},
  {"id":502,"name":"Squire","battleValueA":7},
@@ -48,7 +54,6 @@ protected:
             ->SetParent(holder->transform(), false);
         display = root->AddComponent<CFormationDisplay>();
         Frame();
-        for (std::int32_t slot = 1; slot <= 5; ++slot) display->SetPositionIndex(slot, slot);
         // A model sprite 256 units high.
         WritePrefabBundle("formation_7", R"({"children": [{"name": "Sprite", "transform": {"scale": [100, 256, 1]},
             "components": [{"type": "UISprite"}]}]})");
@@ -69,7 +74,9 @@ TEST_F(FormationDisplayTest, TwoMembersOfOneModelShareOneRequestAndAreBothPlaced
     engine::GameObject* knight = display->GetMember(1);
     EXPECT_EQ(knight->name(), "formation_71");
     EXPECT_EQ(display->GetMember(2)->name(), "formation_72");
+    // The positions come from the mark lists: slot i stands on position i.
     EXPECT_EQ(knight->transform()->localPosition(), CFormationDisplay::kPositions[1]);
+    EXPECT_EQ(display->GetMember(2)->transform()->localPosition(), CFormationDisplay::kPositions[2]);
     const engine::Transform* sprite = knight->transform()->Find("Sprite");
     EXPECT_FLOAT_EQ(sprite->localScale().y, 128.0f);
     EXPECT_FLOAT_EQ(sprite->localScale().x, 50.0f);
@@ -85,6 +92,45 @@ TEST_F(FormationDisplayTest, TwoMembersOfOneModelShareOneRequestAndAreBothPlaced
     ASSERT_NE(display->GetMember(1), nullptr);
     EXPECT_EQ(display->GetMember(2), nullptr);
     EXPECT_EQ(server.RequestCount(BundlePath("formation_7")), 1);
+}
+
+TEST_F(FormationDisplayTest, TheHitTestFindsTheMemberStandingOnThePositionUnderThePointer) {
+    engine::GameObject* camera = MakeUiCameraObject();
+    camera->AddComponent<UICamera>();
+    testing_support::InputInjector input(*world);
+    display->Show({0, 0, 0, 0, 0, 0}, {0, 501, 502, 503, 0, 0});
+    // The screen's centre is the world's origin, one unit a pixel.
+    const float cx = static_cast<float>(engine::Screen::width()) / 2.0f;
+    const float cy = static_cast<float>(engine::Screen::height()) / 2.0f;
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        std::int32_t slot;
+    };
+    const Case cases[] = {{"inside position 1's box", {103.0f, -1.0f, 0.0f}, 1},
+                          {"inside position 3's box", {30.0f, -122.0f, 0.0f}, 3},
+                          {"on position 1's box edge", {43.0f, -1.0f, 0.0f}, 0},
+                          {"at the origin", {0.0f, 0.0f, 0.0f}, 0}};
+    for (const Case& c : cases) {
+        input.Move(engine::Vector2(cx + c.at.x, cy + c.at.y));
+        Frame();
+        EXPECT_EQ(display->HitTest(), c.slot) << c.what;
+    }
+}
+
+TEST_F(FormationDisplayTest, TheBattleKeepsTheShownModelsUntilTheyGo) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    ASSERT_NE(hub, nullptr);
+    CBattleController* battle = hub->GetBattleController();
+    ASSERT_NE(battle, nullptr);
+    display->GetHolder()->SetActive(true);
+    display->Show({0, 0, 1, 1, 1, 1}, {0, 501, 0, 0, 0, 0});
+    display->KeepBundles();
+    EXPECT_EQ(battle->GetReadyAssets(), std::vector<std::string>{"formation_7"});
+    display->KeepBundles();
+    EXPECT_EQ(battle->GetReadyAssets().size(), 1u) << "kept once";
+    display->Show({0, 0, 1, 1, 1, 1}, {0, 503, 0, 0, 0, 0});
+    EXPECT_TRUE(battle->GetReadyAssets().empty()) << "the model no longer shown is no longer kept";
 }
 
 }  // namespace

@@ -184,6 +184,18 @@ TEST_F(MapMarkerLabelTest, TheLabelShowsTheTablesTextAboveTheMarkerAndStaysOnScr
     EXPECT_EQ(first.get(), nullptr) << "the label goes with its marker";
 }
 
+TEST_F(MapMarkerLabelTest, ALabelWiderThanTheScreenGetsBothCorrections) {
+    WritePrefabBundle("post", R"({"name": "post", "components": [{"type": "CUiBinding"}, {"type": "CImageButton"}]})");
+    // A screen 100 pixels wide: the label's back of 120 centred at the marker
+    // x 0 (screen x 50) spans -10 to 110: right by 14, then left by 6.
+    engine::Screen::SetResolution(100, 384);
+    labels->Show("post", 0, 100, 5, "field");
+    ASSERT_TRUE(Arrived());
+    engine::GameObject* label = LabelOf(labels->GetMarkers().back());
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->transform()->localPosition().x, 8.0f, 0.01f);
+}
+
 TEST_F(MapMarkerLabelTest, TheNoLabelKeyPlacesTheMarkerAlone) {
     WritePrefabBundle("post", R"({"name": "post", "components": [{"type": "CUiBinding"}, {"type": "CImageButton"}]})");
     labels->Show("post", 10, 10, 5, kNoLabel());
