@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/bundles/Prefab.h"
 #include "engine/objects/Errors.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
@@ -66,6 +67,17 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsReleasesWhatNobodyHolds) {
     EXPECT_FALSE(dropped);  // released: its handle reads null
     EXPECT_EQ(Resources::cachedCount(), 1u);
     EXPECT_EQ(Resources::Load("Tables/items"), held);
+}
+
+TEST_F(ResourcesTest, PrefabsStayCachedThroughASweepOfUnusedAssets) {
+    std::filesystem::create_directories(root() / "UI");
+    std::ofstream(root() / "UI/unit.prefab") << R"({"name": "unit"})";
+    const Object* first = Resources::Load<Prefab>("UI/unit").get();
+    ASSERT_NE(first, nullptr);
+    Resources::UnloadUnusedAssets();
+    // Not read from the file again: the next battle's units come from the same template.
+    std::filesystem::remove(root() / "UI/unit.prefab");
+    EXPECT_EQ(Resources::Load<Prefab>("UI/unit").get(), first);
 }
 
 TEST_F(ResourcesTest, UnloadAssetMakesTheNextLoadReadAgain) {

@@ -70,6 +70,8 @@ public:
     static constexpr std::string_view kClipTableObjectName = "ClipTable";
     static constexpr std::string_view kPathToolObjectName = "PathTool";
     static constexpr std::string_view kNoClipWarning = "Scene object: there is no clip to play";
+    static constexpr std::string_view kNoPathRootWarning =
+        "Scene object: there is no toolkit root for the path; the figure's clips end at once";
     static constexpr std::string_view kSpriteDumpSeparator = " | ";
     static constexpr std::string_view kSpriteDumpFrameSeparator = ": ";
     static constexpr std::string_view kVariantSpriteContext = "Scene object: variant sprite";
@@ -155,6 +157,9 @@ public:
     void BuildPath(const CClipPtr& clip, engine::GameObject* actor, engine::GameObject* targetObj);
     static std::vector<engine::Vector3> GetClipPoints(const CClip& clip);
     void StepMovement(float speed);
+    // The toolkit root the path's points are placed in; none (told once) in
+    // a world without it, where every clip ends at once.
+    engine::Transform* PathRoot();
     void FireFrameEvents();
     void OnClipFinished();
     void RefreshSprite();
@@ -257,6 +262,8 @@ private:
     std::int32_t side_ = 0;
     std::int32_t referenceSide_ = 0;
     bool deferAmounts_ = false;
+    // The missing toolkit root is told once per figure.
+    bool noPathRootTold_ = false;
     bool specialSprite_ = false;
     bool frozen_ = false;
     bool freezeRequest_ = false;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/BattleArithmetic.h"
 #include "battle/CBattleController.h"
 #include "battle/figures/CAfterimageTrail.h"
 #include "battle/figures/CClipTable.h"
@@ -32,12 +33,6 @@ bool Usable(std::string_view name) { return !name.empty() && !CClipTable::IsNone
 bool AtlasHas(const UISprite* sprite, std::string_view name) {
     const UIAtlas* atlas = sprite ? sprite->atlas() : nullptr;
     return atlas && atlas->GetSprite(name) != nullptr;
-}
-
-engine::Transform* RequireUIRoot() {
-    engine::Transform* root = AppGlobals::GetUIAnchorTransform();
-    if (!root) throw engine::NullReferenceError("Scene object: there is no toolkit root for the path");
-    return root;
 }
 
 CAfterimageTrail* TrailOf(const UISprite* sprite) {
@@ -135,9 +130,11 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
         }
 
         PrepareToPlay(actor, extra, speedMode);
-        if (clip->frames.empty()) {
-            // Nothing to show: the clip ends at once and its amounts are
-            // settled, instead of leaving the battle waiting on the figure.
+        if (clip->frames.empty() || !PathRoot()) {
+            // Nothing to show, or nowhere to show it: the clip ends at once and
+            // its amounts are settled, instead of leaving the battle waiting
+            // on the figure. Settling goes by the way home even in place.
+            if (state_ == kStateInPlace) state_ = kStateActing;
             BuildPath(clip, actor, targetObj);
             onFinished_ = [this] { OnClipFinished(); };
             playing_ = false;
@@ -289,8 +286,8 @@ void CSceneObjectController::BuildPath(const CClipPtr& clip, engine::GameObject*
                 main->MakePixelPerfect();
                 ScaleMainSprite();
             }
-        if (!points_.empty()) {
-            engine::Transform* root = RequireUIRoot();
+        engine::Transform* root = points_.empty() ? nullptr : PathRoot();
+        if (root) {
             worldPoints_.resize(points_.size());
             for (std::size_t i = 0; i < points_.size(); ++i) worldPoints_[i] = root->TransformPoint(points_[i]);
             engine::Vector3 first = worldPoints_[0];
@@ -386,7 +383,18 @@ void CSceneObjectController::StepMovement(float speed) {
             progress_ = 1.0f;
             hold_ = 0.0f;
         }
-        engine::Transform* root = RequireUIRoot();
+        engine::Transform* root = PathRoot();
+        if (!root) {
+            // The way home or an idle loop cannot move either: a way home ends
+            // at once, an idle figure stands.
+            if (state_ == kStateIdle) return;
+            playing_ = false;
+            if (onFinished_) {
+                VoidCallback finished = onFinished_;
+                finished();
+            }
+            return;
+        }
         worldPoints_.resize(points_.size());
         for (std::size_t i = 0; i < points_.size(); ++i) worldPoints_[i] = root->TransformPoint(points_[i]);
         engine::GameObject* moved = actorObject_.get();
@@ -410,6 +418,15 @@ void CSceneObjectController::StepMovement(float speed) {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+engine::Transform* CSceneObjectController::PathRoot() {
+    engine::Transform* root = AppGlobals::GetUIAnchorTransform();
+    if (!root && !noPathRootTold_) {
+        noPathRootTold_ = true;
+        CScreenLogger::LogWarning(kNoPathRootWarning);
+    }
+    return root;
 }
 
 void CSceneObjectController::FireFrameEvents() {
@@ -439,12 +456,12 @@ void CSceneObjectController::FireFrameEvents() {
                 throw engine::IndexOutOfRangeError("Scene object: no amount is left for slot " + std::to_string(slot));
             TTargetResult& left = it->second;
             if (left.amount == 0) continue;
-            auto d = static_cast<std::int32_t>(std::trunc(share * static_cast<double>(pending.amount)));
-            if (std::abs(left.amount) < std::abs(d)) {
+            std::int32_t d = battle_math::Clamp32(share * static_cast<double>(pending.amount));
+            if (std::abs(std::int64_t{left.amount}) < std::abs(std::int64_t{d})) {
                 d = left.amount;
                 left.Clear();
             } else {
-                left.amount -= d;
+                left.amount = battle_math::Sub(left.amount, d);
                 left.statusOnly = false;
             }
             if (d != 0 && battle) battle->ApplyLifeChange(slot, d, d < 0 ? clipLossEffect_ : clipGainEffect_);

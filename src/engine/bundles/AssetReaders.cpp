@@ -72,6 +72,10 @@ std::vector<std::string> AssetReaders::Extensions() {
     return out;
 }
 
+const std::vector<std::pair<std::string, std::string>>& AssetReaders::ExtensionTypes() {
+    return TheRegistry().extensions;
+}
+
 std::shared_ptr<Object> AssetReaders::Read(AssetSource& source) {
     const auto& readers = TheRegistry().readers;
     auto it = readers.find(source.typeName);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
     static std::string TypeForExtension(std::string_view extension);
     // Every registered extension, in registration order.
     static std::vector<std::string> Extensions();
+    // The same with each extension's type, kept by the registry (for look-ups
+    // that run often and should not copy the list).
+    static const std::vector<std::pair<std::string, std::string>>& ExtensionTypes();
 
     // Decodes through the type's reader. An unknown type is reported through
     // the hook and gives null; a reader's own error goes to the caller.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/bundles/AssetReaders.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/objects/Errors.h"
 #include "engine/io/FileIO.h"
 
@@ -15,11 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct TCached {
+    std::shared_ptr<Object> object;
+    // Prefabs are the templates the game instantiates again and again: they
+    // stay cached through a sweep of unused assets.
+    bool kept = false;
+};
+
 struct State {
     fs::path root;
     fs::path canonicalRoot;
-    std::map<std::string, std::shared_ptr<Object>, std::less<>> cache;  // by file, relative to the root
+    std::map<std::string, TCached, std::less<>> cache;  // by file, relative to the root
     std::uint64_t sweeps = 0;
+    // The look-up key of the last load, kept so that a cached hit allocates nothing.
+    std::string key;
 };
 
 State& TheState() {
@@ -79,13 +89,14 @@ std::shared_ptr<Object> Resources::Load(std::string_view path, std::string_view 
     if (state.root.empty())
         return nullptr;
 
-    for (const std::string& extension : AssetReaders::Extensions()) {
-        std::string type = AssetReaders::TypeForExtension(extension);
+    for (const auto& [extension, type] : AssetReaders::ExtensionTypes()) {
         if (!typeName.empty() && type != typeName)
             continue;
-        std::string relative = std::string(path) + extension;
-        if (auto hit = state.cache.find(relative); hit != state.cache.end())
-            return hit->second;
+        state.key.assign(path);
+        state.key += extension;
+        if (auto hit = state.cache.find(state.key); hit != state.cache.end())
+            return hit->second.object;
+        std::string relative = state.key;
 
         std::error_code ec;
         fs::path file = state.root / relative;
@@ -101,7 +112,7 @@ std::shared_ptr<Object> Resources::Load(std::string_view path, std::string_view 
         AssetSource source{name, type, FileIO::ReadAll(resolved), nullptr};
         std::shared_ptr<Object> object = AssetReaders::Read(source);
         if (object)
-            state.cache.emplace(std::move(relative), object);
+            state.cache.emplace(std::move(relative), TCached{object, type == Prefab::kTypeName});
         return object;
     }
     return nullptr;
@@ -112,7 +123,7 @@ void Resources::UnloadAsset(const Object* asset) {
         return;
     auto& cache = TheState().cache;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->second.get() == asset) {
+        if (it->second.object.get() == asset) {
             cache.erase(it);
             return;
         }
@@ -123,7 +134,7 @@ void Resources::UnloadUnusedAssets() {
     State& state = TheState();
     ++state.sweeps;
     for (auto it = state.cache.begin(); it != state.cache.end();) {
-        if (it->second.use_count() == 1)
+        if (!it->second.kept && it->second.object.use_count() == 1)
             it = state.cache.erase(it);
         else
             ++it;

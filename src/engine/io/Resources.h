@@ -32,7 +32,8 @@ public:
     // Forgets the cached asset; the next Load reads the file again. Whoever
     // still holds the object keeps it.
     static void UnloadAsset(const Object* asset);
-    // Releases every cached asset that nothing outside the cache holds.
+    // Releases every cached asset that nothing outside the cache holds, but
+    // for prefabs, which stay for the next instantiation.
     static void UnloadUnusedAssets();
     static std::uint64_t unloadUnusedAssetsCount();
     static std::size_t cachedCount();

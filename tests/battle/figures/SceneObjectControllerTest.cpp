@@ -170,6 +170,35 @@ TEST_F(SceneObjectControllerTest, AmountSharesAtEachFrameThenTheSettlingAtTheEnd
     }
 }
 
+// In a world without the toolkit root no path can be placed: each clip, in
+// place or not, settles its whole amount at once and reports its end, and
+// the missing root is told once.
+TEST_F(SceneObjectControllerTest, WithoutAToolkitRootAClipSettlesAtOnceAndTellsItOnce) {
+    engine::Transform* anchor = field->transform()->parent();
+    engine::Object::DestroyImmediate(anchor->gameObject()->GetComponent<UIAnchor>());
+    for (const char* clip : {"strike", "in_place"}) {
+        SCOPED_TRACE(clip);
+        battle->ClearFigureCalls();
+        CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f});
+        CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 0.0f});
+        const CSceneObjectController::AmountMap pending{{2, {-100, false}}};
+        actor->PerformClip(Go(actor), Go(target), clip, "", &pending, 1);
+        ASSERT_TRUE(UntilDone());
+        const Calls calls = SlotCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front().rfind("ApplyLifeChange 2 -100 ", 0), 0u) << calls.front();
+        Frames(120);
+        EXPECT_EQ(std::count(battle->GetFigureCalls().begin(), battle->GetFigureCalls().end(), "SetPlaybackEnabled true"), 1);
+        const auto told = std::count_if(console.begin(), console.end(), [](const std::string& line) {
+            return line.find("toolkit root") != std::string::npos;
+        });
+        EXPECT_EQ(told, 2) << "once for the actor and once for the target's reaction, not every frame";
+        console.clear();
+        engine::Object::DestroyImmediate(Go(actor));
+        engine::Object::DestroyImmediate(Go(target));
+    }
+}
+
 TEST_F(SceneObjectControllerTest, FramesFireInOrderWhileTheFigureApproachesTheTarget) {
     CSceneObjectController* actor = Figure("Actor", {-100.0f, 0.0f, 0.0f});
     CSceneObjectController* target = Figure("Target", {100.0f, 0.0f, 4.0f});
