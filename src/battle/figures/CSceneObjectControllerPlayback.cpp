@@ -135,7 +135,7 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
             // its amounts are settled, instead of leaving the battle waiting
             // on the figure. Settling goes by the way home even in place.
             if (state_ == kStateInPlace) state_ = kStateActing;
-            BuildPath(clip, actor, targetObj);
+            BuildPath(combined ? combined : clip, actor, targetObj);
             onFinished_ = [this] { OnClipFinished(); };
             playing_ = false;
             OnClipFinished();
