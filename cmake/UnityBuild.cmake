@@ -1,12 +1,13 @@
-# Unity builds: each library builds in batches of sources, so the headers
-# that every source includes are read once a batch instead of once a source.
-# The sources stay one class a file. Sources in one batch share one file
-# scope, so a source whose file-local names (an anonymous namespace's or a
-# static's) another source of its library has too builds alone: the
-# registration sources (routes, hub rows, start-up steps: all name their
-# tables kRows, kSteps, kBindings) by their names, the others listed below.
-# A build error "redefinition of '{anonymous}::...'" names a source to add.
-option(CLIENT_UNITY_BUILD "Build the libraries in batches of sources" ON)
+# Unity builds: the libraries and the test suites build in batches of
+# sources, so the headers every source includes are read once a batch instead
+# of once a source (a quarter of the compile time). The sources stay one class
+# a file. Sources in one batch share one file scope, so a source whose
+# file-local names (an anonymous namespace's, a static's, a file's own alias)
+# another source of its target has too builds alone: the registration sources
+# (routes, hub rows, start-up steps: all name their tables kRows, kSteps,
+# kBindings) by their names, the others listed below. A build error
+# "redefinition of '{anonymous}::...'" names a source to add.
+option(CLIENT_UNITY_BUILD "Build the libraries and test suites in batches of sources" ON)
 set(CLIENT_UNITY_BATCH 16 CACHE STRING "Sources in one batch of a unity build")
 
 set(CLIENT_UNITY_ALONE_PATTERN "(Routes|Rows|Steps)\\.cpp$")
@@ -114,6 +115,50 @@ set(CLIENT_UNITY_ALONE
   src/widgets/CSlotSelector.cpp
   src/widgets/input/CPageSwipeTracker.cpp
   src/widgets/input/CSwipeTracker.cpp
+  tests/battle/BattleActionsTest.cpp
+  tests/battle/BattleEntryTest.cpp
+  tests/battle/BattleHitsTest.cpp
+  tests/battle/BattleResultPanelTest.cpp
+  tests/battle/BattleResultsTest.cpp
+  tests/battle/ItemNoticePanelTest.cpp
+  tests/battle/LayoutGridPanelTest.cpp
+  tests/battle/LineupPanelTest.cpp
+  tests/battle/Module39IdListTest.cpp
+  tests/battle/PinBoardTest.cpp
+  tests/battle/RecordedBattleTest.cpp
+  tests/battle/figures/PathEditorBaseTest.cpp
+  tests/battle/figures/PathToolTest.cpp
+  tests/battle/figures/ShaderFxPanelTest.cpp
+  tests/engine/CachingTest.cpp
+  tests/engine/InvokeCoroutineTest.cpp
+  tests/engine/LifecycleTest.cpp
+  tests/engine/MessagesTest.cpp
+  tests/engine/Texture2DTest.cpp
+  tests/sdk/LocalSocialLoginClientTest.cpp
+  tests/engine/WWWTest.cpp
+  tests/net/ConnectionTest.cpp
+  tests/net/DispatcherTest.cpp
+  tests/net/EventChannelTest.cpp
+  tests/net/NetClientTest.cpp
+  tests/net/NetMsgHandlersTest.cpp
+  tests/net/NetProtocolTest.cpp
+  tests/net/PacketCodecTest.cpp
+  tests/net/PacketReaderTest.cpp
+  tests/net/PlayerInfoMessageTest.cpp
+  tests/player/GroupListHandlerTest.cpp
+  tests/player/GroupRowViewTest.cpp
+  tests/player/InventoryMessagesTest.cpp
+  tests/player/InventoryTest.cpp
+  tests/services/CommonUtilUiTest.cpp
+  tests/services/RegisterChildComponentsTest.cpp
+  tests/widgets/DropTargetBoardTest.cpp
+  tests/widgets/ItemPageViewTest.cpp
+  tests/widgets/PanelComponentsTest.cpp
+  tests/widgets/PixelPressTargetTest.cpp
+  tests/widgets/SlotSelectorTest.cpp
+  tests/widgets/WalkingFigureTest.cpp
+  tests/widgets/input/DragHelpersTest.cpp
+  tests/widgets/input/DrawerGestureTest.cpp
 )
 
 function(client_unity target)
