@@ -109,6 +109,9 @@ public:
     static engine::Transform* GetUIAnchorTransform();
     // The main controller's design table 02; none without it or its registry.
     static CDataTable02* GetTable02();
+    // The localized text of the id; the empty text for an unknown id or
+    // without the text table.
+    static std::string GetText(std::int32_t id);
 
     // A prefab of the built-in resources, not instantiated: names holding one
     // of the markers of kPrefabFolders come from that folder, others from

@@ -183,7 +183,12 @@ void CMainController::RunStartupSteps(std::span<const TStartupStep> steps) {
 void CMainController::Update() {
     // Following the device's orientation joins once the engine reports one.
     AppGlobals::SampleGameClock();
-    // The pending URL is opened here once the engine hands URLs to the platform.
+    // An address the server asked for opens through the platform's handler.
+    if (!pendingUrl_.empty()) {
+        const std::string url = std::move(pendingUrl_);
+        pendingUrl_.clear();
+        engine::Application::OpenURL(url);
+    }
     // The connection's tick, the wait indicator and the preloader join here.
 }
 
@@ -263,8 +268,7 @@ bool CMainController::OnDownloadDone(const TDownloadResult& result) {
 
 bool CMainController::OnDownloadFailed(const TDownloadResult& result) {
     try {
-        // The localized text joins with the text table; until then its id stands in.
-        CScreenLogger::LogError(fmt::format("[{}] {}", kDownloadFailedTextId, result.name));
+        CScreenLogger::LogError(fmt::format("{}{}", AppGlobals::GetText(kDownloadFailedTextId), result.name));
         const bool routed = downloadRouter_.Route(result, false);
         EndBundleWait(result.name);
         return routed;

@@ -109,7 +109,6 @@ void CManagerHub::SetGameState(std::int32_t state) {
 }
 
 void CManagerHub::EnterState(std::int32_t state, std::int32_t previous) {
-    // 4 coming from 5 releases the marked bundles (bundle cache).
     bool firstMainPlay = false;
     if (state == kStateMainPlay) {
         if (!mainPlayEntered_) {

@@ -213,6 +213,7 @@ public:
     struct TMainWindowRefresh {
         void (*run)(CManagerHub& hub) = nullptr;
     };
+    static constexpr int kBundleReleaseStateRow = 10;
     static constexpr int kMainWindowStateRow = 20;
     static constexpr int kPrefabSpawnerShownRow = 10;
     static constexpr int kMainWindowShownRow = 20;

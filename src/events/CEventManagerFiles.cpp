@@ -64,9 +64,14 @@ void CEventManager::Start() {
     // The hub keeps the game interface hidden while the runner is busy.
     if (CManagerHub* hub = AppGlobals::GetHub())
         hub->AddUIVeto(this, [this] { return runner_ && runner_->IsBusy(); });
-    LoadEventTable();
+    // The design tables are read once the registry has loaded them; a
+    // manager that starts before they are in gets them from the registry's
+    // end of loading instead.
+    const CTableRegistry* registry = Registry();
+    const bool tablesIn = registry && registry->GetTablesLoaded();
+    if (tablesIn) LoadEventTable();
     if (!events_ || events_->empty()) LoadEventFile(1);
-    LoadBindingTable();
+    if (tablesIn) LoadBindingTable();
     if (!bindingRows_ || bindingRows_->empty()) LoadBindingFile();
 }
 

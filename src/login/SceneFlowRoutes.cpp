@@ -65,6 +65,18 @@ ERouteResult EndServerWait(TRouteInput&, std::int32_t) {
     return kHandled;
 }
 
+// Server notices 6 and 9 end the login's wait: the next request may go out.
+ERouteResult EndWaiting(TRouteInput&, std::int32_t) {
+    if (CSceneFlow* flow = CSceneFlow::Get()) flow->EndWaiting();
+    return kHandled;
+}
+
+// Result 17 starts the notice time-out.
+ERouteResult StartNoticeTimer(TRouteInput&, std::int32_t) {
+    if (CSceneFlow* flow = CSceneFlow::Get()) flow->StartNoticeTimer();
+    return kHandled;
+}
+
 // The key board is the server's first answer: the login phase may begin.
 ERouteResult MarkAnswered(TRouteInput&, std::int32_t) {
     if (CSceneFlow* flow = CSceneFlow::Get()) flow->MarkAnswered();
@@ -74,8 +86,11 @@ ERouteResult MarkAnswered(TRouteInput&, std::int32_t) {
 constexpr int kFlowRow = CNetDispatcher::kSceneFlowRow;
 
 [[maybe_unused]] const bool kFollowUps[] = {
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 6, "login wait ended", &EndWaiting}),
     CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 7, "server wait ended", &EndServerWait}),
     CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 8, "server wait ended", &EndServerWait}),
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kNoticeRoute, 9, "login wait ended", &EndWaiting}),
+    CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kResultRoute, 17, "notice time-out", &StartNoticeTimer}),
     CNetDispatcher::AddFollowUpRow({kFlowRow, CNetDispatcher::kBoardRoute, 0, "server answered", &MarkAnswered}),
 };
 

@@ -30,10 +30,9 @@ COrderedRows<CNetDispatcher::TFollowUpRow>& FollowUpTable() {
     return table;
 }
 
-// Codes 7 and 8 set the player record's notice flag (7) and end the scene
-// flow's server wait, as rows beside those receivers. The other extra
-// actions of codes 6 to 14 join with their receivers.
-// joins: CSceneFlow
+// Codes 6 to 9 set the player record's notice flag (7) and end the scene
+// flow's waits, as rows beside those receivers. The extra actions of codes
+// 10 to 14 join with their receiver.
 // joins: CModule43Window
 ERouteResult ServerNotice(TRouteInput& input) {
     const std::uint8_t code = input.reader.ReadByte();
@@ -73,12 +72,12 @@ ERouteResult ShowExternalHookBox(TRouteInput& input, std::int32_t) {
     return kHandled;
 }
 
-// The follow-ups of codes 2, 3, 15 and 17 act on receivers that are only
-// there at times; until they are built they are absent. Code 16 marks the
-// player record's pending battle (beside the record).
+// The follow-ups of codes 2, 3 and 15 act on receivers that are only there
+// at times; until they are built they are absent. Code 16 marks the player
+// record's pending battle and code 17 starts the scene flow's notice
+// time-out (beside them).
 // joins: CDragListScreen
 // joins: CModule19Controller
-// joins: CSceneFlow
 constexpr TResultText kResultTexts[] = {
     {2, 100141},  {3, 100142},  {13, 100143},    {14, 100210},
     {15, 100214}, {17, 500034}, {18, 2300002},

@@ -5,13 +5,15 @@
 #include "player/CGroupListHandler.h"
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
+#include "player/CUnlockTree.h"
 
 namespace {
 
 void ResetPlayerRecord(CMainController&) {
-    // The record's unlock tree is reset beside it when it lands.
-    // joins: CUnlockTree
-    if (CPlayerInfo* session = AppGlobals::GetSession()) session->Reset();
+    CPlayerInfo* session = AppGlobals::GetSession();
+    if (!session) return;
+    session->Reset();
+    session->GetUnlockTree().Reset();
 }
 
 void ResetInventory(CMainController&) {

@@ -154,7 +154,7 @@ TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {
     ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
                           "--frames", "30"});
     EXPECT_EQ(client.Finish(), 0);
-    EXPECT_NE(client.Output().find("[error] [501004] versions"), std::string::npos) << client.Output();
+    EXPECT_NE(client.Output().find("[error] Download failed: versions"), std::string::npos) << client.Output();
 }
 
 TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {

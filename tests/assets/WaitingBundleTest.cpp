@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AssetsFixture.h"
+#include "assets/CBundleCache.h"
 #include "assets/CDownloadManager.h"
 #include "assets/CStartupDataSequence.h"
 #include "core/CIdleMonitor.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/io/WWW.h"
 #include "feedback/CWaitIndicator.h"
 
 namespace {
@@ -70,6 +74,36 @@ TEST_F(WaitingBundleTest, MainPlayWaitsInStateFiveUntilTheLastBundleEnds) {
     ASSERT_TRUE(FramesUntil([&] { return mc->GetWaitingBundles().empty(); }));
     EXPECT_EQ(hub->GetGameState(), CManagerHub::kStateMainPlay);
     EXPECT_FALSE(wait->IsBusy());
+}
+
+// What play took with a release mark while it waited for a bundle is let
+// go when main play goes on from that wait, and only then.
+TEST_F(WaitingBundleTest, BundlesMarkedDuringTheWaitAreReleasedWhenMainPlayGoesOn) {
+    engine::Object::DestroyImmediate(mc->GetIdleMonitor());
+    hub->SetGameState(CManagerHub::kStateIdleTimeout);
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    CBundleCache* cache = mc->GetBundleCache();
+    ASSERT_NE(cache, nullptr);
+    for (const char* pack : {"probe_pack", "other_pack"}) {
+        engine::BundleWriter writer;
+        writer.Add(std::string(pack) + "_probe", engine::Prefab::kTypeName, "{}");
+        writer.WriteTo(site.path() / BundlePath(pack).substr(1));
+        auto request = std::make_shared<engine::WWW>(Base() + BundlePath(pack).substr(1));
+        ASSERT_TRUE(FramesUntil([&] { return request->isDone(); }));
+        cache->Add(pack, request, CBundleCache::kKindObjects);
+    }
+    WriteBundle("scene_one", {{"main", "1"}});
+    ASSERT_TRUE(mc->OpenWaitingBundle("scene_one", 8, 4, 0));
+    ASSERT_NE(cache->LoadAsset("probe_pack_probe", true), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return hub->GetGameState() == CManagerHub::kStateMainPlay; }));
+    EXPECT_FALSE(cache->Contains("probe_pack"));
+    EXPECT_TRUE(cache->Contains("scene_one")) << "the awaited bundle itself is kept";
+
+    // Main play entered from anywhere else keeps the marked bundles.
+    ASSERT_NE(cache->LoadAsset("other_pack_probe", true), nullptr);
+    hub->SetGameState(CManagerHub::kStateIdleTimeout);
+    hub->SetGameState(CManagerHub::kStateMainPlay);
+    EXPECT_TRUE(cache->Contains("other_pack"));
 }
 
 TEST_F(WaitingBundleTest, ARefusedRequestStartsNoWait) {

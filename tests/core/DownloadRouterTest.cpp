@@ -49,7 +49,7 @@ TEST_F(DownloadRouting, AFinishedRequestReachesTheOwnerOfItsKindAndParam) {
 TEST_F(DownloadRouting, AFailureIsLoggedWithItsNameAndReachesItsOwner) {
     EXPECT_TRUE(mc->OnDownloadFailed({15, 2, "props", nullptr}));
     EXPECT_EQ(calls, (std::vector<std::string>{"prefab spawner failed props"}));
-    EXPECT_TRUE(HasLine("error: [501004] props"));
+    EXPECT_TRUE(HasLine("error: Download failed: props")) << "the localized text 501004, then the name";
     EXPECT_EQ(AppGlobals::GetNameRegistry().GetKind("props"), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,16 @@
 #include "player/CNetMsgHandlers.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
+#include "player/CUnlockTree.h"
 #include "screens/chat/CDragListScreen.h"
 #include "services/CSignedWebRequest.h"
 #include "services/TSpawnOptions.h"
 #include "net/CRequestThrottle.h"
 #include "support/ScriptedGameServer.h"
+#include "support/TestEventMessages.h"
+#include "toolkit/UIFont.h"
+#include "toolkit/UILabel.h"
+#include "ui/CTextPopup.h"
 #include "ui/CWindowHost.h"
 
 namespace {
@@ -67,9 +73,15 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     player_info_fixture::Deliver();
     ASSERT_EQ(AppGlobals::GetSession()->playerId, 99001);
     ASSERT_EQ(hub->GetGameState(), 4);
+    // The unlock list: group 1 with bits 0x81 holds serials 1 and 8.
+    const std::string unlockList = testing_support::UnlockListMessage({1, 8});
+    CPacketReader unlocks(unlockList);
+    CNetDispatcher::Route(*connection, unlocks);
+    ASSERT_EQ(AppGlobals::GetSession()->GetUnlockTree().GetHeldSerials(), (std::set<std::int32_t>{1, 8}));
 
     mc->ResetGame(3);
     EXPECT_EQ(AppGlobals::GetSession()->playerId, 0);
+    EXPECT_TRUE(AppGlobals::GetSession()->GetUnlockTree().GetHeldSerials().empty()) << "the record's unlock tree too";
     EXPECT_FALSE(connection->IsConnected());
     EXPECT_FALSE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelPlayerInfo));
     // The front end's ending: the login form (panel 3) is up and the game state is 7.

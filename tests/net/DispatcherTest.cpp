@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "NetFixture.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Object.h"
+#include "engine/platform/Application.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
 #include "net/CNetBoard.h"
@@ -168,6 +170,55 @@ TEST_F(DispatcherTest, NoticesSevenAndEightEndTheSceneFlowsServerWait) {
         EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 1) << "only the scene flow's wait ends";
         wait->EndServerWait("another request");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DispatcherTest, NoticesSixAndNineEndTheLoginsWait) {
+    LoadTexts({{100216, "Notice six"}, {100219, "Notice nine"}});
+    CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+    CSceneFlow* flow = mc->GetSceneFlow();
+    ASSERT_TRUE(wait && flow);
+    for (std::uint8_t code : {6, 9}) {
+        SCOPED_TRACE(code);
+        flow->SetState(CSceneFlow::AwaitingReply);
+        wait->BeginServerWait(flow);
+        Dispatch(Head(4, 2) + C::EncodeByte(code));
+        EXPECT_EQ(flow->GetState(), CSceneFlow::Ready) << "the next request may go out";
+        EXPECT_EQ(wait->GetServerWait().GetKeyCount(), 0);
+    }
+    EXPECT_TRUE(HasLine("info: Notice six"));
+    EXPECT_TRUE(HasLine("info: Notice nine"));
+}
+
+TEST_F(DispatcherTest, ResultSeventeenStartsTheNoticeTimeOut) {
+    LoadTexts({{500034, "Please wait"}, {500037, "The server did not answer"}});
+    CSceneFlow* flow = mc->GetSceneFlow();
+    ASSERT_NE(flow, nullptr);
+    flow->SetState(CSceneFlow::AwaitingReply);
+    Dispatch(Head(5, 17) + std::string(3, '\0'));
+    EXPECT_TRUE(HasLine("info: Please wait"));
+    Seconds(5.8);
+    EXPECT_FALSE(HasLine("The server did not answer"));
+    Seconds(0.4);
+    EXPECT_TRUE(HasLine("info: The server did not answer"));
+}
+
+TEST_F(DispatcherTest, ResultNineteenOpensTheServersAddress) {
+    std::vector<std::string> opened;
+    engine::Application::SetOpenURLHandler([&](const std::string& url) { opened.push_back(url); });
+    struct Restore {
+        ~Restore() { engine::Application::SetOpenURLHandler(nullptr); }
+    } restore;
+    const std::string address = "https://example.test/notice?id=7";
+    Dispatch(Head(5, 19) + std::string(3, '\0') + C::EncodeByte(0) +
+             C::EncodeInt32(static_cast<std::int32_t>(address.size())) + address);
+    Frame();
+    EXPECT_EQ(opened, std::vector<std::string>{address});
+    Frames(3);
+    EXPECT_EQ(opened.size(), 1u) << "opened once";
 }
 
 }  // namespace
