@@ -15,6 +15,7 @@
 #include "ui/CImageButton.h"
 #include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Transform.h"
@@ -230,7 +231,7 @@ void CBattleController::Start() {
             toggle->gameObject()->SetActive(false);
         }
         roundLabel_ = Part<UILabel>(root, kRoundLabelName);
-        // joins: CMainController default font of the round label
+        if (CMainController* mc = AppGlobals::GetMainController()) roundLabel_->set_font(mc->GetDefaultFont());
         roundLabel_->set_text(RoundText(currentRound_));
         roundLabel_->gameObject()->SetActive(false);
         roundNumberLabel_ = CCommonUtil::FindChildComponent<UILabel>(root, kRoundNumberName);

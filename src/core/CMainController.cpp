@@ -21,6 +21,8 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "toolkit/UIFont.h"
+#include "toolkit/UILabel.h"
 
 ENGINE_REGISTER(CMainController, ENGINE_METHOD(Initialize), ENGINE_METHOD(ResetGame),
                 ENGINE_METHOD(CallExternalHook));
@@ -233,10 +235,10 @@ void CMainController::EndBundleWait(std::string_view name) {
         hub->SetGameState(CManagerHub::kStateMainPlay);
 }
 
-void CMainController::OnServerWaitTimeout() {
-    // The time-out reaction belongs to the connection-state object, which
-    // lands with the disconnect handling.
-    // joins: CDisconnectHandler
+const std::shared_ptr<UIFont>& CMainController::GetDefaultFont() const { return UIFont::defaultFontAsset(); }
+
+void CMainController::GiveDefaultFont(UILabel* label) const {
+    if (label && !label->fontAsset()) label->set_font(GetDefaultFont());
 }
 
 bool CMainController::OnModule1(std::uint8_t command, std::string_view message, std::int32_t position) {

@@ -4,6 +4,7 @@
 // routes finished downloads to their owners and returns the game to its start.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ class CModule37Controller;
 class CModule40Controller;
 class CDisconnectHandler;
 class CTextSpeedSetting;
+class UIFont;
+class UILabel;
 
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
@@ -295,8 +298,14 @@ public:
     const std::vector<std::string>& GetWaitingBundles() const noexcept { return waitingBundles_; }
     // Ends the wait OpenWaitingBundle began for the name; nothing for another name.
     void EndBundleWait(std::string_view name);
-    // The server wait of an event ran out.
+    // The server wait of an event ran out: the connection-state object's
+    // time-out reaction (the disconnect handler gives up and offers a retry).
     void OnServerWaitTimeout();
+    // The UI font given to labels of instantiated UI that have none: the
+    // toolkit's default font, whose atlas texture the atlas registry keeps.
+    const std::shared_ptr<UIFont>& GetDefaultFont() const;
+    // Gives the label the default font when it has none of its own.
+    void GiveDefaultFont(UILabel* label) const;
 
     // The message handlers the routing table gives the main controller, with
     // their fields read. Module 1: false when the command's receiver is not

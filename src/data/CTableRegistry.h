@@ -18,6 +18,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CBundleTextStore;
+class CClickSoundTable;
 class CDataTable01;
 class CDataTable04;
 class CDataTable06;
@@ -152,6 +153,9 @@ public:
     // Added to the registry's object again when missing.
     CTextLineTable* GetTextLineTable();
     CTextAssetStore* GetTextAssetStore();
+    // The click sound table beside the load list: added when missing, and
+    // read at once when it comes after the tables were loaded.
+    CClickSoundTable* GetClickSoundTable();
     bool GetTablesLoaded() const noexcept { return tablesLoaded_; }
     void SetTablesLoaded(bool value) noexcept { tablesLoaded_ = value; }
 

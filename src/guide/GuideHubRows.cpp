@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "guide/CCursorLayers.h"
 #include "guide/CGuideController.h"
+#include "player/CUIClickSound.h"
 #include "screens/main/CGuideOverlay.h"
 
 namespace {
@@ -29,7 +30,9 @@ void AddGuideOverlay(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::GuideOverlay, FoundOrAdded<CGuideOverlay>(hub));
 }
 
+// The click sound component beside them hooks itself into the toolkit's clicks.
 void AddUiClickSounds(CManagerHub& hub) {
+    FoundOrAdded<CUIClickSound>(hub);
     hub.SetSlot(CManagerHub::ESlot::UiClickSounds, FoundOrAdded<CUiClickSounds>(hub));
 }
 

@@ -321,7 +321,7 @@ UILabel* CPanelController::BindLabel(engine::Ref<UILabel>& slot, engine::GameObj
     if (!group) return nullptr;
     UILabel* label = CCommonUtil::FindChildComponent<UILabel>(group, name);
     if (!label) return nullptr;
-    // joins: CMainController (GetDefaultFont, given to labels without a font)
+    if (CMainController* mc = AppGlobals::GetMainController()) mc->GiveDefaultFont(label);
     label->set_text("");
     if (UIInput* input = label->gameObject()->GetComponent<UIInput>()) {
         input->label = label;

@@ -1,5 +1,5 @@
 // The login side's steps of the main controller's numbered start-up: the
-// handler of a lost connection.
+// handler of a lost connection; and the main controller's time-out reaction.
 
 #include "core/CMainController.h"
 #include "engine/objects/GameObject.h"
@@ -23,3 +23,10 @@ void AddDisconnectHandler(CMainController& mc) {
 };
 
 }  // namespace
+
+// The main controller's time-out reaction is its connection-state object's:
+// a server that stopped answering is given up on as after a heartbeat
+// time-out, with the retry offered.
+void CMainController::OnServerWaitTimeout() {
+    if (CDisconnectHandler* handler = GetDisconnectHandler()) handler->OnSendWhileDisconnected();
+}

@@ -30,9 +30,7 @@ void CUIClickSound::AttachTo(UIButtonMessage* component) {
 CClickSoundTable* CUIClickSound::GetSoundTable() {
     CMainController* mc = AppGlobals::GetMainController();
     CTableRegistry* registry = mc ? mc->GetTableRegistry() : nullptr;
-    if (!registry) return nullptr;
-    // joins: CTableRegistry.GetClickSoundTable
-    return registry->GetComponent<CClickSoundTable>();
+    return registry ? registry->GetClickSoundTable() : nullptr;
 }
 
 bool CUIClickSound::TryDeferSound(std::string_view key, std::string_view sound) {
@@ -60,7 +58,6 @@ std::string CUIClickSound::OnClick(engine::GameObject* clicked) {
     const std::string key = KeyOf(clicked);
     const std::string sound = table->GetSoundName(key);
     if (sound.empty()) return {};
-    if (TryDeferSound(key, sound)) return sound;
-    // joins: CSoundManager (AppGlobals.PlaySound(sound, false))
+    if (!TryDeferSound(key, sound)) AppGlobals::PlaySound(sound, false);
     return sound;
 }

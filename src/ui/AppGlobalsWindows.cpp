@@ -145,9 +145,9 @@ engine::GameObject* AppGlobals::InstantiateUI(std::string_view name, std::int32_
         }
         GetNameRegistry().SetKind(go->name(), source);
         RegisterAtlases(go, true);
-        // Labels without a font are to take the main controller's default
-        // font, which comes with the fonts of the downloaded UI.
-        // joins: CMainController (GetDefaultFont)
+        // Labels without a font take the main controller's default font.
+        if (CMainController* mc = GetMainController())
+            for (UILabel* label : go->GetComponentsInChildren<UILabel>(true)) mc->GiveDefaultFont(label);
         CUiRegistries::RegisterPanel(go);
         return go;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "ui/CTextPopup.h"
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
@@ -40,8 +41,7 @@ void CTextPopup::Start() {
     UILabel* label = CCommonUtil::FindChildComponent<UILabel>(root, kLabelPath);
     if (!label) throw engine::NullReferenceError("text popup: no label");
     label_ = label;
-    // joins: CMainController (its default font)
-    if (const auto& font = UIFont::defaultFontAsset()) label->set_font(font);
+    if (CMainController* mc = AppGlobals::GetMainController()) label->set_font(mc->GetDefaultFont());
     engine::Transform* t = label->transform();
     t->set_localPosition(t->localPosition() + engine::Vector3(0.0f, 0.0f, -1.0f));
     root->SetActive(false);

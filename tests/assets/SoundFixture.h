@@ -12,6 +12,7 @@
 #include "assets/sound/CAudioClipStore.h"
 #include "assets/sound/CSoundManager.h"
 #include "engine/media/AudioSource.h"
+#include "support/SilentWave.h"
 
 class SoundFixture : public AssetsFixture {
 protected:
@@ -26,30 +27,7 @@ protected:
     }
 
     // A mono 8-bit WAVE file of `millis` milliseconds at 1000 Hz.
-    static std::string Wav(int millis) {
-        const auto put32 = [](std::string& s, std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        };
-        const auto put16 = [](std::string& s, std::uint16_t v) {
-            s.push_back(static_cast<char>(v & 0xFF));
-            s.push_back(static_cast<char>(v >> 8));
-        };
-        const auto size = static_cast<std::uint32_t>(millis);
-        std::string s = "RIFF";
-        put32(s, 4 + 8 + 16 + 8 + size);
-        s += "WAVEfmt ";
-        put32(s, 16);
-        put16(s, 1);
-        put16(s, 1);
-        put32(s, 1000);
-        put32(s, 1000);
-        put16(s, 1);
-        put16(s, 8);
-        s += "data";
-        put32(s, size);
-        s.append(size, '\x80');
-        return s;
-    }
+    static std::string Wav(int millis) { return testing_support::SilentWave(millis); }
     // A bundle on the server holding clips (name, milliseconds).
     void WriteClipBundle(std::string_view bundle, const std::vector<std::pair<std::string, int>>& clips) {
         engine::BundleWriter writer;

@@ -229,4 +229,32 @@ TEST_F(MainControllerServices, ObjectsAreMadeAndFoundUnderTheWindowHost) {
     EXPECT_EQ(AppGlobals::InstantiateUI("NoSuchWindow", 0, TSpawnOptions{}, false), nullptr);
 }
 
+// Labels of instantiated UI without a font, and the text popup's label, get
+// the main controller's default font; a label with a font keeps it.
+TEST_F(MainControllerServices, LabelsOfInstantiatedUIAndTheTextPopupGetTheDefaultFont) {
+    auto mine = std::make_shared<UIFont>("Mine");
+    UIFont::SetDefaultFont(mine);
+    struct Restore {
+        ~Restore() { UIFont::SetDefaultFont(nullptr); }
+    } restore;
+    ASSERT_EQ(mc->GetDefaultFont(), mine);
+    engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+
+    engine::GameObject* box = AppGlobals::InstantiateUI("MessageBox", 0, TSpawnOptions{}, false);
+    ASSERT_NE(box, nullptr);
+    const std::vector<UILabel*> labels = box->GetComponentsInChildren<UILabel>(true);
+    ASSERT_FALSE(labels.empty());
+    for (const UILabel* label : labels) EXPECT_EQ(label->fontAsset(), mine) << label->gameObject()->name();
+
+    auto own = std::make_shared<UIFont>("Own");
+    labels.front()->set_font(own);
+    mc->GiveDefaultFont(labels.front());
+    EXPECT_EQ(labels.front()->fontAsset(), own);
+
+    auto* popup = engine::GameObject::Create("Popup")->AddComponent<CTextPopup>();
+    Frame();
+    ASSERT_NE(popup->GetLabel(), nullptr);
+    EXPECT_EQ(popup->GetLabel()->fontAsset(), mine);
+}
+
 }  // namespace

@@ -113,6 +113,21 @@ TEST_F(DisconnectHandlerTest, OutsideMainPlayNothingIsResetAndStateSevenMakesNoA
     EXPECT_TRUE(handler->IsWaiting());
 }
 
+// An event's server wait that runs out is the connection-state object's
+// time-out: it gives up on the server and offers the retry.
+TEST_F(DisconnectHandlerTest, AServerWaitThatRunsOutGivesUpAndOffersTheRetry) {
+    EnterMainPlay();
+    CTextPopup* popup = hub->GetTextPopup();
+    ASSERT_NE(popup, nullptr);
+    mc->OnServerWaitTimeout();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetText(), "The connection to the server was lost");
+    EXPECT_FALSE(handler->IsRetryEnabled());
+    ASSERT_TRUE(FramesUntil([&] { return !connection->GetConnectedFlag(); })) << "the armed disconnect ran";
+    popup->Press();
+    EXPECT_TRUE(handler->IsRetryEnabled()) << "the retry starts over";
+}
+
 TEST_F(DisconnectHandlerTest, ALossSeenWhileTheConnectionIsUpOrAlreadyClosedDoesNothing) {
     handler->OnConnectionLost();
     EXPECT_FALSE(handler->IsWaiting()) << "the connection is up";

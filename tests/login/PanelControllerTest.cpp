@@ -128,6 +128,7 @@ TEST_F(PanelControllerTest, TheCredentialFieldShowsMaskedAndTheLoginFormTakesThe
     auto* label = engine::GameObject::Find("LoginGroup/Credential")->GetComponent<UILabel>();
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->password());
+    EXPECT_EQ(label->fontAsset(), mc->GetDefaultFont()) << "a bound label without a font gets the default one";
 }
 
 TEST_F(PanelControllerTest, SocialLoginLogsItsOutcomeButNeverTheResultText) {

@@ -4,10 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreFixture.h"
+#include "assets/CBundleCache.h"
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
+#include "assets/sound/CUiClickSounds.h"
+#include "engine/bundles/BundleWriter.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CClickSoundTable.h"
 #include "engine/objects/GameObject.h"
 #include "player/CUIClickSound.h"
+#include "support/PumpRequests.h"
+#include "support/SilentWave.h"
+#include "support/TableBundles.h"
 #include "toolkit/UIButtonMessage.h"
 
 namespace {
@@ -19,6 +27,15 @@ protected:
         ASSERT_NE(mc->GetTableRegistry(), nullptr);
         table = mc->GetTableRegistry()->gameObject()->AddComponent<CClickSoundTable>();
         sounds = engine::GameObject::Create("Sounds")->AddComponent<CUIClickSound>();
+    }
+
+    // A sound bundle of one clip of that name, kept as a finished download leaves it.
+    void KeepClip(const std::string& name) {
+        engine::BundleWriter writer;
+        writer.Add(name, "AudioClip", testing_support::SilentWave(400));
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        mc->GetBundleCache()->Add(name, request, CAudioClipStore::kKindSound);
     }
 
     // Each name a child of the one before; returns the last.
@@ -59,11 +76,54 @@ TEST_F(UIClickSoundTest, ControlsThatDifferInDigitsShareAKeyAndItsSound) {
     EXPECT_EQ(sounds->OnClick(nullptr), "");
 }
 
-TEST_F(UIClickSoundTest, EveryButtonClickReachesTheComponent) {
-    EXPECT_TRUE(static_cast<bool>(UIButtonMessage::clickHook));
-    engine::Object::DestroyImmediate(sounds->gameObject());
+TEST_F(UIClickSoundTest, AButtonClickPlaysTheTablesSoundThroughTheSoundManager) {
+    table->SetSoundName("Shopbtn_buy", "coin");
+    KeepClip("coin");
+    CSoundManager* manager = mc->GetSoundManager();
+    ASSERT_NE(manager, nullptr);
+
+    ASSERT_TRUE(static_cast<bool>(UIButtonMessage::clickHook));
     engine::GameObject* button = Chain({"UI Root", "Shop", "btn_buy"});
-    UIButtonMessage::clickHook(button);  // its component is gone: nothing happens
+    UIButtonMessage::clickHook(button);
+    EXPECT_TRUE(manager->IsPlaying("coin"));
+
+    // With its component gone a click plays nothing more.
+    Seconds(1.0);
+    ASSERT_FALSE(manager->IsPlaying("coin"));
+    engine::Object::DestroyImmediate(sounds->gameObject());
+    UIButtonMessage::clickHook(button);
+    EXPECT_FALSE(manager->IsPlaying("coin"));
+}
+
+// The hub's click sounds play for elements of its screens, under the UI root only.
+TEST_F(UIClickSoundTest, TheHubsClickSoundsPlayForElementsUnderTheUIRoot) {
+    CManagerHub* hub = MakeHub();
+    ASSERT_NE(hub->GetUiClickSounds(), nullptr);
+    ASSERT_NE(hub->GetComponent<CUIClickSound>(), nullptr) << "the hub carries the click sound component";
+    table->SetSoundName("Shopbtn_buy", "coin");
+    table->SetSoundName("Topbtn_buy", "coin");
+    KeepClip("coin");
+
+    hub->GetUiClickSounds()->PlayFor(Chain({"Top", "Mid", "btn_buy"}));
+    EXPECT_FALSE(mc->GetSoundManager()->IsPlaying("coin")) << "outside the UI root";
+    hub->GetUiClickSounds()->PlayFor(Chain({"UI Root", "Shop", "Panel", "btn_buy2"}));
+    EXPECT_TRUE(mc->GetSoundManager()->IsPlaying("coin"));
+}
+
+// The table's rows arrive with the table bundle.
+TEST_F(UIClickSoundTest, TheTableReadsItsRowsFromTheTableBundle) {
+    engine::Object::DestroyImmediate(table);
+    CTableRegistry* registry = mc->GetTableRegistry();
+    testing_support::DeliverTableBundle(
+        registry, dataDir.path(), "tables",
+        {{std::string(CClickSoundTable::kTableName),
+          R"(3
+[{"key":"Shopbtn_buy","sound":"coin"},{"key":"Shopbtn_buy","sound":"later"},{"key":"Bagbtn_","sound":"tick"}])"}});
+    CClickSoundTable* loaded = CUIClickSound::GetSoundTable();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetSoundName("Shopbtn_buy"), "coin") << "the first row of a key is kept";
+    EXPECT_EQ(loaded->GetSoundName("Bagbtn_"), "tick");
+    EXPECT_EQ(loaded->GetSoundName("Elsewhere"), "");
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #pragma once
-// The hub's click sounds of screen elements. Only the call the UI bindings
-// make is here so far: it records the element it was asked for; the table of
-// sounds by element key and the playing join with the player data.
-// joins: CUiClickSounds
-
-#include <cstdint>
+// The hub's click sounds of screen elements: an element under a window of
+// the UI root plays the sound the click sound table gives its key, through
+// the hub's click sound component (which the toolkit's click hooks reach too).
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -12,11 +9,14 @@
 class CUiClickSounds : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CUiClickSounds, engine::MonoBehaviour)
   public:
+    // How far up the element's ancestors the UI root is looked for.
+    static constexpr int kAncestorLevels = 50;
+
+    // Nothing for an element outside the UI root.
     void PlayFor(engine::GameObject* element);
+    // The element a sound was last asked for.
     engine::GameObject* GetLastElement() const noexcept { return lastElement_.get(); }
-    std::int32_t GetRequestCount() const noexcept { return requests_; }
 
   private:
     engine::Ref<engine::GameObject> lastElement_;
-    std::int32_t requests_ = 0;
 };
