@@ -275,11 +275,22 @@ bool IconRequestsDone(const TDownloadResult& r) {
     return true;
 }
 
-bool AnimPopupDone(const TDownloadResult& r) {
+CAnimPopupPlayer* AnimPopupPlayer() {
     CManagerHub* hub = AppGlobals::GetHub();
-    CAnimPopupPlayer* player = hub ? hub->GetAnimPopupPlayer() : nullptr;
+    return hub ? hub->GetAnimPopupPlayer() : nullptr;
+}
+
+bool AnimPopupDone(const TDownloadResult& r) {
+    CAnimPopupPlayer* player = AnimPopupPlayer();
     if (!player) return false;
     player->Reload(r.name);
+    return true;
+}
+
+bool AnimPopupFailed(const TDownloadResult& r) {
+    CAnimPopupPlayer* player = AnimPopupPlayer();
+    if (!player) return false;
+    player->OnBundleFailed(r.name);
     return true;
 }
 
@@ -323,7 +334,7 @@ void AddDownloadRoutes(CDownloadRouter& router) {
     router.Add(kKindObjects, kCodeLayoutRow, &LayoutRowDone, {});
     router.Add(kKindObjects, kCodeFormation, &FormationDone, {});
     router.Add(kKindObjects, kCodeIconRequests, &IconRequestsDone, {});
-    router.Add(kKindObjects, kCodeAnimPopup, &AnimPopupDone, {});
+    router.Add(kKindObjects, kCodeAnimPopup, &AnimPopupDone, &AnimPopupFailed);
     router.Add(kKindObjects, CHudLabel::kRequestCode, &MapMarkerDone, {});
     router.Add(kKindObjects, kCodeBattle, &BattleBundleDone, &BattleBundleFailed);
 }

@@ -29,7 +29,8 @@ std::string CEventManager::MakeObjectKeyRaw(const engine::GameObject* go) {
 void CEventManager::SetSelectedRowEvent(std::int32_t eventId) {
     if (selectedKey_.empty() || !bindingRows_) return;
     const std::int32_t at = IndexOfBinding(selectedKey_);
-    if (at >= 0) (*bindingRows_)[static_cast<std::size_t>(at)].EventId = eventId;
+    if (at >= 0 && static_cast<std::size_t>(at) < bindingRows_->size())
+        (*bindingRows_)[static_cast<std::size_t>(at)].EventId = eventId;
 }
 
 std::vector<TEventContent> CEventManager::WalkEventChain(std::int32_t eventId) const {

@@ -264,7 +264,11 @@ void CEventManager::InstallBindingRows(std::int32_t count, const std::vector<TUi
         bindingRows_.emplace();
     else
         bindingRows_->clear();
-    if (!rows) return;
+    if (!rows) {
+        // The index would name positions of rows that are gone.
+        if (bindingIndex_) bindingIndex_->clear();
+        return;
+    }
     const std::size_t limit = std::min(rows->size(), static_cast<std::size_t>(std::max(count, 0)));
     for (std::size_t i = 0; i < limit; ++i)
         if (!(*rows)[i].ObjectName.empty()) bindingRows_->push_back((*rows)[i]);

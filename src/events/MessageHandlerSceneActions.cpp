@@ -136,7 +136,6 @@ std::int32_t CMessageHandlerTable::ActionEffectByKeyword(TEventContent& event, s
 std::int32_t CMessageHandlerTable::ActionShowModel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CModelViewer
     if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->ShowModel(event);
     return kHandedOn;
 }
@@ -144,7 +143,6 @@ std::int32_t CMessageHandlerTable::ActionShowModel(TEventContent& event, std::in
 std::int32_t CMessageHandlerTable::ActionRemoveModel(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CModelViewer
     if (CModelViewer* viewer = hub ? hub->GetModelViewer() : nullptr) viewer->StopModel(event.Text1);
     return 1;
 }
@@ -307,7 +305,6 @@ std::int32_t CMessageHandlerTable::ActionNamedObjectMode5(TEventContent& event, 
 
 std::int32_t CMessageHandlerTable::ActionShowScreenEffect(TEventContent& event, std::int32_t branch) {
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CScreenEffects
     if (CScreenEffects* effects = hub ? hub->GetScreenEffects() : nullptr)
         effects->ShowPicture(event.Text1, NextForBranch(event, branch));
     return kHandedOn;

@@ -41,8 +41,7 @@ CScreenEffects* CDisconnectHandler::GetScreenEffects() {
 
 int CDisconnectHandler::GetFadeState() {
     CScreenEffects* fx = GetScreenEffects();
-    // joins: CScreenEffects (GetState)
-    return fx && fx->IsFadeShown() ? 1 : 0;
+    return fx && fx->GetState() ? 1 : 0;
 }
 
 void CDisconnectHandler::ShowFade(int on) {

@@ -307,8 +307,11 @@ bool CSceneFlow::CleanAccount(std::string& account) const {
     RemoveAll(account, kAccountStripA);
     RemoveAll(account, kAccountStripB);
     if (account.empty()) return true;
-    // A name longer than its field is refused before the pattern runs.
-    if (account.size() > kMaxShortText) return true;
+    // A name longer than its field, in the code-page bytes the request
+    // carries, is refused before the pattern runs (a text far longer than
+    // the field is refused before it is measured).
+    if (account.size() > kMaxShortText * 4) return true;
+    if (static_cast<std::size_t>(CCodePageConverter::GetByteLength(account)) > kMaxShortText) return true;
     return std::regex_search(account, accountPattern_);
 }
 

@@ -112,6 +112,7 @@ bool CAnimPopupPlayer::TryGetAnimation(std::string_view name, engine::Component*
 
 void CAnimPopupPlayer::Play(std::string_view name, std::int32_t play) {
     try {
+        unplayable_ = false;
         engine::Component* found = nullptr;
         if (!TryGetAnimation(name, found)) {
             // A popup made at once plays now; one whose bundle is still to
@@ -142,6 +143,7 @@ void CAnimPopupPlayer::Create(std::string_view name, std::int32_t kind) {
     // or asked for.
     if (!AppGlobals::IsSafeBundleName(name)) {
         CScreenLogger::LogWarning(fmt::format("{}\"{}\"", kRefusedText, name));
+        unplayable_ = true;
         return;
     }
     CAnimPopupEntry entry;
@@ -165,6 +167,15 @@ void CAnimPopupPlayer::Reload(std::string_view name) {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+void CAnimPopupPlayer::OnBundleFailed(std::string_view name) {
+    if (name.empty() || !cache_) return;
+    auto it = cache_->find(name);
+    if (it == cache_->end() || it->second.GetPopup()) return;
+    // Kept without a popup, a later play would find it and show nothing.
+    cache_->erase(it);
+    unplayable_ = true;
 }
 
 void CAnimPopupPlayer::Update() {
@@ -202,10 +213,15 @@ void CAnimPopupPlayer::ReportPending(std::string_view token) {
 }
 
 void CAnimPopupPlayer::CheckEnd() {
-    if (!currentAnimation_ && !currentSpriteAnim_) return;
+    if (!currentAnimation_ && !currentSpriteAnim_ && !unplayable_) return;
     CManagerHub* hub = AppGlobals::GetHub();
     if (CLoadingController* loading = hub ? hub->GetLoadingController() : nullptr; loading && !loading->IsIdle())
         return;
+    // A popup that cannot come ends its wait as a finished one would.
+    if (unplayable_) {
+        unplayable_ = false;
+        ReportPending(CEventToken::Make(reportId_));
+    }
     if (engine::Animation* animation = currentAnimation_.get(); animation && !animation->isPlaying()) {
         ShownObject(animation)->SetActive(false);
         currentAnimation_ = nullptr;

@@ -41,6 +41,9 @@ public:
     std::int32_t GetReportId() const noexcept { return reportId_; }
     // A bundle of that name arrived: its cached popup is made again and played.
     void Reload(std::string_view name);
+    // The bundle of that name failed: its popup cannot come, so its entry is
+    // dropped and the pending report goes out as if it had played.
+    void OnBundleFailed(std::string_view name);
     bool Contains(std::string_view name) const;
     bool HasActiveKindEntry() const;
     void ReleaseAll(bool unregister);
@@ -67,4 +70,7 @@ private:
     std::unique_ptr<std::map<std::string, CAnimPopupEntry, std::less<>>> cache_;
     float lastSweep_ = 0.0f;
     std::int32_t reportId_ = 0;
+    // The last play had nothing to show (a refused name or a failed bundle):
+    // the end check reports the pending id at once.
+    bool unplayable_ = false;
 };

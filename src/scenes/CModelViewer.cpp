@@ -82,9 +82,16 @@ std::int32_t CModelViewer::ShowModel(const TEventContent& event) {
     } else if (name.find(kNamedObjectMarker) != std::string::npos) {
         TEventContent named = event;
         named.Text1 = name;
-        if (CNamedObjectRegistry* registry = CNamedObjectRegistry::Find()) {
-            if (registry->Contains(name)) registry->Update(named, kNamedObjectMode, true);
-            else registry->Add(named, kNamedObjectMode, true);
+        // The event's second text is the clip name here and the named
+        // object's frame text there; one that is no frame text is logged,
+        // and the clip still plays.
+        try {
+            if (CNamedObjectRegistry* registry = CNamedObjectRegistry::Find()) {
+                if (registry->Contains(name)) registry->Update(named, kNamedObjectMode, true);
+                else registry->Add(named, kNamedObjectMode, true);
+            }
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
         }
         if (hub) hub->ResetStatusDisplays();
         result = -1;

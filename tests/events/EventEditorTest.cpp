@@ -82,6 +82,32 @@ TEST_F(EventEditorTest, SelectionNeedsTheDebugFlagAndNoEditLock) {
     AppGlobals::DebugFlag = 0;
 }
 
+TEST_F(EventEditorTest, OnceTheBindingRowsAreEmptiedTheSelectedRowIsNoLongerFound) {
+    InstallChain(100, 1, 0);
+    engine::GameObject* parent = engine::GameObject::Create("Box(Clone)");
+    engine::GameObject* button = engine::GameObject::Create("Ok");
+    button->transform()->SetParent(parent->transform(), false);
+    std::vector<TUiBindingRow> rows(2);
+    rows[0].Key = 1;
+    rows[0].ObjectName = "Ok";
+    rows[0].ParentName = "Box(Clone)";
+    rows[1].Key = 2;
+    rows[1].ObjectName = "Cancel";
+    rows[1].ParentName = "Box(Clone)";
+    manager->InstallBindingRows(2, &rows);
+    AppGlobals::DebugFlag = 1;
+    ASSERT_EQ(manager->SelectEventChain(100, button), "OkBox(Clone)");
+    AppGlobals::DebugFlag = 0;
+    manager->SetSelectedRowEvent(77);
+    ASSERT_EQ(manager->GetBindingRows()[0].EventId, 77);
+
+    manager->InstallBindingRows(0, nullptr);
+    EXPECT_TRUE(manager->GetBindingRows().empty());
+    EXPECT_EQ(manager->IndexOfBinding("OkBox(Clone)"), -1) << "the index went with the rows";
+    manager->SetSelectedRowEvent(78);  // nothing to write into
+    EXPECT_TRUE(manager->GetBindingRows().empty());
+}
+
 TEST(EventEditorPanelRules, SafeParseIntAnswersZeroForAnythingButADecimalNumber) {
     const std::pair<const char*, std::int32_t> cases[] = {{"", 0},      {"42", 42},   {"-7", -7},
                                                           {"12ab", 0},  {" 5", 0},    {"99999999999", 0},

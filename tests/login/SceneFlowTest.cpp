@@ -335,3 +335,32 @@ TEST_F(SceneFlowTest, EnterLevelInALaterSceneWithTheHubInStateSevenReturnsToPlay
     ASSERT_TRUE(Received(34));
     EXPECT_EQ(flow->GetState(), CSceneFlow::InGame);
 }
+
+namespace {
+
+// An account is measured as the login request sends it: in code-page bytes.
+TEST_F(SceneFlowTest, AnAccountIsMeasuredInTheCodePageBytesTheRequestSends) {
+    auto repeat = [](std::string_view text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += text;
+        return out;
+    };
+    struct TCase {
+        const char* what;
+        std::string account;
+        bool unusable;
+    } const cases[] = {
+        {"255 single-byte characters", std::string(255, 'a'), false},
+        {"256 single-byte characters", std::string(256, 'a'), true},
+        {"100 double-byte characters: 200 bytes (300 in UTF-8)", repeat("中", 100), false},
+        {"127 double-byte characters and one more byte", repeat("中", 127) + "a", false},
+        {"128 double-byte characters: 256 bytes", repeat("中", 128), true},
+        {"a blank in the name", "ann smith", true},
+    };
+    for (const TCase& c : cases) {
+        std::string account = c.account;
+        EXPECT_EQ(flow->CleanAccount(account), c.unusable) << c.what;
+    }
+}
+
+}  // namespace

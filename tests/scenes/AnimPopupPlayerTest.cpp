@@ -181,3 +181,43 @@ TEST_F(AnimPopupPlayerTest, AnObjectBundleOfCompletionCodeFiveReachesThePlayer) 
 }
 
 }  // namespace
+
+namespace {
+
+// A popup that cannot come (a refused name, a bundle that failed) ends the
+// event's wait as a finished popup would: its id is reported once, then cleared.
+TEST_F(AnimPopupPlayerTest, APopupThatCannotComeReportsItsPendingEvent) {
+    CDownloadRouter router;
+    AddDownloadRoutes(router);
+    struct TCase {
+        const char* what;
+        const char* name;
+        bool failBundle;
+    } const cases[] = {
+        {"a refused name", "../UI/MainWindow", false},
+        {"a bundle that failed", "PopupNotLoaded", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->GetRunner()->Reset();
+        player->Play(c.name, 1);
+        player->SetReportId(41);
+        if (c.failBundle) {
+            Frame();
+            EXPECT_TRUE(Reported().empty()) << "the bundle may still come";
+            TDownloadResult result;
+            result.kind = 5;
+            result.param = 5;
+            result.name = c.name;
+            router.Route(result, false);
+            EXPECT_FALSE(player->Contains(c.name)) << "a later play asks again";
+        }
+        Frame();
+        EXPECT_EQ(Reported(), std::vector<std::int32_t>{41});
+        EXPECT_EQ(player->GetReportId(), 0);
+        Frames(3);
+        EXPECT_EQ(Reported().size(), 1u) << "once";
+    }
+}
+
+}  // namespace

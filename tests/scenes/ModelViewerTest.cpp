@@ -128,4 +128,18 @@ TEST_F(ModelViewerTest, ANamedObjectMarkerHandsTheEventToTheRegistry) {
     EXPECT_EQ(registry->Find("Gate@named")->mode, 6);
 }
 
+// On the named-object path the event's clip name is also the object's frame
+// text; one that is not a frame text is logged and the clip plays anyway.
+TEST_F(ModelViewerTest, AClipNameThatIsNoFrameTextStillPlaysOnTheNamedObjectPath) {
+    engine::GameObject* gate = Target("Gate@named");
+    std::int32_t result = 0;
+    EXPECT_NO_THROW(result = viewer->ShowModel(Event("Gate@named", 0, 67, "Wave")));
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(HasLine("frame number is not a byte"));
+    auto* anim = gate->GetComponent<engine::Animation>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->isPlaying());
+    EXPECT_TRUE(StepUntilReported(67, 2.0));
+}
+
 }  // namespace

@@ -141,7 +141,6 @@ void CItemInfoWindow::Fill() {
         }
 
     SetText(valueLabel_.get(), std::to_string(slot.Stat4));
-    // joins: CScreenEffects (the hub's, once they are made)
     if (CScreenEffects* effects = CScreenEffects::Find()) effects->ShowFadeDefault(true);
 }
 
