@@ -54,11 +54,12 @@ inline const std::filesystem::path& ScratchDir() {
 }
 
 // The built-in resources, a quiet logger and fresh process-wide slots.
+// The slots first: clearing them also drops the console sink.
 inline void QuietProcess() {
+    AppGlobals::Clear();
     engine::Resources::SetRoot(ContentDir() / "resources");
     CScreenLogger::SetConsoleEnabled(false);
     CScreenLogger::SetConsoleSink([](ELogLevel, std::string_view) {});
-    AppGlobals::Clear();
 }
 
 struct TSession {
