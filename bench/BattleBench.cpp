@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/CBattleController.h"
 #include "battle/CFloatingNumberLayer.h"
@@ -100,5 +102,68 @@ void BM_RecordedBattle(benchmark::State& state) {
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
+
+// A battle of `n` actions of one round: two units trade blows of 1 until the
+// result. The cost of a frame stays the same whatever the battle's length,
+// and the frames that start an action allocate nothing.
+std::string BattleOfActions(int n) {
+    using namespace testing_support;
+    const TUnitSpec left{.slot = 1, .name = "Left", .hp = 1'000'000, .maxHp = 1'000'000};
+    const TUnitSpec right{.slot = 6, .name = "Right", .hp = 1'000'000, .maxHp = 1'000'000};
+    std::vector<TActionSpec> actions;
+    actions.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const bool even = i % 2 == 0;
+        actions.push_back({static_cast<std::uint8_t>(even ? 1 : 6), static_cast<std::uint8_t>(even ? 6 : 1), -1,
+                           1'000'000 - (i / 2 + 1)});
+    }
+    return Start({left}, {right}) + RoundHeader(1, {right}) + Actions(actions) +
+           Result(1, {{1, 1'000'000 - n / 2}, {6, 1'000'000 - (n + 1) / 2}});
+}
+
+void BM_BattleOfActions(benchmark::State& state) {
+    TBattleWorld scene;
+    if (!scene.battle || !scene.battle->GetBattleRoot()) {
+        state.SkipWithError("no battle screen");
+        return;
+    }
+    const int n = static_cast<int>(state.range(0));
+    const std::string battle = BattleOfActions(n);
+    std::int64_t frames = 0, actionFrames = 0, actionAllocs = 0, quietFrames = 0, quietAllocs = 0, played = 0;
+    for (auto _ : state) {
+        scene.battle->OnBattleMessage(battle);
+        for (int i = 0; i < 60 * 60 * 60 && scene.battle->GetPhase() != 5; ++i) {
+            const std::size_t queued = scene.battle->GetActionQueue().size();
+            const long before = testing_support::HeapAllocations();
+            scene.Frame();
+            ++frames;
+            const long allocs = testing_support::HeapAllocations() - before;
+            if (scene.battle->GetActionQueue().size() < queued) {
+                ++actionFrames;
+                actionAllocs += allocs;
+            } else {
+                ++quietFrames;
+                quietAllocs += allocs;
+            }
+        }
+        if (scene.battle->GetPhase() != 5) {
+            state.SkipWithError("the battle did not reach its result");
+            return;
+        }
+        played += static_cast<std::int64_t>(scene.battle->GetActionHistory().size());
+        scene.battle->CloseAndRefresh();
+        scene.Frame();
+    }
+    state.counters["actions"] = static_cast<double>(played) / static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["time_per_frame"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_action_frame"] =
+        actionFrames ? static_cast<double>(actionAllocs) / static_cast<double>(actionFrames) : 0.0;
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(BM_BattleOfActions)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/TActionQueue.h"
 #include "battle/TBattleAction.h"
 #include "battle/TBattleUnit.h"
 #include "battle/TTargetResult.h"
@@ -234,7 +235,7 @@ public:
     bool IsResultShown() const noexcept { return resultShown_; }
     bool IsReplaying() const noexcept { return replaying_; }
     bool IsLocalPlayback() const noexcept { return localPlayback_; }
-    const std::vector<TBattleAction>& GetActionQueue() const noexcept { return actionQueue_; }
+    const TActionQueue& GetActionQueue() const noexcept { return actionQueue_; }
     const std::vector<TBattleAction>& GetActionHistory() const noexcept { return actionHistory_; }
     const std::vector<std::string>& GetRequestedAssets() const noexcept { return requestedAssets_; }
     const std::vector<std::string>& GetReadyAssets() const noexcept { return readyAssets_; }
@@ -576,6 +577,9 @@ private:
     void DestroyAllUnits();
     void RecordMessage(std::uint8_t command, std::string_view record);
     std::string RoundText(std::int32_t round) const;
+    // Writes the round label and number for a round; the per-action show
+    // writes them only when the round changed.
+    void WriteRoundLabel(std::int32_t round);
 
     // Class-wide: the twelve status handlers, bound at wake-up.
     static std::array<StatusHandler, kStatusCount>& StatusHandlers();
@@ -626,6 +630,8 @@ private:
     std::array<TSlotAfterState, kViewCount> slotAfterState_{};
     std::int32_t lastRound_ = 1;
     std::int32_t currentRound_ = 0;
+    // The round the round label shows; -1 before any.
+    std::int32_t roundLabelRound_ = -1;
     std::vector<std::int32_t> actingViews_;
     std::vector<std::int32_t> targetViews_;
     std::int32_t phase_ = 0;
@@ -645,7 +651,7 @@ private:
     std::vector<std::string> neededEffectIds_;
     std::vector<std::string> neededEffectNames_;
     std::vector<std::string> neededSoundIds_;
-    std::vector<TBattleAction> actionQueue_;
+    TActionQueue actionQueue_;
     std::vector<TBattleAction> actionHistory_;
     std::string startSidesText_;
     std::map<std::int32_t, std::int32_t> roundValues1_;

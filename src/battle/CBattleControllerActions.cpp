@@ -184,7 +184,7 @@ void CBattleController::PlayNextAction() {
         // battle for good: it is dropped unless it already left the queue.
         if (actionQueue_.size() == queued && !actionQueue_.empty()) {
             CScreenLogger::Log(std::string(kDroppedActionText) + std::to_string(actionQueue_.front().round));
-            actionQueue_.erase(actionQueue_.begin());
+            actionQueue_.pop_front();
             effectAllowed_ = true;
         }
     }
@@ -192,8 +192,7 @@ void CBattleController::PlayNextAction() {
 
 void CBattleController::ShowRoundOfAction() {
     const TBattleAction& a = actionQueue_.front();
-    if (UILabel* label = roundLabel_.get()) label->set_text(RoundText(a.round));
-    if (UILabel* number = roundNumberLabel_.get()) number->set_text(std::to_string(a.round));
+    if (a.round != roundLabelRound_) WriteRoundLabel(a.round);
     if (currentRound_ < a.round) ApplyRoundStart(a.round);
 }
 
@@ -337,7 +336,7 @@ bool CBattleController::StartActionEffect() {
     currentActionRow_ = a.actorActionIds.empty() ? nullptr : FindActionRow(a.actorActionIds[0]);
     if (!currentActionRow_) {
         CScreenLogger::Log(std::string(kNoActionRowText) + std::to_string(a.round));
-        actionQueue_.erase(actionQueue_.begin());
+        actionQueue_.pop_front();
         return true;
     }
     const CDataTable12Row& row = *currentActionRow_;
@@ -550,7 +549,7 @@ void CBattleController::FinishAction() {
     if (const CDataTable12Row* row = currentActionRow_; row && ActionRowOf(*row).noticeId != 0 &&
                                                        std::to_string(ActionRowOf(*row).noticeId) != kNoNoticeText)
         ShowNotice(true);
-    actionQueue_.erase(actionQueue_.begin());
+    actionQueue_.pop_front();
     if (!actionQueue_.empty()) {
         const TBattleAction& next = actionQueue_.front();
         if (next.kind == 2 && !next.actorActionIds.empty())

@@ -271,6 +271,12 @@ void PlayTweens(engine::GameObject* go, bool reset) {
 
 }  // namespace
 
+void CBattleController::WriteRoundLabel(std::int32_t round) {
+    if (UILabel* label = roundLabel_.get()) label->set_text(RoundText(round));
+    if (UILabel* number = roundNumberLabel_.get()) number->set_text(std::to_string(round));
+    roundLabelRound_ = round;
+}
+
 std::string CBattleController::RoundText(std::int32_t round) const {
     return roundLabelPrefix_ + std::string(kRoundLabelSeparator) +
            FillPlaceholders(CTextManager::GetText(kRoundLabelText), {std::to_string(round)});
@@ -401,8 +407,7 @@ bool CBattleController::ShowBattle() {
         CScreenLogger::Log(kNoBattleScreenText);
         return false;
     }
-    round->set_text(RoundText(currentRound_));
-    if (UILabel* number = roundNumberLabel_.get()) number->set_text(std::to_string(currentRound_));
+    WriteRoundLabel(currentRound_);
     marker->SetActive(markBoss_);
     if (UILabel* text = gaugeBText_.get()) text->gameObject()->SetActive(markBoss_);
     HideResultPanel();
@@ -529,8 +534,7 @@ void CBattleController::EndBattle() {
         startSidesText_.clear();
         CancelRequestedAssets();
         HandlePlayButton(kButtonSpeed1);
-        if (UILabel* round = roundLabel_.get()) round->set_text(RoundText(0));
-        if (UILabel* number = roundNumberLabel_.get()) number->set_text("0");
+        WriteRoundLabel(0);
         phase_ = 1;
         resultItems_.clear();
         if (UILabel* text = gaugeBText_.get()) text->set_text("");

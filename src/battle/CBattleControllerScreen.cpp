@@ -233,6 +233,7 @@ void CBattleController::Start() {
         roundLabel_ = Part<UILabel>(root, kRoundLabelName);
         if (CMainController* mc = AppGlobals::GetMainController()) roundLabel_->set_font(mc->GetDefaultFont());
         roundLabel_->set_text(RoundText(currentRound_));
+        roundLabelRound_ = currentRound_;
         roundLabel_->gameObject()->SetActive(false);
         roundNumberLabel_ = CCommonUtil::FindChildComponent<UILabel>(root, kRoundNumberName);
         if (engine::GameObject* progress = CCommonUtil::FindChild(root, kProgressName)) {

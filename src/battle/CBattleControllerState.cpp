@@ -428,7 +428,7 @@ void CBattleController::SkipToEnd() {
     JumpToFinalState();
     effectPlaying_ = false;
     effectAllowed_ = true;
-    actionQueue_.erase(actionQueue_.begin(), actionQueue_.end() - 1);
+    actionQueue_.keep_last();
 }
 
 void CBattleController::HandlePlayButton(std::int32_t id) {
@@ -498,7 +498,7 @@ void CBattleController::CloseResult() {
 void CBattleController::Replay() {
     if (phase_ != 5) return;
     HideResultPanel();
-    actionQueue_.insert(actionQueue_.end(), actionHistory_.begin(), actionHistory_.end());
+    actionQueue_.append(actionHistory_.begin(), actionHistory_.end());
     valueA_ = valueAStart_;
     SetProgressValue(0);
     valueB_ = valueBStart_;
