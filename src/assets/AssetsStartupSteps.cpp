@@ -1,10 +1,11 @@
 // The downloads' steps of the main controller's wake-up and numbered
 // start-up: the start-up data sequence before the steps, then the download
 // manager, the version list and its loader, the bundle cache, the bundle
-// object cache, the preloader, the manager's callbacks and the first remote
-// file.
+// object cache, the preloader, the manager's callbacks, the bundle loader
+// tool under the debug flag and the first remote file.
 
 #include "assets/CBundleCache.h"
+#include "assets/CBundleLoader.h"
 #include "assets/CBundleObjectCache.h"
 #include "assets/CDownloadManager.h"
 #include "assets/CResourcePreloader.h"
@@ -72,6 +73,11 @@ void InitDownloadManager(CMainController& mc) {
                                kParamStartupFile);
 }
 
+// The developer's bundle loader is there only under the debug flag.
+void AddBundleLoader(CMainController& mc) {
+    if (AppGlobals::DebugFlag) FindOrAdd<CBundleLoader>(mc);
+}
+
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddWakeUpStep({0, "start-up data sequence", &AddStartupDataSequence}),
     CMainController::AddStartupStep({10, "download manager", &AddDownloadManager}),
@@ -82,6 +88,8 @@ void InitDownloadManager(CMainController& mc) {
     CMainController::AddStartupStep({16, "bundle object cache", &AddBundleObjectCache}),
     CMainController::AddStartupStep({39, "resource preloader", &AddPreloader}),
     CMainController::AddStartupStep({53, "download callbacks", &InitDownloadManager}),
+    // Unnumbered; once downloads can be asked for.
+    CMainController::AddStartupStep({56, "bundle loader tool", &AddBundleLoader}),
 };
 
 }  // namespace

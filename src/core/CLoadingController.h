@@ -30,6 +30,11 @@ public:
     static constexpr std::string_view kClickSound = "ui_click";
     void PlayClickSound() { AppGlobals::PlaySound(kClickSound, false); }
 
+    // The layout table has placed the loading screen. Route changes run at
+    // once here, so no route step waits for it; the screen is kept.
+    void OnScreenPlaced(engine::GameObject* screen) { screen_ = screen; }
+    engine::GameObject* GetScreen() const { return screen_.get(); }
+
     // The route of that name among the scene's objects, active or not.
     static CLoadingRoute* FindRoute(std::string_view routeName);
 
@@ -42,6 +47,7 @@ private:
     void TellListeners();
 
     engine::Ref<CLoadingRoute> route_;
+    engine::Ref<engine::GameObject> screen_;
     std::vector<RouteListener> listeners_;
     bool changing_ = false;
 };

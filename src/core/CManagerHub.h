@@ -30,6 +30,7 @@ class CItemMarkLists;
 class CItemRevealWindow;
 class CLayoutGridPanel;
 class CLoadingController;
+class CWindowBase;
 class CNamedObjectRegistry;
 class CMarkerLayer;
 class CAnimPopupPlayer;
@@ -142,6 +143,13 @@ public:
         UiClickSounds,
         DialogueWindow,
         SceneActionRelay,
+        // Persistent windows placed by the layout table, kept by their window base.
+        StatusWindow,
+        NoticeWindow,
+        RewardWindow,
+        ItemGainWindow,
+        Module17ControllerWindow,
+        Module17ResultWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -350,6 +358,11 @@ public:
     // The action relay the battle plays unit actions through (the battle's
     // name for it is GetManager230); none before the hub made it.
     CSceneActionRelay* GetSceneActionRelay() const { return GetSlot<CSceneActionRelay>(ESlot::SceneActionRelay); }
+    // A persistent window the layout table placed (the slots from StatusWindow on).
+    CWindowBase* GetLayoutWindow(ESlot slot) const { return GetSlot<CWindowBase>(slot); }
+    // The module 17 controller's window; when there is none it is made on
+    // demand through the layout table (none until its bundle arrived).
+    CWindowBase* GetModule17ControllerWindow();
     CSceneActionRelay* GetManager230() const { return GetSceneActionRelay(); }
     // The table registry's effect group table (the scene builder); none
     // without the main controller or its registry.

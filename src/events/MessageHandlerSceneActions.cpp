@@ -275,7 +275,6 @@ std::int32_t CMessageHandlerTable::ActionPlayMovie(TEventContent& event, std::in
         }
     // Playback is over when the player returns; the reporter carries the chain on.
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CGameResultReporter
     if (CGameResultReporter* reporter = hub ? hub->GetGameResultReporter() : nullptr)
         reporter->Report(event.Text1, event.Next1, keptMusic, event.Text2 == kKeyword1, 0,
                          engine::Vector2(static_cast<float>(event.ParamC), static_cast<float>(event.ParamD)),

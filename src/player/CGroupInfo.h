@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/objects/Object.h"
 #include "player/TGroupMember.h"
 
 class CImageButton;
+class CItemIcon;
 class UILabel;
 class UISlider;
 class UISprite;
@@ -50,6 +52,7 @@ class CGroupInfo {
     static constexpr std::string_view kNormalSprite = "row_normal";
     // The item info panel's name in the hub's asset request list.
     static constexpr std::string_view kItemPanelName = "ItemInfoPanel";
+    static constexpr engine::Vector3 kItemPanelPosition{-163.0f, 0.0f, -2.0f};
     // One number of the countdown text.
     static constexpr std::string_view kCountdownNumberFormat = "{:02}";
 
@@ -142,6 +145,7 @@ class CGroupInfo {
     };
     const TWidgets& GetWidgets() const noexcept { return widgets_; }
     engine::GameObject* GetItemPanelObject() const;
+    CItemIcon* GetItemPanel() const;
 
   private:
     void ReleaseItemPanel(bool hubRequired);
@@ -151,6 +155,6 @@ class CGroupInfo {
     engine::Ref<engine::GameObject> root_;
     TWidgets widgets_;
     engine::Ref<engine::GameObject> itemPanelObject_;
-    // joins: CItemInfoPanel (the panel component on the item panel object)
+    engine::Ref<CItemIcon> itemPanel_;
     std::int32_t mode_ = 0;
 };

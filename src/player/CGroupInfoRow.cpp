@@ -19,7 +19,10 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
+#include "toolkit/UIPanel.h"
 #include "ui/CImageButton.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CItemIcon.h"
 
 namespace {
 
@@ -92,6 +95,10 @@ engine::GameObject* CGroupInfo::GetItemPanelObject() const {
     return itemPanelObject_.get();
 }
 
+CItemIcon* CGroupInfo::GetItemPanel() const {
+    return itemPanel_.get();
+}
+
 void CGroupInfo::SetRoot(engine::GameObject* root) {
     try {
         root_ = root;
@@ -146,11 +153,20 @@ void CGroupInfo::ReleaseItemPanel(bool hubRequired) {
         itemPanelObject_.reset();
         return;
     }
-    // The panel's record leaves the hub's asset request list by its name.
-    // joins: CAssetRequestList (RemovePair with kItemPanelName)
+    CAssetRequestList* requests = hub->GetAssetRequestList();
+    if (!requests) {
+        if (hubRequired)
+            throw engine::NullReferenceError("group row: no asset request list to release the item panel");
+        itemPanelObject_.reset();
+        itemPanel_.reset();
+        return;
+    }
+    requests->RemovePair(kItemPanelName, itemPanel_.get());
     if (engine::GameObject* panel = itemPanelObject_.get())
         CCommonUtil::DestroyObject(panel, false);
+    if (CItemIcon* panel = itemPanel_.get()) CCommonUtil::DestroyObject(panel, false);
     itemPanelObject_.reset();
+    itemPanel_.reset();
 }
 
 void CGroupInfo::SetMode(std::int32_t mode) {
@@ -283,19 +299,37 @@ void CGroupInfo::Refresh() {
 }
 
 void CGroupInfo::FetchItemPanel() {
-    if (!AppGlobals::GetHub())
-        throw engine::NullReferenceError("group row: no manager hub to fetch the item panel");
-    // The panel object comes from the hub's asset request list by kItemPanelName;
-    // until the list is built no panel arrives and the row goes without it.
-    // joins: CAssetRequestList (Fetch)
+    CManagerHub* hub = AppGlobals::GetHub();
+    CAssetRequestList* requests = hub ? hub->GetAssetRequestList() : nullptr;
+    if (!requests) throw engine::NullReferenceError("group row: no asset request list to fetch the item panel");
+    engine::GameObject* object = requests->Fetch(kItemPanelName);
+    if (!object) return;
+    if (UIPanel* panel = object->transform()->GetComponent<UIPanel>()) CCommonUtil::DestroyObject(panel, false);
+    itemPanelObject_ = object;
+    itemPanel_ = object->GetComponent<CItemIcon>();
+    object->transform()->SetParent(root_->transform(), false);
+    object->transform()->set_localPosition(kItemPanelPosition);
 }
 
 void CGroupInfo::ShowItemPanel() {
-    if (!itemPanelObject_) return;
-    // The panel shows the item, its marker, and the kind and category parts
-    // of the table 21 row of EntryKey.
-    // joins: CItemInfoPanel (ShowItem, SetMarkerVisible, SetKind2Visible, SetKind3Visible,
-    // SetCategoryVisible)
+    CItemIcon* panel = itemPanel_.get();
+    if (!panel) return;
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    if (const CItemRow* row = items ? items->GetRow(static_cast<std::uint16_t>(ItemId & 0xFFFF)) : nullptr)
+        panel->ShowItem(row);
+    panel->SetMarkerVisible(Marked);
+    const CDataTable21* table21 = CTableRegistry::GetTable21();
+    const CDataTable21Row* entry = table21 ? table21->FindRowByKey(EntryKey) : nullptr;
+    if (!entry) return;
+    const TDataTable21Row& data = entry->Data();
+    if (data.groupValue == 3) {
+        panel->SetKind3Visible(true);
+        panel->SetKind2Visible(false);
+    } else if (data.groupValue == 2) {
+        panel->SetKind2Visible(true);
+        panel->SetKind3Visible(false);
+    }
+    panel->SetCategoryVisible(data.group == kMarkedCategory && Marked);
 }
 
 void CGroupInfo::ShowSelected(bool selected) {

@@ -16,6 +16,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/lib/TextEncoding.h"
 #include "engine/objects/GameObject.h"
+#include "features/module40/CModule40Controller.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
@@ -28,6 +29,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
+#include "widgets/CItemIcon.h"
 
 ENGINE_REGISTER(CProgressController);
 
@@ -35,6 +37,15 @@ namespace {
 
 std::size_t At(std::int32_t n) {
     return static_cast<std::size_t>(n);
+}
+
+CModule40Entry Notice(std::uint16_t itemId, std::string name, std::string text) {
+    CModule40Entry entry;
+    entry.SetEntryId(itemId);
+    entry.SetFirstText(std::move(name));
+    entry.SetSecondText(std::move(text));
+    entry.SetState(1);
+    return entry;
 }
 
 bool IsProgressListOpen() {
@@ -140,8 +151,7 @@ void CProgressController::Update() {
             if (IsProgressListOpen()) {
                 // joins: CProgressListWindow (OnEntryChanged)
             } else {
-                // joins: CModule40Controller (SetStage(1), AddNotice with kTimedNoticeBefore + item
-                // text + kTimedNoticeAfter)
+                PostTimedNotice(entry->itemId);
             }
         }
     } catch (const std::exception& e) {
@@ -253,24 +263,28 @@ void CProgressController::ShowChapterMarks(std::uint16_t itemId,
     }
 }
 
-std::int32_t CProgressController::ShowResultIfEnded(std::int32_t entryIndex, UILabel* resultLabel,
+std::int32_t CProgressController::ShowResultIfEnded(std::int32_t entryIndex, CItemIcon* itemSlot,
+                                                    UILabel* resultLabel,
                                                     UILabel* scoreLabel, UISlider* scoreBar,
                                                     engine::GameObject* previousButton,
                                                     engine::GameObject* nextButton) {
     const CProgressStore* entry = GetEntry(entryIndex);
     if (!entry || !entry->IsEnded()) return 0;
-    ShowResult(entryIndex, entry->chapter, resultLabel, scoreLabel, scoreBar, previousButton,
+    ShowResult(entryIndex, entry->chapter, itemSlot, resultLabel, scoreLabel, scoreBar, previousButton,
                nextButton);
     return entry->chapter;
 }
 
-void CProgressController::ShowResult(std::int32_t entryIndex, std::int32_t chapter,
+void CProgressController::ShowResult(std::int32_t entryIndex, std::int32_t chapter, CItemIcon* itemSlot,
                                      UILabel* resultLabel, UILabel* scoreLabel, UISlider* scoreBar,
                                      engine::GameObject* previousButton,
                                      engine::GameObject* nextButton) {
     const CProgressStore* entry = GetEntry(entryIndex);
     if (!entry) return;
-    // joins: CItemInfoPanel (ShowItem with the item's table row in the result's item slot)
+    if (itemSlot) {
+        const CItemTable* items = CTableRegistry::GetItemTable();
+        itemSlot->ShowItem(items ? items->GetRow(entry->itemId) : nullptr);
+    }
     // The chapter's own score: the current one while it is the current chapter.
     const std::int32_t score = chapter == entry->chapter
                                    ? static_cast<std::int32_t>(entry->score)
@@ -356,8 +370,18 @@ void CProgressController::PostNodeNotice(std::uint16_t itemId, std::int32_t node
     const CItemRow* item = items ? items->GetRow(itemId) : nullptr;
     if (!item) return;
     // A kind 0 notice named after the item, flag 1.
-    // joins: CModule40Controller (AddNotice)
-    (void)message;
+    if (CModule40Controller* module40 = CModule40Controller::Find())
+        module40->AddNotice(Notice(itemId, item->Data().name, message));
+}
+
+void CProgressController::PostTimedNotice(std::uint16_t itemId) {
+    CModule40Controller* module40 = CModule40Controller::Find();
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    const CItemRow* item = items ? items->GetRow(itemId) : nullptr;
+    if (!module40 || !item) return;
+    module40->SetStage(1);
+    module40->AddNotice(Notice(itemId, std::string(),
+                               fmt::format("{}{}{}", kTimedNoticeBefore, item->Data().name, kTimedNoticeAfter)));
 }
 
 void CProgressController::ShowPicture(std::int32_t entryIndex, UISprite* sprite) {

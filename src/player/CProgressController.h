@@ -15,6 +15,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "player/CProgressStore.h"
 
+class CItemIcon;
 class CPacketReader;
 class CProgressEntryRow;
 class CProgressLineRow;
@@ -85,11 +86,11 @@ class CProgressController : public engine::MonoBehaviour {
     void ShowChapterMarks(std::uint16_t itemId, std::span<UISprite* const, kChapterMarks> marks,
                           UILabel* title);
     // 0 while the entry's chapter has not ended; else ShowResult for it and its number.
-    std::int32_t ShowResultIfEnded(std::int32_t entryIndex, UILabel* resultLabel,
+    std::int32_t ShowResultIfEnded(std::int32_t entryIndex, CItemIcon* itemSlot, UILabel* resultLabel,
                                    UILabel* scoreLabel, UISlider* scoreBar,
                                    engine::GameObject* previousButton,
                                    engine::GameObject* nextButton);
-    void ShowResult(std::int32_t entryIndex, std::int32_t chapter, UILabel* resultLabel,
+    void ShowResult(std::int32_t entryIndex, std::int32_t chapter, CItemIcon* itemSlot, UILabel* resultLabel,
                     UILabel* scoreLabel, UISlider* scoreBar, engine::GameObject* previousButton,
                     engine::GameObject* nextButton);
 
@@ -110,6 +111,8 @@ class CProgressController : public engine::MonoBehaviour {
     bool IsRequestPending() const noexcept { return requestPending_; }
 
     void PostNodeNotice(std::uint16_t itemId, std::int32_t nodeId);
+    // The notice of an entry whose timer ran out while the progress list is closed.
+    void PostTimedNotice(std::uint16_t itemId);
     // The notice's text rule: 31 code-page bytes or more are cut after the
     // character that brings the count to 28, and the suffix follows.
     static std::string CutNoticeText(std::string text);

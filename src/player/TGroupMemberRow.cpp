@@ -1,13 +1,20 @@
 #include "player/TGroupMemberRow.h"
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "player/CGroupInfo.h"
 #include "services/CCommonUtil.h"
+#include "engine/objects/Transform.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CItemIcon.h"
 
 namespace {
 
@@ -41,6 +48,7 @@ void TGroupMemberRow::Reset() {
     if (engine::GameObject* panel = itemPanelObject.get())
         AppGlobals::DestroyUIObject(panel, false);
     itemPanelObject.reset();
+    itemPanel.reset();
     SlotValue = 0;
     member.reset();
 }
@@ -60,11 +68,24 @@ void TGroupMemberRow::BindWidgets() {
     if (engine::GameObject* panel = itemPanelObject.get())
         AppGlobals::DestroyUIObject(panel, false);
     itemPanelObject.reset();
-    if (!AppGlobals::GetHub()) throw engine::NullReferenceError("group member row: no manager hub");
-    // The item panel comes from the hub's asset request list by its name;
-    // until the list is built none arrives.
-    // joins: CAssetRequestList (Fetch with CGroupInfo::kItemPanelName)
-    if (!itemPanelObject) CScreenLogger::Log(kNoPanelText);
+    itemPanel.reset();
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) throw engine::NullReferenceError("group member row: no manager hub");
+    CAssetRequestList* requests = hub->GetAssetRequestList();
+    engine::GameObject* object = requests ? requests->Fetch(CGroupInfo::kItemPanelName) : nullptr;
+    if (!object) {
+        CScreenLogger::Log(kNoPanelText);
+        return;
+    }
+    itemPanelObject = object;
+    itemPanel = object->GetComponent<CItemIcon>();
+    object->transform()->SetParent(rowRoot->transform(), false);
+    if (UIPanel* panel = object->GetComponent<UIPanel>()) CCommonUtil::DestroyObject(panel, true);
+    object->transform()->set_localPosition(kItemPanelPosition);
+    if (engine::Transform* child = object->transform()->Find(kBadgeChildName)) {
+        badge = child->gameObject();
+        child->gameObject()->set_name(std::string(kBadgeName));
+    }
 }
 
 void TGroupMemberRow::Refresh() {
@@ -74,8 +95,12 @@ void TGroupMemberRow::Refresh() {
     nameLabel->set_text(member->Name);
     rankLabel->set_text(std::to_string(member->RankValue));
     valueLabel->set_text(std::to_string(member->Value2));
-    // The panel shows the item table row of the member's item.
-    // joins: CItemInfoPanel (ShowItem)
+    // A row whose panel has not arrived goes without the item rather than
+    // ending the member list the caller is building.
+    if (CItemIcon* panel = itemPanel.get()) {
+        const CItemTable* items = CTableRegistry::GetItemTable();
+        panel->ShowItem(items ? items->GetRow(static_cast<std::uint16_t>(member->ItemId & 0xFFFF)) : nullptr);
+    }
 }
 
 void TGroupMemberRow::ShowSelected(bool selected) {

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
 #include "engine/objects/Object.h"
 #include "player/TGroupMember.h"
 
+class CItemIcon;
 class UILabel;
 class UISprite;
 namespace engine {
@@ -25,6 +27,7 @@ struct TGroupMemberRow {
     static constexpr std::string_view kBadgeChildName = "Marker";
     static constexpr std::string_view kBadgeName = "MemberBadge";
     static constexpr std::string_view kNoPanelText = "Group member row: no item panel";
+    static constexpr engine::Vector3 kItemPanelPosition{-98.0f, 1.0f, 0.0f};
     // A member without an item shows this one.
     static constexpr std::int32_t kDefaultItemId = 10000;
 
@@ -35,6 +38,7 @@ struct TGroupMemberRow {
     engine::Ref<UILabel> valueLabel;
     engine::Ref<engine::GameObject> badge;
     engine::Ref<engine::GameObject> itemPanelObject;
+    engine::Ref<CItemIcon> itemPanel;
     std::int32_t SlotValue = 0;
     std::shared_ptr<TGroupMember> member;
 

@@ -5,6 +5,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "data/tables/CUiLayoutTable.h"
 #include "engine/objects/GameObject.h"
 #include "feedback/CWaitIndicator.h"
 #include "scenes/CDialogueWindow.h"
@@ -52,6 +53,7 @@ void RefreshDialogueButtons(CManagerHub&, bool) {
     CManagerHub::AddCreationRow({CManagerHub::kDialogueWindowRow, "dialogue window", &AddDialogueWindow}),
     CManagerHub::AddCreationRow({CManagerHub::kHintMarkerRow, "continue marker", &AddHintMarker}),
     CManagerHub::AddUIShownRow({CManagerHub::kDialogueButtonsShownRow, "dialogue buttons", &RefreshDialogueButtons}),
+    CUiLayoutTable::BindToSlot<CDialogueWindow>(0, CManagerHub::ESlot::DialogueWindow),
 };
 
 }  // namespace

@@ -90,6 +90,15 @@ public:
     void SetMarkerFVisible(bool show) { Switch(markerF_.get(), show); }
     void SetMarkerGVisible(bool show) { Switch(markerG_.get(), show); }
     void SetMarkerHVisible(bool show) { Switch(markerH_.get(), show); }
+    // The item-panel view of the widget that group rows and member rows
+    // fetch from the asset request list: the item of a table row and four
+    // owner-switched parts (the marker, the two kind parts and the category
+    // part are markers A to D).
+    void ShowItem(const CItemRow* row) { ShowItemRow(row); }
+    void SetMarkerVisible(bool show) { SetMarkerAVisible(show); }
+    void SetKind2Visible(bool show) { SetMarkerBVisible(show); }
+    void SetKind3Visible(bool show) { SetMarkerCVisible(show); }
+    void SetCategoryVisible(bool show) { SetMarkerDVisible(show); }
     void SetLevelLabelVisible(bool show);
     void SetRequirementVisible(bool show);
     void SetCountLabel(std::uint8_t value, bool show);

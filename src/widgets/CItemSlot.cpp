@@ -19,6 +19,7 @@
 #include "feedback/CScreenMarker.h"
 #include "player/CInventory.h"
 #include "player/CItemIconList.h"
+#include "player/CPlayerInfo.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
 #include "toolkit/UIAtlas.h"
@@ -239,8 +240,8 @@ void CItemSlot::SetItem(TItemSlot record) {
         SetActive(Named(markerASprite_, kMarkerAName), false);
         SetActive(Named(markerBSprite_, kMarkerBName), false);
         if (isLinked_) {
-            // joins: CPlayerInfo.GetLinkCount (the local player's link list; none is kept yet)
-            const std::size_t links = 0;
+            const CPlayerInfo* session = AppGlobals::GetSession();
+            const std::size_t links = session ? session->GetListedIds().size() : 0;
             if (links >= kLinkListFull)
                 SetActive(markerASprite_.ref.get(), true);
             else if (record.RefIdKnown)

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
         mc = MakeMainController();
-        list = mc->gameObject()->AddComponent<CModule3Cmd69List>();
+        list = mc->GetModule3Cmd69List();  // made by the start-up
+        ASSERT_NE(list, nullptr);
         MakeHub();
         settings = AppGlobals::GetAccountSettings();
         ASSERT_NE(settings, nullptr);

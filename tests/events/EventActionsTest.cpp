@@ -9,6 +9,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Handheld.h"
+#include "events/CEventRunner.h"
 #include "net/CRequestThrottle.h"
 #include "player/CItemMarkLists.h"
 #include "ui/CSpriteAnimRegistry.h"
@@ -376,22 +377,26 @@ TEST_F(EventActionsTest, OnlyWellFormedWebAddressesAreOpened) {
 }
 
 TEST_F(EventActionsTest, AMovieNameMustBeAPlainFileNameOfTheMovieFolder) {
+    std::vector<TEventContent> events(1);
+    events[0].Id = 88;
+    manager->InstallEvents(1, &events);
     const std::pair<const char*, bool> cases[] = {
         {"intro", true},   {"intro_2.v1", true}, {"../intro", false}, {"..", false},
         {"a/b", false},    {"a\\b", false},      {"/etc/x", false},   {"C:intro", false},
         {"", false},       {"in..tro", false},   {".", false},        {"bad\nname", false},
     };
+    const auto& reported = manager->GetRunner()->GetReportedEvents();
     for (const auto& [name, played] : cases) {
         SCOPED_TRACE(name);
         engine::Handheld::ClearPlayedMovies();
-        const std::size_t reports = reporter->GetReports().size();
+        const std::size_t reports = reported.size();
         TEventContent e;
         e.Text1 = name;
         e.Next1 = 88;
         EXPECT_EQ(Action(221, e), -1);
         if (!played) {
             EXPECT_TRUE(engine::Handheld::playedMovies().empty());
-            EXPECT_EQ(reporter->GetReports().size(), reports) << "nothing to report";
+            EXPECT_EQ(reported.size(), reports) << "nothing to report";
             EXPECT_FALSE(LinesWith("movie name refused").empty());
             continue;
         }
@@ -399,34 +404,37 @@ TEST_F(EventActionsTest, AMovieNameMustBeAPlainFileNameOfTheMovieFolder) {
         EXPECT_EQ(engine::Handheld::playedMovies()[0].path,
                   std::string(CMessageHandlerTable::kMovieFolder) + "/" + name +
                       std::string(CMessageHandlerTable::kMovieSuffix));
-        ASSERT_EQ(reporter->GetReports().size(), reports + 1) << "the reporter carries on at once";
-        EXPECT_EQ(reporter->GetReports().back().eventId, 88);
+        // The reporter carries on at once: the movie's next event is reported.
+        ASSERT_EQ(reported.size(), reports + 1);
+        EXPECT_EQ(reported.back(), 88);
     }
 }
 
-TEST_F(EventActionsTest, AMoviePassesItsControlsMusicAndPositionsToTheReporter) {
+TEST_F(EventActionsTest, AMovieTakesItsControlModeFromItsSecondText) {
     TEventContent e;
     e.Text1 = "outro";
     e.Text2 = CMessageHandlerTable::kKeyword2;
-    e.ParamA = 1;
-    e.ParamB = 2;
-    e.ParamC = 3;
-    e.ParamD = 4;
     EXPECT_EQ(Action(221, e), -1);
     ASSERT_EQ(engine::Handheld::playedMovies().size(), 1u);
     EXPECT_EQ(engine::Handheld::playedMovies()[0].controlMode, engine::FullScreenMovieControlMode::Hidden);
     EXPECT_EQ(engine::Handheld::playedMovies()[0].scalingMode, engine::FullScreenMovieScalingMode::AspectFit);
-    ASSERT_EQ(reporter->GetReports().size(), 1u);
-    const auto& r = reporter->GetReports()[0];
-    EXPECT_FALSE(r.flag);
-    EXPECT_EQ(r.first, engine::Vector2(3, 4));
-    EXPECT_EQ(r.second, engine::Vector2(1, 2));
-    EXPECT_TRUE(r.musicName.empty());
 
     e.Text2 = CMessageHandlerTable::kKeyword1;
     EXPECT_EQ(Action(221, e), -1);
     EXPECT_EQ(engine::Handheld::playedMovies()[1].controlMode, engine::FullScreenMovieControlMode::CancelOnInput);
-    EXPECT_TRUE(reporter->GetReports()[1].flag);
+}
+
+TEST_F(EventActionsTest, TheResultReporterReportsACodeAsTheLocalPlayersEventToken) {
+    std::vector<TEventContent> events(1);
+    events[0].Id = 41;
+    manager->InstallEvents(1, &events);
+    EXPECT_TRUE(reporter->Report(41));
+    ASSERT_EQ(manager->GetRunner()->GetReportedEvents().size(), 1u);
+    EXPECT_EQ(manager->GetRunner()->GetReportedEvents().back(), 41);
+    // An event the list does not hold is refused and named.
+    EXPECT_FALSE(reporter->Report(42));
+    EXPECT_EQ(manager->GetRunner()->GetReportedEvents().size(), 1u);
+    EXPECT_FALSE(LinesWith(std::string(CEventRunner::kUnknownEventWarning) + "42").empty());
 }
 
 TEST_F(EventActionsTest, DeactivatingAnObjectChecksItsParentUnlessNoneIsGiven) {

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixture.h"
+#include "assets/CAssetStore.h"
 #include "core/CManagerHub.h"
+#include "data/tables/CDataTable21.h"
 #include "engine/objects/GameObject.h"
 #include "player/CGroupInfo.h"
+#include "player/TGroupMemberRow.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CItemIcon.h"
 
 namespace {
 
@@ -73,9 +79,109 @@ class GroupRowViewTest : public PlayerFixture {
         group.Members.back()->Set(id, 0, "m", rank, 0, false, confirmed, false);
     }
 
+    // The shared item views the hub's asset request list hands out once the
+    // widget prefab has arrived: `count` of them pooled in the asset store,
+    // each with the four marker parts and the member rows' badge child.
+    static void ProvideItemViews(int count) {
+        CAssetRequestList* requests = CAssetRequestList::Find();
+        ASSERT_NE(requests, nullptr);
+        requests->OnBundleLoaded(CItemIcon::kWidgetPrefabName);
+        for (int i = 0; i < count; ++i) {
+            engine::GameObject* view = engine::GameObject::Create("ItemView");
+            for (const std::string_view name :
+                 {CItemIcon::kMarkerAName, CItemIcon::kMarkerBName, CItemIcon::kMarkerCName, CItemIcon::kMarkerDName,
+                  TGroupMemberRow::kBadgeChildName})
+                Node(view, std::string(name).c_str());
+            view->AddComponent<UIPanel>();
+            view->AddComponent<CItemIcon>();
+            CAssetStore::Find()->Return(CItemIcon::kWidgetPrefabName, view);
+        }
+    }
+    static bool PartShown(engine::GameObject* view, std::string_view name) {
+        const engine::Transform* part = view->transform()->Find(name);
+        return part && part->gameObject()->activeSelf();
+    }
+    void LoadTable21(const std::string& text) {
+        testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "design21_bundle",
+                                            {{std::string(CDataTable21::kTableName), text}});
+        ASSERT_TRUE(CTableRegistry::GetTable21()->Load());
+    }
+
     engine::GameObject* root = nullptr;
     CGroupInfo group;
 };
+
+TEST_F(GroupRowViewTest, TheRowFetchesItsItemPanelAndShowsTheItemAndTheEntrysParts) {
+    LoadTable21(R"(3
+[{"id":5,"group":11005,"groupValue":3},{"id":6,"group":11005,"groupValue":2},{"id":7,"group":12000,"groupValue":9}])");
+    ProvideItemViews(1);
+    group.SetRoot(root);
+    group.Marked = true;
+    group.SetMode(2);
+    engine::GameObject* view = group.GetItemPanelObject();
+    ASSERT_NE(view, nullptr);
+    CItemIcon* panel = group.GetItemPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(view->transform()->parent(), root->transform());
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3(-163.0f, 0.0f, -2.0f));
+    EXPECT_TRUE(view->activeSelf());
+    EXPECT_EQ(panel->GetItemId(), 101);
+    struct TStep {
+        std::int32_t entryKey;
+        bool marked;
+        bool kind2, kind3, category;
+    } steps[] = {
+        {5, true, false, true, true},
+        {6, true, true, false, true},
+        {6, false, true, false, false},   // not marked: no category part
+        {7, true, true, false, false},    // another kind keeps both kind parts; another category hides it
+        {99, false, true, false, false},  // no entry row: the three parts keep their state
+    };
+    for (const TStep& s : steps) {
+        group.EntryKey = s.entryKey;
+        group.Marked = s.marked;
+        group.Refresh();
+        EXPECT_EQ(PartShown(view, CItemIcon::kMarkerAName), s.marked) << s.entryKey;
+        EXPECT_EQ(PartShown(view, CItemIcon::kMarkerBName), s.kind2) << s.entryKey;
+        EXPECT_EQ(PartShown(view, CItemIcon::kMarkerCName), s.kind3) << s.entryKey;
+        EXPECT_EQ(PartShown(view, CItemIcon::kMarkerDName), s.category) << s.entryKey;
+    }
+    EXPECT_EQ(group.GetItemPanelObject(), view);  // fetched once
+
+    // Without a root the panel goes back: its record leaves the request list.
+    ASSERT_EQ(CAssetRequestList::Find()->GetRequests().size(), 1u);
+    group.SetRoot(nullptr);
+    EXPECT_EQ(group.GetItemPanelObject(), nullptr);
+    EXPECT_TRUE(CAssetRequestList::Find()->GetRequests().empty());
+}
+
+TEST_F(GroupRowViewTest, AMemberRowShowsTheMembersItemInAFetchedPanelWithTheBadge) {
+    ProvideItemViews(1);
+    engine::GameObject* row = engine::GameObject::Create("MemberRow");
+    for (const char* name : {"Name", "Rank", "Value"}) Add<UILabel>(row, name);
+    TGroupMemberRow member;
+    auto shown = std::make_shared<TGroupMember>();
+    shown->Set(7, 0, "Ana", 3, 0, false, false, false);
+    shown->ItemId = 0x10000 + 102;  // the low 16 bits name the item
+    member.Bind(row, 1, shown);
+    engine::GameObject* view = member.itemPanelObject.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->transform()->parent(), row->transform());
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3(-98.0f, 1.0f, 0.0f));
+    ASSERT_NE(member.itemPanel.get(), nullptr);
+    EXPECT_EQ(member.itemPanel->GetItemId(), 102);
+    ASSERT_NE(member.badge.get(), nullptr);
+    EXPECT_EQ(member.badge->name(), TGroupMemberRow::kBadgeName);
+
+    // No second view is free: the row logs it and still shows the member.
+    TGroupMemberRow other;
+    engine::GameObject* second = engine::GameObject::Create("MemberRow2");
+    for (const char* name : {"Name", "Rank", "Value"}) Add<UILabel>(second, name);
+    other.Bind(second, 2, shown);
+    EXPECT_EQ(other.itemPanelObject.get(), nullptr);
+    EXPECT_TRUE(HasLine(std::string(TGroupMemberRow::kNoPanelText)));
+    EXPECT_EQ(second->transform()->Find("Name")->gameObject()->GetComponent<UILabel>()->text(), "Ana");
+}
 
 TEST_F(GroupRowViewTest, TheCountdownDropsTheDayAndTurnsYellowInTheLastTenMinutesOfAnHour) {
     struct TCase {

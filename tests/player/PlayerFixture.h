@@ -8,18 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "assets/CBundleCache.h"
 #include "assets/CBundleTextStore.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
 #include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/objects/Transform.h"
 #include "engine/io/WWW.h"
 #include "feedback/CTipItem.h"
 #include "feedback/CTipManager.h"
 #include "net/CPacketCodec.h"
 #include "net/NetFixture.h"
 #include "player/CInventory.h"
+#include "player/CItemIconList.h"
 #include "support/PumpRequests.h"
 #include "support/TableBundles.h"
+#include "toolkit/UILabel.h"
+#include "widgets/CItemSlot.h"
 
 class PlayerFixture : public NetFixture {
 protected:
@@ -96,6 +102,29 @@ protected:
             for (const auto& item : tips->GetQueue())
                 if (item) out.push_back(item->GetText());
         return out;
+    }
+
+    // The icon list's slot template as its bundle brings it: the icon list
+    // makes it from the cached bundle, a slot with a name label.
+    void DeliverSlotTemplate() {
+        CItemIconList* icons = CItemIconList::Find();
+        ASSERT_NE(icons, nullptr);
+        const std::string name(CItemIconList::kTemplateBundle);
+        engine::BundleWriter writer;
+        writer.Add(name, engine::Prefab::kTypeName,
+                   R"({"name": ")" + name + R"(", "children": [{"name": ")" + std::string(CItemSlot::kNameLabelName) +
+                       R"(", "components": [{"type": "UILabel", "fields": {}}]}]})");
+        writer.SetMain(name);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(name, request, CItemIconList::kRequestKind);
+        icons->OnBundleLoaded(name, nullptr);
+        ASSERT_NE(icons->GetSlotTemplate(), nullptr);
+    }
+    // The name a slot object's item slot shows.
+    static std::string SlotName(const engine::GameObject* slot) {
+        const engine::Transform* label = slot ? slot->transform()->Find(CItemSlot::kNameLabelName) : nullptr;
+        return label ? label->gameObject()->GetComponent<UILabel>()->text() : "(none)";
     }
 
     CInventory* inventory = nullptr;

@@ -10,7 +10,9 @@
 #include "data/tables/CDataTable42.h"
 #include "data/tables/CDataTable43.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "features/module40/CModule40Controller.h"
 #include "player/CProgressController.h"
 #include "player/CProgressStore.h"
 #include "screens/progress/CProgressEntryRow.h"
@@ -21,6 +23,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
+#include "widgets/CItemIcon.h"
 
 namespace {
 
@@ -250,6 +253,50 @@ TEST_F(ProgressControllerTest, NodesAndChaptersReachEveryEntryOfTheirItem) {
     EXPECT_TRUE(progress->GetEntries().empty());
 }
 
+TEST_F(ProgressControllerTest, ANewNodeAndARunOutTimerPostModule40NoticesNamedAfterTheItem) {
+    CModule40Controller* module40 = CModule40Controller::Find();
+    ASSERT_NE(module40, nullptr);
+    progress->OnModule45Message(ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1}}));
+    progress->OnModule45Message(testing_support::ProgressNodeMessage(kItem, 23));
+    ASSERT_EQ(module40->GetEntries().size(), 1u);
+    const CModule40Entry& notice = module40->GetEntries().back();
+    EXPECT_EQ(notice.GetValue(), 0);
+    EXPECT_EQ(notice.GetEntryId(), kItem);
+    EXPECT_EQ(notice.GetFirstText(), "Potion");
+    EXPECT_EQ(notice.GetSecondText(), "Next");  // node 23's text
+    EXPECT_EQ(notice.GetState(), 1);
+    EXPECT_EQ(module40->GetQueuedEntries().size(), 1u);
+
+    // A node without a text posts nothing.
+    progress->OnModule45Message(testing_support::ProgressNodeMessage(kItem, 99));
+    EXPECT_EQ(module40->GetEntries().size(), 1u);
+
+    Entry(0).advanceTime = static_cast<float>(engine::Time::realtimeSinceStartup()) + 0.5f;
+    Frames(3);
+    EXPECT_EQ(module40->GetEntries().size(), 1u);
+    ASSERT_TRUE(FramesUntil([&] { return module40->GetEntries().size() == 2u; }));
+    EXPECT_EQ(module40->GetStage(), 1);
+    EXPECT_EQ(module40->GetEntries().back().GetFirstText(), "");
+    EXPECT_EQ(module40->GetEntries().back().GetSecondText(),
+              std::string(CProgressController::kTimedNoticeBefore) + "Potion" +
+                  std::string(CProgressController::kTimedNoticeAfter));
+}
+
+TEST_F(ProgressControllerTest, Module40KeepsTheNewestHundredNotices) {
+    CModule40Controller* module40 = CModule40Controller::Find();
+    ASSERT_NE(module40, nullptr);
+    for (std::uint16_t id = 1; id <= CModule40Controller::kMaxEntries + 1; ++id) {
+        CModule40Entry entry;
+        entry.SetEntryId(id);
+        module40->AddNotice(entry);
+    }
+    for (const auto* list : {&module40->GetEntries(), &module40->GetQueuedEntries()}) {
+        ASSERT_EQ(list->size(), CModule40Controller::kMaxEntries);
+        EXPECT_EQ(list->front().GetEntryId(), 2);
+        EXPECT_EQ(list->back().GetEntryId(), CModule40Controller::kMaxEntries + 1);
+    }
+}
+
 TEST_F(ProgressControllerTest, OptionLabelsShowTheTextsOfTheOpenStep) {
     progress->OnModule45Message(
         ProgressEntryListMessage({{.itemId = kItem, .nodeId = 23, .chapter = 1}}));
@@ -328,12 +375,15 @@ TEST_F(ProgressControllerTest, AnEndedChapterShowsItsResultAndTheChaptersItOpens
     UISlider* bar = engine::GameObject::Create("Bar")->AddComponent<UISlider>();
     engine::GameObject* previous = engine::GameObject::Create("Previous");
     engine::GameObject* next = engine::GameObject::Create("Next");
-    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 0);
+    CItemIcon* slot = engine::GameObject::Create("Slot")->AddComponent<CItemIcon>();
+    EXPECT_EQ(progress->ShowResultIfEnded(0, slot, result, score, bar, previous, next), 0);
+    EXPECT_EQ(slot->GetItemId(), 0);
     std::int32_t rank = 1;
     ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +10: 95, on to node 23
     Entry().PushNode(23);
     ASSERT_TRUE(progress->ChooseOption(0, 2, rank, nullptr));  // +20, ends
-    EXPECT_EQ(progress->ShowResultIfEnded(0, result, score, bar, previous, next), 1);
+    EXPECT_EQ(progress->ShowResultIfEnded(0, slot, result, score, bar, previous, next), 1);
+    EXPECT_EQ(slot->GetItemId(), kItem);
     EXPECT_EQ(result->text(), "Well done");
     EXPECT_EQ(score->text(), "100" + std::string(CProgressController::kScoreSuffix));
     EXPECT_FLOAT_EQ(bar->sliderValue(), 1.0f);

@@ -163,6 +163,20 @@ TEST_F(GroupDetailWindowTest, RowsFollowTheMembersAndTheTemplateSurvivesTheClose
     }
 }
 
+TEST_F(GroupDetailWindowTest, TheItemAreaShowsTheGroupsItemInACopyOfTheSlotTemplate) {
+    DeliverSlotTemplate();
+    auto group = Group(5, {3});
+    window->Open(group.get(), false, 1);
+    engine::Transform* area = window->GetRoot()->transform()->Find(CGroupDetailWindow::kItemAreaName);
+    ASSERT_NE(area, nullptr);
+    engine::Transform* slot = area->Find(CItemIconList::kTemplateBundle);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->localScale(), engine::Vector3(0.9f, 0.9f, 0.9f));
+    EXPECT_TRUE(slot->gameObject()->activeSelf());
+    EXPECT_EQ(slot->gameObject()->GetComponent<CItemSlot>()->GetItemId(), 101);
+    EXPECT_EQ(SlotName(slot->gameObject()), "Potion");
+}
+
 TEST_F(GroupDetailWindowTest, AnEmptyGoalFillsTheBarWithNothing) {
     auto group = Group(5, {});
     window->Open(group.get(), false, 1);

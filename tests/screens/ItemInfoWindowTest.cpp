@@ -34,22 +34,19 @@ protected:
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         auto* hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
         effects = hub->gameObject()->AddComponent<CScreenEffects>();
-        CItemIconList* icons = CItemIconList::Find();
-        ASSERT_NE(icons, nullptr);
-        engine::GameObject* slotTemplate = engine::GameObject::Create(std::string(CItemIconList::kTemplateBundle));
-        slotTemplate->AddComponent<CItemSlot>();
-        slotTemplate->transform()->SetParent(icons->transform(), false);
-        slotTemplate->SetActive(false);
+        DeliverSlotTemplate();
         view = CSlotInfoView::Find();
         ASSERT_NE(view, nullptr);
         Frame();
     }
 
-    CItemInfoWindow* Show(std::uint16_t itemId, std::uint8_t grade, std::uint8_t level) {
+    CItemInfoWindow* Show(std::uint16_t itemId, std::uint8_t grade, std::uint8_t level, std::uint32_t experience = 0) {
         TItemSlot slot;
         slot.ItemId = itemId;
         slot.Grade = grade;
         slot.Level = level;
+        slot.Experience = experience;
+        slot.Name = "Mine";
         slot.Stat4 = 4321;
         view->ShowSlot(slot);
         engine::GameObject* host = AppGlobals::GetWindowHost()->FindChildObject(CSlotInfoView::kWindowName);
@@ -71,15 +68,19 @@ TEST_F(ItemInfoWindowTest, TheWindowShowsTheViewsRecordOverTheFade) {
         std::uint8_t level;
         const char* classText;
         const char* capText;  // (grade × 5 + class × 10 + 5)
+        std::uint32_t experience;
+        float progress;  // the share of the way from this level to the next
     };
     const TCase cases[] = {
-        {"class less grade", 102, 2, 40, "5", "85"},
-        {"kind 4 keeps the fixed text", 106, 1, 3, "-", "50"},
-        {"at the cap", 107, 0, 35, "3", "35"},
+        // Level 40 starts at 57425 and the next takes 4839 more.
+        {"class less grade", 102, 2, 40, "5", "85", 57425 + 1210, 0.25f},
+        // Level 3 starts at 27 and the next takes 24 more.
+        {"kind 4 keeps the fixed text", 106, 1, 3, "-", "50", 27 + 12, 0.5f},
+        {"at the cap", 107, 0, 35, "3", "35", 9999999, 0.0f},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CItemInfoWindow* window = Show(c.itemId, c.grade, c.level);
+        CItemInfoWindow* window = Show(c.itemId, c.grade, c.level, c.experience);
         ASSERT_NE(window, nullptr);
         engine::GameObject* root = window->GetRoot();
         ASSERT_NE(root, nullptr);
@@ -93,11 +94,13 @@ TEST_F(ItemInfoWindowTest, TheWindowShowsTheViewsRecordOverTheFade) {
         EXPECT_FLOAT_EQ(window->GetValueLabel()->transform()->localPosition().z, -1.0f);
         EXPECT_FLOAT_EQ(window->GetTextLabel()->transform()->localPosition().z, -1.0f);
         ASSERT_NE(window->GetProgressSlider(), nullptr);
-        EXPECT_FLOAT_EQ(window->GetProgressSlider()->sliderValue(), 0.0f);
+        EXPECT_FLOAT_EQ(window->GetProgressSlider()->sliderValue(), c.progress);
         engine::GameObject* slot = window->GetSlotObject();
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->transform()->parent()->gameObject()->name(), CItemInfoWindow::kSlotParentName);
         EXPECT_EQ(slot->GetComponent<CItemSlot>()->GetItemId(), c.itemId);
+        EXPECT_TRUE(slot->activeSelf());
+        EXPECT_EQ(SlotName(slot), "Mine");  // the record, not only its id
         EXPECT_TRUE(effects->IsFadeShown());
         window->RequestClose();
         Frame();

@@ -19,6 +19,7 @@
 #include "player/PlayerFixture.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/items/CItemRevealWindow.h"
+#include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "widgets/CItemSlot.h"
@@ -35,16 +36,6 @@ protected:
         presenter = mc->gameObject()->AddComponent<CModule17Presenter>();
         controller = mc->gameObject()->AddComponent<CModule17Controller>();
         Frame();
-    }
-
-    // The icon list's slot template, as it stands once its bundle has arrived.
-    void AddSlotTemplate() {
-        CItemIconList* icons = CItemIconList::Find();
-        ASSERT_NE(icons, nullptr);
-        engine::GameObject* slotTemplate = engine::GameObject::Create(std::string(CItemIconList::kTemplateBundle));
-        slotTemplate->AddComponent<CItemSlot>();
-        slotTemplate->transform()->SetParent(icons->transform(), false);
-        slotTemplate->SetActive(false);
     }
 
     CItemRevealWindow* Open(std::initializer_list<std::uint16_t> ids) {
@@ -70,6 +61,7 @@ protected:
         engine::GameObject* slot = window.GetItemSlotObject();
         return slot && slot->activeSelf() ? slot->GetComponent<CItemSlot>()->GetItemId() : 0;
     }
+    std::string ShownName(const CItemRevealWindow& window) const { return SlotName(window.GetItemSlotObject()); }
     bool ArrivalShown(const CItemRevealWindow& window) const {
         return window.GetArrivalSprite()->gameObject()->activeSelf();
     }
@@ -81,7 +73,7 @@ protected:
 };
 
 TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsASecondAfterItsArrival) {
-    AddSlotTemplate();
+    DeliverSlotTemplate();
     CAccountSettings* settings = AppGlobals::GetAccountSettings();
     ASSERT_NE(settings, nullptr);
     settings->SetSwitchA(true);
@@ -91,12 +83,13 @@ TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsAS
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(hub->GetItemRevealWindow(), window);
 
-    for (std::uint16_t item : {101, 102}) {
+    for (const auto& [item, name] : {std::pair<std::uint16_t, const char*>{101, "Potion"}, {102, "Blade"}}) {
         SCOPED_TRACE(item);
         // The frame that prepares the item starts its slide from the left.
         Frame();
         EXPECT_EQ(window->GetState(), CItemRevealWindow::kStateSliding);
         EXPECT_EQ(ShownItem(*window), item);
+        EXPECT_EQ(ShownName(*window), name);
         EXPECT_FLOAT_EQ(SlideX(*window), -900.0f);
         EXPECT_FALSE(ArrivalShown(*window));
         Frames(11);
@@ -132,7 +125,7 @@ TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsAS
 }
 
 TEST_F(ItemRevealWindowTest, WithAutoAdvanceOffTheShownItemWaitsForAPress) {
-    AddSlotTemplate();
+    DeliverSlotTemplate();
     AppGlobals::GetAccountSettings()->SetSwitchA(false);
     CItemRevealWindow* window = Open({101, 102});
     ASSERT_NE(window, nullptr);
@@ -144,7 +137,8 @@ TEST_F(ItemRevealWindowTest, WithAutoAdvanceOffTheShownItemWaitsForAPress) {
     EXPECT_FALSE(window->IsInvoking(CItemRevealWindow::kAdvanceMethod));
     Seconds(3.0);
     EXPECT_EQ(window->GetState(), CItemRevealWindow::kStateShown);
-    EXPECT_EQ(ShownItem(*window), 101);
+    // (The slot's icon bundle failed meanwhile and gave the icon up; the item stays shown.)
+    EXPECT_EQ(ShownName(*window), "Potion");
 
     // A press on the window continues with the next item.
     window->gameObject()->SendMessage("OnClick");
@@ -155,7 +149,7 @@ TEST_F(ItemRevealWindowTest, WithAutoAdvanceOffTheShownItemWaitsForAPress) {
 }
 
 TEST_F(ItemRevealWindowTest, WithoutModule19DataTheWindowWaitsAndSchedulesNothing) {
-    AddSlotTemplate();
+    DeliverSlotTemplate();
     hub->SetSlot<CManagerHub>(CManagerHub::ESlot::Module19Controller, nullptr);
     ASSERT_EQ(AppGlobals::GetAccountSettings(), nullptr);
     CItemRevealWindow* window = Open({101});
@@ -168,7 +162,7 @@ TEST_F(ItemRevealWindowTest, WithoutModule19DataTheWindowWaitsAndSchedulesNothin
 }
 
 TEST_F(ItemRevealWindowTest, TheSkipButtonShowsForSeveralItemsAndEndsTheRevealAtOnce) {
-    AddSlotTemplate();
+    DeliverSlotTemplate();
     {
         CItemRevealWindow* single = Open({101});
         ASSERT_NE(single, nullptr);
@@ -211,7 +205,7 @@ TEST_F(ItemRevealWindowTest, AnItemWithoutARowOrWithoutASlotTemplateIsSkippedFra
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.slotTemplate && !CItemIconList::Find()->transform()->Find(std::string(CItemIconList::kTemplateBundle)))
-            AddSlotTemplate();
+            DeliverSlotTemplate();
         CItemRevealWindow* window = Open(c.ids);
         ASSERT_NE(window, nullptr);
         Frame();

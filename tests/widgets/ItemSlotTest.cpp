@@ -6,9 +6,11 @@
 
 #include "WidgetsFixture.h"
 #include "assets/CBundleCache.h"
+#include "core/AppGlobals.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "player/CItemIconList.h"
+#include "player/CPlayerInfo.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -129,6 +131,41 @@ TEST_F(ItemSlotTest, TheRecordFillsTheLabelsAndAnEmptyRecordHidesTheWidgetOnly) 
     slot->SetItem(Record(202, 1));  // kind 9 is no kind sprite
     EXPECT_TRUE(slot->gameObject()->activeSelf());
     EXPECT_FALSE(kind->gameObject()->activeSelf());
+}
+
+TEST_F(ItemSlotTest, MarkerAShowsForALinkedItemOnceThePlayersListHoldsThirtyIds) {
+    CPlayerInfo* player = AppGlobals::GetSession();
+    ASSERT_NE(player, nullptr);
+    struct TCase {
+        std::int32_t linkId;
+        bool inList;
+        int listed;
+        bool markerA, markerB;
+    } cases[] = {
+        {9, false, 30, true, false},  // a full list: marker A
+        {9, true, 31, true, false},   // marker A wins over the record's list flag
+        {9, true, 29, false, true},   // below 30: marker B for a record in the list
+        {9, false, 29, false, false},
+        {0, true, 30, false, false},  // not linked: neither
+    };
+    for (const TCase& c : cases) {
+        player->ClearListedIds();
+        for (int i = 0; i < c.listed; ++i) player->AddListedId(100 + i);
+        CItemSlot* slot = MakeSlot();
+        engine::GameObject* markers[2];
+        for (int i = 0; i < 2; ++i) {
+            markers[i] = engine::GameObject::Create(std::string(i == 0 ? CItemSlot::kMarkerAName : CItemSlot::kMarkerBName));
+            markers[i]->AddComponent<UISprite>();
+            markers[i]->transform()->SetParent(slot->transform(), false);
+        }
+        slot->SetRequestOnMiss(false);
+        TItemSlot record = Record(201, 3);
+        record.RefId = c.linkId;
+        record.RefIdKnown = c.inList;
+        slot->SetItem(record);
+        EXPECT_EQ(markers[0]->activeSelf(), c.markerA) << c.linkId << " with " << c.listed;
+        EXPECT_EQ(markers[1]->activeSelf(), c.markerB) << c.linkId << " with " << c.listed;
+    }
 }
 
 TEST_F(ItemSlotTest, AnIconArrivingAfterARefillDoesNotOverwriteTheNewItemsIcon) {

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "WidgetsFixture.h"
+#include "core/CLoadingController.h"
+#include "core/CManagerHub.h"
 #include "data/tables/CUiLayoutTable.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
+#include "feedback/CWaitIndicator.h"
+#include "features/module17/CModule17Controller.h"
 #include "toolkit/UIDragObject.h"
 #include "ui/CWindowBase.h"
 #include "ui/CWindowHost.h"
@@ -33,6 +37,15 @@ protected:
     void WriteWindow(const std::string& name) {
         WritePrefabBundle(name, R"({"name": ")" + name + R"(", "transform": {"position": [7, 8, 0]}})");
     }
+    // A prefab whose root carries a window.
+    void WriteProbeWindow(std::string_view name) {
+        const std::string n(name);
+        WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": "LayoutProbeWindow", "fields": {}}]})");
+    }
+    static std::string Row(std::string_view name) {
+        return R"({"name":")" + std::string(name) + R"(","kind":1,"hidden":0,"x":0,"y":0,"layer":2,"blocking":0})";
+    }
+    static int LocalWaits() { return AppGlobals::GetWaitIndicator()->GetLocalWaitCount(); }
     // The placed instance of the prefab (active or not).
     static engine::GameObject* Placed(const std::string& name) {
         for (const auto& go : engine::World::Current()->objects())
@@ -116,6 +129,108 @@ TEST_F(UiLayoutTableTest, TheHubsStartPlacesTheTablesRows) {
     ASSERT_TRUE(FramesUntil([] { return Placed("StartPanel") != nullptr; }));
     EXPECT_EQ(Placed("StartPanel")->transform()->localPosition(), engine::Vector3(2.0f, 2.0f, -5.0f));
     EXPECT_EQ(server.RequestCount(BundlePath("StartPanel")), 1);
+}
+
+TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
+    const auto& names = CUiLayoutTable::kBindNames;
+    WriteWindow(std::string(CUiLayoutTable::kLoadingScreenName));
+    for (std::size_t i : {1, 2, 3, 4, 5, 7}) WriteProbeWindow(names[i]);
+    std::string rows = "7\n[" + Row(CUiLayoutTable::kLoadingScreenName);
+    for (std::size_t i : {1, 2, 3, 4, 5, 7}) rows += "," + Row(names[i]);
+    LoadTableText(std::string(CUiLayoutTable::kTableName), rows + "]");
+    ASSERT_TRUE(table->Load());
+    CManagerHub* hub = MakeHub();
+    ASSERT_TRUE(FramesUntil([&] { return Placed(std::string(names[7])) && Placed(std::string(names[5])); }));
+    ASSERT_TRUE(FramesUntil([&] { return Placed(std::string(CUiLayoutTable::kLoadingScreenName)) != nullptr; }));
+
+    ASSERT_NE(hub->GetLoadingController(), nullptr);
+    EXPECT_EQ(hub->GetLoadingController()->GetScreen(), Placed(std::string(CUiLayoutTable::kLoadingScreenName)));
+    const std::pair<std::size_t, CManagerHub::ESlot> bound[] = {
+        {1, CManagerHub::ESlot::StatusWindow}, {2, CManagerHub::ESlot::NoticeWindow},
+        {3, CManagerHub::ESlot::RewardWindow}, {4, CManagerHub::ESlot::ItemGainWindow},
+        {7, CManagerHub::ESlot::Module17ResultWindow}};
+    for (const auto& [index, slot] : bound) {
+        CWindowBase* window = hub->GetLayoutWindow(slot);
+        ASSERT_NE(window, nullptr) << names[index];
+        EXPECT_EQ(window->gameObject(), Placed(std::string(names[index])));
+    }
+    // The sixth name keeps no reference.
+    const CWindowBase* sixth = Placed(std::string(names[5]))->GetComponent<LayoutProbeWindow>();
+    for (const auto& [index, slot] : bound) EXPECT_NE(hub->GetLayoutWindow(slot), sixth);
+    EXPECT_EQ(hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow), nullptr);
+}
+
+TEST_F(UiLayoutTableTest, ADroppedModule17WindowRowFinishesTheController) {
+    const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
+    MakeHub();
+    auto* controller = mc->gameObject()->AddComponent<CModule17Controller>();
+    int calls = 0;
+
+    // Outside the present phase the presentation finishes at once and the
+    // callback goes on.
+    controller->Begin([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(controller->GetActiveValue());
+    EXPECT_EQ(table->PendingCount(), 0u);
+
+    // The window's bundle never comes: the row waits, then is dropped.
+    server.SetStatus(BundlePath(name), 404);
+    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    controller->Begin([&] { ++calls; });
+    EXPECT_TRUE(controller->GetActiveValue());
+    EXPECT_TRUE(table->IsPending(name));
+    EXPECT_EQ(LocalWaits(), 1);
+    controller->Begin([&] { calls += 100; });  // busy: ignored
+    table->DropPending(name);
+    EXPECT_FALSE(table->IsPending(name));
+    EXPECT_FALSE(controller->GetActiveValue());
+    EXPECT_EQ(controller->GetState().phase, 0);
+    EXPECT_EQ(LocalWaits(), 0);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(UiLayoutTableTest, TheModule17ControllerPlacesItsWindowOnDemand) {
+    const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
+    WriteProbeWindow(name);
+    CManagerHub* hub = MakeHub();
+    auto* controller = mc->gameObject()->AddComponent<CModule17Controller>();
+    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    controller->Begin(nullptr);
+    EXPECT_TRUE(table->IsPending(name));
+    EXPECT_EQ(LocalWaits(), 1);
+    // The window arrives: it becomes the hub's and the wait ends.
+    ASSERT_TRUE(FramesUntil([&] { return hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow); }));
+    CWindowBase* window = hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow);
+    EXPECT_EQ(window->gameObject(), Placed(name));
+    EXPECT_NE(window->GetComponent<UIDragObject>(), nullptr);  // blocking
+    EXPECT_EQ(LocalWaits(), 0);
+    EXPECT_TRUE(controller->GetActiveValue());
+    controller->Finish();
+    EXPECT_FALSE(window->gameObject()->activeSelf());
+    EXPECT_FALSE(controller->GetActiveValue());
+
+    // With its bundle loaded the window is placed at once and the
+    // presentation goes on without a wait.
+    engine::Object::DestroyImmediate(window->gameObject());
+    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    controller->Begin(nullptr);
+    EXPECT_FALSE(table->IsPending(name));
+    EXPECT_EQ(LocalWaits(), 0);
+    EXPECT_TRUE(controller->GetActiveValue());
+    ASSERT_NE(hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow), nullptr);
+    EXPECT_EQ(server.RequestCount(BundlePath(name)), 1);
+}
+
+TEST_F(UiLayoutTableTest, TheHubMakesTheModule17WindowOnDemand) {
+    const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
+    WriteProbeWindow(name);
+    CManagerHub* hub = MakeHub();
+    EXPECT_EQ(hub->GetModule17ControllerWindow(), nullptr);  // asked for
+    EXPECT_TRUE(table->IsPending(name));
+    EXPECT_EQ(hub->GetModule17ControllerWindow(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return hub->GetModule17ControllerWindow() != nullptr; }));
+    EXPECT_EQ(hub->GetModule17ControllerWindow()->gameObject(), Placed(name));
+    EXPECT_EQ(server.RequestCount(BundlePath(name)), 1);
 }
 
 }  // namespace

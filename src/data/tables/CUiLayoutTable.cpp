@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "core/AppGlobals.h"
+#include "core/CLoadingController.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CDesignTableReader.h"
 #include "data/CTableRegistry.h"
@@ -11,9 +15,49 @@
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIDragObject.h"
+#include "ui/CUiRegistries.h"
+#include "ui/CWindowBase.h"
 #include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CUiLayoutTable, ENGINE_METHOD(SpawnAll));
+
+namespace {
+
+std::array<CUiLayoutTable::TBinder, std::size(CUiLayoutTable::kBindNames)>& Binders() {
+    static std::array<CUiLayoutTable::TBinder, std::size(CUiLayoutTable::kBindNames)> binders;
+    return binders;
+}
+
+CUiLayoutTable::TDropHook& Module17DropHook() {
+    static CUiLayoutTable::TDropHook hook;
+    return hook;
+}
+
+}  // namespace
+
+bool CUiLayoutTable::SetBinder(std::size_t bindIndex, TBinder binder) {
+    if (bindIndex >= Binders().size()) return false;
+    Binders()[bindIndex] = std::move(binder);
+    return true;
+}
+
+bool CUiLayoutTable::SetModule17DropHook(TDropHook hook) {
+    Module17DropHook() = std::move(hook);
+    return true;
+}
+
+namespace {
+
+// The persistent windows that have no class of their own yet.
+[[maybe_unused]] const bool kWindowBinds[] = {
+    CUiLayoutTable::BindToSlot<CWindowBase>(1, CManagerHub::ESlot::StatusWindow),
+    CUiLayoutTable::BindToSlot<CWindowBase>(2, CManagerHub::ESlot::NoticeWindow),
+    CUiLayoutTable::BindToSlot<CWindowBase>(3, CManagerHub::ESlot::RewardWindow),
+    CUiLayoutTable::BindToSlot<CWindowBase>(4, CManagerHub::ESlot::ItemGainWindow),
+    CUiLayoutTable::BindToSlot<CWindowBase>(7, CManagerHub::ESlot::Module17ResultWindow),
+};
+
+}  // namespace
 
 CUiLayoutTable* CUiLayoutTable::Find() { return CTableRegistry::GetTableAt<CUiLayoutTable>(32); }
 
@@ -109,10 +153,10 @@ void CUiLayoutTable::OnRowBundleLoaded(std::string_view name) {
 
 void CUiLayoutTable::Place(engine::GameObject* object, const TUiLayoutRow& row) {
     try {
-        if (object->name() == kLoadingScreenName) {
-            // joins: CLoadingController.OnScreenPlaced (its pending route step goes on)
-            CScreenLogger::Log("table 32: the loading screen is in place");
-        }
+        // The instance carries its prefab's name with the copy suffix.
+        if (CUiRegistries::KeyOf(object->name()) == kLoadingScreenName)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CLoadingController* loading = hub->GetLoadingController()) loading->OnScreenPlaced(object);
         if (row.x != 0 || row.y != 0)
             object->transform()->set_localPosition(engine::Vector3(static_cast<float>(row.x / 2),
                                                                    static_cast<float>(row.y / 2), LayerDepth(row.layer)));
@@ -121,7 +165,7 @@ void CUiLayoutTable::Place(engine::GameObject* object, const TUiLayoutRow& row) 
         } else if (UIDragObject* blocker = object->GetComponent<UIDragObject>()) {
             engine::Object::DestroyImmediate(blocker);
         }
-        BindToHub(row.name);
+        BindToHub(row.name, object);
         if (row.hidden == 1 && row.blocking == 1)
             if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->CloseWindow(row.name);
         object->SetActive(row.hidden == 0);
@@ -130,15 +174,12 @@ void CUiLayoutTable::Place(engine::GameObject* object, const TUiLayoutRow& row) 
     }
 }
 
-void CUiLayoutTable::BindToHub(std::string_view name) {
+void CUiLayoutTable::BindToHub(std::string_view name, engine::GameObject* object) {
     for (std::size_t i = 0; i < std::size(kBindNames); ++i) {
         if (kBindNames[i] != name) continue;
         // The sixth name keeps no reference.
-        if (i == 5) return;
-        // joins: CManagerHub (the window references of the dialogue, status, notice, reward,
-        // item gain, module 17 and main windows; the module 17 window also ends the wait
-        // keyed by the module 17 controller)
-        if (AppGlobals::IsFlagC()) CScreenLogger::Log(fmt::format("table 32: {} has no hub reference yet", name));
+        if (i == kNoReferenceBind) return;
+        if (const TBinder& binder = Binders()[i]) binder(object);
         return;
     }
 }
@@ -146,9 +187,7 @@ void CUiLayoutTable::BindToHub(std::string_view name) {
 void CUiLayoutTable::DropPending(std::string_view name) {
     auto it = pending_.find(name);
     if (it == pending_.end()) return;
-    if (name == kBindNames[6]) {
-        // joins: CModule17Controller.Finish
-        CScreenLogger::Log("table 32: the module 17 window was dropped before it arrived");
-    }
     pending_.erase(it);
+    if (name == kBindNames[kModule17WindowBind])
+        if (const TDropHook& hook = Module17DropHook()) hook();
 }

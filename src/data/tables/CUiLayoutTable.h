@@ -7,12 +7,16 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "data/CTableLoader.h"
+#include "engine/objects/GameObject.h"
 
 struct TUiLayoutRow {
     std::string name;
@@ -34,8 +38,28 @@ public:
     static constexpr std::string_view kBindNames[9] = {
         "DialogueWindow", "StatusWindow",  "NoticeWindow",         "RewardWindow", "ItemGainWindow",
         "MenuBar",        "Module17Window", "Module17ResultWindow", "MainWindow"};
+    static constexpr std::size_t kNoReferenceBind = 5;
+    static constexpr std::size_t kModule17WindowBind = 6;
     static constexpr std::int32_t kRequestKind = 5;
     static constexpr std::int32_t kRequestCode = 4;
+
+    // How the window of a bind name reaches its hub reference; the folder
+    // of the window's class registers it (the windows that have no class of
+    // their own yet are kept by their window base).
+    using TBinder = std::function<void(engine::GameObject* object)>;
+    static bool SetBinder(std::size_t bindIndex, TBinder binder);
+    // The binder that stores the placed object's T in the hub's slot; T
+    // must be defined where this is called.
+    template <class T>
+    static bool BindToSlot(std::size_t bindIndex, CManagerHub::ESlot slot) {
+        return SetBinder(bindIndex, [slot](engine::GameObject* object) {
+            CManagerHub* hub = AppGlobals::GetHub();
+            if (T* window = object->GetComponent<T>(); hub && window) hub->SetSlot(slot, window);
+        });
+    }
+    // Run when the module 17 controller's window row is dropped before it arrived.
+    using TDropHook = std::function<void()>;
+    static bool SetModule17DropHook(TDropHook hook);
 
     // The registry's table 32; none without it.
     static CUiLayoutTable* Find();
@@ -59,7 +83,7 @@ protected:
 private:
     engine::GameObject* Instantiate(const TUiLayoutRow& row, bool flag) const;
     void Place(engine::GameObject* object, const TUiLayoutRow& row);
-    void BindToHub(std::string_view name);
+    void BindToHub(std::string_view name, engine::GameObject* object);
     static bool IsPlainName(std::string_view name);
 
     std::vector<TUiLayoutRow> rows_;

@@ -10,7 +10,13 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable29.h"
+#include "data/tables/CDataTable36.h"
+#include "data/CTextManager.h"
+#include "engine/objects/Errors.h"
+#include "features/module37/CModule37Controller.h"
+#include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
+#include "player/CPlayerInfo.h"
 
 ENGINE_REGISTER(CModule3Cmd69List);
 
@@ -92,8 +98,99 @@ void CModule3Cmd69List::SendRequest3(std::int32_t entryId) {
     connection->SendPacketDefault(request_);
 }
 
-void CModule3Cmd69List::SetValue(std::int32_t itemId, std::int32_t mode) {
-    if (!FindByItemId(itemId)) return;
-    (void)mode;
-    // joins: CModule3Cmd69List.SendUse (the use request of the slot holding the id)
+void CModule3Cmd69List::SetValue(std::int32_t itemId, std::int32_t value) { UseItemCount(itemId, value); }
+
+void CModule3Cmd69List::UseItemCount(std::int32_t itemId, std::int32_t count) {
+    const TModule3Cmd69Entry* entry = itemId != 0 ? FindByItemId(itemId) : nullptr;
+    if (!entry || count == 0) return;
+    useCount_ = static_cast<std::uint8_t>(count & 0xFF);
+    try {
+        UseSlot(entry->entryId);
+    } catch (...) {
+        useCount_ = 1;
+        throw;
+    }
+    useCount_ = 1;
+}
+
+bool CModule3Cmd69List::IsHeldSlotValid() const noexcept { return heldSlot_ != 0 && heldSlot_ <= kMaxSlots; }
+
+void CModule3Cmd69List::UseSlot(std::int32_t slot) {
+    const TModule3Cmd69Entry* entry = FindEntry(slot);
+    if (!entry) return;
+    const CDataTable01Row* row = ItemRow(entry->itemId);
+    if (!row) return;
+    heldSlot_ = entry->entryId;
+    const TDataTable01Row& item = row->Data();
+    const auto player = [] {
+        const CPlayerInfo* session = AppGlobals::GetSession();
+        if (!session) throw engine::NullReferenceError("module 3/69: no player record for the item use");
+        return session;
+    };
+    const auto useOrRefuse = [this](bool allowed, std::int32_t refusalText) {
+        if (allowed) {
+            SendUse();
+        } else if (CTipManager* tips = AppGlobals::GetMessageUI()) {
+            tips->ShowPlainTip(CTextManager::GetText(refusalText));
+        }
+    };
+    switch (item.category) {
+        case 13: {
+            const CMainController* mc = AppGlobals::GetMainController();
+            const CModule37Controller* module37 = mc ? mc->GetModule37Controller() : nullptr;
+            if (!module37 || (module37->GetMode() & 1) == 0) {
+                if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTipById(kNoModule37Text);
+                heldSlot_ = 0;
+                return;
+            }
+            // joins: CModule37Window (SetFlag with 1)
+            break;
+        }
+        case 1:
+        case 3:
+            if (IsHeldSlotValid()) useOrRefuse(player()->GetStat1() < player()->GetStat2(), kStat1FullText);
+            break;
+        case 2:
+        case 4:
+            if (IsHeldSlotValid()) useOrRefuse(player()->GetStat3() < player()->GetStat4(), kStat3FullText);
+            break;
+        case 7:
+            if (IsHeldSlotValid()) useOrRefuse(player()->GetLevel() < kLevelLimit, kLevelFullText);
+            break;
+        case 18:
+            if (IsHeldSlotValid())
+                useOrRefuse(player()->GetStat1() < player()->GetStat2() || player()->GetStat3() < player()->GetStat4(),
+                            kBothFullText);
+            break;
+        case 22:
+            // joins: CPlayerInfo.GetInfoCounter (below CPlayerInfo.GetInfoCounterLimit, else tip text 100293);
+            // until the counter is kept the server decides
+            if (IsHeldSlotValid()) SendUse();
+            break;
+        case 10: {
+            if (!IsHeldSlotValid()) break;
+            const CDataTable36* table36 = CTableRegistry::GetTable36();
+            const CDataTable36Row* link = table36 ? table36->GetRow(item.word4) : nullptr;
+            if (!link) break;
+            // joins: CModule3Sub69Window (Begin with the table 36 row, HeldSlot and UseCount; in mode 2
+            // that window sends the request itself)
+            if (link->Data().mode != kWindowMode) SendUse();
+            break;
+        }
+        default:
+            if (IsHeldSlotValid()) SendUse();
+            break;
+    }
+    // joins: CWindowRegistry.Open (the row's window by its name, the module 29 window told the item id; the
+    // windows of items 10009 and 21000) with the shown session information window closed
+    heldSlot_ = 0;
+}
+
+void CModule3Cmd69List::SendUse() {
+    if (!IsHeldSlotValid()) return;
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (!connection) throw engine::NullReferenceError("module 3/69: no connection to send on");
+    request_.assign({static_cast<char>(kModule), static_cast<char>(kCommand), static_cast<char>(kSubUse),
+                     static_cast<char>(heldSlot_), static_cast<char>(useCount_)});
+    connection->SendPacketDefault(request_);
 }

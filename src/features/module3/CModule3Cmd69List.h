@@ -5,7 +5,6 @@
 // uses and requests it asks for go out from here.
 
 // joins: CModule3Cmd69List
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,7 +23,19 @@ class CModule3Cmd69List : public engine::MonoBehaviour {
 public:
     static constexpr std::uint8_t kModule = 3;
     static constexpr std::uint8_t kCommand = 69;
+    static constexpr std::uint8_t kSubUse = 1;
     static constexpr std::uint8_t kSubRequest3 = 3;
+    // Slots 1 to this many are ever sent.
+    static constexpr std::uint8_t kMaxSlots = 50;
+    static constexpr std::uint8_t kLevelLimit = 150;
+    // Table 36 mode whose window sends the use itself.
+    static constexpr std::uint8_t kWindowMode = 2;
+    // Refusal tips by the item's kind.
+    static constexpr std::int32_t kStat1FullText = 100192;
+    static constexpr std::int32_t kStat3FullText = 100193;
+    static constexpr std::int32_t kLevelFullText = 2710002;
+    static constexpr std::int32_t kBothFullText = 2710001;
+    static constexpr std::int32_t kNoModule37Text = 2600019;
     // The table 01 kind whose first entry GetFirstKind20ItemId names.
     static constexpr std::uint8_t kKind20 = 20;
 
@@ -48,8 +59,16 @@ public:
     // Module 3 command 69 sub-command 3 with the entry id as one byte, when
     // the entry exists and its item has a table 01 row.
     void SendRequest3(std::int32_t entryId);
-    // Asks to use one item of that id in `mode`; nothing when the id is absent.
-    void SetValue(std::int32_t itemId, std::int32_t mode);
+    // The item use of the entry holding that id with `value` as the count
+    // sent; nothing when the id is absent or the value is 0.
+    void SetValue(std::int32_t itemId, std::int32_t value);
+    void UseItemCount(std::int32_t itemId, std::int32_t count);
+    // Uses the content of the slot as its item's kind allows (a refusal
+    // shows its tip): sub-command 1 with the slot and the use count.
+    void UseSlot(std::int32_t slot);
+    void SendUse();
+    std::uint8_t GetHeldSlot() const noexcept { return heldSlot_; }
+    std::uint8_t GetUseCount() const noexcept { return useCount_; }
 
     std::vector<TModule3Cmd69Entry>& Entries() noexcept { return entries_; }
     // The entry ids UseEntry was asked for, oldest first.
@@ -60,6 +79,10 @@ protected:
 
 private:
     std::vector<TModule3Cmd69Entry> entries_;
+    bool IsHeldSlotValid() const noexcept;
+
     std::vector<std::int32_t> useRequests_;
     std::string request_;
+    std::uint8_t heldSlot_ = 0;
+    std::uint8_t useCount_ = 1;
 };

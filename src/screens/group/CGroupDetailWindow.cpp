@@ -13,10 +13,12 @@
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "data/TItemSlot.h"
+#include "player/CItemIconList.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module3/CModule3Cmd103Window.h"
@@ -28,6 +30,7 @@
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
+#include "widgets/CItemSlot.h"
 
 ENGINE_REGISTER(CGroupDetailWindow, ENGINE_METHOD(SelectMember), ENGINE_METHOD(ShowMemberInfo),
                 ENGINE_METHOD(AddMember), ENGINE_METHOD(Confirm), ENGINE_METHOD(PickItems),
@@ -169,7 +172,11 @@ void CGroupDetailWindow::SetUpWidgets() {
     w.itemArea = ChildObject(root, kItemAreaName);
     w.itemMarker = ChildObject(w.itemArea.get(), kItemMarkerName);
     // The item area shows a copy of the icon list's slot template at 0.9.
-    // joins: CItemIconList (GetSlotTemplate)
+    if (CItemIconList* icons = CItemIconList::Find(); icons && w.itemArea && icons->GetSlotTemplate())
+        if (engine::GameObject* copy = icons->AddSlotInstance(w.itemArea.get())) {
+            copy->transform()->set_localScale({kItemSlotScale, kItemSlotScale, kItemSlotScale});
+            w.itemSlot = copy->GetComponent<CItemSlot>();
+        }
     w.memberPanel = ChildObject(root, kMemberPanelName);
     w.grid = Child<UIGrid>(w.memberPanel.get(), kMemberGridName);
     if (UIGrid* grid = w.grid.get()) {
@@ -224,7 +231,7 @@ void CGroupDetailWindow::Refresh() {
             slot.Reset();
             slot.InitFromItem(itemRow);
             if (UILabel* label = w.itemNameLabel.get()) label->set_text(slot.Name);
-            // joins: CItemSlot (SetItem on the slot template copy)
+            if (CItemSlot* itemSlot = w.itemSlot.get()) itemSlot->SetItem(slot);
             if (UILabel* label = w.progressLabel.get()) label->set_text(std::to_string(g.Progress));
             if (UILabel* label = w.goalLabel.get()) label->set_text(std::to_string(g.ProgressMax));
             // An empty goal fills nothing rather than handing the bar a value

@@ -18,6 +18,7 @@
 #include "ui/CWindowBase.h"
 
 class CImageButton;
+class CItemSlot;
 class UIGrid;
 class UILabel;
 class UIScrollBar;
@@ -34,6 +35,7 @@ class CGroupDetailWindow : public CWindowBase {
     static constexpr std::uint8_t kCmdConfirm = 5;
     static constexpr std::uint8_t kMemberModule = 24;
     static constexpr std::uint8_t kCmdMemberInfo = 9;
+    static constexpr float kItemSlotScale = 0.9f;
 
     // The window's parts by name.
     static constexpr std::string_view kProgressLabelName = "ProgressLabel";
@@ -147,6 +149,7 @@ class CGroupDetailWindow : public CWindowBase {
         engine::Ref<CImageButton> returnButton;
         engine::Ref<engine::GameObject> itemArea;
         engine::Ref<engine::GameObject> itemMarker;
+        engine::Ref<CItemSlot> itemSlot;
         engine::Ref<engine::GameObject> memberPanel;
         engine::Ref<UIGrid> grid;
         engine::Ref<engine::GameObject> rowTemplate;

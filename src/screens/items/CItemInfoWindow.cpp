@@ -19,22 +19,11 @@
 #include "services/CGameFormula.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
-#include "toolkit/UITools.h"
 #include "widgets/CItemSlot.h"
 
 ENGINE_REGISTER(CItemInfoWindow);
 
 namespace {
-
-engine::GameObject* FindSlotTemplate() {
-    // joins: CItemIconList (GetSlotTemplate, which also asks for the template bundle on first use)
-    CItemIconList* icons = CItemIconList::Find();
-    if (!icons) return nullptr;
-    const std::string name(CItemIconList::kTemplateBundle);
-    engine::GameObject* found = CCommonUtil::FindChild(icons->gameObject(), name);
-    if (!found) found = CCommonUtil::FindChild(icons->gameObject(), name + engine::Object::kCloneSuffix);
-    return found && found->GetComponent<CItemSlot>() ? found : nullptr;
-}
 
 UILabel* FindLabel(engine::GameObject* root, std::string_view name) {
     UILabel* label = CCommonUtil::FindChildComponent<UILabel>(root, name);
@@ -106,8 +95,7 @@ void CItemInfoWindow::Fill() {
     const std::int32_t itemClass = slot.GetItemClass();
     if (data.useType != kNoClassKind) SetText(classLabel_.get(), std::to_string(itemClass - slot.Grade));
 
-    // joins: CGameFormula (SlotClassLevelCode: the class-level code of the record's class and grade)
-    const std::int32_t cap = CGameFormula::ClassLevelCode(itemClass, slot.Grade);
+    const std::int32_t cap = CGameFormula::SlotClassLevelCode(slot);
     SetText(levelLabel_.get(), std::to_string(slot.Level));
     SetText(levelCapLabel_.get(), std::to_string(cap));
 
@@ -119,24 +107,22 @@ void CItemInfoWindow::Fill() {
     SetText(linkedNameLabel_.get(), linkedName);
     SetText(linkedTextLabel_.get(), linkedText.empty() ? std::string(kNoLinkedText) : linkedText);
 
-    if (UISlider* slider = progressSlider_.get()) {
-        // joins: CGameFormula (LevelProgressPercent); below the cap the share of the
-        // way to the next level goes here, at or above it the slider is empty.
-        slider->set_sliderValue(0.0f);
-    }
+    if (UISlider* slider = progressSlider_.get())
+        slider->set_sliderValue(slot.Level < cap ? CGameFormula::LevelProgressPercent(slot.Experience, slot.Level,
+                                                                                     itemClass) / 100.0f
+                                                 : 0.0f);
 
     if (engine::GameObject* old = slotObject_.get()) AppGlobals::DestroyUIObject(old, true);
     slotObject_ = nullptr;
+    CItemIconList* icons = CItemIconList::Find();
     if (engine::GameObject* parent = slotParent_.get())
-        if (engine::GameObject* slotTemplate = FindSlotTemplate()) {
-            engine::GameObject* copy = UITools::AddChild(parent, slotTemplate);
+        if (icons && icons->GetSlotTemplate()) {
+            engine::GameObject* copy = icons->AddSlotInstance(parent);
             slotObject_ = copy;
             if (copy) {
                 CItemSlot* itemSlot = copy->GetComponent<CItemSlot>();
                 if (!itemSlot) itemSlot = copy->AddComponent<CItemSlot>();
-                // joins: CItemSlot (SetItem)
-                copy->SetActive(true);
-                itemSlot->SetItemId(slot.ItemId);
+                itemSlot->SetItem(slot);
             }
         }
 

@@ -14,7 +14,6 @@
 #include "services/CCommonUtil.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
-#include "toolkit/UITools.h"
 #include "ui/CImageButton.h"
 #include "widgets/CItemSlot.h"
 
@@ -30,16 +29,6 @@ void CItemRevealWindow::Awake() {
 }
 
 void CItemRevealWindow::Start() { Setup(); }
-
-engine::GameObject* CItemRevealWindow::FindSlotTemplate() {
-    // joins: CItemIconList (GetSlotTemplate, which also asks for the template bundle on first use)
-    CItemIconList* icons = CItemIconList::Find();
-    if (!icons) return nullptr;
-    const std::string name(CItemIconList::kTemplateBundle);
-    engine::GameObject* found = CCommonUtil::FindChild(icons->gameObject(), name);
-    if (!found) found = CCommonUtil::FindChild(icons->gameObject(), name + engine::Object::kCloneSuffix);
-    return found && found->GetComponent<CItemSlot>() ? found : nullptr;
-}
 
 void CItemRevealWindow::Setup() {
     waiting_ = false;
@@ -106,13 +95,14 @@ bool CItemRevealWindow::IsSlideDone() const {
 }
 
 void CItemRevealWindow::PrepareNext() {
-    if (!CItemIconList::Find()) return;
+    CItemIconList* icons = CItemIconList::Find();
+    if (!icons) return;
     // A copy left unshown by an item without a row serves the next item: the
     // reveal goes on with it instead of stopping here for good.
     if (itemSlotObject_) {
         if (state_ != kStatePrepare) return;
-    } else if (engine::GameObject* slotTemplate = FindSlotTemplate()) {
-        engine::GameObject* copy = UITools::AddChild(RequireSlideObject(), slotTemplate);
+    } else if (icons->GetSlotTemplate()) {
+        engine::GameObject* copy = icons->AddSlotInstance(RequireSlideObject());
         itemSlotObject_ = copy;
         if (copy) {
             CItemSlot* slot = copy->GetComponent<CItemSlot>();
@@ -130,9 +120,8 @@ void CItemRevealWindow::ShowItem(const TItemSlot& record) {
     if (!go) return;
     CItemSlot* slot = go->GetComponent<CItemSlot>();
     if (!slot) throw engine::NullReferenceError("item reveal window: the slot object has no item slot");
-    // joins: CItemSlot (SetObjectActive, SetItem)
-    go->SetActive(true);
-    slot->SetItemId(record.ItemId);
+    CItemSlot::SetObjectActive(slot, true);
+    slot->SetItem(record);
     state_ = kStateSliding;
     if (CSoundManager* sound = CSoundManager::Get()) {
         TSoundSpec spec;

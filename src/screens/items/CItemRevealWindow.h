@@ -76,9 +76,6 @@ protected:
     void Update() override;
 
 private:
-    // The icon list's inactive slot widget that slots are copied from; none
-    // before it has arrived.
-    static engine::GameObject* FindSlotTemplate();
     engine::GameObject* RequireSlideObject() const;
     void ShowArrivalSprite(bool shown) const;
 

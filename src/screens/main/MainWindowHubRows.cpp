@@ -4,6 +4,7 @@
 
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "data/tables/CUiLayoutTable.h"
 #include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
@@ -50,6 +51,7 @@ void RefreshMainWindow(CManagerHub& hub) {
     CManagerHub::AddStateEntryRow({CManagerHub::kMainWindowStateRow, "main window", &OnStateEntered}),
     CManagerHub::AddUIShownRow({CManagerHub::kMainWindowShownRow, "main window", &OnUIShown}),
     CManagerHub::SetMainWindowRefresh({&RefreshMainWindow}),
+    CUiLayoutTable::BindToSlot<CMainWindow>(8, CManagerHub::ESlot::MainWindow),
 };
 
 }  // namespace

@@ -59,7 +59,8 @@ protected:
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
         session = Player();
         ASSERT_NE(session, nullptr);
-        list = mainController->gameObject()->AddComponent<CModule3Cmd69List>();
+        list = mainController->GetModule3Cmd69List();  // made by the start-up
+        ASSERT_NE(list, nullptr);
         LoadItems({});
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
