@@ -89,7 +89,14 @@ struct TFloorScript3 {
     std::byte body[sizeof(IdleScript3)] = {};
 };
 
-[[gnu::optimize("no-devirtualize")]] void BM_IdleFrameFloor(benchmark::State& state) {
+// GCC keeps the floor's calls virtual on request; clang has no such switch.
+#if defined(__clang__)
+#define BENCH_NO_DEVIRTUALIZE
+#else
+#define BENCH_NO_DEVIRTUALIZE gnu::optimize("no-devirtualize")
+#endif
+
+[[BENCH_NO_DEVIRTUALIZE]] void BM_IdleFrameFloor(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<TFloorScript>> owned;
     std::vector<std::unique_ptr<TFloorScript3>> idle;

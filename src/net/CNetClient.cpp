@@ -52,11 +52,12 @@ void CNetClient::NewSocket() {
     socket_.SetLinger(false, 0);
 }
 
-void CNetClient::Open() {
+void CNetClient::Open(std::source_location caller) {
     try {
         if (host_.empty() || IsConnected() || connecting_) return;
         key_ = 0;
-        CloseSocket();
+        CloseSocket(CScreenLogger::OperationName(std::source_location::current().function_name()) + " < " +
+                    CScreenLogger::OperationName(caller.function_name()));
         if (connectThread_.joinable()) connectThread_.join();
         {
             engine::Monitor::Scope scope(lock_);
@@ -149,7 +150,11 @@ bool CNetClient::IsConnected() {
     }
 }
 
-void CNetClient::CloseSocket() {
+void CNetClient::CloseSocket(std::source_location caller) {
+    CloseSocket(CScreenLogger::OperationName(caller.function_name()));
+}
+
+void CNetClient::CloseSocket(std::string_view callers) {
     {
         engine::Monitor::Scope scope(lock_);
         if (socket_.Connected() || socket_.Connecting()) {
@@ -162,7 +167,7 @@ void CNetClient::CloseSocket() {
         }
         connecting_ = false;
     }
-    if (AppGlobals::IsNetLogOn()) CScreenLogger::ConsoleLog("net client: socket closed");
+    if (AppGlobals::IsNetLogOn()) CScreenLogger::ConsoleLog(fmt::format("net client: socket closed by {}", callers));
 }
 
 void CNetClient::Poll() {

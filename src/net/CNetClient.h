@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -51,13 +52,17 @@ public:
     // frames queued for sending stay and go out after the connect.
     // Unthreaded, the connect never blocks: it is begun here and followed
     // up by every IsConnected until it is made, refused or timed out.
-    void Open();
+    void Open(std::source_location caller = std::source_location::current());
     // Whether the socket is connected and the peer has not closed it.
     bool IsConnected();
     bool IsConnecting() const noexcept { return connecting_; }
     void SetConnectTimeout(double seconds) noexcept { connectTimeout_ = seconds; }
     double connectTimeout() const noexcept { return connectTimeout_; }
-    void CloseSocket();
+    // Closes the socket. With the network log on, the line names the methods
+    // that called for it ("CNetClient::Open < CNetConnection::RunConnectAttempts"),
+    // so the close before a connect does not read as a lost connection.
+    void CloseSocket(std::source_location caller = std::source_location::current());
+    void CloseSocket(std::string_view callers);
     // Unthreaded mode: when connected, Pump. Threaded: nothing.
     void Poll();
     // Receives what is available and sends at most one buffer's worth.

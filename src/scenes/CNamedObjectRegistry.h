@@ -118,9 +118,10 @@ public:
     std::size_t GetRecordCount() const noexcept { return records_.size(); }
 
 protected:
+    // The engine's per-frame message stays the base's: Update is the name of
+    // the object command above, and the per-frame step runs as the late update.
+    using engine::MonoBehaviour::Update;
     void Awake() override;
-    // The per-frame step runs as the late update: Update is the name of the
-    // object command above, which hides the engine's per-frame message.
     void LateUpdate() override { FrameUpdate(); }
     void OnDestroy() override;
 

@@ -42,13 +42,13 @@ CImageButton::CImageButton(const CImageButton& other)
       pressedSprite(other.pressedSprite),
       disabledSprite(other.disabledSprite),
       id(other.id),
+      pressFeedback_(other.pressFeedback_),
       alphaTest_(other.alphaTest_),
       selected_(other.selected_),
       animate_(other.animate_),
       framesPerSecond_(other.framesPerSecond_),
       framePrefix_(other.framePrefix_),
-      loopCount_(other.loopCount_),
-      pressFeedback_(other.pressFeedback_) {
+      loopCount_(other.loopCount_) {
     frames_.reserve(16);
 }
 

@@ -47,7 +47,8 @@ void GameObject::set_layer(int layer) {
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     const ClassInfo& info = component->GetClass();
-    if (info.type() != typeid(*component))
+    const Component& attached = *component;
+    if (info.type() != typeid(attached))
         throw InvalidOperationError(
             fmt::format("component class {} does not declare itself with ENGINE_COMPONENT",
                         component->TypeName()));

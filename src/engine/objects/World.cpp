@@ -16,8 +16,6 @@ namespace {
 
 World* g_current = nullptr;
 
-constexpr WaitKind kResumedInUpdate[] = {WaitKind::NextFrame, WaitKind::Seconds, WaitKind::Until};
-
 bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
 
 }  // namespace
