@@ -17,6 +17,7 @@
 #include <string>
 #include <system_error>
 
+#include "battle/CBattleLog.h"
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
 #include "core/CMainController.h"
@@ -121,6 +122,7 @@ static std::string RunSummary() {
         out += "; no game scene";
     if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession(); local && local->playerId != 0)
         out += "; player " + local->GetName() + " level " + std::to_string(local->GetLevel());
+    if (!CBattleLog::Outcome().empty()) out += "; battle: " + CBattleLog::Outcome();
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "assets/CVersionList.h"
 #include "assets/CVersionListLoader.h"
 #include "core/AppGlobals.h"
+#include "core/CClientConfig.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CClientConfig.h"
@@ -168,9 +169,15 @@ void CDownloadManager::SetBaseAddress(bool primary, std::string_view address) {
 void CDownloadManager::ReadBaseAddresses() {
     CTableRegistry* registry = CTableRegistry::Get();
     CTextAssetStore* store = registry ? registry->GetTextAssetStore() : nullptr;
-    if (!store || store->GetState() == 0) return;
-    addressA_ = store->GetText(CTextAssetStore::EKind::BundleBase).value_or("");
-    addressB_ = store->GetText(CTextAssetStore::EKind::BackupBundleBase).value_or("");
+    if (store && store->GetState() != 0) {
+        addressA_ = store->GetText(CTextAssetStore::EKind::BundleBase).value_or("");
+        addressB_ = store->GetText(CTextAssetStore::EKind::BackupBundleBase).value_or("");
+    }
+    // A local run names its content server from the start; the server text
+    // names the same address later.
+    const CClientConfig& config = AppGlobals::GetConfig();
+    if (config.bundleBaseFromStart && !config.bundleBaseAddress.empty()) addressB_ = config.bundleBaseAddress;
+    else if (!store || store->GetState() == 0) return;
     Log(fmt::format("bundle server {}", addressB_));
 }
 

@@ -233,6 +233,8 @@ public:
     bool IsIntroDone() const noexcept { return introDone_; }
     bool IsResultReceived() const noexcept { return resultReceived_; }
     bool IsResultShown() const noexcept { return resultShown_; }
+    // The result's outcome: the local player's side won.
+    bool IsWon() const noexcept { return outcomeFlag_; }
     bool IsReplaying() const noexcept { return replaying_; }
     bool IsLocalPlayback() const noexcept { return localPlayback_; }
     const TActionQueue& GetActionQueue() const noexcept { return actionQueue_; }

@@ -8,6 +8,7 @@
 
 #include "battle/CBattleController.h"
 #include "battle/BattleArithmetic.h"
+#include "battle/CBattleLog.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/figures/CSceneObjectController.h"
@@ -174,6 +175,7 @@ void CBattleController::PlayNextAction() {
         ShowRoundOfAction();
         if (StartKeptSide()) return;
         if (StartActionEffect()) return;
+        CBattleLog::Action(*this, actionQueue_.front());
         ApplyAfterStates();
         ApplyActionValues();
         LaunchActionAnimations();

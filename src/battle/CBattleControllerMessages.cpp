@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/CBattleController.h"
+#include "battle/CBattleLog.h"
 #include "assets/CBundleCache.h"
 #include "assets/sound/CSoundManager.h"
 #include "battle/CBattleUnitView.h"
@@ -48,8 +49,6 @@ void CBattleController::SendChoice(std::uint8_t choice) {
 
 namespace {
 
-// Bytes of a unit record besides its name.
-constexpr std::int64_t kUnitRecordFixedBytes = 42;
 constexpr std::string_view kModelPrefix = "model_";
 constexpr std::string_view kNoIdText = "0";
 constexpr std::string_view kNoIdText2 = "65535";
@@ -343,6 +342,7 @@ void CBattleController::RecordMessage(std::uint8_t command, std::string_view rec
 void CBattleController::StartBattle(CPacketReader& reader) {
     try {
         ResetForBattle();
+        CBattleLog::Begin();
         ReadStartHeader(reader);
         ReadStartValues(reader);
         ReadSceneId(reader);

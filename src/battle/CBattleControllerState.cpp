@@ -2,6 +2,7 @@
 // playback hold, the unit bookkeeping, the phases and the frame loop.
 
 #include "battle/CBattleController.h"
+#include "battle/CBattleLog.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/CFloatingNumberLayer.h"
@@ -341,6 +342,7 @@ void CBattleController::ShowResultPanel() {
         if (panel && panel->activeSelf()) return;
         // joins: CPlayerInfo.GetInfoValue82 (the bar's value on the result panel)
         ZeroSideLife(outcomeFlag_ ? 2 : 1);
+        CBattleLog::Result(*this);
         if (!panel) return;
         panel->SetActive(true);
         UISprite* banner = resultBanner_.get();

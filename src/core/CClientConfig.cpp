@@ -63,6 +63,19 @@ void ReadDownloadLimits(const json::object& o, CClientConfig::TDownloadLimits& l
     ReadSeconds(d, "stallSeconds", limits.stallSeconds, "downloads.");
 }
 
+// A path member relative to the file's folder. A NUL byte would cut the
+// name short where the system takes it, so that another folder is used.
+std::filesystem::path ReadPath(const json::object& o, std::string_view key, const std::filesystem::path& baseDir) {
+    std::string text;
+    ReadString(o, key, text, "");
+    if (text.empty()) return {};
+    if (text.find('\0') != std::string::npos) Bad(key, "a path without a NUL byte");
+    std::filesystem::path p(text);
+    return p.is_absolute() ? p : (baseDir / p).lexically_normal();
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
@@ -80,6 +93,8 @@ CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
 }
 
 CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesystem::path& baseDir) {
+    // A byte-order mark that an editor put before the text is not part of it.
+    if (jsonText.starts_with(kByteOrderMark)) jsonText.remove_prefix(kByteOrderMark.size());
     boost::system::error_code ec;
     json::value root = json::parse(jsonText, ec);
     if (ec) throw engine::FormatError("configuration is not valid JSON: " + ec.message());
@@ -88,18 +103,9 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
 
     CClientConfig config;
     ReadString(o, "bundleBaseAddress", config.bundleBaseAddress, "");
-    std::string dataFolder;
-    ReadString(o, "dataFolder", dataFolder, "");
-    if (!dataFolder.empty()) {
-        std::filesystem::path p(dataFolder);
-        config.dataFolder = p.is_absolute() ? p : (baseDir / p).lexically_normal();
-    }
-    std::string credentialFile;
-    ReadString(o, "credentialFile", credentialFile, "");
-    if (!credentialFile.empty()) {
-        std::filesystem::path p(credentialFile);
-        config.credentialFile = p.is_absolute() ? p : (baseDir / p).lexically_normal();
-    }
+    config.dataFolder = ReadPath(o, "dataFolder", baseDir);
+    config.credentialFile = ReadPath(o, "credentialFile", baseDir);
+    ReadBool(o, "bundleBaseFromStart", config.bundleBaseFromStart, "");
     ReadBool(o, "debug", config.debug, "");
     ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
     ReadString(o, "developerHost", config.developerHost, "");
@@ -116,6 +122,7 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
         ReadBool(l, "resources", config.log.resources, "log.");
         ReadBool(l, "sound", config.log.sound, "log.");
         ReadBool(l, "guide", config.log.guide, "log.");
+        ReadBool(l, "battle", config.log.battle, "log.");
         ReadString(l, "resourceFilter", config.log.resourceFilter, "log.");
     }
     if (const json::value* v = o.if_contains("developerServers")) {
@@ -156,13 +163,13 @@ std::string CClientConfig::Describe() const {
         servers += s;
     }
     return fmt::format(
-        "configuration: bundles '{}', data '{}', debug {}, on-screen log {}, log network {} downloads {} "
-        "scene flow {} tables {} resources {} sound {} guide {}, developer servers [{}], developer host '{}', "
-        "connect time-out {} s, download limits (server text {}, version list {}, text lines {}, setting "
-        "texts {}, tables {}, bundles {} bytes; stall below {} bytes in {} s), secrets [{}]",
-        bundleBaseAddress, dataFolder.string(), debug, loggerDisplay, log.network, log.downloads,
-        log.sceneFlow, log.tables, log.resources, log.sound, log.guide, servers, developerHost,
-        connectTimeoutSeconds, downloads.serverTextBytes, downloads.versionListBytes, downloads.textLinesBytes,
-        downloads.settingTextsBytes, downloads.tablesBytes, downloads.bundleBytes, downloads.stallMinBytes,
-        downloads.stallSeconds, names);
+        "configuration: bundles '{}'{}, data '{}', debug {}, on-screen log {}, log network {} downloads {} "
+        "scene flow {} tables {} resources {} sound {} guide {} battle {}, developer servers [{}], developer "
+        "host '{}', connect time-out {} s, download limits (server text {}, version list {}, text lines {}, "
+        "setting texts {}, tables {}, bundles {} bytes; stall below {} bytes in {} s), secrets [{}]",
+        bundleBaseAddress, bundleBaseFromStart ? " from the start" : "", dataFolder.string(), debug, loggerDisplay,
+        log.network, log.downloads, log.sceneFlow, log.tables, log.resources, log.sound, log.guide, log.battle,
+        servers, developerHost, connectTimeoutSeconds, downloads.serverTextBytes, downloads.versionListBytes,
+        downloads.textLinesBytes, downloads.settingTextsBytes, downloads.tablesBytes, downloads.bundleBytes,
+        downloads.stallMinBytes, downloads.stallSeconds, names);
 }

@@ -22,6 +22,7 @@ public:
         bool resources = false;
         bool sound = false;
         bool guide = false;
+        bool battle = false;  // a battle's story on the console
         std::string resourceFilter;  // empty: every resource line
     };
 
@@ -40,6 +41,10 @@ public:
     };
 
     std::string bundleBaseAddress;
+    // Local runs: the bundles asked for before the server text names the
+    // bundle server come from bundleBaseAddress too, not from the built-in
+    // setting texts' address (which a real installation keeps).
+    bool bundleBaseFromStart = false;
     // Saved preferences and the bundle cache; relative paths in the file are
     // taken from the file's own folder.
     std::filesystem::path dataFolder;

@@ -117,6 +117,7 @@ void CMainController::ApplyConfig(const CClientConfig& config) {
     resourceLogFilter = config.log.resourceFilter;
     soundLog = config.log.sound;
     guideLog = config.log.guide;
+    battleLog = config.log.battle;
     loggerEnabled_ = config.loggerDisplay;
 }
 

@@ -156,6 +156,7 @@ public:
     bool soundLog = false;
     bool soundDebug = false;
     bool guideLog = false;
+    bool battleLog = false;  // a battle's story on the console
     std::string resourceLogFilter;  // empty: no filter
     bool heartbeatOn = true;
     std::uint8_t flagA = 0;

@@ -8,10 +8,20 @@ build=$2
 export PLAY_NO_BUILD=1 PLAY_BUILD_DIR=$build
 cd "$root"
 fail() { echo "FAIL: $*"; exit 1; }
+# A run of the sample content logs no warning and no error: a user would take
+# either for something broken.
+clean() {
+    local bad
+    bad=$(grep -E '^\[(warning|error)\]' <<<"$2" | grep -vxF -e '[warning] event table has no rows' \
+        -e '[warning] binding table has no rows') && fail "$1 logged warnings or errors:
+$bad"
+    return 0
+}
 
 out=$(timeout 60 scripts/play --frames 20 2>&1) || fail "a plain run failed: $out"
 grep -q "devserver: listening on 127.0.0.1:" <<<"$out" || fail "no stand-in server: $out"
 grep -q "client: ran 20 frames" <<<"$out" || fail "no client run: $out"
+clean "a plain run" "$out"
 
 # Without arguments: the start-up data and the preload from the stand-in
 # bundle server, the login through the front end, the game scene, then the
@@ -30,6 +40,8 @@ grep -q "main play: the main window shows Tester, level 12" <<<"$out" || fail "m
 grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12" <<<"$out" || fail "the run did not end in main play: $out"
 grep -q "drive: quit" <<<"$out" || fail "the drive did not finish: $out"
 grep -q "test1234" <<<"$out" && fail "the credential reached the console: $out"
+grep -q "socket closed by CNetClient::Open" <<<"$out" || fail "the close before the connect is not named: $out"
+clean "the login run" "$out"
 
 # With a battle: the stand-in server sends its fixture after the level-ready
 # answer; the client plays it to the result panel and the drive closes it.
@@ -40,6 +52,19 @@ grep -q "drive: BattleRoot(Clone)/ResultRoot/ResultPanel/CloseButton is shown" <
     fail "the battle did not reach its result: $out"
 grep -q "drive: clicked BattleRoot(Clone)/ResultRoot/ResultPanel/CloseButton" <<<"$out" || fail "the result was not closed: $out"
 grep -q "drive: quit" <<<"$out" || fail "the battle drive did not finish: $out"
+# The battle's story on the console: its start, its round, each action and the result.
+grep -q "battle: starts; side 1: Left (slot 1) life 100/100; side 2: Right (slot 6) life 80/100" <<<"$out" ||
+    fail "the battle's start was not told: $out"
+grep -q "battle: round 1$" <<<"$out" || fail "the battle's round was not told: $out"
+grep -q "battle: round 1, Left (slot 1) on Right (slot 6) -30, life 50/100, no status" <<<"$out" ||
+    fail "the first action was not told: $out"
+grep -q "battle: round 1, Left (slot 1) on Right (slot 6) -50, life 0/100, no status" <<<"$out" ||
+    fail "the second action was not told: $out"
+grep -q "battle: won in 1 round; side 1: Left (slot 1) life 100/100; side 2: Right (slot 6) life 0/100" <<<"$out" ||
+    fail "the battle's result was not told: $out"
+grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12; battle: won in 1 round" <<<"$out" ||
+    fail "the last line does not name the battle's outcome: $out"
+clean "the battle run" "$out"
 out=$(timeout 60 scripts/play --battle ../secret 2>&1) && fail "a battle path passed: $out"
 
 exec 4< <(exec python3 -c '

@@ -16,6 +16,10 @@
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
 #include "battle/CLineupPanel.h"
+#include "battle/CBattleLog.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable12.h"
+#include "support/TableBundles.h"
 #include "core/CMainController.h"
 #include "battle/CBattleUnitView.h"
 #include "core/CManagerHub.h"
@@ -279,6 +283,57 @@ TEST(BattleFixtureTest, TheDuelFixtureReadsAsTheRecordedBattle) {
     EXPECT_EQ(testing_support::BattleFromText(text), testing_support::kRecorded);
     EXPECT_THROW(testing_support::BattleFromText("unit 1 11 Far 1 1\n"), std::runtime_error);
     EXPECT_THROW(testing_support::BattleFromText("charge 1\n"), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle's story on the console under the battle log switch, and the
+// outcome kept for the client's last line with the switch on or off.
+TEST_F(RecordedBattleTest, TheBattleLogTellsTheBattleAndKeepsItsOutcome) {
+    // The recorded actions' row, so that they are played and not dropped.
+    CTableRegistry* registry = CTableRegistry::Get();
+    DeliverTableBundle(registry, dataDir.path(), "battle_rows",
+                       {{"design12", R"(1
+{"name":"Strike","id":1,"partCount":1,"pair1":"12|4","pair2":"","pair3":"","pair4":"","pair5":""})"}});
+    ASSERT_TRUE(registry->GetLoader<CDataTable12>(12)->Load());
+    struct TCase {
+        bool logOn;
+        std::uint8_t outcome;
+        const char* kept;
+    };
+    for (const TCase c : {TCase{true, 1, "won in 1 round"}, TCase{false, 0, "lost in 1 round"}}) {
+        SCOPED_TRACE(c.kept);
+        battle->EndBattle();
+        mc->battleLog = c.logOn;
+        // The console keeps every line; the on-screen log only its last ones.
+        CScreenLogger::SetConsoleEnabled(true);
+        const std::size_t before = console.size();
+        Deliver(Start({{.slot = 1, .name = "Left", .hp = 100}}, {kRight}) + RoundHeader(1, {kRight}) +
+                Actions({{1, 6, -30, 50}, {1, 6, -50, 0}}) + Result(c.outcome, {{1, 100}, {6, 0}}));
+        for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+        ASSERT_TRUE(battle->IsResultShown()) << Log();
+        EXPECT_EQ(CBattleLog::Outcome(), c.kept);
+        const std::vector<std::string>& lines = console;
+        std::vector<std::string> told;
+        // The story's lines among the battle's other ones.
+        for (std::size_t i = before; i < lines.size(); ++i)
+            for (const char* start : {"battle: starts", "battle: round", "battle: won", "battle: lost"})
+                if (const std::size_t at = lines[i].find(start); at != std::string::npos) told.push_back(lines[i].substr(at));
+        if (!c.logOn) {
+            EXPECT_TRUE(told.empty()) << ::testing::PrintToString(told);
+            continue;
+        }
+        const std::vector<std::string> story = {
+            "battle: starts; side 1: Left (slot 1) life 100/100; side 2: Right (slot 6) life 80/100",
+            "battle: round 1",
+            "battle: round 1, Left (slot 1) on Right (slot 6) -30, life 50/100, no status",
+            "battle: round 1, Left (slot 1) on Right (slot 6) -50, life 0/100, no status",
+            "battle: won in 1 round; side 1: Left (slot 1) life 100/100; side 2: Right (slot 6) life 0/100",
+        };
+        EXPECT_EQ(told, story);
+    }
 }
 
 }  // namespace

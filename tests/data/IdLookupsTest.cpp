@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DamagedTables.h"
 #include "DesignTablesFixture.h"
 #include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable02.h"
@@ -275,7 +276,7 @@ TEST_F(IdLookupsTest, Table12PairsNamesAndParts) {
 }
 
 TEST_F(IdLookupsTest, Table36GroupsAndModeTest) {
-    auto* t = Load<CDataTable36>(36);
+    auto* t = Load<CDataTable36>(36, std::string(damaged_tables::kTable36));
     // Groups 1 and 2 complete, group 3 without b, group 4 complete: 0 to 2 kept.
     EXPECT_EQ(t->GetRow(1)->Data().groups.size(), 3u);
     EXPECT_EQ(t->GetRow(1)->Data().groups[2].c, 1);

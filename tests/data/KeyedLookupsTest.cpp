@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DamagedTables.h"
 #include "DesignTablesFixture.h"
 #include "core/AppGlobals.h"
 #include "data/tables/CDataTable05.h"
@@ -28,7 +29,7 @@ namespace {
 
 class KeyedLookupsTest : public DesignTablesFixture {};
 TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
-    auto* t05 = Load<CDataTable05>(5);
+    auto* t05 = Load<CDataTable05>(5, std::string(damaged_tables::kTable05));
     EXPECT_EQ(t05->FindRowIndex(7), 1);
     EXPECT_EQ(t05->FindRowIndex(3), 2);
     EXPECT_EQ(t05->FindRowIndex(9), 3);
@@ -36,7 +37,7 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
     EXPECT_EQ(t05->GetRow(8), nullptr);
     EXPECT_TRUE(HasLine(std::string(CDataTable05::kRepeatedKeyText) + "7"));
 
-    auto* t13 = Load<CDataTable13>(13);
+    auto* t13 = Load<CDataTable13>(13, std::string(damaged_tables::kTable13));
     ASSERT_NE(t13->GetRowsByKey(), nullptr);
     const auto& rows = *t13->GetRowsByKey();
     ASSERT_EQ(rows.size(), 2u);                 // the blank name is dropped
@@ -73,7 +74,7 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
 TEST_F(KeyedLookupsTest, Table38NumberMaps) {
     Registry();
     AppGlobals::DebugFlag = 1;
-    auto* t = Load<CDataTable38>(38);
+    auto* t = Load<CDataTable38>(38, std::string(damaged_tables::kTable38));
     AppGlobals::DebugFlag = 0;
     EXPECT_EQ(t->LookupA(5), 9);   // the first of two kind-0 rows
     EXPECT_EQ(t->LookupB(9), 5);   // the first of two kind-1 rows
@@ -92,7 +93,7 @@ TEST_F(KeyedLookupsTest, Table22KeysAndRepeats) {
     };
     for (const Case c : {Case{false, false}, Case{true, true}}) {
         AppGlobals::DebugFlag = c.debug ? 1 : 0;
-        auto* t = Load<CDataTable22>(22, SampleText("design22"));
+        auto* t = Load<CDataTable22>(22, std::string(damaged_tables::kTable22));
         ASSERT_TRUE(t->IsLoaded());
         // "shop" + "_title" and "shop_" + "title" join to one key: the second
         // is skipped and "bag_title" takes its row number.
@@ -142,7 +143,7 @@ TEST_F(KeyedLookupsTest, Table21Groups) {
 }
 
 TEST_F(KeyedLookupsTest, Table33ValueLists) {
-    auto* t = Load<CDataTable33>(33, SampleText("design33"));
+    auto* t = Load<CDataTable33>(33, std::string(damaged_tables::kTable33));
     ASSERT_TRUE(t->IsLoaded());
     ASSERT_TRUE(t->HasRows());
     const struct {
