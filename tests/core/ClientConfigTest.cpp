@@ -59,6 +59,9 @@ TEST(ClientConfig, BadFilesNameTheBadMemberNeverASecretsValue) {
         {R"({"downloads": {"versionListBytes": -5}})", "'downloads.versionListBytes'"},
         {R"({"downloads": {"stallSeconds": 0}})", "'downloads.stallSeconds'"},
         {R"({"downloads": 3})", "'downloads'"},
+        // A NUL byte would cut the folder's name short and put the data elsewhere.
+        {R"({"dataFolder": "data\u0000/../../elsewhere"})", "'dataFolder' must be a path without a NUL byte"},
+        {R"({"credentialFile": "keys\u0000.txt"})", "'credentialFile'"},
     };
     for (const auto& c : cases) {
         try {
@@ -77,6 +80,25 @@ TEST(ClientConfig, LoadReadsAFileAndReportsAMissingOne) {
     std::ofstream(file) << R"({"dataFolder": "/abs/data"})";
     EXPECT_EQ(CClientConfig::Load(file).dataFolder, std::filesystem::path("/abs/data"));
     EXPECT_THROW(CClientConfig::Load(dir.path() / "none.json"), engine::IOError);
+}
+
+TEST(ClientConfig, AByteOrderMarkBeforeTheTextIsSkipped) {
+    testing_support::TempDir dir;
+    const auto file = dir.path() / "client.json";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << R"({"debug": true, "log": {"battle": true}})";
+    const CClientConfig config = CClientConfig::Load(file);
+    EXPECT_TRUE(config.debug);
+    EXPECT_TRUE(config.log.battle);
+    // Only at the start: inside the text it is no JSON.
+    EXPECT_THROW(CClientConfig::Parse("{\"debug\": \xEF\xBB\xBFtrue}", "."), engine::FormatError);
+}
+
+TEST(ClientConfig, TheBundleBaseServesFromTheStartOnlyWhenAsked) {
+    EXPECT_FALSE(CClientConfig::Parse("{}", ".").bundleBaseFromStart);
+    const CClientConfig config = CClientConfig::Parse(R"({"bundleBaseFromStart": true})", ".");
+    EXPECT_TRUE(config.bundleBaseFromStart);
+    EXPECT_NE(config.Describe().find(" from the start"), std::string::npos) << config.Describe();
+    EXPECT_THROW(CClientConfig::Parse(R"({"bundleBaseFromStart": "yes"})", "."), engine::FormatError);
 }
 
 }  // namespace

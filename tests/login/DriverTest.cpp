@@ -6,11 +6,33 @@
 
 #include "LoginFixture.h"
 #include "engine/objects/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Input.h"
 #include "support/HeadlessDriver.h"
+#include "support/TempDir.h"
 #include "engine/objects/World.h"
 #include "ui/CMessageBox.h"
 
 using testing_support::HeadlessDriver;
+
+namespace {
+
+// Counts the pointer notifications the UI camera sends it.
+class DriveProbe : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(DriveProbe, engine::MonoBehaviour)
+public:
+    int presses = 0;
+    int releases = 0;
+    int drags = 0;
+    std::string droppedOn;
+    void OnPress(bool down) { ++(down ? presses : releases); }
+    void OnDrag(engine::Vector2) { ++drags; }
+    void OnDrop(engine::GameObject* dragged) { droppedOn = dragged ? dragged->name() : "none"; }
+};
+
+}  // namespace
+
+ENGINE_REGISTER(DriveProbe, ENGINE_METHOD(OnPress), ENGINE_METHOD(OnDrag), ENGINE_METHOD(OnDrop));
 
 TEST(DriveFileTest, StepsAndTheirRefusals) {
     const auto steps = HeadlessDriver::Parse(
@@ -26,9 +48,23 @@ TEST(DriveFileTest, StepsAndTheirRefusals) {
         const char* script;
         const char* reason;
     };
-    const TCase bad[] = {{"wait", "line 1"},        {"click A 3", "line 1"},   {"\ntype A", "line 2"},
-                         {"sleep -1", "line 1"},    {"jump A", "not a step"}, {"wait A soon", "seconds"},
-                         {"quit now", "nothing"}};
+    const TCase bad[] = {{"wait", "line 1"},
+                         {"click A 3", "line 1"},
+                         {"\ntype A", "line 2"},
+                         {"sleep -1", "line 1"},
+                         {"jump A", "not a step"},
+                         {"wait A soon", "seconds"},
+                         {"quit now", "nothing"},
+                         {"drag A", "where it ends"},
+                         {"drag A B 0", "frames from 1"},
+                         {"drag A B many", "frames from 1"},
+                         {"\n\nkey", "line 3: wants a key name"},
+                         {"key Hyper", "key name"},
+                         {"key F13", "key name"},
+                         {"hold A", "seconds"},
+                         {"hold A -2", "seconds"},
+                         // Control bytes of the file are shown escaped, never written raw.
+                         {"ju\x1b[2Jmp A", "'ju\\x1B[2Jmp' is not a step"}};
     for (const TCase& c : bad) {
         SCOPED_TRACE(c.script);
         try {
@@ -38,6 +74,61 @@ TEST(DriveFileTest, StepsAndTheirRefusals) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(DriveFileTest, DragKeyAndHoldSteps) {
+    const auto steps = HeadlessDriver::Parse("drag A/B 10,-20.5 4\ndrag 1,2 C\nkey Return\nkey q\nkey F5\nhold A/B 1.5\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].kind, HeadlessDriver::EKind::Drag);
+    EXPECT_EQ(steps[0].from.path, "A/B");
+    EXPECT_TRUE(steps[0].to.path.empty());
+    EXPECT_FLOAT_EQ(steps[0].to.point.y, -20.5f);
+    EXPECT_EQ(steps[0].frames, 4);
+    EXPECT_EQ(steps[1].from.path, "");
+    EXPECT_EQ(steps[1].to.path, "C");
+    EXPECT_EQ(steps[1].frames, HeadlessDriver::kDefaultDragFrames);
+    EXPECT_EQ(steps[2].key, engine::KeyCode::Return);
+    EXPECT_EQ(steps[3].key, engine::KeyCode::Q);
+    EXPECT_EQ(steps[3].character, U'q');
+    EXPECT_EQ(steps[4].key, engine::KeyCode::F5);
+    EXPECT_EQ(steps[5].kind, HeadlessDriver::EKind::Hold);
+    EXPECT_DOUBLE_EQ(steps[5].seconds, 1.5);
+}
+
+TEST(DriveFileTest, AFileThatIsNoDriveIsRefused) {
+    testing_support::TempDir dir;
+    const auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(dir.path() / name, std::ios::binary) << text;
+        return (dir.path() / name).string();
+    };
+    struct TCase {
+        std::string path;
+        const char* reason;
+    };
+    std::filesystem::create_directory(dir.path() / "bad\x07" "folder");
+    const TCase cases[] = {
+        {dir.path().string(), "is not a file"},
+        {"/dev/null", "is not a file"},
+        {write("empty.txt", ""), "holds no step"},
+        {write("comments.txt", "# nothing but a comment\n\n"), "holds no step"},
+        {(dir.path() / "missing.txt").string(), "cannot be read"},
+        {(dir.path() / "bad\x07" "folder").string(), "bad\\x07folder is not a file"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            HeadlessDriver::Load(c.path);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\x07'), std::string::npos) << "a raw control byte";
+        }
+    }
+    // A byte-order mark before the first step is not part of it.
+    const auto steps = HeadlessDriver::Load(write("bom.txt", "\xEF\xBB\xBFwait A\nquit\n"));
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, HeadlessDriver::EKind::Wait);
+    EXPECT_EQ(steps[0].path, "A");
 }
 
 class DriverTest : public LoginFixture {
@@ -55,6 +146,75 @@ protected:
     }
     std::string failure;
 };
+
+// Two probes on the UI camera's screen: From at world (-100, 0), To at (100, 0).
+class DriverStepsTest : public DriverTest {
+protected:
+    void SetUp() override {
+        DriverTest::SetUp();
+        from = MakeProbe("From", -100.0f);
+        to = MakeProbe("To", 100.0f);
+        Frame();
+    }
+    static DriveProbe* MakeProbe(const char* name, float x) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->set_position(engine::Vector3(x, 0.0f, 0.0f));
+        go->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(50.0f, 50.0f, 1.0f));
+        return go->AddComponent<DriveProbe>();
+    }
+    DriveProbe* from = nullptr;
+    DriveProbe* to = nullptr;
+};
+
+TEST_F(DriverStepsTest, ADragPressesAtOneEndMovesOverItsFramesAndReleasesAtTheOther) {
+    ASSERT_EQ(Drive("drag From To 6\n"), HeadlessDriver::EStatus::Done) << failure;
+    EXPECT_EQ(from->presses, 1);
+    EXPECT_EQ(from->releases, 1);
+    EXPECT_GE(from->drags, 3) << "the pointer moved while pressed";
+    EXPECT_EQ(to->droppedOn, "From");
+    EXPECT_EQ(to->presses, 0);
+    // A point as one end: the press starts on nothing and the drop lands on To.
+    ASSERT_EQ(Drive("drag 100,100 To 3\n"), HeadlessDriver::EStatus::Done) << failure;
+    EXPECT_EQ(from->presses, 1);
+}
+
+TEST_F(DriverStepsTest, AHoldKeepsThePressForItsTime) {
+    HeadlessDriver driver(*input);
+    driver.SetSteps(HeadlessDriver::Parse("hold From 0.5\n"));
+    const double start = engine::Time::realtimeSinceStartup();
+    while (driver.Tick(engine::Time::realtimeSinceStartup()) == HeadlessDriver::EStatus::Running &&
+           engine::Time::realtimeSinceStartup() - start < 5.0) {
+        Frame();
+        if (from->releases == 0) {
+            EXPECT_EQ(from->presses, 1) << "pressed from the first frame";
+        }
+    }
+    EXPECT_EQ(driver.Status(), HeadlessDriver::EStatus::Done) << driver.Failure();
+    EXPECT_EQ(from->releases, 1);
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - start, 0.5);
+    EXPECT_LT(engine::Time::realtimeSinceStartup() - start, 0.6);
+}
+
+TEST_F(DriverStepsTest, AKeyIsDownInOneFrameAndUpInTheNext) {
+    HeadlessDriver driver(*input);
+    driver.SetSteps(HeadlessDriver::Parse("key Escape\n"));
+    driver.Tick(engine::Time::realtimeSinceStartup());
+    Frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    driver.Tick(engine::Time::realtimeSinceStartup());
+    Frame();
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Escape));
+    EXPECT_EQ(driver.Tick(engine::Time::realtimeSinceStartup()), HeadlessDriver::EStatus::Done);
+}
+
+TEST_F(DriverStepsTest, EveryStepWithATargetRefusesOneThatIsNotShownWithItsLine) {
+    for (const char* script : {"\ndrag Nowhere To\n", "\ndrag From Nowhere\n", "\nhold Nowhere 1\n"}) {
+        SCOPED_TRACE(script);
+        EXPECT_EQ(Drive(script), HeadlessDriver::EStatus::Failed);
+        EXPECT_NE(failure.find("drive line 2: Nowhere was not shown within"), std::string::npos) << failure;
+        EXPECT_EQ(from->presses, 0) << "nothing was pressed";
+    }
+}
 
 TEST_F(DriverTest, ClickingTheStartDialogsAcceptButtonReportsItsReadinessBit) {
     flow->ShowPanel(CPanelController::kViewNone);

@@ -1,10 +1,15 @@
 #include "support/HeadlessDriver.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
@@ -43,11 +48,100 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
 }
 
+bool ParseCoordinate(std::string_view text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// "X,Y" is a screen point; anything else an object path.
+HeadlessDriver::TTarget ParseTarget(std::string_view word) {
+    HeadlessDriver::TTarget target;
+    const std::size_t comma = word.find(',');
+    if (comma != std::string_view::npos && ParseCoordinate(word.substr(0, comma), target.point.x) &&
+        ParseCoordinate(word.substr(comma + 1), target.point.y))
+        return target;
+    target.point = {};
+    target.path = std::string(word);
+    return target;
+}
+
+struct TKeyName {
+    std::string_view name;
+    engine::KeyCode key;
+    char32_t character;
+};
+
+constexpr std::array kKeyNames{
+    TKeyName{"Return", engine::KeyCode::Return, U'\n'},
+    TKeyName{"Escape", engine::KeyCode::Escape, 0},
+    TKeyName{"Space", engine::KeyCode::Space, U' '},
+    TKeyName{"Tab", engine::KeyCode::Tab, U'\t'},
+    TKeyName{"Backspace", engine::KeyCode::Backspace, U'\b'},
+    TKeyName{"Delete", engine::KeyCode::Delete, 0},
+    TKeyName{"Up", engine::KeyCode::UpArrow, 0},
+    TKeyName{"Down", engine::KeyCode::DownArrow, 0},
+    TKeyName{"Left", engine::KeyCode::LeftArrow, 0},
+    TKeyName{"Right", engine::KeyCode::RightArrow, 0},
+    TKeyName{"Home", engine::KeyCode::Home, 0},
+    TKeyName{"End", engine::KeyCode::End, 0},
+    TKeyName{"PageUp", engine::KeyCode::PageUp, 0},
+    TKeyName{"PageDown", engine::KeyCode::PageDown, 0},
+};
+
+engine::KeyCode Offset(engine::KeyCode first, int by) {
+    return static_cast<engine::KeyCode>(static_cast<int>(first) + by);
+}
+
+// A key by its name: the table above, one letter or digit, F1 to F12.
+bool ParseKey(std::string_view name, engine::KeyCode& key, char32_t& character) {
+    for (const TKeyName& k : kKeyNames)
+        if (k.name == name) {
+            key = k.key;
+            character = k.character;
+            return true;
+        }
+    if (name.size() == 1) {
+        const auto c = static_cast<unsigned char>(name[0]);
+        if (c >= 'a' && c <= 'z') key = Offset(engine::KeyCode::A, c - 'a');
+        else if (c >= 'A' && c <= 'Z') key = Offset(engine::KeyCode::A, c - 'A');
+        else if (c >= '0' && c <= '9') key = Offset(engine::KeyCode::Alpha0, c - '0');
+        else return false;
+        character = c;
+        return true;
+    }
+    int number = 0;
+    if (name.size() < 2 || name[0] != 'F') return false;
+    auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
+    if (ec != std::errc() || end != name.data() + name.size() || number < 1 || number > 12) return false;
+    key = Offset(engine::KeyCode::F1, number - 1);
+    character = 0;
+    return true;
+}
+
+std::string TargetText(const HeadlessDriver::TTarget& target) {
+    if (!target.path.empty()) return HeadlessDriver::Printable(target.path);
+    return fmt::format("{},{}", target.point.x, target.point.y);
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
+
+std::string HeadlessDriver::Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) out += fmt::format("\\x{:02X}", c);
+        else out += ch;
+    }
+    return out;
+}
 
 std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script) {
     std::vector<TStep> steps;
     int number = 0;
+    if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
     while (!script.empty()) {
         const std::size_t end = script.find('\n');
         const std::string_view line = Trim(script.substr(0, end));
@@ -80,6 +174,33 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
             step.kind = EKind::Confirm;
             step.path = std::string(kConfirmPath);
             step.seconds = kDefaultWait;
+        } else if (word == "drag") {
+            auto [from, afterFrom] = Split(rest);
+            auto [to, frames] = Split(afterFrom);
+            if (from.empty() || to.empty()) throw bad("wants where it starts and where it ends");
+            step.kind = EKind::Drag;
+            step.from = ParseTarget(from);
+            step.to = ParseTarget(to);
+            step.frames = kDefaultDragFrames;
+            step.seconds = kDefaultWait;
+            if (!frames.empty()) {
+                auto [end, ec] = std::from_chars(frames.data(), frames.data() + frames.size(), step.frames);
+                if (ec != std::errc() || end != frames.data() + frames.size() || step.frames < 1 ||
+                    step.frames > kMaxDragFrames)
+                    throw bad(fmt::format("wants a number of frames from 1 to {} after its ends", kMaxDragFrames));
+            }
+        } else if (word == "key") {
+            step.kind = EKind::Key;
+            if (!ParseKey(rest, step.key, step.character))
+                throw bad("wants a key name: a letter, a digit, Return, Escape, Space, Tab, Backspace, Delete, "
+                          "Up, Down, Left, Right, Home, End, PageUp, PageDown, F1 to F12");
+            step.text = std::string(rest);
+        } else if (word == "hold") {
+            auto [path, seconds] = Split(rest);
+            step.kind = EKind::Hold;
+            step.path = std::string(path);
+            if (path.empty() || !ParseSeconds(seconds, step.seconds))
+                throw bad("wants an object path and a number of seconds");
         } else if (word == "sleep") {
             step.kind = EKind::Sleep;
             if (!ParseSeconds(rest, step.seconds)) throw bad("wants a number of seconds");
@@ -87,7 +208,7 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
             if (!rest.empty()) throw bad("takes nothing after it");
             step.kind = EKind::Quit;
         } else {
-            throw bad("'" + std::string(word) + "' is not a step");
+            throw bad("'" + Printable(word) + "' is not a step");
         }
         steps.push_back(std::move(step));
     }
@@ -95,11 +216,20 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
 }
 
 std::vector<HeadlessDriver::TStep> HeadlessDriver::Load(const std::string& file) {
+    const std::string name = Printable(file);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status)) throw std::runtime_error("drive file " + name + " cannot be read");
+    if (!std::filesystem::is_regular_file(status)) throw std::runtime_error("drive file " + name + " is not a file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("drive file " + file + " cannot be read");
+    if (!in) throw std::runtime_error("drive file " + name + " cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str());
+    if (in.bad()) throw std::runtime_error("drive file " + name + " cannot be read");
+    std::vector<TStep> steps = Parse(text.str());
+    // A run without steps would go on undriven as if that had been asked for.
+    if (steps.empty()) throw std::runtime_error("drive file " + name + " holds no step");
+    return steps;
 }
 
 engine::GameObject* HeadlessDriver::FindActive(std::string_view path) {
@@ -142,7 +272,7 @@ void HeadlessDriver::Log(const std::string& line) const {
 
 void HeadlessDriver::Fail(const std::string& reason) {
     status_ = EStatus::Failed;
-    failure_ = "drive line " + std::to_string(steps_[index_].line) + ": " + reason;
+    failure_ = "drive line " + std::to_string(steps_[index_].line) + ": " + Printable(reason);
     Log(failure_);
 }
 
@@ -150,6 +280,8 @@ void HeadlessDriver::Next() {
     ++index_;
     phase_ = EPhase::Start;
     stepStart_ = -1;
+    pressStart_ = -1;
+    frame_ = 0;
     if (index_ >= steps_.size()) {
         status_ = EStatus::Done;
         Log("drive: done");
@@ -165,6 +297,86 @@ bool HeadlessDriver::StartClick(engine::GameObject* go) {
     return true;
 }
 
+std::string HeadlessDriver::NotShownText(std::string_view path, double seconds) {
+    return std::string(path) + " was not shown within " + std::to_string(seconds) + " s";
+}
+
+bool HeadlessDriver::Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out) {
+    if (target.path.empty()) {
+        out = target.point;
+        return true;
+    }
+    engine::GameObject* go = FindActive(target.path);
+    if (!go) {
+        if (waited > limit) Fail(NotShownText(target.path, limit));
+        return false;
+    }
+    std::optional<engine::Vector2> point = ScreenPointOf(go);
+    if (!point) {
+        Fail(target.path + std::string(kNoColliderText));
+        return false;
+    }
+    out = *point;
+    return true;
+}
+
+void HeadlessDriver::TickDrag(const TStep& step, double now) {
+    switch (phase_) {
+        case EPhase::Start: {
+            // Both ends are found before the press, so that a drag never ends nowhere.
+            engine::Vector2 from, to;
+            if (!Resolve(step.from, now - stepStart_, step.seconds, from)) break;
+            if (!Resolve(step.to, now - stepStart_, step.seconds, to)) break;
+            point_ = from;
+            endPoint_ = to;
+            input_.MouseMove(from);
+            input_.MouseDown(0, from);
+            frame_ = 0;
+            phase_ = EPhase::Pressed;
+            break;
+        }
+        case EPhase::Pressed: {
+            ++frame_;
+            const float t = static_cast<float>(frame_) / static_cast<float>(step.frames);
+            input_.MouseMove(engine::Vector2(point_.x + (endPoint_.x - point_.x) * t,
+                                             point_.y + (endPoint_.y - point_.y) * t));
+            if (frame_ >= step.frames) {
+                input_.MouseUp(0, endPoint_);
+                phase_ = EPhase::Released;
+            }
+            break;
+        }
+        default:
+            Log("drive: dragged " + TargetText(step.from) + " to " + TargetText(step.to));
+            Next();
+            break;
+    }
+}
+
+void HeadlessDriver::TickHold(const TStep& step, double now) {
+    switch (phase_) {
+        case EPhase::Start: {
+            engine::Vector2 at;
+            if (!Resolve(TTarget{step.path, {}}, now - stepStart_, kDefaultWait, at)) break;
+            point_ = at;
+            input_.MouseMove(at);
+            input_.MouseDown(0, at);
+            pressStart_ = now;
+            phase_ = EPhase::Pressed;
+            break;
+        }
+        case EPhase::Pressed:
+            if (now - pressStart_ < step.seconds) break;
+            input_.MouseUp(0, point_);
+            phase_ = EPhase::Released;
+            break;
+        default:
+            Log("drive: held " + Printable(step.path));
+            Next();
+            break;
+    }
+}
+
 HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
     if (status_ != EStatus::Running) return status_;
     const TStep& step = steps_[index_];
@@ -172,6 +384,19 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
     switch (step.kind) {
         case EKind::Sleep:
             if (now - stepStart_ >= step.seconds) Next();
+            break;
+        case EKind::Drag: TickDrag(step, now); break;
+        case EKind::Hold: TickHold(step, now); break;
+        case EKind::Key:
+            // Down in one frame and up in the next, as a keyboard gives them.
+            if (phase_ == EPhase::Start) {
+                input_.KeyDown(step.key, step.character);
+                phase_ = EPhase::Pressed;
+            } else {
+                input_.KeyUp(step.key);
+                Log("drive: pressed " + step.text);
+                Next();
+            }
             break;
         case EKind::Quit:
             Log("drive: quit");
@@ -183,7 +408,7 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                 Log("drive: " + step.path + " is shown");
                 Next();
             } else if (now - stepStart_ > step.seconds) {
-                Fail(step.path + " was not shown within " + std::to_string(step.seconds) + " s");
+                Fail(NotShownText(step.path, step.seconds));
             }
             break;
         case EKind::Click:
@@ -194,11 +419,11 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                     engine::GameObject* go = FindActive(step.path);
                     if (!go) {
                         if (now - stepStart_ > step.seconds)
-                            Fail(step.path + " was not shown within " + std::to_string(step.seconds) + " s");
+                            Fail(NotShownText(step.path, step.seconds));
                         break;
                     }
                     if (!StartClick(go)) {
-                        Fail(step.path + " has no collider seen by a UI camera");
+                        Fail(step.path + std::string(kNoColliderText));
                         break;
                     }
                     phase_ = EPhase::Pressed;

@@ -10,9 +10,19 @@
 //     click PATH               press and release on it
 //     type PATH TEXT           click it, erase its text, type the rest of the line (ASCII)
 //     confirm                  press the message box's confirm button
+//     drag FROM TO [FRAMES]    press at FROM, move to TO over FRAMES frames (10 by
+//                              default) and release there; FROM and TO are object
+//                              paths or screen points X,Y
+//     key NAME                 press and release a key (a letter, a digit, Return,
+//                              Escape, Space, Tab, Backspace, Delete, Up, Down,
+//                              Left, Right, Home, End, PageUp, PageDown, F1 to F12)
+//     hold PATH SECONDS        press on it, keep it pressed, release
 //     sleep SECONDS
 //     quit                     ends the application
 //
+// A step with an object waits for it to be shown (10 s) and fails naming its
+// line when it is not. A drive file starts with its first step: a file that
+// is not a regular file or holds no step is refused.
 // Test and play tooling, not a game feature.
 
 #include <cstdint>
@@ -23,6 +33,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/KeyCode.h"
 
 namespace engine {
 class GameObject;
@@ -33,23 +44,41 @@ namespace testing_support {
 
 class HeadlessDriver {
 public:
-    enum class EKind : std::uint8_t { Wait, Click, Type, Confirm, Sleep, Quit };
+    enum class EKind : std::uint8_t { Wait, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit };
+    // Where a drag starts or ends: an object's path or a screen point.
+    struct TTarget {
+        std::string path;  // empty: the point
+        engine::Vector2 point{};
+    };
     struct TStep {
         EKind kind = EKind::Wait;
         std::string path;
         std::string text;
         double seconds = 0;
         int line = 0;
+        TTarget from;  // drag
+        TTarget to;    // drag
+        int frames = 0;  // drag
+        engine::KeyCode key = engine::KeyCode::None;  // key
+        char32_t character = 0;  // key: the text it types
     };
     enum class EStatus : std::uint8_t { Running, Done, Failed };
 
     static constexpr double kDefaultWait = 10.0;
+    static constexpr int kDefaultDragFrames = 10;
+    static constexpr int kMaxDragFrames = 6000;
     // The confirm step's target: the main controller's message box's confirm button.
     static constexpr std::string_view kConfirmPath = "MessageBox/ConfirmButton";
 
-    // Throws std::runtime_error naming the first line that is not a step.
+    // Throws std::runtime_error naming the first line that is not a step. A
+    // byte-order mark before the first line is skipped.
     static std::vector<TStep> Parse(std::string_view script);
+    // Throws std::runtime_error when the path is not a regular file, cannot
+    // be read or holds no step.
     static std::vector<TStep> Load(const std::string& file);
+    // The text with its control bytes written as \xNN, for messages that
+    // quote a drive file.
+    static std::string Printable(std::string_view text);
 
     // The object at the path when it is active; paths as GameObject::Find takes them.
     static engine::GameObject* FindActive(std::string_view path);
@@ -68,7 +97,13 @@ public:
 private:
     enum class EPhase : std::uint8_t { Start, Pressed, Released, Typing };
 
+    static constexpr std::string_view kNoColliderText = " has no collider seen by a UI camera";
+    static std::string NotShownText(std::string_view path, double seconds);
     bool StartClick(engine::GameObject* go);
+    // The target's screen point; false (the step failed or waits) when it is not shown yet.
+    bool Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out);
+    void TickDrag(const TStep& step, double now);
+    void TickHold(const TStep& step, double now);
     void Next();
     void Fail(const std::string& reason);
     void Log(const std::string& line) const;
@@ -79,7 +114,10 @@ private:
     std::size_t index_ = 0;
     EPhase phase_ = EPhase::Start;
     double stepStart_ = -1;
+    double pressStart_ = -1;  // hold: when the press began
+    int frame_ = 0;           // drag: frames since the press
     engine::Vector2 point_{};
+    engine::Vector2 endPoint_{};
     EStatus status_ = EStatus::Done;
     std::string failure_;
 };
