@@ -161,23 +161,25 @@ void CBundleLoader::StartLoadRoutine() {
 
 engine::Routine CBundleLoader::LoadRoutine(std::string address) { return RunLoad(std::move(address), false); }
 
+void CBundleLoader::Say(std::string_view text, bool toScreen) {
+    if (toScreen) Log(text);
+    else engine::Debug::Log(text);
+}
+
+// No lambda in the routine: its frame would hold a type without linkage.
 engine::Routine CBundleLoader::RunLoad(std::string address, bool toScreen) {
-    auto say = [this, toScreen](std::string_view text) {
-        if (toScreen) Log(text);
-        else engine::Debug::Log(text);
-    };
     auto request = std::make_shared<engine::WWW>(address);
     if (!toScreen) engine::Debug::Log(std::string(kLoadingText) + address);
     co_await request;
-    if (!request->error().empty()) say(request->error());
-    say(kDoneText);
+    if (!request->error().empty()) Say(request->error(), toScreen);
+    Say(kDoneText, toScreen);
     std::shared_ptr<engine::AssetBundle> bundle = request->assetBundle();
     if (!bundle) {
-        say(kFailedText);
+        Say(kFailedText, toScreen);
         co_return;
     }
     InstantiateMain(bundle);
-    say(kLoadedText);
+    Say(kLoadedText, toScreen);
 }
 
 void CBundleLoader::InstantiateMain(const std::shared_ptr<engine::AssetBundle>& bundle) {

@@ -91,6 +91,7 @@ private:
     void BindParent();
     void AppendSelectedUrl(std::string& out) const;
     engine::Routine RunLoad(std::string address, bool toScreen);
+    void Say(std::string_view text, bool toScreen);
     // 100-nanosecond ticks of the local time, strictly rising from one call to the next.
     std::int64_t NextStamp();
 
