@@ -147,6 +147,8 @@ protected:
     std::string failure;
 };
 
+namespace {
+
 // Two probes on the UI camera's screen: From at world (-100, 0), To at (100, 0).
 class DriverStepsTest : public DriverTest {
 protected:
@@ -215,6 +217,8 @@ TEST_F(DriverStepsTest, EveryStepWithATargetRefusesOneThatIsNotShownWithItsLine)
         EXPECT_EQ(from->presses, 0) << "nothing was pressed";
     }
 }
+
+}  // namespace
 
 TEST_F(DriverTest, ClickingTheStartDialogsAcceptButtonReportsItsReadinessBit) {
     flow->ShowPanel(CPanelController::kViewNone);
