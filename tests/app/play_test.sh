@@ -12,8 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # either for something broken.
 clean() {
     local bad
-    bad=$(grep -E '^\[(warning|error)\]' <<<"$2" | grep -vxF -e '[warning] event table has no rows' \
-        -e '[warning] binding table has no rows') && fail "$1 logged warnings or errors:
+    bad=$(grep -E '^\[(warning|error)\]' <<<"$2") && fail "$1 logged warnings or errors:
 $bad"
     return 0
 }
