@@ -18,6 +18,10 @@ public:
     void SetSecondText(std::string text) { secondText_ = std::move(text); }
     std::int32_t GetState() const noexcept { return state_; }
     void SetState(std::int32_t state) noexcept { state_ = state; }
+    // The names two module 40 windows read the value and the two texts by.
+    std::int32_t GetId() const noexcept { return value_; }
+    const std::string& GetLabel() const noexcept { return firstText_; }
+    const std::string& GetDetail() const noexcept { return secondText_; }
 
 private:
     std::int32_t value_ = 0;
