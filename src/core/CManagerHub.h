@@ -18,6 +18,7 @@
 
 class CAssetRequestList;
 class CAssetStore;
+class CRewardRowList;
 class CBattleController;
 class CClickBlocker;
 class CClipTable;
@@ -150,6 +151,7 @@ public:
         ItemGainWindow,
         Module17ControllerWindow,
         Module17ResultWindow,
+        RewardRowList,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -180,6 +182,7 @@ public:
     static constexpr int kAssetRequestListRow = 46;
     static constexpr int kPrefabSpawnerRow = 47;
     static constexpr int kLayoutGridPanelRow = 48;
+    static constexpr int kRewardRowListRow = 49;
     static constexpr int kMainWindowRow = 50;
     static constexpr int kGroupDetailWindowRow = 51;
     static constexpr int kSessionInfoWindowRow = 52;
@@ -339,6 +342,7 @@ public:
     // prefab instances, each on the hub's own object.
     CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
     CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
+    CRewardRowList* GetRewardRowList() const { return GetSlot<CRewardRowList>(ESlot::RewardRowList); }
     CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
     CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
     // Filled by their owners once those are created with the hub.

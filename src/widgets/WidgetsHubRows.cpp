@@ -1,5 +1,5 @@
 // The shared widgets' rows of the hub's creation order: the asset store, the
-// item icon bookkeeping and the prefab spawner, each on the hub's object;
+// item icon bookkeeping, the prefab spawner and the reward row list, each on the hub's object;
 // the window layout table's placing at the hub's start; and the prefab
 // spawner's release when the game interface is shown again.
 
@@ -9,6 +9,7 @@
 #include "engine/objects/GameObject.h"
 #include "widgets/CAssetRequestList.h"
 #include "widgets/CPrefabSpawner.h"
+#include "widgets/CRewardRowList.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void AddPrefabSpawner(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::PrefabSpawner, FoundOrAdded<CPrefabSpawner>(hub));
 }
 
+void AddRewardRowList(CManagerHub& hub) {
+    hub.SetSlot(CManagerHub::ESlot::RewardRowList, FoundOrAdded<CRewardRowList>(hub));
+}
+
 void SpawnLayoutRows(CManagerHub&) {
     if (CUiLayoutTable* table = CUiLayoutTable::Find()) table->SpawnAll();
 }
@@ -45,6 +50,7 @@ void ReleaseSpawnedPrefabs(CManagerHub& hub, bool shown) {
     CManagerHub::AddCreationRow({CManagerHub::kAssetStoreRow, "asset store", &AddAssetStore}),
     CManagerHub::AddCreationRow({CManagerHub::kAssetRequestListRow, "asset request list", &AddAssetRequestList}),
     CManagerHub::AddCreationRow({CManagerHub::kPrefabSpawnerRow, "prefab spawner", &AddPrefabSpawner}),
+    CManagerHub::AddCreationRow({CManagerHub::kRewardRowListRow, "reward row list", &AddRewardRowList}),
     CManagerHub::AddStartRow({CManagerHub::kLayoutSpawnStartRow, "window layout table", &SpawnLayoutRows}),
     CManagerHub::AddUIShownRow({CManagerHub::kPrefabSpawnerShownRow, "prefab spawner release", &ReleaseSpawnedPrefabs}),
 };

@@ -9,6 +9,8 @@
 #include "player/CGroupInfo.h"
 #include "player/PlayerFixture.h"
 #include "screens/group/CGroupDetailWindow.h"
+#include "screens/group/CGroupWindow.h"
+#include "widgets/CRewardRowList.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIScrollBar.h"
@@ -271,6 +273,29 @@ TEST_F(GroupDetailWindowTest, ScrollingStopsAtItsEnds) {
     EXPECT_EQ(bar->value(), 1.0f);
     window->ScrollUp();
     EXPECT_FLOAT_EQ(bar->value(), 0.55f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroupDetailWindowTest, LeavingRunsTheSecondKindRowsLeftForTheGroupWindow) {
+    auto* groups = engine::GameObject::Create("Groups")->AddComponent<CGroupWindow>();
+    Frame();
+    ASSERT_EQ(hub->GetGroupWindow(), groups);
+    CRewardRowList* rows = hub->GetRewardRowList();
+    ASSERT_NE(rows, nullptr);
+    std::vector<int> ran;
+    TRewardRow row(window, groups);
+    row.AddCallback([&] { ran.push_back(1); }, 1);
+    row.AddCallback([&] { ran.push_back(2); }, 2);
+    rows->Register(std::move(row));
+
+    window->Leave();
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_FALSE(rows->HasRowsOf(window)) << "the fired row is dropped";
+    window->Leave();
+    EXPECT_EQ(ran, std::vector<int>{2});
 }
 
 }  // namespace

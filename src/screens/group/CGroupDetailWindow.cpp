@@ -6,6 +6,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "widgets/CRewardRowList.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
@@ -459,8 +460,13 @@ void CGroupDetailWindow::Leave() {
 void CGroupDetailWindow::BackToGroupWindow() {
     Guard([this] {
         RequestClose();
-        if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
-        // joins: CRewardRowList (AddEntry(group window, 2), then AddEntryFlag(2))
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (!hub) return;
+        hub->RefreshGameState();
+        // The rows the screens left for the group window's return run now.
+        if (CRewardRowList* rows = hub->GetRewardRowList())
+            if (rows->AddEntry(hub->GetGroupWindow(), CRewardRowList::kKindSecond))
+                rows->AddEntryFlag(CRewardRowList::kKindSecond);
     });
 }
 

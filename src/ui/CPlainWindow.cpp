@@ -1,0 +1,3 @@
+#include "ui/CPlainWindow.h"
+
+ENGINE_REGISTER(CPlainWindow);

@@ -1,0 +1,3 @@
+#include "widgets/CPairQueue.h"
+
+ENGINE_REGISTER(CPairQueue);
