@@ -43,6 +43,7 @@ class CViewAnchor;
 class CModule24Controller;
 class CModule37Controller;
 class CModule40Controller;
+class CTable40ProgressLists;
 class CDisconnectHandler;
 class CTextSpeedSetting;
 class UIFont;
@@ -96,6 +97,7 @@ public:
         NoticeSwitches,
         DisconnectHandler,
         TextSpeedSetting,
+        Table40Lists,
         Count
     };
 
@@ -229,6 +231,8 @@ public:
     CModule40Controller* GetModule40Controller() const {
         return parts_.Get<CModule40Controller>(EPart::Module40Controller);
     }
+    // The module 10 window's table 40 lists, once added.
+    CTable40ProgressLists* GetMapModel() const { return parts_.Get<CTable40ProgressLists>(EPart::Table40Lists); }
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     CDisconnectHandler* GetDisconnectHandler() const {
         return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);

@@ -54,6 +54,7 @@ class CModule19Controller;
 class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
+class CModule19PipPopup;
 class CModule27DetailWindow;
 class CSlotListWindow;
 class CStateRefresher;
@@ -152,6 +153,7 @@ public:
         Module17ControllerWindow,
         Module17ResultWindow,
         RewardRowList,
+        PipPopup,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -304,6 +306,8 @@ public:
     // The persistent main window of the game scene.
     CMainWindow* GetMainWindow() const { return GetSlot<CMainWindow>(ESlot::MainWindow); }
     CModule19Window* GetModule19Window() const { return GetSlot<CModule19Window>(ESlot::Module19Window); }
+    // The module 19 pip popup, once it is loaded.
+    CModule19PipPopup* GetPopupPanel() const { return GetSlot<CModule19PipPopup>(ESlot::PipPopup); }
     CModule10Window* GetModule10Window() const { return GetSlot<CModule10Window>(ESlot::Module10Window); }
     CModule29Window* GetModule29Window() const { return GetSlot<CModule29Window>(ESlot::Module29Window); }
     CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }

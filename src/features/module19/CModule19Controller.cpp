@@ -29,3 +29,8 @@ void CModule19Controller::Awake() {
 }
 
 CAccountSettings* CModule19Controller::GetData() const { return data_.get(); }
+
+const CModule19Controller::TEntryMap* CModule19Controller::FindEntry(std::int32_t groupId) const {
+    const auto it = groups_.find(groupId);
+    return it == groups_.end() ? nullptr : &it->second;
+}

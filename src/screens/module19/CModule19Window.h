@@ -2,17 +2,28 @@
 // The module 19 window: the screen from which the player runs the entries of
 // a feature group and follows their results. Only what other windows call
 // of it is here so far: whether it is shown (the base's), its loaded scene
-// object's activity and its end-of-wait step.
+// object's activity, its end-of-wait step and its pip row, made with the
+// window, from which the pip popup takes a pip and spends it.
 // joins: CModule19Window
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
+
 #include "ui/CWindowBase.h"
+
+class CPipRow;
 
 class CModule19Window : public CWindowBase {
     ENGINE_COMPONENT(CModule19Window, CWindowBase)
 public:
+    CModule19Window();
+    // A copy makes its own pip row.
+    CModule19Window(const CModule19Window& other);
+    ~CModule19Window() override;
+
     // Set when a start was refused because the game was busy in automatic
     // mode; the end of the wait runs the deferred start.
     std::int32_t refreshPending = 0;
@@ -25,9 +36,17 @@ public:
     void SetSceneActive(bool active, std::string_view text = {});
     engine::GameObject* GetSceneObject() const { return sceneObject_.get(); }
 
+    CPipRow& GetPipRow() const { return *pipRow_; }
+    // The world position of the pip about to be spent, after lowering the full count.
+    engine::Vector3 TakePipPosition();
+    // Spends that pip; OnPipArrived follows the spend.
+    void SpendPip();
+    void OnPipArrived();
+
 protected:
     void Awake() override;
 
 private:
     engine::Ref<engine::GameObject> sceneObject_;
+    std::unique_ptr<CPipRow> pipRow_;
 };
