@@ -5,69 +5,42 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle/CBattleController.h"
 #include "battle/CFloatingNumberLayer.h"
-#include "core/AppGlobals.h"
-#include "core/CMainController.h"
 #include "core/CManagerHub.h"
-#include "core/CScreenLogger.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/io/Resources.h"
 #include "engine/lib/DateTime.h"
-#include "engine/objects/Clock.h"
-#include "engine/objects/ResetRegistry.h"
-#include "engine/objects/World.h"
 #include "support/AllocationCounter.h"
-#include "support/TempDir.h"
 #include "support/TestBattleMessages.h"
-#include "ui/CWindowHost.h"
-#include "BenchContent.h"
+#include "BenchWorld.h"
 
 namespace {
 
+// The client in main play as a local run brings it there, the battle
+// controller of its game scene ready.
 struct TBattleWorld {
-    engine::ManualClock clock;
-    testing_support::TempDir dataDir;
-    std::unique_ptr<engine::World> world;
-    CManagerHub* hub = nullptr;
-    CBattleController* battle = nullptr;
     std::int64_t wallMs = 1'000'000;
+    bench_support::ClientWorld client;
+    CManagerHub* hub = client.Hub();
+    CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
 
     void Frame() {
-        clock.Advance(1.0 / 60);
         wallMs += 17;
-        world->Step();
+        client.Frame();
     }
-    TBattleWorld() {
-        engine::ResetRegistry::RunAll();
-        AppGlobals::Clear();
-        engine::Resources::SetRoot(bench_support::ContentDir() / "resources");
-        CScreenLogger::SetConsoleEnabled(false);
-        engine::PlayerPrefs::Open(dataDir.path());
-        engine::DateTime::SetNowSource([this] { return wallMs; });
-        world = std::make_unique<engine::World>(clock);
-        engine::GameObject::Create("Main")->AddComponent<CMainController>();
-        Frame();
-        engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
-        hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
-        battle = hub->GetBattleController();
-        Frame();
-    }
-    ~TBattleWorld() {
-        world.reset();
-        engine::DateTime::SetNowSource(nullptr);
-        AppGlobals::Clear();
-        engine::ResetRegistry::RunAll();
-    }
+    TBattleWorld() { engine::DateTime::SetNowSource([this] { return wallMs; }); }
+    ~TBattleWorld() { engine::DateTime::SetNowSource(nullptr); }
 };
 
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
+    if (!scene.client.Failure().empty()) {
+        state.SkipWithError(scene.client.Failure().c_str());
+        return;
+    }
     if (!scene.battle || !scene.battle->GetBattleRoot()) {
         state.SkipWithError("no battle screen");
         return;
@@ -123,6 +96,10 @@ std::string BattleOfActions(int n) {
 
 void BM_BattleOfActions(benchmark::State& state) {
     TBattleWorld scene;
+    if (!scene.client.Failure().empty()) {
+        state.SkipWithError(scene.client.Failure().c_str());
+        return;
+    }
     if (!scene.battle || !scene.battle->GetBattleRoot()) {
         state.SkipWithError("no battle screen");
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,15 @@ inline std::string ReadTableSample(std::string_view name) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The calling thread's CPU time in seconds. Side-by-side figures are timed
+// with it: on a shared, busy machine the wall clock also counts the time the
+// thread waited for a CPU.
+inline double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace bench_support

@@ -8,6 +8,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
 #include "support/AllocationCounter.h"
+#include "BenchContent.h"
 
 namespace {
 
@@ -39,12 +40,9 @@ class IdleScript3 : public MonoBehaviour {
 };
 ENGINE_REGISTER(IdleScript3);
 
-// An idle frame of `objects` scene objects, each with a script that updates,
-// one that updates and late-updates and one that does neither.
-void BM_IdleFrame(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
-    engine::ManualClock clock;
-    engine::World world(clock);
+// `objects` scene objects, each with a script that updates, one that
+// updates and late-updates and one that does neither, past their first frames.
+void FillIdleWorld(engine::ManualClock& clock, engine::World& world, int objects) {
     for (int i = 0; i < objects; ++i) {
         GameObject* go = GameObject::Create("object");
         go->AddComponent<IdleScript>();
@@ -55,6 +53,13 @@ void BM_IdleFrame(benchmark::State& state) {
         clock.Advance(1.0 / 60);
         world.Step();
     }
+}
+
+// An idle frame of that world.
+void BM_IdleFrame(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    FillIdleWorld(clock, world, static_cast<int>(state.range(0)));
     long before = testing_support::HeapAllocations();
     for (auto _ : state) {
         clock.Advance(1.0 / 60);
@@ -96,27 +101,71 @@ struct TFloorScript3 {
 #define BENCH_NO_DEVIRTUALIZE gnu::optimize("no-devirtualize")
 #endif
 
-[[BENCH_NO_DEVIRTUALIZE]] void BM_IdleFrameFloor(benchmark::State& state) {
-    const int objects = static_cast<int>(state.range(0));
+// The floor's objects: the calls of `objects` objects, made one after
+// another on the heap as the engine's scripts are.
+struct TFloor {
     std::vector<std::unique_ptr<TFloorScript>> owned;
     std::vector<std::unique_ptr<TFloorScript3>> idle;
     std::vector<TFloorScript*> updates, lates;
-    for (int i = 0; i < objects; ++i) {
-        owned.push_back(std::make_unique<TFloorScript>());
-        updates.push_back(owned.back().get());
-        owned.push_back(std::make_unique<TFloorScript2>());
-        updates.push_back(owned.back().get());
-        lates.push_back(owned.back().get());
-        idle.push_back(std::make_unique<TFloorScript3>());
+
+    explicit TFloor(int objects) {
+        for (int i = 0; i < objects; ++i) {
+            owned.push_back(std::make_unique<TFloorScript>());
+            updates.push_back(owned.back().get());
+            owned.push_back(std::make_unique<TFloorScript2>());
+            updates.push_back(owned.back().get());
+            lates.push_back(owned.back().get());
+            idle.push_back(std::make_unique<TFloorScript3>());
+        }
     }
-    for (auto _ : state) {
+    [[BENCH_NO_DEVIRTUALIZE, gnu::noinline]] void Frame() {
         for (TFloorScript* s : updates) s->Update();
         for (TFloorScript* s : lates) s->LateUpdate();
         benchmark::ClobberMemory();
     }
+};
+
+void BM_IdleFrameFloor(benchmark::State& state) {
+    TFloor floor(static_cast<int>(state.range(0)));
+    for (auto _ : state) floor.Frame();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_IdleFrameFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The engine's idle frame and its floor side by side, in turns of 100
+// frames each timed in the thread's CPU time, so that their ratio holds on a
+// busy machine: the time given
+// is the engine's frame, `floor_us` the floor's, `ratio` the one over the other.
+void BM_IdleFrameBesideFloor(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::ManualClock clock;
+    engine::World world(clock);
+    FillIdleWorld(clock, world, objects);
+    TFloor floor(objects);
+    constexpr int kTurn = 100;
+    double engineSeconds = 0, floorSeconds = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = testing_support::HeapAllocations();
+        const double t0 = bench_support::ThreadSeconds();
+        for (int i = 0; i < kTurn; ++i) {
+            clock.Advance(1.0 / 60);
+            world.Step();
+        }
+        const double t1 = bench_support::ThreadSeconds();
+        allocations += testing_support::HeapAllocations() - before;
+        for (int i = 0; i < kTurn; ++i) floor.Frame();
+        const double t2 = bench_support::ThreadSeconds();
+        engineSeconds += t1 - t0;
+        floorSeconds += t2 - t1;
+        state.SetIterationTime((t1 - t0) / kTurn);
+    }
+    const double frames = static_cast<double>(state.iterations()) * kTurn;
+    state.counters["floor_us"] = floorSeconds / frames * 1e6;
+    state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+BENCHMARK(BM_IdleFrameBesideFloor)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SendMessageByName(benchmark::State& state) {
     engine::ManualClock clock;

@@ -173,7 +173,7 @@ void BM_ItemLoadAll(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * rows);
 }
-BENCHMARK(BM_ItemLoadAll)->Arg(10000)->Arg(static_cast<int>(CItemTable::kMaxRows))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemLoadAll)->Arg(1000)->Arg(10000)->Arg(static_cast<int>(CItemTable::kMaxRows))->Unit(benchmark::kMillisecond);
 
 // Opening the table bundle and decompressing the item text, once per bundle
 // load; linear up to the row limit like the load itself.

@@ -26,6 +26,12 @@ bool CBundleTextStore::HasRecord(std::string_view name) const {
 }
 
 std::optional<std::string> CBundleTextStore::GetText(std::string_view assetName) {
+    std::optional<CTableRegistry::TTextView> view = GetTextView(assetName);
+    if (!view) return std::nullopt;
+    return std::string(view->text);
+}
+
+std::optional<CTableRegistry::TTextView> CBundleTextStore::GetTextView(std::string_view assetName) {
     try {
         if (!bundles_ || bundles_->empty()) return std::nullopt;
         for (auto& [name, kept] : *bundles_) {
@@ -38,12 +44,13 @@ std::optional<std::string> CBundleTextStore::GetText(std::string_view assetName)
             if (!asset)
                 throw engine::InvalidOperationError("bundle asset \"" + std::string(assetName) +
                                                     "\" is not a text asset");
-            return asset->text();
+            const std::string_view text = asset->text();
+            return CTableRegistry::TTextView{text, std::move(asset)};
         }
         return std::nullopt;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
-        return std::string();
+        return CTableRegistry::TTextView{};
     }
 }
 

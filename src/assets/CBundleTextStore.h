@@ -12,11 +12,11 @@
 
 #include "assets/CBundleRec.h"
 #include "data/CBundleTextBase.h"
+#include "data/CTableRegistry.h"
 
 namespace engine {
 class WWW;
 }
-class CTableRegistry;
 class CTextAssetStore;
 class CTextLineTable;
 
@@ -36,6 +36,9 @@ public:
     // order) that holds one; none when no bundle does; the empty text after
     // a logged failure (an asset of that name that is not a text among them).
     std::optional<std::string> GetText(std::string_view assetName);
+    // The same text where the bundle keeps it, without a copy; the view
+    // holds the text asset.
+    std::optional<CTableRegistry::TTextView> GetTextView(std::string_view assetName);
     bool Remove(std::string_view name);
     void UnloadAll();
 

@@ -10,6 +10,7 @@
 #include "core/CScreenLogger.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/World.h"
 #include "scenes/CEffectHandle.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
@@ -130,7 +131,16 @@ void CBundleEffectSpawner::DestroyInstance(std::string_view name, engine::GameOb
 
 void CBundleEffectSpawner::Update() {
     try {
-        if (!defaultParent_.get()) defaultParent_ = CCommonUtil::FindGameObject(kDefaultParentName);
+        // Looked for every frame until found; a search that found nothing
+        // runs again only once the scene has an object it could find.
+        if (!defaultParent_.get()) {
+            const std::uint64_t changes = engine::World::Get().findableChanges();
+            if (!parentSearched_ || changes != parentSearchChanges_) {
+                defaultParent_ = CCommonUtil::FindGameObject(kDefaultParentName);
+                parentSearched_ = true;
+                parentSearchChanges_ = changes;
+            }
+        }
         const float now = engine::Time::realtimeSinceStartup();
         if (now - lastSweep_ >= kSweepInterval) {
             SweepUnusedBundles();

@@ -69,4 +69,7 @@ private:
     std::vector<std::string> loadedBundles_;
     float lastSweep_ = 0.0f;
     engine::Ref<engine::GameObject> defaultParent_;
+    // The scene's findable changes at the last search for the default parent.
+    std::uint64_t parentSearchChanges_ = 0;
+    bool parentSearched_ = false;
 };

@@ -26,10 +26,11 @@ public:
     // Row numbers are 16-bit, so no table holds more rows than this.
     static constexpr int kMaxRows = 65535;
 
-    // The table's text by name; none for a missing text. Throws the
+    // The table's text by name, seen where it is kept (see
+    // CTableRegistry::FetchTableView); none for a missing text. Throws the
     // null-reference error without the main controller's registry.
-    static std::optional<std::string> FetchText(std::string_view tableName) {
-        return CTableRegistry::Require().FetchTableText(tableName);
+    static std::optional<CTableRegistry::TTextView> FetchView(std::string_view tableName) {
+        return CTableRegistry::Require().FetchTableView(tableName);
     }
 
     // The first line's count. A line that is not a number is a damaged
@@ -68,8 +69,9 @@ public:
     template <class Record, class Loader, class OneRow, class Begin, class Build>
     static bool Load(Loader& loader, OneRow&& oneRow, Begin&& begin, Build&& build) noexcept {
         try {
-            std::optional<std::string> text = FetchText(loader.GetTableName());
-            if (!text || text->empty()) return false;
+            const std::optional<CTableRegistry::TTextView> view = FetchView(loader.GetTableName());
+            if (!view || view->text.empty()) return false;
+            const std::string_view* text = &view->text;
             const int count = ReadCheckedCount(*text, loader.GetTableName());
             if (!begin(count)) return false;
             std::vector<Record> records = ReadRecords<Record>(*text, oneRow(count), loader.GetTableName());

@@ -176,31 +176,42 @@ CCallRows<void()>& CTableRegistry::FinishRows() {
 }
 
 std::optional<std::string> CTableRegistry::FetchTableText(std::string_view name) {
+    std::optional<TTextView> view = FetchTableView(name);
+    if (!view) return std::nullopt;
+    return std::string(view->text);
+}
+
+std::optional<CTableRegistry::TTextView> CTableRegistry::FetchTableView(std::string_view name) {
     if (name.empty()) return std::nullopt;
     try {
         if (CBundleTextStore* store = bundleTextStore_.get()) {
-            std::optional<std::string> text = store->GetText(name);
-            if (text && !text->empty()) return text;
+            std::optional<TTextView> view = store->GetTextView(name);
+            if (view && !view->text.empty()) return view;
         }
-        if (std::optional<std::string> raw = FindRawText(name)) return raw;
+        if (const std::string* raw = FindRawTextOf(name)) return TTextView{*raw, nullptr};
         if (AppGlobals::IsTableLogOn())
             CScreenLogger::LogWarning(fmt::format("{}{}{}", kMissingTextBefore, name, kMissingTextAfter));
         return std::nullopt;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
-        return std::string();
+        return TTextView{};
     }
 }
 
 std::optional<std::string> CTableRegistry::FindRawText(std::string_view name) const {
-    if (name.empty()) return std::nullopt;
+    if (const std::string* raw = FindRawTextOf(name)) return *raw;
+    return std::nullopt;
+}
+
+const std::string* CTableRegistry::FindRawTextOf(std::string_view name) const {
+    if (name.empty()) return nullptr;
     for (std::size_t i = 1; i < loaders_.size(); ++i) {
         const auto* raw = dynamic_cast<const CRawTextTable*>(loaders_[i].get());
         if (!raw || raw->GetTableName() != name) continue;
-        if (raw->GetText().empty()) return std::nullopt;
-        return raw->GetText();
+        if (raw->GetText().empty()) return nullptr;
+        return &raw->GetText();
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 bool CTableRegistry::RequestTableBundle() {

@@ -114,6 +114,14 @@ public:
     // text tables; none when no source holds it; the empty text after a
     // logged failure.
     std::optional<std::string> FetchTableText(std::string_view name);
+    // The same text seen where it is kept, without a copy: `text` stays valid
+    // while the view is held (it keeps the bundle's text asset) and the
+    // registry's raw tables are not reloaded.
+    struct TTextView {
+        std::string_view text;
+        std::shared_ptr<const void> keep;
+    };
+    std::optional<TTextView> FetchTableView(std::string_view name);
     std::optional<std::string> FindRawText(std::string_view name) const;
 
     bool RequestTableBundle();
@@ -205,6 +213,9 @@ protected:
     void Update() override;
 
 private:
+    // The raw text table's text of that name, kept by its loader; null when
+    // none holds a text.
+    const std::string* FindRawTextOf(std::string_view name) const;
     // One of the load list's tables.
     bool IsListed(const engine::Component* table) const;
     void RunReloadCheck();

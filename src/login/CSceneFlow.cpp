@@ -591,5 +591,11 @@ void CSceneFlow::OnGUI() {
     if (!mc || !mc->IsLoggerEnabled()) return;
     const engine::Event* current = engine::Event::current();
     if (!current || current->type() != engine::EventType::Repaint) return;
-    engine::GUI::Label(engine::Rect(5, 65, 400, 20), fmt::format("{}{}", kDebugCaption, StateName(state_)));
+    // The caption is kept and written again only when the state changed.
+    if (debugLineState_ != state_ || debugLine_.empty()) {
+        debugLine_.assign(kDebugCaption);
+        debugLine_.append(StateName(state_));
+        debugLineState_ = state_;
+    }
+    engine::GUI::Label(engine::Rect(5, 65, 400, 20), debugLine_);
 }

@@ -195,6 +195,8 @@ private:
     std::regex accountPattern_;
     std::uint8_t readyFlags_ = 0;
     std::int32_t state_ = Idle;
+    std::string debugLine_;  // the overlay's caption for debugLineState_
+    std::int32_t debugLineState_ = Idle;
     std::int32_t pendingAction_ = NoAction;
     engine::Ref<CSavedLogin> savedLogin_;
     engine::Ref<CPanelController> panel_;

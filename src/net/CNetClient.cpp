@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <exception>
+#include <iterator>
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
@@ -49,6 +50,7 @@ void CNetClient::SetTarget(std::string host, std::uint16_t port) {
 
 void CNetClient::NewSocket() {
     socket_ = engine::TcpSocket();
+    noDelayKnown_ = false;
     socket_.SetLinger(false, 0);
 }
 
@@ -136,8 +138,7 @@ bool CNetClient::IsConnected() {
     try {
         engine::Monitor::Scope scope(lock_);
         if (!socket_.Connected()) return false;
-        bool readable = socket_.Poll(0, engine::SelectMode::Read);
-        bool writable = socket_.Poll(0, engine::SelectMode::Write);
+        const auto [readable, writable] = socket_.PollNow();
         if (!readable && !writable) return false;
         if (readable) {
             char probe;
@@ -173,6 +174,11 @@ void CNetClient::CloseSocket(std::string_view callers) {
 void CNetClient::Poll() {
     if (threaded_) return;
     if (IsConnected()) Pump();
+}
+
+void CNetClient::Poll(bool connected) {
+    if (threaded_) return;
+    if (connected) Pump();
 }
 
 void CNetClient::Pump() {
@@ -235,7 +241,7 @@ void CNetClient::CutFrames() {
         receiveHead_ += kHeaderLength + length;
         if (length >= 2 && static_cast<std::uint8_t>(header[kHeaderLength]) == kKeyBoardModule &&
             static_cast<std::uint8_t>(header[kHeaderLength + 1]) == kKeyBoardCommand)
-            framesBeforeKey_ = received_.size();
+            framesBeforeKey_ = framesTaken_ + received_.size();
     }
     // The cut bytes are let go once they outweigh the rest, so each byte is
     // moved at most about once however slowly a long frame trickles in.
@@ -336,6 +342,42 @@ std::optional<std::string> CNetClient::DequeueMessage() {
     }
 }
 
+void CNetClient::TakeMessages(std::deque<std::string>& batch) {
+    batch.clear();
+    engine::Monitor::Scope scope(lock_);
+    if (keyBoardTaken_) {
+        keyBoardTaken_ = false;
+        CutFrames();
+    }
+    batch.swap(received_);
+    framesTaken_ = batch.size();
+}
+
+void CNetClient::ReturnMessages(std::deque<std::string>& batch, std::size_t handled) {
+    handled = std::min(handled, batch.size());
+    engine::Monitor::Scope scope(lock_);
+    framesTaken_ = 0;
+    if (framesBeforeKey_ > 0) {
+        if (handled >= framesBeforeKey_) {
+            // The key board has been handled: its key is in force for the next cut.
+            framesBeforeKey_ = 0;
+            keyBoardTaken_ = true;
+        } else {
+            framesBeforeKey_ -= handled;
+        }
+    }
+    if (handled < batch.size()) {
+        if (received_.empty()) {
+            batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
+            batch.swap(received_);
+        } else {
+            received_.insert(received_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(handled)),
+                             std::make_move_iterator(batch.end()));
+        }
+    }
+    batch.clear();
+}
+
 void CNetClient::SetKey(std::int32_t key) { key_ = key; }
 
 void CNetClient::SetProtocol(CNetProtocol protocol) {
@@ -344,15 +386,45 @@ void CNetClient::SetProtocol(CNetProtocol protocol) {
 }
 
 std::string CNetClient::GetEndpointText() const {
-    return fmt::format("{}{}{}", host_, kEndpointSeparator, port_);
+    std::string text;
+    EndpointTextInto(text);
+    return text;
 }
 
 std::string CNetClient::GetStatusText() {
-    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected())
-        return std::string(kNotConnectedText);
+    std::string text;
+    StatusTextInto(text);
+    return text;
+}
+
+void CNetClient::EndpointTextInto(std::string& out) const {
+    char port[8];
+    const auto digits = fmt::format_to_n(port, sizeof port, "{}", port_);
+    const std::string_view portText(port, digits.size);
+    const std::size_t size = host_.size() + kEndpointSeparator.size() + portText.size();
+    if (out.size() == size && out.starts_with(host_) && out.ends_with(portText) &&
+        std::string_view(out).substr(host_.size(), kEndpointSeparator.size()) == kEndpointSeparator)
+        return;
+    out.assign(host_);
+    out.append(kEndpointSeparator);
+    out.append(portText);
+}
+
+void CNetClient::StatusTextInto(std::string& out) {
+    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected()) {
+        if (out != kNotConnectedText) out.assign(kNotConnectedText);
+        return;
+    }
     engine::Monitor::Scope scope(lock_);
-    return fmt::format("connected: {}\navailable: {}\nno delay: {}", socket_.Connected(), socket_.Available(),
-                       socket_.NoDelay());
+    // The no-delay switch is only ever the socket's own: read once a socket.
+    if (!noDelayKnown_) {
+        noDelay_ = socket_.NoDelay();
+        noDelayKnown_ = true;
+    }
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "connected: {}\navailable: {}\nno delay: {}", socket_.Connected(),
+                   socket_.Available(), noDelay_);
+    if (std::string_view(out) != std::string_view(text.data(), text.size())) out.assign(text.data(), text.size());
 }
 
 std::string CNetClient::GetRemoteAddressText() {

@@ -65,6 +65,8 @@ public:
     void CloseSocket(std::string_view callers);
     // Unthreaded mode: when connected, Pump. Threaded: nothing.
     void Poll();
+    // The same with IsConnected's answer of this moment already known.
+    void Poll(bool connected);
     // Receives what is available and sends at most one buffer's worth.
     // Socket errors propagate.
     void Pump();
@@ -76,6 +78,15 @@ public:
     void EnqueueSend(std::string_view payload, bool scramble);
     // The oldest received payload, whole; none when nothing is queued.
     std::optional<std::string> DequeueMessage();
+    // A dispatch pass's take: every queued payload moves into `batch`
+    // (emptied first) under one lock, oldest first. Until the batch is given
+    // back, the frames that arrive queue behind it. A key board in the batch
+    // is its last payload: the frames behind it are cut once it is given
+    // back as handled.
+    void TakeMessages(std::deque<std::string>& batch);
+    // Ends a take: the first `handled` payloads of the batch are done with;
+    // the rest go back to the head of the queue, ahead of what arrived since.
+    void ReturnMessages(std::deque<std::string>& batch, std::size_t handled);
     // Received bytes as the socket would deliver them: unmasked under the
     // current key, then every complete frame is cut. A frame that does not
     // start with the frame mark means the stream is broken: the connection
@@ -91,6 +102,11 @@ public:
 
     std::string GetEndpointText() const;
     std::string GetStatusText();
+    // The endpoint and status texts written into `out`, which is left as it
+    // is when it already reads so (a kept buffer, filled without allocating
+    // once it is large enough).
+    void EndpointTextInto(std::string& out) const;
+    void StatusTextInto(std::string& out);
     std::string GetRemoteAddressText();
 
     const std::string& host() const noexcept { return host_; }
@@ -127,9 +143,10 @@ private:
     std::string receiveAccumulator_;
     std::size_t receiveHead_ = 0;  // bytes of the accumulator already cut
     std::size_t unmaskedEnd_ = 0;  // bytes of the accumulator already unmasked
-    // Frames queued up to and including a key board still to be taken; the
-    // cutting waits while it is not 0.
+    // Frames queued (a taken batch's first) up to and including a key board
+    // still to be taken; the cutting waits while it is not 0.
     std::size_t framesBeforeKey_ = 0;
+    std::size_t framesTaken_ = 0;  // the payloads of a batch taken and not yet given back
     bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
     bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
     std::deque<TPendingFrame> sendQueue_;
@@ -139,6 +156,8 @@ private:
     std::string host_;
     std::uint16_t port_ = 0;
     engine::TcpSocket socket_;
+    bool noDelay_ = false;  // the socket's no-delay switch, once read
+    bool noDelayKnown_ = false;
     std::atomic<bool> connecting_{false};
     double connectTimeout_ = kDefaultConnectTimeout;
     double connectDeadline_ = 0.0;

@@ -130,28 +130,39 @@ bool CNetConnection::IsConnected() { return client_ && client_->IsConnected(); }
 std::string CNetConnection::GetRemoteAddress() { return client_ ? client_->GetRemoteAddressText() : std::string(); }
 
 void CNetConnection::WatchState() {
+    liveKnown_ = false;
     try {
         if (attemptsWanted_ > 0 && client_) RunConnectAttempts();
         bool now = client_ && client_->IsConnected();
         bool was = connected_;
+        // The frame's answer, for the pump and the overlay, until a listener
+        // call may change the connection.
+        live_ = now;
+        liveKnown_ = true;
+        liveFrame_ = engine::Time::frameCount();
         CNetListener* listener = GetListener();
         if (was && !now) {
             // connected_ stays set until Disconnect or Connect clears it, so
             // this repeats every frame until then.
-            if (listener) listener->OnConnectionLost();
+            if (listener) {
+                liveKnown_ = false;
+                listener->OnConnectionLost();
+            }
             return;
         }
         if (!was && now) {
-            connected_ = client_->IsConnected();
+            connected_ = true;
         } else if (now) {
             if (AppGlobals::IsHeartbeatOn()) Heartbeat();
         } else if (timedOut_ && listener) {
             // The analytics event of a time-out report joins here with the analytics client.
             // joins: CAnalytics
+            liveKnown_ = false;
             listener->OnSendWhileDisconnected();
             timedOut_ = false;
         }
     } catch (const std::exception& e) {
+        liveKnown_ = false;
         CScreenLogger::LogException(this, e);
     }
 }
@@ -194,7 +205,8 @@ void CNetConnection::Update() {
         WatchState();
         if (connected_) {
             try {
-                client_->Poll();
+                if (liveKnown_) client_->Poll(live_);
+                else client_->Poll();
                 ProcessNetMessages();
             } catch (const std::exception& e) {
                 CScreenLogger::LogException(this, e);
@@ -224,6 +236,7 @@ void CNetConnection::SendPacket(std::string_view message, bool scramble) {
 void CNetConnection::Disconnect() {
     if (!client_) throw engine::NullReferenceError("CNetConnection.Disconnect: no client");
     connected_ = false;
+    liveKnown_ = false;
     attemptsWanted_ = 0;
     client_->CloseSocket();
     // The login flow's connect state goes back to 0 here once the scene flow exists.
@@ -250,25 +263,45 @@ void CNetConnection::ProcessNetMessages() {
     if (dispatchStart_ == 0.0f) dispatchStart_ = now;
     if (dispatchStart_ + kDispatchStartDelay > now) return;
     if (!client_) throw engine::NullReferenceError("CNetConnection.ProcessNetMessages: no client");
-    // The limit is checked before taking a message, so a full pass leaves
-    // the rest queued instead of losing one.
-    for (int count = 0; count < kMaxMessagesPerPass; ++count) {
-        std::optional<std::string> message = client_->DequeueMessage();
-        if (!message || message->empty()) break;
-        std::uint8_t module = CPacketCodec::DecodeByte(std::string_view(*message).substr(0, 1));
-        int command = -1;
-        try {
-            CPacketReader reader(*message, 1);
-            command = reader.ReadByte();
-            if (AppGlobals::IsNetLogOn())
-                CScreenLogger::Log(fmt::format("net: {} command {}", CNetDispatcher::ModuleName(module), command));
-            CNetDispatcher::Route(*this, reader);
-        } catch (const std::exception& e) {
-            CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
-                                                CNetDispatcher::ModuleName(module), command,
-                                                CScreenLogger::DescribeException(e)));
-            break;
+    // The payloads are taken together and handled in order; the limit is
+    // checked before each, so a full pass leaves the rest queued instead of
+    // losing one. A handler's error ends the pass, the rest wait for the next.
+    int count = 0;
+    bool stop = false;
+    while (!stop && count < kMaxMessagesPerPass && client_) {
+        client_->TakeMessages(pass_);
+        if (pass_.empty()) break;
+        std::size_t handled = 0;
+        for (auto it = pass_.begin(); it != pass_.end() && count < kMaxMessagesPerPass; ++it) {
+            const std::string_view message = *it;
+            ++handled;
+            ++count;
+            if (message.empty() || !DispatchMessage(message)) {
+                stop = true;
+                break;
+            }
         }
+        if (client_) client_->ReturnMessages(pass_, handled);
+    }
+}
+
+bool CNetConnection::DispatchMessage(std::string_view message) {
+    const auto module = static_cast<std::uint8_t>(message[0]);
+    int command = -1;
+    try {
+        // Module and command are read in place; a message of the module
+        // alone fails its command's read.
+        CPacketReader reader(message, message.size() >= 2 ? 2 : 1);
+        command = message.size() >= 2 ? static_cast<std::uint8_t>(message[1]) : reader.ReadByte();
+        if (AppGlobals::IsNetLogOn())
+            CScreenLogger::Log(fmt::format("net: {} command {}", CNetDispatcher::ModuleName(module), command));
+        CNetDispatcher::Route(*this, reader);
+        return true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
+                                            CNetDispatcher::ModuleName(module), command,
+                                            CScreenLogger::DescribeException(e)));
+        return false;
     }
 }
 
@@ -284,13 +317,27 @@ void CNetConnection::OnGUI() {
             CDrawHelper::DrawShadowedText(text, kOverlayLeft, y, 1);
             y += kOverlayLineStep;
         };
-        if (client_) line(client_->GetEndpointText());
-        line(fmt::format("{}{}", kLiveLabel, client_ && client_->IsConnected()));
-        line(fmt::format("{}{}", kFlagLabel, connected_));
+        // The lines are kept and formatted again only when what they show changed.
+        if (client_) {
+            client_->EndpointTextInto(endpointLine_);
+            line(endpointLine_);
+        }
+        const bool live =
+            client_ && (liveKnown_ && liveFrame_ == engine::Time::frameCount() ? live_ : client_->IsConnected());
+        const auto shown = [](std::string& text, std::string_view label, bool value) -> std::string_view {
+            const std::string_view word = value ? "true" : "false";
+            if (text.size() != label.size() + word.size() || !text.ends_with(word)) {
+                text.assign(label);
+                text.append(word);
+            }
+            return text;
+        };
+        line(shown(liveLine_, kLiveLabel, live));
+        line(shown(flagLine_, kFlagLabel, connected_));
         if (client_ && AppGlobals::IsNetLogOn()) {
-            const std::string status = client_->GetStatusText();
-            CDrawHelper::DrawColoredText(status, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
-            CDrawHelper::DrawColoredText(status, 1, overlayX_, overlayY_);
+            client_->StatusTextInto(statusText_);
+            CDrawHelper::DrawColoredText(statusText_, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
+            CDrawHelper::DrawColoredText(statusText_, 1, overlayX_, overlayY_);
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

@@ -6,6 +6,7 @@
 // is where every feature sends a message.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,12 +97,19 @@ private:
     void WatchState();
     bool RunConnectAttempts();
     void Heartbeat();
+    // Routes one payload; false when its handler failed (logged).
+    bool DispatchMessage(std::string_view message);
     static double Now();
 
     std::unique_ptr<CNetClient> client_;
     std::unique_ptr<CNetBoard> board_;
+    std::deque<std::string> pass_;  // a dispatch pass's payloads, kept between passes
     float dispatchStart_ = 0.0f;
     bool connected_ = false;
+    // IsConnected's answer of this frame's state watch, while nothing since may have changed it.
+    bool live_ = false;
+    bool liveKnown_ = false;
+    int liveFrame_ = -1;
     CNetListener* listener_ = nullptr;
     engine::Ref<engine::Component> listenerOwner_;
     bool listenerIsComponent_ = false;
@@ -116,6 +124,7 @@ private:
     std::uint16_t connectPort_ = 0;
     std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;
+    std::string endpointLine_, liveLine_, flagLine_, statusText_;  // the overlay's kept lines
     float overlayX_ = 160.0f, overlayY_ = 5.0f;
     float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
 };

@@ -10,6 +10,10 @@
 #include <limits>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fmt/format.h>
 
 namespace {
@@ -154,7 +158,9 @@ private:
         }
     }
 
+    // Most values follow their separator at once: one test for that.
     void SkipSpace() noexcept {
+        if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ') return;
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     void Expect(char c) {
@@ -365,6 +371,23 @@ private:
     // escape, a control character or a byte outside ASCII.
     void ScanPlain() noexcept {
         static_assert(std::endian::native == std::endian::little, "the word scan reads the first byte lowest");
+#if defined(__SSE2__)
+        // Sixteen bytes a step: a quote, a backslash, or a byte below 0x20 or
+        // from 0x80 up (both below 0x20 as signed bytes).
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i slash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(0x20);
+        while (end_ - p_ >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
+                                                 _mm_cmplt_epi8(v, space));
+            if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special))) {
+                p_ += std::countr_zero(mask);
+                return;
+            }
+            p_ += 16;
+        }
+#endif
         while (end_ - p_ >= 8) {
             std::uint64_t w;
             std::memcpy(&w, p_, 8);

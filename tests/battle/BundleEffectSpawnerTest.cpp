@@ -36,6 +36,51 @@ protected:
     std::vector<std::pair<std::int32_t, std::string>> heard;
 };
 
+// The default parent is looked for every frame until found, however it
+// comes to be findable: made, renamed, or switched on (under a parent too).
+TEST_F(BundleEffectSpawnerTest, TheDefaultParentIsFoundTheFrameAfterItBecomesFindable) {
+    ASSERT_NE(spawner, nullptr);
+    const std::string name(CBundleEffectSpawner::kDefaultParentName);
+    struct TCase {
+        const char* what;
+        engine::GameObject* (*prepare)(const std::string& name);  // not findable yet
+        void (*reveal)(engine::GameObject* go, const std::string& name);
+    };
+    const TCase cases[] = {
+        {"made", [](const std::string&) -> engine::GameObject* { return nullptr; },
+         [](engine::GameObject*, const std::string& n) { engine::GameObject::Create(n); }},
+        {"renamed", [](const std::string&) { return engine::GameObject::Create("Elsewhere"); },
+         [](engine::GameObject* go, const std::string& n) { go->set_name(n); }},
+        {"switched on", [](const std::string& n) {
+             engine::GameObject* go = engine::GameObject::Create(n);
+             go->SetActive(false);
+             return go;
+         },
+         [](engine::GameObject* go, const std::string&) { go->SetActive(true); }},
+        {"its parent switched on", [](const std::string& n) {
+             engine::GameObject* parent = engine::GameObject::Create("Holder");
+             engine::GameObject::Create(n)->transform()->SetParent(parent->transform());
+             parent->SetActive(false);
+             return parent;
+         },
+         [](engine::GameObject* go, const std::string&) { go->SetActive(true); }},
+    };
+    for (const TCase& c : cases) {
+        engine::GameObject* go = c.prepare(name);
+        for (int i = 0; i < 3; ++i) Frame();
+        EXPECT_EQ(spawner->GetDefaultParent(), nullptr) << c.what;
+        c.reveal(go, name);
+        Frame();
+        engine::GameObject* found = spawner->GetDefaultParent();
+        ASSERT_NE(found, nullptr) << c.what;
+        EXPECT_EQ(found->name(), name) << c.what;
+        // Gone again: the next one is looked for anew.
+        engine::Object::DestroyImmediate(found->transform()->root()->gameObject());
+        Frame();
+        EXPECT_EQ(spawner->GetDefaultParent(), nullptr) << c.what;
+    }
+}
+
 TEST_F(BundleEffectSpawnerTest, RequestsWaitForTheirBundleAndArePlacedWhenItArrives) {
     ASSERT_NE(spawner, nullptr);
     EXPECT_FALSE(spawner->Spawn("SparkEffect", 12, 1, 2, 3)) << "no default parent yet";

@@ -86,6 +86,14 @@ TEST_F(TableTextTest, FetchTableTextPrefersTheBundleOverRawTexts) {
     EXPECT_EQ(registry->FetchTableText(name).value_or("none"), "from the raw bundle");
     DeliverBundle(registry, "later", {{name, "from a bundle"}});
     EXPECT_EQ(registry->FetchTableText(name).value_or("none"), "from a bundle");
+    {
+        // A view is the same text without a copy; it holds the asset past its bundle.
+        const auto view = registry->FetchTableView(name);
+        ASSERT_TRUE(view.has_value());
+        EXPECT_EQ(registry->BundleTextStore()->Remove("later"), true);
+        EXPECT_EQ(view->text, "from a bundle");
+        EXPECT_EQ(registry->FetchTableView(name)->text, "from the raw bundle");
+    }
 
     mainController->tableLog = true;
     console.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <thread>
 #include <vector>
@@ -155,6 +156,41 @@ TEST(NetClientFrames, FramesBehindAKeyBoardAreUnmaskedWithTheKeyItCarries) {
     EXPECT_EQ(*client.DequeueMessage(), Bytes({2, 52, 0}));
     client.SetKey(key);  // what handling the board does
     EXPECT_EQ(DequeueAll(client), (std::vector<std::string>{Bytes({3, 29, 1}), Bytes({3, 30, 2})}));
+}
+
+// A dispatch pass's take: the batch ends at a key board, the frames behind
+// it wait until the board is given back as handled, and what a pass leaves
+// goes back ahead of what arrived meanwhile.
+TEST(NetClientFrames, ATakenBatchEndsAtAKeyBoardAndGivesItsRestBackFirst) {
+    CNetClient client(false);
+    const std::int32_t key = CNetBoard::KeyFor(0x42);
+    const std::uint8_t mask = client.protocol().ReceiveMaskOf(key);
+    auto frame = [](const std::string& payload) {
+        return Bytes({0x36, 0x35}) + CPacketCodec::EncodeUInt16(static_cast<std::uint16_t>(payload.size())) + payload;
+    };
+    std::string masked = frame(Bytes({3, 29, 1})) + frame(Bytes({3, 30, 2}));
+    for (char& c : masked) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
+    client.AcceptReceived(frame(Bytes({3, 28, 0})) + frame(Bytes({2, 52, 0})) + masked);
+
+    std::deque<std::string> batch;
+    client.TakeMessages(batch);
+    EXPECT_EQ(batch, (std::deque<std::string>{Bytes({3, 28, 0}), Bytes({2, 52, 0})}));
+    // Only the first was handled: the board goes back and still holds the cut.
+    client.ReturnMessages(batch, 1);
+    EXPECT_TRUE(batch.empty());
+    client.TakeMessages(batch);
+    EXPECT_EQ(batch, std::deque<std::string>{Bytes({2, 52, 0})});
+    client.SetKey(key);  // what handling the board does
+    client.ReturnMessages(batch, 1);
+    client.TakeMessages(batch);
+    EXPECT_EQ(batch, (std::deque<std::string>{Bytes({3, 29, 1}), Bytes({3, 30, 2})}));
+
+    // Frames that arrive while a batch is out queue behind its rest.
+    std::string later = frame(Bytes({3, 31, 3}));
+    for (char& c : later) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
+    client.AcceptReceived(later);
+    client.ReturnMessages(batch, 1);
+    EXPECT_EQ(DequeueAll(client), (std::vector<std::string>{Bytes({3, 30, 2}), Bytes({3, 31, 3})}));
 }
 
 TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {

@@ -43,8 +43,9 @@ void CItemTable::Clear() {
 bool CItemTable::Load() {
     try {
         loaded_ = false;
-        std::optional<std::string> text = CTableRegistry::Require().FetchTableText(GetTableName());
-        if (!text || text->empty()) return false;
+        const std::optional<CTableRegistry::TTextView> view = CTableRegistry::Require().FetchTableView(GetTableName());
+        if (!view || view->text.empty()) return false;
+        const std::string_view* text = &view->text;
         ResetIndex();
         const int count = CTableText::ReadRowCount(*text);
         // Every row is at least "{}" and a separator, so a count beyond what

@@ -364,6 +364,24 @@ bool TcpSocket::Poll(std::int64_t microseconds, SelectMode mode) {
     }
 }
 
+TcpSocket::TReadiness TcpSocket::PollNow() {
+    RequireOpen("Poll");
+    for (;;) {
+        pollfd p{fd_, POLLIN | POLLOUT, 0};
+        int rc = ::poll(&p, 1, 0);
+        if (rc < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail("Poll", errno);
+        }
+        if (rc == 0)
+            return {};
+        if (p.revents & POLLNVAL)
+            Fail("Poll", EBADF);
+        return {(p.revents & (POLLIN | POLLHUP | POLLERR)) != 0, (p.revents & POLLOUT) != 0};
+    }
+}
+
 int TcpSocket::Available() {
     RequireOpen("Available");
     int count = 0;

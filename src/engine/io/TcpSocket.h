@@ -67,6 +67,12 @@ public:
     // Read: data waiting, or the peer closed or failed. Write: sending would
     // not block. Error: a pending error or urgent data.
     bool Poll(std::int64_t microseconds, SelectMode mode);
+    // Both Read and Write of Poll in one look, without waiting.
+    struct TReadiness {
+        bool readable = false;
+        bool writable = false;
+    };
+    TReadiness PollNow();
     // Bytes that can be read without blocking.
     int Available();
     // Blocks until some bytes arrive; 0 means the peer closed its side.

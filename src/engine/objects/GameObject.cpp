@@ -32,6 +32,7 @@ GameObject::~GameObject() {
 void GameObject::set_name(std::string name) {
     for (auto& c : components_) c->Object::set_name(name);
     Object::set_name(std::move(name));
+    if (world_) world_->NoteFindableChange();
 }
 
 void GameObject::SetActive(bool value) {

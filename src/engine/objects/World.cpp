@@ -193,6 +193,7 @@ void World::CompactLists() {
 void World::AddObject(std::unique_ptr<GameObject> go) {
     go->worldIndex_ = static_cast<std::int32_t>(objects_.size());
     objects_.push_back(std::move(go));
+    ++findableChanges_;
 }
 
 void World::RemoveObject(GameObject* go) {
@@ -248,6 +249,7 @@ void World::PropagateActive(GameObject* go) {
     bool active = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     if (active == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = active;
+    if (active) ++findableChanges_;
     Ref<GameObject> keep(go);
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         auto* mb = dynamic_cast<MonoBehaviour*>(go->components_[i].get());

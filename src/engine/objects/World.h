@@ -83,6 +83,11 @@ public:
     std::vector<GameObject*> RootObjects() const;
     std::size_t objectCount() const noexcept { return objects_.size(); }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Counts the changes that can make a look-up by name find an object it
+    // did not find before: an object added, renamed or become active. A
+    // search that found nothing need not run again while it stands.
+    std::uint64_t findableChanges() const noexcept { return findableChanges_; }
+    void NoteFindableChange() noexcept { ++findableChanges_; }
 
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
@@ -164,6 +169,7 @@ private:
     std::uint64_t fixedSteps_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t findableChanges_ = 0;
     // The behaviours that receive one frame message, in the order they were
     // enabled. `ready` sits beside each entry (started and still listed), so a
     // frame pass reads two flat arrays and touches a behaviour only to call it.

@@ -9,12 +9,15 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -273,36 +276,15 @@ private:
     int fd_ = -1;
 };
 
-void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes) {
-    const std::filesystem::path target = folder / PlayerPrefs::kFileName;
-    // A temporary of its own for every save: no other writer truncates or
-    // renames it away.
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path temporary = target;
-    temporary += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
-    FolderLock lock(folder, LOCK_EX);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw IOError(fmt::format("PlayerPrefs.Save: cannot create {}: {}", temporary.string(),
-                                  std::generic_category().message(errno)));
-    try {
-        WriteAll(fd, bytes);
-        if (::fsync(fd) != 0)
-            throw std::system_error(errno, std::generic_category(), "fsync");
-        int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0)
-            throw std::system_error(errno, std::generic_category(), "close");
-        if (std::rename(temporary.c_str(), target.c_str()) != 0)
-            throw std::system_error(errno, std::generic_category(), "rename");
-    } catch (const std::system_error& e) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temporary.c_str());
-        throw IOError(fmt::format("PlayerPrefs.Save: cannot write {}: {}", target.string(), e.what()));
+// Makes a committed file and its folder entry survive a power cut. Some
+// file systems refuse to sync a folder, which costs nothing but that
+// guarantee; a file gone since (a newer commit flushes its own) costs nothing.
+void FlushCommitted(const std::filesystem::path& folder) {
+    int file = ::open((folder / PlayerPrefs::kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file >= 0) {
+        (void)::fsync(file);
+        ::close(file);
     }
-    // Makes the rename itself survive a power cut; some file systems refuse
-    // to sync a folder, which costs nothing but that guarantee.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         (void)::fsync(dir);
@@ -310,12 +292,120 @@ void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes) 
     }
 }
 
-void SaveLocked(Store& store) {
+// Flushes committed files away from the frame: a commit is whole on disk as
+// soon as its rename is done (a killed process leaves it so), and reaching
+// the disk can follow. Commits that come within one frame's time of one
+// another share one flush. Close waits for it. It lives as long as the
+// process (its thread ends with it); a forked child flushes its own commits
+// at once, as the thread is its parent's.
+class CommitFlusher {
+public:
+    static constexpr std::chrono::milliseconds kGather{16};
+
+    static CommitFlusher& Get() {
+        static CommitFlusher* flusher = made_ = new CommitFlusher;
+        return *flusher;
+    }
+    // Drain, where a flusher was made.
+    static void DrainIfRunning() {
+        if (CommitFlusher* flusher = made_.load())
+            flusher->Drain();
+    }
+
+    void Request(const std::filesystem::path& folder) {
+        if (::getpid() != owner_) {
+            FlushCommitted(folder);
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        if (std::find(pending_.begin(), pending_.end(), folder) == pending_.end())
+            pending_.push_back(folder);
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { Run(); });
+        wake_.notify_all();
+    }
+    // Returns once every flush asked for so far is done.
+    void Drain() {
+        if (::getpid() != owner_)
+            return;
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return pending_.empty() && !flushing_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !pending_.empty(); });
+            // The other commits of this frame join the same flush.
+            gather_.wait_for(lock, kGather);
+            std::vector<std::filesystem::path> folders;
+            folders.swap(pending_);
+            flushing_ = true;
+            lock.unlock();
+            for (const auto& folder : folders)
+                FlushCommitted(folder);
+            lock.lock();
+            flushing_ = false;
+            done_.notify_all();
+        }
+    }
+
+    static inline std::atomic<CommitFlusher*> made_{nullptr};
+    const pid_t owner_ = ::getpid();
+    std::mutex mutex_;
+    std::condition_variable wake_, gather_, done_;
+    std::vector<std::filesystem::path> pending_;
+    bool flushing_ = false;
+    std::thread thread_;
+};
+
+// Commits the bytes as the store's file: a temporary of its own, renamed
+// over the old file, so that a reader or a killed process meets the old
+// file or the new one. `flushNow` flushes it before returning; otherwise the
+// flush follows off this thread.
+void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes, bool flushNow) {
+    const std::filesystem::path target = folder / PlayerPrefs::kFileName;
+    // A temporary of its own for every save: no other writer truncates or
+    // renames it away.
+    static std::atomic<unsigned> counter{0};
+    std::filesystem::path temporary = target;
+    temporary += fmt::format(".tmp-{}-{}", ::getpid(), counter.fetch_add(1));
+    {
+        FolderLock lock(folder, LOCK_EX);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            throw IOError(fmt::format("PlayerPrefs.Save: cannot create {}: {}", temporary.string(),
+                                      std::generic_category().message(errno)));
+        try {
+            WriteAll(fd, bytes);
+            if (flushNow && ::fsync(fd) != 0)
+                throw std::system_error(errno, std::generic_category(), "fsync");
+            int closed = ::close(fd);
+            fd = -1;
+            if (closed != 0)
+                throw std::system_error(errno, std::generic_category(), "close");
+            if (std::rename(temporary.c_str(), target.c_str()) != 0)
+                throw std::system_error(errno, std::generic_category(), "rename");
+        } catch (const std::system_error& e) {
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(temporary.c_str());
+            throw IOError(fmt::format("PlayerPrefs.Save: cannot write {}: {}", target.string(), e.what()));
+        }
+    }
+    if (flushNow)
+        FlushCommitted(folder);
+    else
+        CommitFlusher::Get().Request(folder);
+}
+
+void SaveLocked(Store& store, bool flushNow = false) {
     if (!store.open)
         throw InvalidOperationError("PlayerPrefs.Save before PlayerPrefs.Open");
     if (!store.dirty)
         return;
-    ReplaceFile(store.folder, Serialize(store.values));
+    ReplaceFile(store.folder, Serialize(store.values), flushNow);
     store.dirty = false;
 }
 
@@ -394,7 +484,9 @@ void PlayerPrefs::Close() {
             store.dirty = false;
         }
     } forget{store};
-    SaveLocked(store);
+    // Quitting waits for the file to reach the disk, and for the earlier commits' flushes.
+    SaveLocked(store, true);
+    CommitFlusher::DrainIfRunning();
 }
 
 void PlayerPrefs::SetReportHook(ReportHook hook) {

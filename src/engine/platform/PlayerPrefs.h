@@ -1,10 +1,12 @@
 #pragma once
 // Saved preferences: int, float and text values by key, kept in memory and
 // written to one file in the data folder. Save replaces the file atomically
-// (a temporary file of its own, flush, rename) under a lock on the data
+// (a temporary file of its own, then a rename) under a lock on the data
 // folder, so saves by several processes follow one another and a crash or a
 // reader meets the old file or the new one, never a torn one; a file that is
-// torn anyway is set aside unread.
+// torn anyway is set aside unread. The flush of a saved file to the disk
+// follows on a thread of its own, one for the saves of a frame; Close saves,
+// flushes and waits for the earlier saves' flushes.
 
 #include <filesystem>
 #include <functional>
