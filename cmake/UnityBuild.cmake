@@ -1,4 +1,4 @@
-# Unity builds: the libraries and the test suites build in batches of
+# Batched builds: the libraries and the test suites build in batches of
 # sources, so the headers every source includes are read once a batch instead
 # of once a source (a quarter of the compile time). The sources stay one class
 # a file. Sources in one batch share one file scope, so two sources whose
