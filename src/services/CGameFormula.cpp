@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "data/CTableRegistry.h"
+#include "data/tables/CDataTable12.h"
+#include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "data/TItemSlot.h"
 
@@ -37,6 +39,13 @@ std::int32_t CGameFormula::SumStepCosts(std::int32_t count) {
     std::int32_t sum = 0;
     for (std::int32_t n = kFirstStep; n <= last; ++n) sum += StepCost(n);
     return sum;
+}
+
+std::string CGameFormula::GetLinkedText(std::uint16_t itemId) {
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    const CDataTable12* linked = CTableRegistry::GetTable12();
+    const CItemRow* row = items ? items->GetRow(itemId) : nullptr;
+    return row && linked ? linked->GetCaption(row->Data().linkedId) : std::string();
 }
 
 std::uint8_t CGameFormula::SlotClassLevelCode(const TItemSlot& slot) {

@@ -4,6 +4,7 @@
 // the rounding that scaled prices go through.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct TItemSlot;
@@ -27,6 +28,9 @@ public:
     // The level cap of a slot: ClassLevelCode of its item's class and its
     // rank; 0 while the item table is missing.
     static std::uint8_t SlotClassLevelCode(const TItemSlot& slot);
+    // The second text of the item's linked table 12 entry; empty without
+    // one or while either table is missing.
+    static std::string GetLinkedText(std::uint16_t itemId);
     // How far the experience has come within its level, in whole percent of
     // the next step's cost (floored); 0 from level 156 on. Every class climbs
     // the one step curve of StepCost.
