@@ -33,18 +33,25 @@ struct TBattleWorld {
     }
     TBattleWorld() { engine::DateTime::SetNowSource([this] { return wallMs; }); }
     ~TBattleWorld() { engine::DateTime::SetNowSource(nullptr); }
+
+    // Skips the benchmark with the reason when the world did not come up
+    // with its battle screen.
+    bool Ready(benchmark::State& state) const {
+        if (!client.Failure().empty()) {
+            state.SkipWithError(client.Failure().c_str());
+            return false;
+        }
+        if (!battle || !battle->GetBattleRoot()) {
+            state.SkipWithError("no battle screen");
+            return false;
+        }
+        return true;
+    }
 };
 
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
-    if (!scene.client.Failure().empty()) {
-        state.SkipWithError(scene.client.Failure().c_str());
-        return;
-    }
-    if (!scene.battle || !scene.battle->GetBattleRoot()) {
-        state.SkipWithError("no battle screen");
-        return;
-    }
+    if (!scene.Ready(state)) return;
     std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0;
     for (auto _ : state) {
         scene.battle->OnBattleMessage(testing_support::kRecorded);
@@ -96,14 +103,7 @@ std::string BattleOfActions(int n) {
 
 void BM_BattleOfActions(benchmark::State& state) {
     TBattleWorld scene;
-    if (!scene.client.Failure().empty()) {
-        state.SkipWithError(scene.client.Failure().c_str());
-        return;
-    }
-    if (!scene.battle || !scene.battle->GetBattleRoot()) {
-        state.SkipWithError("no battle screen");
-        return;
-    }
+    if (!scene.Ready(state)) return;
     const int n = static_cast<int>(state.range(0));
     const std::string battle = BattleOfActions(n);
     std::int64_t frames = 0, actionFrames = 0, actionAllocs = 0, quietFrames = 0, quietAllocs = 0, played = 0;

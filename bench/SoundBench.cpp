@@ -21,6 +21,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "support/AllocationCounter.h"
+#include "support/SilentWave.h"
 #include "widgets/CStateBadge.h"
 
 namespace {
@@ -28,32 +29,6 @@ namespace {
 constexpr int kNames = 16;  // two instances each
 constexpr int kClipSeconds = 3600;
 constexpr int kRate = 100;
-
-// A mono 8-bit WAVE of silence.
-std::string Wav(int seconds) {
-    const auto put32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    const auto put16 = [](std::string& s, std::uint16_t v) {
-        s.push_back(static_cast<char>(v & 0xFF));
-        s.push_back(static_cast<char>(v >> 8));
-    };
-    const auto size = static_cast<std::uint32_t>(seconds * kRate);
-    std::string s = "RIFF";
-    put32(s, 36 + size);
-    s += "WAVEfmt ";
-    put32(s, 16);
-    put16(s, 1);
-    put16(s, 1);
-    put32(s, kRate);
-    put32(s, kRate);
-    put16(s, 1);
-    put16(s, 8);
-    s += "data";
-    put32(s, size);
-    s.append(size, '\x80');
-    return s;
-}
 
 void BM_FrameWith32Sounds(benchmark::State& state) {
     AppGlobals::Clear();
@@ -71,7 +46,8 @@ void BM_FrameWith32Sounds(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / ("sound_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     engine::BundleWriter writer;
-    for (int i = 0; i < kNames; ++i) writer.Add(fmt::format("fx_bench{}", i), "AudioClip", Wav(kClipSeconds));
+    for (int i = 0; i < kNames; ++i) writer.Add(fmt::format("fx_bench{}", i), "AudioClip",
+                   testing_support::SilentWave(kClipSeconds * 1000, kRate));
     writer.WriteTo(folder / "clips.bundle");
     auto request = std::make_shared<engine::WWW>("file://" + (folder / "clips.bundle").string());
     while (!request->isDone()) engine::WWW::PumpAll();

@@ -24,23 +24,18 @@
 #include "toolkit/UIInput.h"
 #include "ui/CImageButton.h"
 #include "ui/CMessageBox.h"
+#include "support/FixtureLines.h"
 
 namespace testing_support {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 // The first word and the rest of the line.
 std::pair<std::string_view, std::string_view> Split(std::string_view s) {
-    s = Trim(s);
+    s = TrimBlanks(s);
     const std::size_t space = s.find_first_of(" \t");
     if (space == std::string_view::npos) return {s, {}};
-    return {s.substr(0, space), Trim(s.substr(space))};
+    return {s.substr(0, space), TrimBlanks(s.substr(space))};
 }
 
 bool ParseSeconds(std::string_view text, double& out) {
@@ -140,14 +135,8 @@ std::string HeadlessDriver::Printable(std::string_view text) {
 
 std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script) {
     std::vector<TStep> steps;
-    int number = 0;
     if (script.starts_with(kByteOrderMark)) script.remove_prefix(kByteOrderMark.size());
-    while (!script.empty()) {
-        const std::size_t end = script.find('\n');
-        const std::string_view line = Trim(script.substr(0, end));
-        script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
+    ForEachFixtureLine(script, [&](std::string_view line, int number) {
         const auto bad = [&](std::string_view why) {
             return std::runtime_error("drive line " + std::to_string(number) + ": " + std::string(why));
         };
@@ -211,7 +200,7 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
             throw bad("'" + Printable(word) + "' is not a step");
         }
         steps.push_back(std::move(step));
-    }
+    });
     return steps;
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/FixtureLines.h"
+
 namespace testing_support {
 
 namespace {
@@ -12,27 +14,16 @@ constexpr std::uint8_t kModule = 2;
 
 std::string Message(std::uint8_t command) { return std::string{static_cast<char>(kModule), static_cast<char>(command)}; }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
 }  // namespace
 
 std::vector<TServerAccount> LoginServerScript::ParseAccounts(std::string_view text) {
     std::vector<TServerAccount> accounts;
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++number;
-        if (line.empty() || line.front() == '#') continue;
+    ForEachFixtureLine(text, [&](std::string_view line, int number) {
         std::vector<std::string_view> parts;
         for (std::size_t at = 0;;) {
             const std::size_t comma = line.find(',', at);
-            parts.push_back(Trim(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at)));
+            parts.push_back(
+                TrimBlanks(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at)));
             if (comma == std::string_view::npos) break;
             at = comma + 1;
         }
@@ -42,7 +33,7 @@ std::vector<TServerAccount> LoginServerScript::ParseAccounts(std::string_view te
         if (parts[2] != "ok") {
             constexpr std::string_view kRefused = "refused ";
             if (!parts[2].starts_with(kRefused)) throw bad();
-            const std::string reason(Trim(parts[2].substr(kRefused.size())));
+            const std::string reason(TrimBlanks(parts[2].substr(kRefused.size())));
             if (reason.empty() || reason.size() > 3 || reason.find_first_not_of("0123456789") != std::string::npos)
                 throw bad();
             const int value = std::stoi(reason);
@@ -50,7 +41,7 @@ std::vector<TServerAccount> LoginServerScript::ParseAccounts(std::string_view te
             account.refusal = static_cast<std::uint8_t>(value);
         }
         accounts.push_back(std::move(account));
-    }
+    });
     return accounts;
 }
 

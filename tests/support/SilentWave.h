@@ -1,13 +1,13 @@
 #pragma once
-// A silent mono 8-bit WAVE file of `millis` milliseconds at 1000 Hz, for
-// audio clips put in test bundles.
+// A silent mono 8-bit WAVE file of `millis` milliseconds at `rate` samples a
+// second, for audio clips put in test bundles and benchmarks.
 
 #include <cstdint>
 #include <string>
 
 namespace testing_support {
 
-inline std::string SilentWave(int millis) {
+inline std::string SilentWave(int millis, std::uint32_t rate = 1000) {
     const auto put32 = [](std::string& s, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     };
@@ -15,15 +15,15 @@ inline std::string SilentWave(int millis) {
         s.push_back(static_cast<char>(v & 0xFF));
         s.push_back(static_cast<char>(v >> 8));
     };
-    const auto size = static_cast<std::uint32_t>(millis);
+    const auto size = static_cast<std::uint32_t>(static_cast<std::uint64_t>(millis) * rate / 1000);
     std::string s = "RIFF";
     put32(s, 4 + 8 + 16 + 8 + size);
     s += "WAVEfmt ";
     put32(s, 16);
     put16(s, 1);
     put16(s, 1);
-    put32(s, 1000);
-    put32(s, 1000);
+    put32(s, rate);
+    put32(s, rate);
     put16(s, 1);
     put16(s, 8);
     s += "data";

@@ -7,7 +7,10 @@
 // file the client reads. With --transcript it writes every payload the
 // client sent, unmasked, one a line as "module/command: hex bytes", in the
 // order received. With --battle NAME the battle fixture
-// content/devserver/battles/NAME.txt follows the level-ready answer.
+// content/devserver/battles/NAME.txt follows the level-ready answer. The
+// feature modules' requests are answered from the replies folder
+// (content/devserver/replies/*.txt), whose `ready` messages follow the
+// level-ready answer too.
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +30,7 @@
 #include "ContentServer.h"
 #include "net/CNetProtocol.h"
 #include "support/LoginServerScript.h"
+#include "support/ReplyTable.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
 #include "support/TestEventMessages.h"
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
     std::string content = DEVSERVER_CONTENT_DIR;
     int httpPort = 0;
     std::string accountsFile = DEVSERVER_ACCOUNTS_FILE;
+    std::string repliesFolder = DEVSERVER_REPLIES_DIR;
     bool noLogin = false;
     std::string transcriptFile;
     app.add_option("--port", port, "Loopback port to listen on (0: any free port; default: the protocol file's)")
@@ -80,6 +85,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--accounts", accountsFile, "The accounts the login accepts (default: content/devserver/accounts.txt)");
     std::string battle;
+    app.add_option("--replies", repliesFolder, "The folder of reply files (default: content/devserver/replies)");
     app.add_option("--battle", battle, "A battle fixture of content/devserver/battles/ sent after the level-ready answer");
     app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
     app.add_option("--transcript", transcriptFile,
@@ -111,6 +117,7 @@ int main(int argc, char** argv) {
         board.selector = static_cast<std::uint8_t>(selector);
         server.SetKeyBoardOnAccept(board);
         const testing_support::TTestPlayer player;
+        const testing_support::ReplyTable replies = testing_support::ReplyTable::LoadFolder(repliesFolder);
         // After the login: the player data, the group list and the unlock list
         // (the client's start-up gate waits for it).
         std::vector<std::string> playerData{testing_support::PlayerInfoMessage(player),
@@ -138,6 +145,8 @@ int main(int argc, char** argv) {
                 std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
                 afterLevelReady.push_back(testing_support::BattleFromText(text));
             }
+            afterLevelReady.insert(afterLevelReady.end(), replies.AfterLevelReady().begin(),
+                                   replies.AfterLevelReady().end());
             login->SetAfterLevelReady(std::move(afterLevelReady));
             login->SetLog([](const std::string& line) {
                 std::printf("devserver: %s\n", line.c_str());
@@ -147,17 +156,19 @@ int main(int argc, char** argv) {
         }
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
-        server.SetResponder([&login, &player, &protocol, &transcript](std::string_view payload) {
+        server.SetResponder([&login, &player, &protocol, &transcript, &replies](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
-            std::vector<std::string> replies;
-            if (login) replies = login->Answer(payload);
+            std::vector<std::string> answers;
+            if (login) answers = login->Answer(payload);
+            if (const std::vector<std::string>* found = replies.Answer(payload))
+                answers.insert(answers.end(), found->begin(), found->end());
             const std::string request(payload);
             if (const auto id = testing_support::DecodeEventRequest(request, player.playerId, player.name, protocol)) {
                 std::printf("devserver: event %d asked, branch 1\n", *id);
-                replies.push_back(
+                answers.push_back(
                     testing_support::EventDecisionMessage(*id, 1, player.playerId, player.name, protocol));
             }
-            return replies;
+            return answers;
         });
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
@@ -167,6 +178,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         });
         std::printf("devserver: content on %s\n", bundles.BaseAddress().c_str());
+        std::printf("devserver: replies: %zu requests answered, %zu messages after the level-ready answer\n",
+                    replies.RuleCount(), replies.AfterLevelReady().size());
         if (!battle.empty()) std::printf("devserver: battle %s follows the level-ready answer\n", battle.c_str());
         std::fflush(stdout);
         auto start = std::chrono::steady_clock::now();
