@@ -37,6 +37,7 @@
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "widgets/CStatusBadge.h"
 
 ENGINE_REGISTER(CLineupPanel, ENGINE_METHOD(AutoAccept));
 
@@ -260,7 +261,8 @@ bool CLineupPanel::BindParts() {
     item_->transform()->set_localRotation(halfTurn);
     if (!(reveal_ = object(kRevealName)).get() || !(choiceBar_ = object(kChoiceBarName)).get()) return false;
     if (AutoMode()) choiceBar_->SetActive(false);
-    // joins: CStatusBadge (the choice bar's badge with RefreshValue and RefreshItemCount)
+    // The badge is optional.
+    badge_ = CCommonUtil::FindChildComponent<CStatusBadge>(choiceBar_.get(), kStatusBadgeName);
     auto* decline = CCommonUtil::FindChildComponent<CImageButton>(choiceBar_.get(), kDeclineButtonName);
     auto* accept = CCommonUtil::FindChildComponent<CImageButton>(choiceBar_.get(), kAcceptButtonName);
     if (!decline || !accept) {
@@ -615,11 +617,13 @@ void CLineupPanel::OpenSlotList() {
 }
 
 void CLineupPanel::RefreshBadgeValue() {
-    // joins: CStatusBadge (RefreshValue)
+    if (!root_.get()) return;
+    if (CStatusBadge* badge = badge_.get()) badge->RefreshValue();
 }
 
 void CLineupPanel::RefreshBadgeItemCount() {
-    // joins: CStatusBadge (RefreshItemCount)
+    if (!root_.get()) return;
+    if (CStatusBadge* badge = badge_.get()) badge->RefreshItemCount();
 }
 
 bool CLineupPanel::FlyToSlot(Callback done) {

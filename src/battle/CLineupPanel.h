@@ -21,6 +21,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CImageButton;
+class CStatusBadge;
 class UILabel;
 class UISlider;
 class UISprite;
@@ -60,6 +61,7 @@ public:
     static constexpr std::string_view kChoiceBarName = "ChoiceBar";
     static constexpr std::string_view kSlotListButtonName = "SlotListButton";
     static constexpr std::string_view kDeclineButtonName = "DeclineButton";
+    static constexpr std::string_view kStatusBadgeName = "StatusBadge";
     static constexpr std::string_view kAcceptButtonName = "AcceptButton";
     static constexpr std::string_view kSlotListSpriteName = "Icon";
     // Normal, hover and child sprite, then pressed; the second pair from
@@ -153,6 +155,7 @@ private:
     engine::Ref<UISprite> glow_, box_, item_;
     engine::Ref<UILabel> info1_, info2_, countdownLabel_;
     engine::Ref<UISlider> progressBar_;
+    engine::Ref<CStatusBadge> badge_;
     float burstStart_ = 0.0f, lastBlink_ = 0.0f, flashStart_ = 0.0f;
     std::int32_t blinkCount_ = 0;
     std::int32_t targetSlot_ = 0;

@@ -109,6 +109,7 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadBool(o, "debug", config.debug, "");
     ReadBool(o, "loggerDisplay", config.loggerDisplay, "");
     ReadString(o, "developerHost", config.developerHost, "");
+    ReadString(o, "analyticsKey", config.analyticsKey, "");
     ReadSeconds(o, "connectTimeoutSeconds", config.connectTimeoutSeconds, "");
     ReadDownloadLimits(o, config.downloads);
 

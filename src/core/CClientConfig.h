@@ -57,6 +57,8 @@ public:
     // Development only: keep saved credentials in this file (mode 0600)
     // instead of in memory when no secret service serves. Empty: memory.
     std::filesystem::path credentialFile;
+    // The usage-analytics application key; empty: analytics off. Not a secret.
+    std::string analyticsKey;
     // How long one connect attempt to the game server may take, in seconds.
     double connectTimeoutSeconds = 5.0;
     TDownloadLimits downloads;

@@ -45,6 +45,8 @@ class CModule37Controller;
 class CModule40Controller;
 class CTable40ProgressLists;
 class CDisconnectHandler;
+class CFacebookBridge;
+class CServerListPanel;
 class CTextSpeedSetting;
 class UIFont;
 class UILabel;
@@ -98,6 +100,8 @@ public:
         DisconnectHandler,
         TextSpeedSetting,
         Table40Lists,
+        FacebookBridge,
+        ServerListPanel,
         Count
     };
 
@@ -158,6 +162,9 @@ public:
     bool soundLog = false;
     bool soundDebug = false;
     bool guideLog = false;
+    // Opening the server list panel builds its rows at once, not only when
+    // its bundle arrives.
+    bool serverListBuild = false;
     bool battleLog = false;  // a battle's story on the console
     std::string resourceLogFilter;  // empty: no filter
     bool heartbeatOn = true;
@@ -234,6 +241,8 @@ public:
     // The module 10 window's table 40 lists, once added.
     CTable40ProgressLists* GetMapModel() const { return parts_.Get<CTable40ProgressLists>(EPart::Table40Lists); }
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
+    CFacebookBridge* GetFacebookBridge() const { return parts_.Get<CFacebookBridge>(EPart::FacebookBridge); }
+    CServerListPanel* GetServerListPanel() const { return parts_.Get<CServerListPanel>(EPart::ServerListPanel); }
     CDisconnectHandler* GetDisconnectHandler() const {
         return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);
     }

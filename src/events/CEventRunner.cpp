@@ -14,6 +14,7 @@
 #include "events/CSpecialActionTable.h"
 #include "events/TEventContent.h"
 #include "feedback/CWaitIndicator.h"
+#include "platform/CAnalytics.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "ui/CWindowRegistry.h"
@@ -205,7 +206,7 @@ void CEventRunner::UpdateServerWait() {
         if (wait) wait->EndServerWait(manager_);
         if (CMainController* mc = AppGlobals::GetMainController()) mc->OnServerWaitTimeout();
         waitStart_ = 0.0f;
-        // joins: CAnalytics (LogEvent of kTimeoutAnalyticsEvent)
+        CAnalytics::LogEvent(kTimeoutAnalyticsEvent);
         return;
     }
     if (wait) wait->BeginServerWait(manager_);

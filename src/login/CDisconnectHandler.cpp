@@ -15,6 +15,7 @@
 #include "login/CSceneFlow.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
+#include "platform/CAnalytics.h"
 #include "scenes/CScreenEffects.h"
 #include "ui/CTextPopup.h"
 
@@ -69,7 +70,7 @@ void CDisconnectHandler::OnConnectionLost() {
     BeginRecovery();
     ResetSessionUI();
     ArmDisconnect();
-    // joins: CAnalytics (LogEvent of kLostEventName)
+    CAnalytics::LogEvent(kLostEventName);
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CSceneFlow* flow = mc->GetSceneFlow()) flow->ResetConnectState();
 }

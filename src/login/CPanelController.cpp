@@ -17,12 +17,11 @@
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "feedback/CTipManager.h"
-#include "engine/objects/ResetRegistry.h"
 #include "login/CSavedLogin.h"
 #include "login/CSceneFlow.h"
 #include "login/CSplashFade.h"
 #include "login/CStartDialog.h"
-#include "sdk/LocalSocialLoginClient.h"
+#include "platform/CFacebookBridge.h"
 #include "services/CCodePageConverter.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIInput.h"
@@ -36,7 +35,6 @@ ENGINE_REGISTER(CPanelController, ENGINE_METHOD(OnStartClicked), ENGINE_METHOD(O
                 ENGINE_METHOD(OnBackToLoginClicked), ENGINE_METHOD(OnSocialLoginClicked), ENGINE_METHOD(OnBackClicked),
                 ENGINE_METHOD(OnAccountAssignedQuiet));
 
-ENGINE_RESET_HOOK("front-end social client", [] { CPanelController::SetSocialClient(nullptr); })
 
 namespace {
 
@@ -514,46 +512,13 @@ void CPanelController::OnBackToLoginClicked() { ShowPanel(kViewLogin); }
 
 void CPanelController::OnSocialLoginClicked() {
     if (IsBlocked()) return;
-    // joins: CSocialLogin (the main controller's social-login service; the sdk client stands in)
-    LoginSocial();
-}
-
-std::shared_ptr<sdk::ISocialLoginClient>& CPanelController::SocialSlot() {
-    static std::shared_ptr<sdk::ISocialLoginClient> client;
-    return client;
-}
-
-sdk::ISocialLoginClient& CPanelController::SocialClient() {
-    std::shared_ptr<sdk::ISocialLoginClient>& slot = SocialSlot();
-    if (!slot) slot = std::make_shared<sdk::LocalSocialLoginClient>();
-    return *slot;
-}
-
-void CPanelController::SetSocialClient(std::shared_ptr<sdk::ISocialLoginClient> client) {
-    SocialSlot() = std::move(client);
-}
-
-void CPanelController::InitSocial() {
-    SocialClient().Init([] { CScreenLogger::Log("social login: ready"); },
-                        [](bool shown) { CScreenLogger::Log(shown ? "social login: game shown" : "social login: game hidden"); });
-}
-
-void CPanelController::LoginSocial() {
-    sdk::ISocialLoginClient& client = SocialClient();
-    if (!client.IsInitRequested()) InitSocial();
-    client.QuerySession(&CPanelController::OnSocialResult);
-    client.Login(kSocialScope, &CPanelController::OnSocialResult);
-}
-
-void CPanelController::OnSocialResult(const sdk::TSocialResult& result) {
-    if (result.error) {
-        CScreenLogger::Log("social login: failed");
+    CMainController* mc = AppGlobals::GetMainController();
+    CFacebookBridge* bridge = mc ? mc->GetFacebookBridge() : nullptr;
+    if (!bridge) {
+        CScreenLogger::LogWarning("front end: no social login bridge");
         return;
     }
-    // The follow-up's text goes nowhere; only that it came is logged.
-    SocialClient().QuerySession([](const sdk::TSocialResult& followUp) {
-        CScreenLogger::Log(followUp.error ? "social login: failed" : "social login: succeeded");
-    });
+    bridge->StartLogin();
 }
 
 void CPanelController::OnBackClicked() {

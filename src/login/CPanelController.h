@@ -16,10 +16,6 @@
 namespace engine {
 class GameObject;
 }
-namespace sdk {
-class ISocialLoginClient;
-struct TSocialResult;
-}  // namespace sdk
 class CImageButton;
 class CSavedLogin;
 class CSceneFlow;
@@ -108,14 +104,6 @@ public:
     void OnServerButtonClicked();
     void OpenServerList();
     void OnPlatformText(std::string text);
-    // The social login's glue: initialisation, a login, and the result
-    // handlers; only success or failure is logged, never a result's text.
-    void InitSocial();
-    void LoginSocial();
-    static constexpr std::string_view kSocialScope = "public_profile";
-    // The social-login client; the service stand-in answers "not available".
-    static sdk::ISocialLoginClient& SocialClient();
-    static void SetSocialClient(std::shared_ptr<sdk::ISocialLoginClient> client);
     // The 2/57 reply's call by name.
     void OnAccountAssignedQuiet();
 
@@ -183,6 +171,4 @@ private:
     engine::Ref<CSavedLogin> savedLogin_;
 
     static const std::regex& AccountPattern();
-    static std::shared_ptr<sdk::ISocialLoginClient>& SocialSlot();
-    static void OnSocialResult(const sdk::TSocialResult& result);
 };

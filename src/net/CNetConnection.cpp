@@ -155,8 +155,7 @@ void CNetConnection::WatchState() {
         } else if (now) {
             if (AppGlobals::IsHeartbeatOn()) Heartbeat();
         } else if (timedOut_ && listener) {
-            // The analytics event of a time-out report joins here with the analytics client.
-            // joins: CAnalytics
+            LogAnalyticsEvent(kTimeoutReportEvent);
             liveKnown_ = false;
             listener->OnSendWhileDisconnected();
             timedOut_ = false;
@@ -182,8 +181,7 @@ void CNetConnection::Heartbeat() {
             if (lastHeartbeatAnswer_ < lastHeartbeatSent_) {
                 timedOut_ = true;
                 ArmTimeoutInvoke();
-                // The time-out's analytics event joins here with the analytics client.
-                // joins: CAnalytics
+                LogAnalyticsEvent(kTimedOutEvent);
             } else {
                 answerChecked_ = true;
             }

@@ -37,6 +37,9 @@ public:
     static constexpr std::string_view kFlagLabel = "connection seen: ";
     // The configuration's secret that names the developer host.
     static constexpr std::string_view kDeveloperHostSecret = "developerHost";
+    // The analytics events of a heartbeat time-out and of its report.
+    static constexpr std::string_view kTimedOutEvent = "connection_timed_out";
+    static constexpr std::string_view kTimeoutReportEvent = "connection_timeout_reported";
 
     CNetConnection();
     // A copy starts unconnected; its wake-up makes its own client.
@@ -70,6 +73,10 @@ public:
     // listener counts as none.
     void SetListener(CNetListener* listener);
     CNetListener* GetListener() const;
+    // Where the connection's analytics events go: the platform side sets it
+    // at start-up; none drops them.
+    using EventHook = void (*)(std::string_view name);
+    static void SetAnalyticsHook(EventHook hook) noexcept { analyticsHook_ = hook; }
 
     // Takes the received messages out of the client and routes each to its
     // handler, at most kMaxMessagesPerPass a call.
@@ -100,6 +107,10 @@ private:
     // Routes one payload; false when its handler failed (logged).
     bool DispatchMessage(std::string_view message);
     static double Now();
+    static void LogAnalyticsEvent(std::string_view name) {
+        if (analyticsHook_) analyticsHook_(name);
+    }
+    static inline EventHook analyticsHook_ = nullptr;
 
     std::unique_ptr<CNetClient> client_;
     std::unique_ptr<CNetBoard> board_;

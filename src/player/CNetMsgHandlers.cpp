@@ -16,6 +16,7 @@
 #include "engine/objects/Errors.h"
 #include "guide/CGuideController.h"
 #include "net/CPacketReader.h"
+#include "platform/CAnalytics.h"
 #include "player/CPlayerInfo.h"
 #include "services/CSignedWebRequest.h"
 
@@ -126,11 +127,14 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
         if (CMainController* mc = AppGlobals::GetMainController())
             if (CDailyFlag* daily = mc->GetDailyFlag()) daily->CheckDate();
         if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->LoadSwitches();
-        // The analytics identity and session of a login join here with their
-        // subsystem.
+        CAnalytics::SetUserId(p.accountId);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+    // Whatever failed above, the login's analytics session starts.
+    CAnalytics::BeginSession();
+    CAnalytics::LogEvent(CAnalytics::kSessionEvent);
+    (void)CAnalytics::IsDisabled();
 }
 
 void CNetMsgHandlers::OnRename(std::string_view message) {

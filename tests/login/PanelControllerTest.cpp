@@ -2,6 +2,7 @@
 // blocked buttons and the register view's scale.
 
 #include "LoginFixture.h"
+#include "platform/CFacebookBridge.h"
 #include "sdk/LocalSocialLoginClient.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIWidget.h"
@@ -131,24 +132,29 @@ TEST_F(PanelControllerTest, TheCredentialFieldShowsMaskedAndTheLoginFormTakesThe
     EXPECT_EQ(label->fontAsset(), mc->GetDefaultFont()) << "a bound label without a font gets the default one";
 }
 
-TEST_F(PanelControllerTest, SocialLoginLogsItsOutcomeButNeverTheResultText) {
+TEST_F(PanelControllerTest, SocialLoginButtonGoesThroughTheBridgeAndNeverLogsTheResultText) {
     struct TCase {
         std::optional<std::string> error;
-        const char* logged;
+        std::size_t loginsSent;
     };
-    const TCase cases[] = {{std::nullopt, "social login: succeeded"},
-                           {std::string(sdk::TSocialOutcome::kNotAvailable), "social login: failed"}};
+    // A login, then the session query's answer with the same account: two hand-overs.
+    const TCase cases[] = {{std::nullopt, 2}, {std::string(sdk::TSocialOutcome::kNotAvailable), 0}};
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.logged);
+        SCOPED_TRACE(c.error.value_or("success"));
         sdk::TSocialOutcome outcome;
         outcome.error = c.error;
         outcome.response = "token-abc123";
-        CPanelController::SetSocialClient(std::make_shared<sdk::LocalSocialLoginClient>(outcome));
+        outcome.userId = "social-7";
+        auto client = std::make_shared<sdk::LocalSocialLoginClient>(outcome);
+        CFacebookBridge::SetClient(client);
         flow->SetPanelShown(true);
         CPanelController* panel = flow->GetPanelController();
         ASSERT_NE(panel, nullptr);
+        ASSERT_NE(mc->GetFacebookBridge(), nullptr);
         panel->OnSocialLoginClicked();
-        EXPECT_TRUE(HasLine(c.logged));
+        EXPECT_EQ(client->Count(sdk::TSocialCall::Kind::Login), 1u);
+        EXPECT_EQ(client->Count(sdk::TSocialCall::Kind::ActivateApp), c.loginsSent);
         for (const auto& line : Lines()) EXPECT_EQ(line.find("token-abc123"), std::string::npos) << line;
+        EXPECT_EQ(mc->GetFacebookBridge()->GetStatus().find("token-abc123"), std::string::npos);
     }
 }
