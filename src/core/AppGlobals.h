@@ -18,6 +18,7 @@ class CDataTable02;
 class CDialogueWindow;
 class CEventManager;
 class CInventory;
+class CModule12Controller;
 class CMainController;
 class CManagerHub;
 class CNameRegistry;
@@ -72,6 +73,8 @@ public:
     static CPlayerInfo* GetSession();
     // The main controller's bag; none without them.
     static CInventory* GetInventory();
+    // The main controller's module 12 controller; none without them.
+    static CModule12Controller* GetModule12Controller();
 
     // The event manager once it has woken (it registers itself under its
     // object's fixed name); the UI manager is the same component. None

@@ -40,7 +40,11 @@ class CTipManager;
 class CWaitIndicator;
 class CVersionListLoader;
 class CViewAnchor;
+class CModule12Controller;
 class CModule24Controller;
+class CModule27Controller;
+class CModule42Controller;
+class CModule49Controller;
 class CModule37Controller;
 class CModule40Controller;
 class CTable40ProgressLists;
@@ -102,6 +106,9 @@ public:
         Table40Lists,
         FacebookBridge,
         ServerListPanel,
+        Module27Controller,
+        Module49Controller,
+        Module12Controller,
         Count
     };
 
@@ -238,6 +245,23 @@ public:
     CModule40Controller* GetModule40Controller() const {
         return parts_.Get<CModule40Controller>(EPart::Module40Controller);
     }
+    CModule27Controller* GetModule27Controller() const {
+        return parts_.Get<CModule27Controller>(EPart::Module27Controller);
+    }
+    CModule49Controller* GetModule49Controller() const {
+        return parts_.Get<CModule49Controller>(EPart::Module49Controller);
+    }
+    // On its own UI object, a child of this controller's.
+    CModule12Controller* GetModule12Controller() const {
+        return parts_.Get<CModule12Controller>(EPart::Module12Controller);
+    }
+    // A plain object, kept from its start-up step for the life of the process.
+    CModule42Controller* GetModule42Controller() const noexcept { return module42_; }
+    template <class T>
+    void KeepModule42Controller(std::shared_ptr<T> controller) {
+        module42_ = controller.get();
+        module42Holder_ = std::move(controller);
+    }
     // The module 10 window's table 40 lists, once added.
     CTable40ProgressLists* GetMapModel() const { return parts_.Get<CTable40ProgressLists>(EPart::Table40Lists); }
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
@@ -370,6 +394,8 @@ private:
     engine::Ref<CScreenLogger> logger_;
     engine::Ref<CIdleMonitor> idleMonitor_;
     CSlotStore<EPart> parts_;
+    std::shared_ptr<void> module42Holder_;
+    CModule42Controller* module42_ = nullptr;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
     std::vector<std::string> waitingBundles_;

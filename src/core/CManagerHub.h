@@ -73,6 +73,18 @@ class CUiClickSounds;
 class CFloatingNumberLayer;
 class CBundleEffectSpawner;
 class CTextPopup;
+class CBagWindow;
+class CFlagPanelWindow;
+class CModule12Window;
+class CModule19Popup;
+class CModule21Window;
+class CModule23Window;
+class CModule24Window;
+class CModule40Panel;
+class CModule40Window;
+class CModule42ListWindow;
+class CModule42Window;
+class CProgressPageWindow;
 
 class CManagerHub : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
@@ -154,6 +166,19 @@ public:
         Module17ResultWindow,
         RewardRowList,
         PipPopup,
+        // The feature windows the feature controllers refresh, each filled by its window.
+        Module24Window,
+        Module23Window,
+        Module40Panel,
+        Module40Window,
+        ProgressPageWindow,
+        FlagPanelWindow,
+        BagWindow,
+        Module12Window,
+        Module42ListWindow,
+        Module42Window,
+        Module21Window,
+        Module19Popup,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -380,6 +405,19 @@ public:
         return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
     }
     CModule27Window* GetModule27Window() const { return GetSlot<CModule27Window>(ESlot::Module27Window); }
+    // The feature windows the feature controllers refresh; none until each is there.
+    CModule24Window* GetModule24Window() const { return GetSlot<CModule24Window>(ESlot::Module24Window); }
+    CModule23Window* GetModule23Window() const { return GetSlot<CModule23Window>(ESlot::Module23Window); }
+    CModule40Panel* GetModule40Panel() const { return GetSlot<CModule40Panel>(ESlot::Module40Panel); }
+    CModule40Window* GetModule40Window() const { return GetSlot<CModule40Window>(ESlot::Module40Window); }
+    CProgressPageWindow* GetProgressPageWindow() const { return GetSlot<CProgressPageWindow>(ESlot::ProgressPageWindow); }
+    CFlagPanelWindow* GetFlagPanelWindow() const { return GetSlot<CFlagPanelWindow>(ESlot::FlagPanelWindow); }
+    CBagWindow* GetBagWindow() const { return GetSlot<CBagWindow>(ESlot::BagWindow); }
+    CModule12Window* GetModule12Window() const { return GetSlot<CModule12Window>(ESlot::Module12Window); }
+    CModule42ListWindow* GetModule42ListWindow() const { return GetSlot<CModule42ListWindow>(ESlot::Module42ListWindow); }
+    CModule42Window* GetModule42Window() const { return GetSlot<CModule42Window>(ESlot::Module42Window); }
+    CModule21Window* GetModule21Window() const { return GetSlot<CModule21Window>(ESlot::Module21Window); }
+    CModule19Popup* GetModule19Popup() const { return GetSlot<CModule19Popup>(ESlot::Module19Popup); }
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }

@@ -1,26 +1,83 @@
-// The feature controllers' steps of the main controller's numbered
-// start-up: the module 3/69 item list and the module 40 controller, which
-// the main controller hands out by its getters.
+// The feature controllers' steps of the main controller's numbered start-up
+// and of its return to the start: the controllers the main controller hands
+// out by its getters, made once and reset with the game.
+
+#include <memory>
 
 #include "core/CMainController.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "features/module12/CModule12Controller.h"
+#include "features/module24/CModule24Controller.h"
+#include "features/module27/CModule27Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "features/module40/CModule40Controller.h"
+#include "features/module42/CModule42Controller.h"
+#include "features/module49/CModule49Controller.h"
 
 namespace {
 
 // Unnumbered in the start-up order: after the player data's steps.
 constexpr int kModule3Cmd69ListStep = 31;
 constexpr int kModule40ControllerStep = 32;
+constexpr int kModule24ControllerStep = 33;
+constexpr int kModule27ControllerStep = 35;
+constexpr int kModule49ControllerStep = 36;
+constexpr int kModule42ControllerStep = 40;
+constexpr int kModule12ControllerStep = 41;
+// The return to the start, among the session's managers.
+constexpr int kResetModule49 = 31;
+constexpr int kResetModule42 = 32;
+constexpr int kResetModule12 = 33;
+constexpr int kResetModule24 = 36;
+constexpr int kResetModule40 = 38;
 
 template <class T>
 void Add(CMainController& mc) {
     if (!mc.GetComponent<T>()) mc.gameObject()->AddComponent<T>();
 }
 
+void AddModule42(CMainController& mc) {
+    if (!mc.GetModule42Controller()) mc.KeepModule42Controller(std::make_shared<CModule42Controller>());
+}
+
+// The module 12 controller lives on a UI object of its own under the main controller's.
+void AddModule12(CMainController& mc) {
+    if (mc.GetModule12Controller()) return;
+    engine::GameObject* object = engine::GameObject::Create(std::string(CModule12Controller::kObjectName));
+    object->transform()->SetParent(mc.transform(), false);
+    object->AddComponent<CModule12Controller>();
+}
+
+void ResetModule49(CMainController& mc) {
+    if (CModule49Controller* c = mc.GetModule49Controller()) c->Reset();
+}
+void ResetModule42(CMainController& mc) {
+    if (CModule42Controller* c = mc.GetModule42Controller()) c->Reset();
+}
+void ResetModule12(CMainController& mc) {
+    if (CModule12Controller* c = mc.GetModule12Controller()) c->ResetRequest();
+}
+void ResetModule24(CMainController& mc) {
+    if (CModule24Controller* c = mc.GetModule24Controller()) c->Reset();
+}
+void ResetModule40(CMainController& mc) {
+    if (CModule40Controller* c = mc.GetModule40Controller()) c->ResetAll();
+}
+
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kModule3Cmd69ListStep, "module 3/69 item list", &Add<CModule3Cmd69List>}),
     CMainController::AddStartupStep({kModule40ControllerStep, "module 40 controller", &Add<CModule40Controller>}),
+    CMainController::AddStartupStep({kModule24ControllerStep, "module 24 controller", &Add<CModule24Controller>}),
+    CMainController::AddStartupStep({kModule27ControllerStep, "module 27 controller", &Add<CModule27Controller>}),
+    CMainController::AddStartupStep({kModule49ControllerStep, "module 49 controller", &Add<CModule49Controller>}),
+    CMainController::AddStartupStep({kModule42ControllerStep, "module 42 controller", &AddModule42}),
+    CMainController::AddStartupStep({kModule12ControllerStep, "module 12 controller", &AddModule12}),
+    CMainController::AddResetStep({kResetModule49, "module 49 store", &ResetModule49}),
+    CMainController::AddResetStep({kResetModule42, "module 42 lists", &ResetModule42}),
+    CMainController::AddResetStep({kResetModule12, "module 12 request", &ResetModule12}),
+    CMainController::AddResetStep({kResetModule24, "module 24 lists", &ResetModule24}),
+    CMainController::AddResetStep({kResetModule40, "module 40 entries", &ResetModule40}),
 };
 
 }  // namespace

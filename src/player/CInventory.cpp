@@ -15,6 +15,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "feedback/CTipManager.h"
+#include "features/module49/CModule49Controller.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
@@ -296,7 +297,27 @@ void CInventory::SelectTab(std::int32_t tab) {
 void CInventory::FilterIntoTabList(std::int32_t kind, bool all) {
     const CItemTable& items = RequireItemTable();
     if (kind == 6) {
-        // joins: CModule49Controller (store entries 1 to 200 up to the first without an item)
+        // The module 49 store, up to its first empty entry.
+        const CModule49Controller* store = CModule49Controller::Find();
+        if (!store) return;
+        for (std::int32_t n = 1; n <= CModule49Controller::kMaxEntries; ++n) {
+            const TModule49Entry& entry = store->GetEntry(n);
+            if (entry.Id == 0) break;
+            const auto itemId = static_cast<std::uint16_t>(entry.Id);
+            const CItemRow* row = items.GetRow(itemId);
+            if (!row) continue;
+            TItemSlot record;
+            record.Name = row->Data().name;
+            record.ItemId = itemId;
+            record.Stat1 = entry.Value1;
+            record.Stat2 = entry.Value2;
+            record.Stat3 = entry.Value3;
+            record.Stat4 = entry.Value4;
+            record.Grade = row->Data().itemClass;
+            record.Level = CGameFormula::ClassLevelCode(row->Data().itemClass, row->Data().itemClass);
+            record.UniqueId = static_cast<std::uint16_t>(n);
+            tabList_.push_back(std::move(record));
+        }
         return;
     }
     for (std::int32_t n = 1; n <= kMaxSlots; ++n) {

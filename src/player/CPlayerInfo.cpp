@@ -8,6 +8,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "features/module18/CModule18State.h"
+#include "features/module27/CModule27Controller.h"
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
@@ -358,7 +359,7 @@ void CPlayerInfo::SetStatusByteA(std::int32_t position, std::int32_t value) {
     try {
         WriteStatus(statusA_, position, value);
         if (!HubExists()) return;
-        // joins: CModule27Controller (RecomputeEntries)
+        if (CModule27Controller* module27 = CModule27Controller::Find()) module27->RefreshPendingEntry();
         // joins: CModule27Window (RefreshEntries when shown)
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);

@@ -156,6 +156,10 @@ public:
     void SetModule24FlagA(std::int32_t value) { module24FlagA_ = static_cast<std::uint8_t>(value); }
     std::uint8_t GetModule24FlagB() const noexcept { return module24FlagB_; }
     void SetModule24FlagB(std::int32_t value) { module24FlagB_ = static_cast<std::uint8_t>(value); }
+    // The module 24 controller's names of the two: set, an empty contact
+    // list shows its window's hint; above 2, contacts cannot be removed.
+    std::uint8_t GetContactHintFlag() const noexcept { return module24FlagA_; }
+    std::uint8_t GetContactLockValue() const noexcept { return module24FlagB_; }
     std::uint8_t GetModule37Tier() const noexcept { return module37Tier_; }
     void SetModule37Tier(std::int32_t value) { module37Tier_ = static_cast<std::uint8_t>(value); }
 

@@ -371,7 +371,7 @@ void CProgressController::PostNodeNotice(std::uint16_t itemId, std::int32_t node
     if (!item) return;
     // A kind 0 notice named after the item, flag 1.
     if (CModule40Controller* module40 = CModule40Controller::Find())
-        module40->AddNotice(Notice(itemId, item->Data().name, message));
+        module40->AddEntry(Notice(itemId, item->Data().name, message));
 }
 
 void CProgressController::PostTimedNotice(std::uint16_t itemId) {
@@ -380,7 +380,7 @@ void CProgressController::PostTimedNotice(std::uint16_t itemId) {
     const CItemRow* item = items ? items->GetRow(itemId) : nullptr;
     if (!module40 || !item) return;
     module40->SetStage(1);
-    module40->AddNotice(Notice(itemId, std::string(),
+    module40->AddEntry(Notice(itemId, std::string(),
                                fmt::format("{}{}{}", kTimedNoticeBefore, item->Data().name, kTimedNoticeAfter)));
 }
 

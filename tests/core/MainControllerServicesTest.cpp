@@ -63,7 +63,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
                                                "local player's bag", "group lists", "daily flag", "event runner",
-                                               "music stopped", "connection closed", "idle monitor"}));
+                                               "module 49 store", "module 42 lists", "module 12 request",
+                                               "module 24 lists", "module 40 entries", "music stopped", "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;
     CNetConnection* connection = AppGlobals::GetConnection();

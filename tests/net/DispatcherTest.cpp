@@ -119,7 +119,7 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         const char* line;  // the "no handler" line's subject
         bool named;
     } cases[] = {
-        {Head(77, 1), "Module77 command 1", false},         {Head(16, 1), "Inventory command 1", false}, {Head(12, 1), "Module12 command 1", true},
+        {Head(77, 1), "Module77 command 1", false},         {Head(16, 1), "Inventory command 1", false}, {Head(42, 6), "Module42 command 6", true},
         {Head(1, 13), "System command 13", true},           {Head(1, 4), "System command 4", false},
         {Head(3, 84), "Character command 84", false},
         {Head(2, 49), "Login command 49", false},           {Head(2, 1), "Login command 1", false},

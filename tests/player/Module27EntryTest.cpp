@@ -70,13 +70,13 @@ TEST_F(Module27EntryTest, IndexRulesCompareWithTheCapturedListAndFailOutsideIt) 
     EXPECT_THROW(C::MatchEntryAtIndex(nullptr, 0)(Entry(9)), engine::NullReferenceError);
 
     auto* controller = engine::GameObject::Create("Module27")->AddComponent<CModule27Controller>();
-    std::vector<std::uint16_t>& seen = controller->GetSeenIds();
-    EXPECT_EQ(&controller->GetSeenIds(), &seen);
-    EXPECT_THROW(C::MatchSeenIdAtIndex(controller, 0)(Entry(3)), engine::IndexOutOfRangeError);
+    std::vector<std::uint16_t>& seen = controller->GetDoneIds();
+    EXPECT_EQ(&controller->GetDoneIds(), &seen);
+    EXPECT_THROW(C::MatchDoneIdAtIndex(controller, 0)(Entry(3)), engine::IndexOutOfRangeError);
     seen = {3, 8};
-    EXPECT_TRUE(C::MatchSeenIdAtIndex(controller, 1)(Entry(8)));
-    EXPECT_FALSE(C::MatchSeenIdAtIndex(controller, 0)(Entry(8)));
-    EXPECT_THROW(C::MatchSeenIdAtIndex(nullptr, 0)(Entry(3)), engine::NullReferenceError);
+    EXPECT_TRUE(C::MatchDoneIdAtIndex(controller, 1)(Entry(8)));
+    EXPECT_FALSE(C::MatchDoneIdAtIndex(controller, 0)(Entry(8)));
+    EXPECT_THROW(C::MatchDoneIdAtIndex(nullptr, 0)(Entry(3)), engine::NullReferenceError);
 }
 
 TEST_F(Module27EntryTest, SlotRuleNeedsAWidgetWithTheItem) {

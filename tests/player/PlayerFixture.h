@@ -55,6 +55,20 @@ protected:
         registry->BundleTextStore()->Remove("items_bundle");
     }
 
+    // Loads the design table at the registry position from its text,
+    // through a real bundle.
+    template <class T>
+    void LoadTable(int position, const std::string& text) {
+        CTableRegistry* registry = mc->GetTableRegistry();
+        T* table = registry->GetLoader<T>(position);
+        ASSERT_NE(table, nullptr);
+        const std::string bundle = "tables_" + std::to_string(position);
+        testing_support::DeliverTableBundle(registry, dataDir.path(), bundle,
+                                            {{std::string(table->GetTableName()), text}});
+        ASSERT_TRUE(table->Load()) << table->GetTableName() << testing::PrintToString(Lines());
+        registry->BundleTextStore()->Remove(bundle);
+    }
+
     // One 34-byte slot record of module 16 command 1.
     struct TWireSlot {
         std::uint16_t uniqueId = 0;

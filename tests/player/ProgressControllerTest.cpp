@@ -64,17 +64,6 @@ class ProgressControllerTest : public PlayerFixture {
         PlayerFixture::TearDown();
     }
 
-    template <class T>
-    void LoadTable(int position, const std::string& text) {
-        CTableRegistry* registry = mc->GetTableRegistry();
-        T* table = registry->GetLoader<T>(position);
-        ASSERT_NE(table, nullptr);
-        const std::string bundle = "progress_tables_" + std::to_string(position);
-        testing_support::DeliverTableBundle(registry, dataDir.path(), bundle,
-                                            {{std::string(table->GetTableName()), text}});
-        ASSERT_TRUE(table->Load()) << table->GetTableName() << testing::PrintToString(Lines());
-        registry->BundleTextStore()->Remove(bundle);
-    }
 
     static std::string StateKey() { return std::string(kAccount) + "_progress_state_101"; }
     static std::string PathKey() { return std::string(kAccount) + "_progress_path_101"; }
@@ -288,7 +277,7 @@ TEST_F(ProgressControllerTest, Module40KeepsTheNewestHundredNotices) {
     for (std::uint16_t id = 1; id <= CModule40Controller::kMaxEntries + 1; ++id) {
         CModule40Entry entry;
         entry.SetEntryId(id);
-        module40->AddNotice(entry);
+        module40->AddEntry(entry);
     }
     for (const auto* list : {&module40->GetEntries(), &module40->GetQueuedEntries()}) {
         ASSERT_EQ(list->size(), CModule40Controller::kMaxEntries);

@@ -230,8 +230,10 @@ TEST_F(MainWindowTest, TheNewsBadgeCountsItsSourcesAndTheGroupBadgeShowsOne) {
     window->Refresh();
     EXPECT_FALSE(Active("NewsBadge")) << "no source: hidden";
 
-    auto* module24 = mc->gameObject()->AddComponent<CModule24Controller>();
-    module24->SetState(3, 1);
+    CModule24Controller* module24 = mc->GetModule24Controller();
+    if (!module24) module24 = mc->gameObject()->AddComponent<CModule24Controller>();
+    // An unseen request while the contacts have room.
+    module24->SetUnseenCount(1);
     Local().SetStat5(2);
     module14->SetIds({1, 2});
     module14->SetSeen({1});

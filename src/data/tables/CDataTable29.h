@@ -91,6 +91,8 @@ public:
     const std::vector<CDataTable29Row>& GetRows() const noexcept { return rows_; }
     const std::vector<std::uint16_t>& GetListedIds() const noexcept { return listedIds_; }
     bool ContainsSecondId(std::uint16_t id) const;
+    // The distinct non-zero second ids collected at load hold the value.
+    bool HasColumnValue(std::uint16_t value) const { return value != 0 && ContainsSecondId(value); }
     // Never none: an empty row for an id below 1 or without a row (the latter
     // requests a reload). An id of 65,536 or more throws IndexOutOfRangeError.
     const CDataTable29Row& GetRowOrDefault(std::int32_t id);

@@ -50,8 +50,12 @@ void CDataTable30::FillRows(std::vector<TDataTable30Record>& records, int count)
         ParseNumbers(r.numbers, row.numbers);
         IndexEntry(r.id) = static_cast<std::uint16_t>(i + 1);
     }
-    // The module 27 controller rebuilds its lists from this table and
-    // shows them here (RebuildAndShow) once it exists.
+    FilledRows().RunAll(*this);
+}
+
+CCallRows<void(const CDataTable30&)>& CDataTable30::FilledRows() {
+    static CCallRows<void(const CDataTable30&)> rows;
+    return rows;
 }
 
 void CDataTable30::ParseNumbers(std::string_view text, std::vector<std::int32_t>& numbers) {

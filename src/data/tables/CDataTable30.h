@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "data/TIndexedTable.h"
 
 // The record as the text holds it: `numbers` is a comma-separated text.
@@ -72,6 +73,9 @@ public:
     CDataTable30();
 
     const std::vector<CDataTable30Row>& GetRows() const noexcept { return rows_; }
+    // Run after every successful fill, in number order; the feature half
+    // adds its refreshes (the module 27 controller rebuilds and shows its list).
+    static CCallRows<void(const CDataTable30& table)>& FilledRows();
 
     // Nothing below 1; an id of 65,536 or more raises IndexOutOfRangeError.
     const CDataTable30Row* GetRow(std::int32_t id) const;

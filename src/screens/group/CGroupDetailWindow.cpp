@@ -13,6 +13,7 @@
 #include "data/tables/CDataTable33.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
+#include "features/module24/CModule24Controller.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "net/CNetConnection.h"
@@ -332,9 +333,10 @@ void CGroupDetailWindow::SelectMember(std::int32_t index) {
         for (std::size_t r = 0; r < memberRows_.size(); ++r)
             memberRows_[r].ShowSelected(static_cast<std::int32_t>(r) == index);
         const TGroupMember* member = index >= 0 ? MemberAt(index) : nullptr;
-        // The module 24 controller's contacts are not known until it is built.
-        // joins: CModule24Controller (FindEntry)
-        const bool canAdd = member && member->Id != 0 && member->Id != LocalPlayerId();
+        // A member already among the player's contacts cannot be added.
+        const CModule24Controller* contacts = CModule24Controller::Find();
+        const bool canAdd = member && member->Id != 0 && member->Id != LocalPlayerId() &&
+                            !(contacts && contacts->FindEntry(member->Id));
         if (CImageButton* add = GetAddMemberButton()) add->gameObject()->SetActive(canAdd);
     });
 }
@@ -403,9 +405,9 @@ void CGroupDetailWindow::AddMember() {
     Guard([this] {
         const TGroupMember* member = selectedIndex_ >= 0 ? MemberAt(selectedIndex_) : nullptr;
         if (!member) return;
-        // joins: CModule24Controller (SendCmd4 with the member's id)
-        CScreenLogger::Log(fmt::format(
-            "Group detail window: adding contact {} waits for the contact list", member->Id));
+        CModule24Controller* contacts = CModule24Controller::Find();
+        if (!contacts) throw engine::NullReferenceError("group detail window: no module 24 controller");
+        contacts->SendCmd4(member->Id);
     });
 }
 

@@ -1,8 +1,10 @@
 // Route calls the group detail window receives: the answer of module 24
-// command 9 while the window has a root; other windows take it otherwise.
+// command 9 while the window has a root; otherwise the module 24 controller
+// hands it to the first other window that has one.
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "features/module24/CModule24Controller.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "screens/group/CGroupDetailWindow.h"
@@ -16,8 +18,10 @@ ERouteResult MemberInfo(TRouteInput& input) {
         window->OnMemberInfo(input.reader.GetMessage());
         return ERouteResult::Handled;
     }
-    // joins: CModule24Controller (the other windows of the answer)
-    return ERouteResult::NotInBuild;
+    CModule24Controller* module24 = CModule24Controller::Find();
+    if (!module24) return ERouteResult::NoReceiver;
+    module24->OnMessage(input.reader.GetMessage());
+    return ERouteResult::Handled;
 }
 
 constexpr TRouteBinding kBindings[] = {

@@ -85,6 +85,14 @@ public:
     // Whether an item of its slots has an item row of the same kind as that
     // item's row; false without that row. Failures are logged (false).
     bool HoldsSameKindAs(std::int32_t itemId) const;
+    // A module 24 contact left the list. joins: CSlotListWindow (drops that player's row)
+    void RemoveEntry(std::int32_t playerId) noexcept { removedPlayerId_ = playerId; }
+    std::int32_t GetRemovedPlayerId() const noexcept { return removedPlayerId_; }
+    // joins: CSlotListWindow (rebuilds its rows while shown)
+    void RefreshIfShown() noexcept {
+        if (IsShown()) ++refreshes_;
+    }
+    std::int32_t GetRefreshes() const noexcept { return refreshes_; }
 
 protected:
     void Awake() override;
@@ -97,6 +105,8 @@ private:
     std::int32_t slotSmallest_ = 0;
     std::int32_t markValue_ = 0;
     std::int32_t openedList_ = 0;
+    std::int32_t removedPlayerId_ = 0;
+    std::int32_t refreshes_ = 0;
     std::int32_t selectedIndex_ = 0;
     TItemSlot markRecord_;
     std::uint16_t currentTarget_ = 0;

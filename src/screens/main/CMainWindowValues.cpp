@@ -171,8 +171,8 @@ std::string CMainWindow::DescribeValues() const {
 bool CMainWindow::HasControllerNews() {
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc) return false;
-    if (CModule24Controller* c = mc->GetModule24Controller(); c && c->HasRoom()) return true;
-    if (CModule40Controller* c = mc->GetModule40Controller(); c && c->HasUnread()) return true;
+    if (CModule24Controller* c = mc->GetModule24Controller(); c && c->HasUnseen()) return true;
+    if (CModule40Controller* c = mc->GetModule40Controller(); c && c->HasOpenEntries()) return true;
     return false;
 }
 
