@@ -19,6 +19,7 @@
 #include "feedback/CTipManager.h"
 #include "login/CSavedLogin.h"
 #include "login/CSceneFlow.h"
+#include "login/CServerListPanel.h"
 #include "login/CSplashFade.h"
 #include "login/CStartDialog.h"
 #include "platform/CFacebookBridge.h"
@@ -537,10 +538,9 @@ void CPanelController::OnBackClicked() {
 void CPanelController::OnServerButtonClicked() { OpenServerList(); }
 
 void CPanelController::OpenServerList() {
-    // joins: CServerListWindow
     CScreenLogger::Log(fmt::format("front end: {} servers; the server list opens", ServerCount()));
-    // The server list window is not built yet; the login form stays up so the
-    // current entry can still be used.
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CServerListPanel* list = mc->GetServerListPanel()) list->Open();
 }
 
 void CPanelController::OnPlatformText(std::string text) {

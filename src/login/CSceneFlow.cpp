@@ -22,6 +22,7 @@
 #include "feedback/CWaitIndicator.h"
 #include "login/CPanelController.h"
 #include "login/CSavedLogin.h"
+#include "login/CServerListPanel.h"
 #include "net/CNetConnection.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
@@ -469,8 +470,10 @@ void CSceneFlow::SelectServerOrOpenList() {
         StartLogin(true);
         return;
     }
-    // joins: CServerListWindow (the player's choice selects a server and logs in)
     CScreenLogger::Log(fmt::format("scene flow: {} servers to choose from; the server list opens", count));
+    // The player's choice selects the server and returns to the login form.
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CServerListPanel* list = mc->GetServerListPanel()) list->Open();
 }
 
 // --- panel ---

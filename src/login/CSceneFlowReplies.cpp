@@ -15,6 +15,7 @@
 #include "login/CPanelController.h"
 #include "login/CSavedLogin.h"
 #include "login/CSceneFlow.h"
+#include "login/CServerListPanel.h"
 #include "login/CSplashFade.h"
 #include "net/CNetConnection.h"
 #include "net/CNetProtocol.h"
@@ -199,7 +200,8 @@ void CSceneFlow::DestroyFrontEnd() {
     if (engine::GameObject* left = engine::GameObject::Find(kPanelPrefab)) AppGlobals::DestroyUIObject(left, true);
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CSoundManager* sound = mc->GetSoundManager()) sound->SetMusicMute(!sound->IsMusicOn());
-    // joins: CServerListWindow (closed here)
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CServerListPanel* list = mc->GetServerListPanel()) list->Close();
 }
 
 void CSceneFlow::OnLoginRefused(CPacketReader& reader) {

@@ -1,10 +1,12 @@
 #include "toolkit/UICheckbox.h"
 
+#include "engine/objects/Fields.h"
 #include "toolkit/UIWidget.h"
 
 using namespace engine;
 
 ENGINE_REGISTER(UICheckbox, ENGINE_METHOD(OnClick));
+ENGINE_FIELDS(UICheckbox, ENGINE_FIELD(startsChecked), ENGINE_FIELD(optionCanBeNone));
 
 UICheckbox* UICheckbox::current = nullptr;
 

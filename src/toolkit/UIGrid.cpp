@@ -1,5 +1,7 @@
 #include "toolkit/UIGrid.h"
 
+#include "engine/objects/Fields.h"
+
 #include <algorithm>
 
 #include "toolkit/UIDraggablePanel.h"
@@ -8,6 +10,8 @@
 using namespace engine;
 
 ENGINE_REGISTER(UIGrid, ENGINE_METHOD(Reposition), ENGINE_METHOD(RepositionImmediately));
+ENGINE_FIELDS(UIGrid, ENGINE_FIELD(arrangement), ENGINE_FIELD(maxPerLine), ENGINE_FIELD(cellWidth),
+              ENGINE_FIELD(cellHeight));
 
 UIGrid::UIGrid(const UIGrid& other)
     : MonoBehaviour(other),

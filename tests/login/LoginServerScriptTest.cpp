@@ -46,3 +46,25 @@ TEST(LoginServerScriptTest, AnswersByAccount) {
     EXPECT_EQ(script.Answer(cut), std::vector<std::string>{LoginServerScript::LoginReplyMessage(false)});
     EXPECT_EQ(script.Answer(std::string("\x02\x22", 2)).front(), LoginServerScript::LevelEnteredMessage());
 }
+
+TEST(LoginServerScriptTest, TheShippedSocialIdLogsInBy2Slash48) {
+    LoginServerScript script(LoginServerScript::LoadAccounts(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) /
+                                                             "devserver" / "accounts.txt"));
+    const auto social = [](std::string id) {
+        std::string m = "\x02\x30";
+        m += static_cast<char>(id.size());
+        m += '\0';
+        m += id;
+        m += "\x06native\x03";
+        return m;
+    };
+    const auto accepted = script.Answer(social("fb-10001"));
+    ASSERT_FALSE(accepted.empty());
+    EXPECT_EQ(accepted.front(), LoginServerScript::LoginReplyMessage(true));
+    EXPECT_EQ(accepted.back(), LoginServerScript::EnterLevelMessage());
+    EXPECT_EQ(script.Answer(social("fb-other")), std::vector<std::string>{LoginServerScript::LoginReplyMessage(false)});
+    EXPECT_EQ(script.Answer(std::string("\x02\x30\x09\x00" "ab", 6)),
+              std::vector<std::string>{LoginServerScript::LoginReplyMessage(false)});
+    EXPECT_EQ(script.Answer(social("tester")), std::vector<std::string>{LoginServerScript::LoginReplyMessage(false)})
+        << "a plain account does not log in by a social id";
+}

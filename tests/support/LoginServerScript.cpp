@@ -102,6 +102,22 @@ std::optional<TLoginRequest> LoginServerScript::ParseLoginRequest(std::string_vi
 
 LoginServerScript::LoginServerScript(std::vector<TServerAccount> accounts) : accounts_(std::move(accounts)) {}
 
+std::optional<std::string> LoginServerScript::ParseSocialLogin(std::string_view payload) {
+    if (payload.size() < 4 || static_cast<std::uint8_t>(payload[0]) != kModule ||
+        static_cast<std::uint8_t>(payload[1]) != 48)
+        return std::nullopt;
+    const std::size_t n = static_cast<std::uint8_t>(payload[2]) | (static_cast<std::uint8_t>(payload[3]) << 8);
+    if (payload.size() - 4 < n) return std::nullopt;
+    return std::string(payload.substr(4, n));
+}
+
+std::vector<std::string> LoginServerScript::Accepted() const {
+    std::vector<std::string> replies{LoginReplyMessage(true)};
+    replies.insert(replies.end(), afterLogin_.begin(), afterLogin_.end());
+    replies.push_back(EnterLevelMessage());
+    return replies;
+}
+
 void LoginServerScript::Log(const std::string& line) const {
     if (log_) log_(line);
 }
@@ -128,10 +144,21 @@ std::vector<std::string> LoginServerScript::Answer(std::string_view payload) con
                 return {RefusalMessage(found->refusal)};
             }
             Log("login of '" + request->account + "' accepted");
-            std::vector<std::string> replies{LoginReplyMessage(true)};
-            replies.insert(replies.end(), afterLogin_.begin(), afterLogin_.end());
-            replies.push_back(EnterLevelMessage());
-            return replies;
+            return Accepted();
+        }
+        case 48: {
+            // A social login: a 16-bit length, the social id, the client tag.
+            const std::optional<std::string> id = ParseSocialLogin(payload);
+            const TServerAccount* found = nullptr;
+            if (id)
+                for (const TServerAccount& a : accounts_)
+                    if (a.account == std::string(kSocialPrefix) + *id && a.refusal == 0) found = &a;
+            if (!found) {
+                Log("social login refused: unknown social id");
+                return {LoginReplyMessage(false)};
+            }
+            Log("social login of '" + *id + "' accepted");
+            return Accepted();
         }
         case 34: {
             Log("level ready; the game is entered");

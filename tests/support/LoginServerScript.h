@@ -4,7 +4,8 @@
 // (success, a wrong credential, or a refusal reason), the next level, and
 // the reply to the level-ready message. The accounts come from a small
 // readable file ("account,credential,outcome" lines; outcome "ok" or
-// "refused N").
+// "refused N"). An account named "social:ID" logs in by the social login
+// request 2/48 carrying ID.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +45,9 @@ public:
     // The fields of a 2/1 payload; none when it is not one, or when any
     // length runs past the end or bytes are left over.
     static std::optional<TLoginRequest> ParseLoginRequest(std::string_view payload);
+    static constexpr std::string_view kSocialPrefix = "social:";
+    // The social id of a 2/48 payload; none when it is not one or its length runs past the end.
+    static std::optional<std::string> ParseSocialLogin(std::string_view payload);
 
     explicit LoginServerScript(std::vector<TServerAccount> accounts);
     // Sent after a successful login, before 2/22 (the player's data).
@@ -57,6 +61,8 @@ public:
 
 private:
     void Log(const std::string& line) const;
+    // The login reply, the player's data and the next level.
+    std::vector<std::string> Accepted() const;
 
     std::vector<TServerAccount> accounts_;
     std::vector<std::string> afterLogin_;

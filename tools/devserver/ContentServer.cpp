@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -27,6 +28,8 @@ struct ContentServer::Impl {
     int port = 0;
     std::mutex logLock;
     std::function<void(const std::string&)> log;
+    std::mutex overridesLock;
+    std::map<std::string, std::string> overrides;
 
     void Log(const std::string& line) {
         std::lock_guard<std::mutex> guard(logLock);
@@ -38,6 +41,14 @@ ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) :
     impl_->folder = std::filesystem::weakly_canonical(folder);
     Impl* impl = impl_.get();
     impl->http.Get(R"(/(.*))", [impl](const httplib::Request& request, httplib::Response& response) {
+        {
+            std::lock_guard<std::mutex> guard(impl->overridesLock);
+            if (auto it = impl->overrides.find(request.path); it != impl->overrides.end()) {
+                impl->Log("content: " + request.path + " (" + std::to_string(it->second.size()) + " bytes, given)");
+                response.set_content(it->second, "application/octet-stream");
+                return;
+            }
+        }
         const std::filesystem::path file = std::filesystem::weakly_canonical(impl->folder / request.path.substr(1));
         const auto rel = file.lexically_relative(impl->folder);
         if (rel.empty() || rel.native().starts_with("..") || !std::filesystem::is_regular_file(file)) {
@@ -67,6 +78,11 @@ ContentServer::~ContentServer() {
 std::uint16_t ContentServer::Port() const { return static_cast<std::uint16_t>(impl_->port); }
 
 std::string ContentServer::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/"; }
+
+void ContentServer::SetOverride(std::string path, std::string body) {
+    std::lock_guard<std::mutex> guard(impl_->overridesLock);
+    impl_->overrides[std::move(path)] = std::move(body);
+}
 
 void ContentServer::SetLog(std::function<void(const std::string&)> log) {
     std::lock_guard<std::mutex> guard(impl_->logLock);

@@ -21,6 +21,9 @@ public:
     std::uint16_t Port() const;
     std::string BaseAddress() const;
     void SetLog(std::function<void(const std::string&)> log);
+    // Serves `body` for that request path (e.g. "/linux/text_lines") in place
+    // of the folder's file. Set before the first request.
+    void SetOverride(std::string path, std::string body);
 
 private:
     struct Impl;

@@ -85,6 +85,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--accounts", accountsFile, "The accounts the login accepts (default: content/devserver/accounts.txt)");
     std::string battle;
+    std::string textLinesFile;
+    app.add_option("--text-lines", textLinesFile,
+                   "Serve this server list (content/devserver/*.txt) in place of content/server/text_lines");
     app.add_option("--replies", repliesFolder, "The folder of reply files (default: content/devserver/replies)");
     app.add_option("--battle", battle, "A battle fixture of content/devserver/battles/ sent after the level-ready answer");
     app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
@@ -173,6 +176,12 @@ int main(int argc, char** argv) {
         server.SetAnswerHeartbeat(true);
         std::printf("devserver: listening on 127.0.0.1:%u\n", server.Port());
         devserver::ContentServer bundles(content, static_cast<std::uint16_t>(httpPort));
+        if (!textLinesFile.empty()) {
+            std::ifstream in(textLinesFile, std::ios::binary);
+            if (!in) throw std::runtime_error("cannot read the server list " + textLinesFile);
+            bundles.SetOverride("/linux/text_lines",
+                                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        }
         bundles.SetLog([](const std::string& line) {
             std::printf("devserver: %s\n", line.c_str());
             std::fflush(stdout);
