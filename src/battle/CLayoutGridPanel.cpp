@@ -133,12 +133,12 @@ bool CLayoutGridPanel::IsCellVisible(const CLayoutCell& cell) const {
     const CPlayerInfo* player = AppGlobals::GetSession();
     const CUnlockTree& tree = player->GetUnlockTree();
     const std::int32_t id = cell.GetUnlockId();
-    if (!tree.CollectChain(id, false)) return false;
-    if (!tree.CheckEntryLevel(player->GetLevel(), id, false)) return false;
+    if (!tree.IsChainUnlocked(id, false)) return false;
+    if (!CUnlockTree::CheckLevel(player->GetLevel(), id, false)) return false;
     if (tree.GetEntryState(id) == kHiddenEntryState) return false;
-    if (!tree.IsAvailable(id)) return false;
+    if (!CUnlockTree::MatchesModule18Step(id)) return false;
     for (const std::uint8_t stage : cell.GetStages())
-        if (!tree.HasStage(id, stage, false)) return false;
+        if (!tree.HasValue(id, stage, false)) return false;
     return true;
 }
 

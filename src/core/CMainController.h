@@ -33,6 +33,8 @@ class CSceneFlow;
 class CSoundManager;
 class CModule3Cmd69List;
 class CModule39IdList;
+class CServerMessageHost;
+class CModule27IdList;
 class CScreenLogger;
 class CStartupDataSequence;
 class CMessageBox;
@@ -109,6 +111,8 @@ public:
         Module27Controller,
         Module49Controller,
         Module12Controller,
+        ServerMessageHost,
+        Module27IdList,
         Count
     };
 
@@ -142,6 +146,7 @@ public:
     static constexpr int kResetGroupLists = 22;
     static constexpr int kResetDailyFlag = 23;
     static constexpr int kResetEventRunner = 24;
+    static constexpr int kResetGoalButton = 25;
     static constexpr int kResetMusic = 80;
     static constexpr int kResetDisconnect = 90;
     static constexpr int kResetIdleMonitor = 99;
@@ -267,6 +272,11 @@ public:
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     CFacebookBridge* GetFacebookBridge() const { return parts_.Get<CFacebookBridge>(EPart::FacebookBridge); }
     CServerListPanel* GetServerListPanel() const { return parts_.Get<CServerListPanel>(EPart::ServerListPanel); }
+    // The server message popup's host (module 2 command 55) and the module 27 id list.
+    CServerMessageHost* GetServerMessageHost() const {
+        return parts_.Get<CServerMessageHost>(EPart::ServerMessageHost);
+    }
+    CModule27IdList* GetModule27IdList() const { return parts_.Get<CModule27IdList>(EPart::Module27IdList); }
     CDisconnectHandler* GetDisconnectHandler() const {
         return parts_.Get<CDisconnectHandler>(EPart::DisconnectHandler);
     }

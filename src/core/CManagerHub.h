@@ -85,6 +85,13 @@ class CModule40Window;
 class CModule42ListWindow;
 class CModule42Window;
 class CProgressPageWindow;
+class CFeatureEntryButton;
+class CModule18Window;
+class CModule18Popup;
+class CModule20Window;
+class CTable01TipWindow;
+class CTable33PreviewWindow;
+class CModule15TimerList;
 
 class CManagerHub : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CManagerHub, engine::MonoBehaviour)
@@ -179,6 +186,12 @@ public:
         Module42Window,
         Module21Window,
         Module19Popup,
+        FeatureEntryButton,
+        Module18Window,
+        Module18Popup,
+        Module20Window,
+        Table01TipWindow,
+        Table33PreviewWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -356,6 +369,20 @@ public:
         return GetSlot<CBundleEffectSpawner>(ESlot::BundleEffectSpawner);
     }
     CTextPopup* GetTextPopup() const { return GetSlot<CTextPopup>(ESlot::TextPopup); }
+    // The unlock goal button, the module 18 window and its popup, the module
+    // 20 notice window, the table 01 tip and the table 33 preview; none until made.
+    CFeatureEntryButton* GetFeatureEntryButton() const {
+        return GetSlot<CFeatureEntryButton>(ESlot::FeatureEntryButton);
+    }
+    CModule18Window* GetModule18Window() const { return GetSlot<CModule18Window>(ESlot::Module18Window); }
+    CModule18Popup* GetModule18Popup() const { return GetSlot<CModule18Popup>(ESlot::Module18Popup); }
+    CModule20Window* GetModule20Window() const { return GetSlot<CModule20Window>(ESlot::Module20Window); }
+    CTable01TipWindow* GetTable01TipWindow() const { return GetSlot<CTable01TipWindow>(ESlot::Table01TipWindow); }
+    CTable33PreviewWindow* GetTable33PreviewWindow() const {
+        return GetSlot<CTable33PreviewWindow>(ESlot::Table33PreviewWindow);
+    }
+    // The module 15 timers on the hub's own object, added on first use.
+    CModule15TimerList* GetTimerList();
     // Recomputes the hub-driven parts of the main window (badges, notice
     // marker); errors are logged.
     void RefreshMainWindow();

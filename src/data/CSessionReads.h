@@ -17,6 +17,8 @@ public:
         std::uint16_t (*progressPoint)(const CPlayerInfo& player) = nullptr;
         std::int32_t (*modeValue)(const CPlayerInfo& player) = nullptr;
         std::uint8_t (*level)(const CPlayerInfo& player) = nullptr;
+        // The unlock tree's state of an entry: 0 absent, 1 held, 2 unlocked.
+        std::int32_t (*unlockState)(const CPlayerInfo& player, std::int32_t id) = nullptr;
     };
 
     // Returns true so that a namespace-scope constant can set them.

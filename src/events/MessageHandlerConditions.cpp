@@ -98,7 +98,7 @@ std::int32_t CMessageHandlerTable::ConditionUnlock(TEventContent& event) {
     const std::int32_t stat1 = LocalStat1();
     if (!CUnlockTree::IsRowOpen(id) || (tree && tree->GetEntryState(id) == 2))
         return CUnlockTree::CheckLevel(level, id, true) ? AskServer(event) : 2;
-    if (!tree || !tree->HasPrerequisites(id)) return 2;
+    if (!tree || !tree->ArePrerequisitesUnlocked(id)) return 2;
     if (tree->IsMarked(id)) {
         if (!CUnlockTree::CheckLevel(level, id, true)) return 2;
         if (stat1 <= row->Data().thresholdA) return 2;

@@ -1,94 +1,130 @@
 #pragma once
-// A player's unlock tree: the entries the player holds and their stages.
-// Each player record owns one, created empty with the record. Until the tree
-// itself lands it reads the full-state list (module 7 command 2), keeps the
-// serial numbers it names, and tells the start-up gate that the list is there.
-// Its checks on the rows of the unlock-tree table are complete.
+// The local player's unlock tree: which rows of the unlock table (design
+// table 07) the player has unlocked, a small value per row and the marked
+// rows. Rows form a tree through their prerequisites; the server sends the
+// state with module 7. Each player record owns one, created empty with it.
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string_view>
+#include <vector>
 
-// joins: CUnlockTree
-// Until the tree's list messages land it holds no entries, so every entry
-// reads as absent: no chain gathers, no level or requirement is met and no
-// stage passes. The queries are virtual so that the tree's owner may be
-// given a tree of known entries.
+#include "engine/objects/Object.h"
+
+namespace engine {
+class GameObject;
+}
+class UILabel;
+
+struct TUnlockEntry {
+    std::uint32_t id = 0;
+    std::uint8_t value = 0;
+    bool unlocked = false;
+};
+
+// A cell of a window that shows one row of the tree: its label, two marks
+// and two numbers.
+struct TUnlockCellView {
+    engine::Ref<UILabel> label;
+    engine::Ref<engine::GameObject> second;
+    engine::Ref<engine::GameObject> third;
+    std::int32_t valueA = 0;
+    std::int32_t valueB = 0;
+
+    // Shows the label with the text; with `show` false only hides it.
+    void SetLabel(std::string_view text, bool show);
+    // A request to show with a false condition is ignored.
+    void ShowSecond(bool show, bool condition = true);
+    void ShowThird(bool show);
+    // Empty hidden label, both marks hidden, both numbers 0.
+    void Clear();
+};
+
 class CUnlockTree {
 public:
     static constexpr std::uint8_t kModule = 7;
+    static constexpr std::uint8_t kCommandSet = 1;
     static constexpr std::uint8_t kCommandFullState = 2;
+    static constexpr std::uint8_t kCommandCurrent = 3;
+    static constexpr std::uint8_t kCommandMark = 4;
     static constexpr std::int32_t kLevelTextId = 500100;
+    // The prerequisite chain expands at most this many rows, so a cycle in
+    // the table cannot loop for ever.
+    static constexpr int kMaxChainExpansions = 500;
+    static constexpr std::int32_t kMaxAvailable = 99;
+    static constexpr std::string_view kChainErrorPrefix = "unlock tree: chain collection failed at id ";
+
+    using TEntries = std::map<std::uint32_t, TUnlockEntry>;
+    using TMarks = std::map<std::uint32_t, bool>;
 
     CUnlockTree() = default;
+    // The queries are virtual so that the tree's owner may be given a tree
+    // of known entries.
     virtual ~CUnlockTree() = default;
 
-    // The entry and its prerequisites can be gathered and are open (with
-    // `includeStart` false the entry itself is not tested).
-    virtual bool CollectChain(std::int32_t entryId, bool includeStart) const;
-    // The level reaches the entry's required level (CheckLevel on the tree's
-    // table).
-    virtual bool CheckEntryLevel(std::int32_t level, std::int32_t entryId, bool showText) const;
-    // The entry's requirement is met by the local player's current values.
-    virtual bool IsAvailable(std::int32_t entryId) const;
-    // The held entry is not closed and stands at that stage.
-    virtual bool HasStage(std::int32_t entryId, std::uint8_t stage, bool flag) const;
+    const TEntries& GetEntries() const noexcept { return entries_; }
+    const std::vector<TUnlockEntry>& GetOrderedEntries() const noexcept { return orderedEntries_; }
+    const TMarks& GetMarks() const noexcept { return marks_; }
+    std::uint16_t GetCurrentId() const noexcept { return currentId_; }
 
-    // A module 7 message; command 2 is the full state: group bits of the held
-    // serial numbers, value pairs and group bits of the marked ones. A
-    // message cut short throws the reader's error before anything changes.
-    void OnModule7(std::string_view message);
-
-    // 0 absent, 1 held, 2 held and flagged. Entry ids map to serial numbers
-    // through the unlock-tree table, which the tree joins with; until then
-    // every entry answers absent.
-    // joins: CUnlockTree (GetEntryState through table 07)
-    virtual std::int32_t GetEntryState(std::int32_t id) const noexcept {
-        (void)id;
-        return 0;
-    }
-    // The mark of the id; marks are read by serial number and joined to ids
-    // the same way, so until then no id is marked.
-    // joins: CUnlockTree (IsMarked through table 07)
-    bool IsMarked(std::int32_t id) const noexcept {
-        (void)id;
-        return false;
-    }
+    // None when there is no such entry.
+    const TUnlockEntry* GetEntry(std::int32_t id) const;
+    // 0 no entry, 1 entry not unlocked, 2 entry unlocked.
+    virtual std::int32_t GetEntryState(std::int32_t id) const noexcept;
+    bool IsMarked(std::int32_t id) const noexcept;
     // Every non-zero prerequisite of the row has an unlocked entry; false
     // without table 07, true for a row without prerequisites.
-    bool HasPrerequisites(std::int32_t id) const;
+    bool ArePrerequisitesUnlocked(std::int32_t id) const;
+    // The id and every row it depends on through the prerequisites (at most
+    // 500 rows expanded) have unlocked entries; with `includeSelf` false the
+    // id itself is not tested. False without table 07.
+    virtual bool IsChainUnlocked(std::int32_t id, bool includeSelf) const;
+    // An entry exists, its prerequisites are unlocked (when asked) and its
+    // value equals `value`.
+    virtual bool HasValue(std::int32_t id, std::uint8_t value, bool checkPrerequisites) const;
 
-    // The row exists and is open.
-    static bool IsRowOpen(std::int32_t id);
     // The row's required level (0 without a row) is at most `level`; a
     // failure shows text 500100 when asked. False without table 07.
     static bool CheckLevel(std::uint8_t level, std::int32_t id, bool showMessage);
+    // The row exists and is open.
+    static bool IsRowOpen(std::int32_t id);
     // Level, then threshold B against valueB (skipped for a marked row), then
-    // threshold A against valueA.
+    // threshold A against valueA (a failure opens the module 3 command 103
+    // window when asked).
     static bool CanUnlock(std::uint8_t level, std::uint8_t valueA, std::uint8_t valueB, std::int32_t id,
                           bool showMessage);
+    // The row has no module 18 condition, or it names the local player's
+    // current module 18 step and gate.
+    static bool MatchesModule18Step(std::int32_t id);
+
+    // Rows of table 07 whose prerequisites' chains are unlocked, not hidden
+    // and not unlocked themselves (only goal-list rows when asked); at most 99.
+    std::int32_t CountAvailable(bool onlyGroupRows) const;
+
+    void SetUnlocked(std::int32_t id, bool unlocked, bool refreshLayout);
+    void SetValue(std::int32_t id, std::uint8_t value, bool refreshLayout);
+    void SetMark(std::int32_t id, bool mark);
+    // Rebuilds the display order and refreshes the screens that show the tree.
+    void OnChanged();
+
+    // A module 7 message; errors are logged with the tree.
+    void OnModule7(std::string_view message);
 
     std::uint16_t GetPendingGainId() const noexcept { return pendingGainId_; }
     void SetPendingGainId(std::uint16_t id) noexcept { pendingGainId_ = id; }
 
-    const std::set<std::int32_t>& GetHeldSerials() const noexcept { return held_; }
-    const std::set<std::int32_t>& GetMarkedSerials() const noexcept { return marked_; }
-
-    void Reset() {
-        held_.clear();
-        marked_.clear();
-        pendingGainId_ = 0;
-    }
+    // The game reset: no current id, no entries, no marks.
+    void Reset();
+    // Reset, then the entries and marks are dropped: later changes do nothing.
+    void Release();
 
 private:
-    std::set<std::int32_t> held_;
-    std::set<std::int32_t> marked_;
-    std::uint16_t pendingGainId_ = 0;
-};
+    void HandleModule7(std::string_view message);
 
-inline bool CUnlockTree::CollectChain(std::int32_t, bool) const { return false; }
-inline bool CUnlockTree::CheckEntryLevel(std::int32_t level, std::int32_t entryId, bool showText) const {
-    return level >= 0 && level <= 255 && CheckLevel(static_cast<std::uint8_t>(level), entryId, showText);
-}
-inline bool CUnlockTree::IsAvailable(std::int32_t) const { return false; }
-inline bool CUnlockTree::HasStage(std::int32_t, std::uint8_t, bool) const { return false; }
+    TEntries entries_;
+    std::vector<TUnlockEntry> orderedEntries_;
+    TMarks marks_;
+    std::uint16_t currentId_ = 0;
+    std::uint16_t pendingGainId_ = 0;
+    bool released_ = false;
+};

@@ -65,6 +65,7 @@ void RequireChannels(CMainController& mc) {
         monitor->RequireChannel(CIdleMonitor::kChannelPlayerInfo);
         monitor->RequireChannel(CIdleMonitor::kChannelMarkLists);
         monitor->RequireChannel(CIdleMonitor::kChannelInventory);
+        monitor->RequireChannel(CIdleMonitor::kChannelUnlockTree);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/objects/Errors.h"
 #include "player/CModule28Data.h"
 #include "player/CPlayerInfo.h"
+#include "player/CUnlockTree.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr int kKindListsRow = 10;
         .progressPoint = [](const CPlayerInfo& p) { return p.GetProgressPoint(); },
         .modeValue = [](const CPlayerInfo& p) { return p.GetModeValue(); },
         .level = [](const CPlayerInfo& p) { return p.GetLevel(); },
+        .unlockState = [](const CPlayerInfo& p, std::int32_t id) { return p.GetUnlockTree().GetEntryState(id); },
     }),
     CDataTable31::FilledRows().Add({kKindListsRow, "module 28 kind lists", &BuildKindLists}),
 };

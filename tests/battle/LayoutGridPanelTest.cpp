@@ -26,6 +26,7 @@
 #include "engine/objects/Transform.h"
 #include "player/CPlayerInfo.h"
 #include "player/CUnlockTree.h"
+#include "data/tables/CDataTable07.h"
 #include "toolkit/UISprite.h"
 #include "ui/CWindowHost.h"
 
@@ -45,14 +46,28 @@ public:
     };
     std::map<int, TEntry> entries;
 
-    bool CollectChain(std::int32_t id, bool) const override { return Find(id) && Find(id)->chain; }
-    bool CheckEntryLevel(std::int32_t level, std::int32_t id, bool) const override {
-        return Find(id) && level >= Find(id)->requiredLevel;
-    }
+    bool IsChainUnlocked(std::int32_t id, bool) const override { return Find(id) && Find(id)->chain; }
     std::int32_t GetEntryState(std::int32_t id) const noexcept override { return Find(id) ? Find(id)->state : 0; }
-    bool IsAvailable(std::int32_t id) const override { return Find(id) && Find(id)->available; }
-    bool HasStage(std::int32_t id, std::uint8_t stage, bool) const override {
+    bool HasValue(std::int32_t id, std::uint8_t stage, bool) const override {
         return Find(id) && Find(id)->stages.contains(stage);
+    }
+
+    // The unlock table's rows of the entries: the required level, and a
+    // module 18 condition the player does not meet for an entry that is not
+    // available.
+    std::string Table07() const {
+        std::string text = std::to_string(entries.size()) + "\n";
+        if (entries.size() != 1) text += "[";
+        bool first = true;
+        for (const auto& [id, entry] : entries) {
+            text += (first ? "" : ",") + std::string("{\"id\":") + std::to_string(id) +
+                    ",\"key2\":" + std::to_string(id) + ",\"pairKeyB\":" + std::to_string(id) +
+                    ",\"pairKeyA\":" + std::to_string(entry.available ? 0 : 9000) +
+                    ",\"requiredLevel\":" + std::to_string(entry.requiredLevel) + "}";
+            first = false;
+        }
+        if (entries.size() != 1) text += "]";
+        return text;
     }
 
 private:
@@ -91,6 +106,7 @@ protected:
     // Loads the table, makes the hub (and with it the panel) and gives the panel its template.
     void MakePanel(const std::vector<std::string>& rows) {
         table13 = Load<CDataTable13>(13, Table(rows));
+        Load<CDataTable07>(7, tree->Table07());
         hub = GameObject::Create("Hub")->AddComponent<CManagerHub>();
         Frame();
         panel = hub->GetLayoutGridPanel();

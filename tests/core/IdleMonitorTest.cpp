@@ -26,11 +26,12 @@ protected:
         });
     }
 
-    // The bag's list and the item mark lists, which main play waits for
-    // beside the player information.
+    // The bag's list, the item mark lists and the unlock list, which main
+    // play waits for beside the player information.
     void MarkBagList() {
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
         monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+        monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     }
 
     CMainController* mc = nullptr;

@@ -37,6 +37,8 @@ TEST_F(Loading, ARouteChangeHappensOnlyDuringMainPlay) {
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
 
     monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+
+    monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     player_info_fixture::Deliver();  // on to main play
     ASSERT_EQ(hub->GetGameState(), 4);
     std::vector<int> states;

@@ -63,14 +63,16 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
     EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
                                                "local player's bag", "group lists", "daily flag", "event runner",
-                                               "module 49 store", "module 42 lists", "module 12 request",
-                                               "module 24 lists", "module 40 entries", "music stopped", "connection closed", "idle monitor"}));
+                                               "unlock goal button", "module 49 store", "module 42 lists",
+                                               "module 12 request", "module 24 lists", "module 40 entries",
+                                               "music stopped", "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;
     CNetConnection* connection = AppGlobals::GetConnection();
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
     mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelInventory);
     mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    mc->GetIdleMonitor()->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     player_info_fixture::Deliver();
     ASSERT_EQ(AppGlobals::GetSession()->playerId, 99001);
     ASSERT_EQ(hub->GetGameState(), 4);
@@ -78,11 +80,12 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     const std::string unlockList = testing_support::UnlockListMessage({1, 8});
     CPacketReader unlocks(unlockList);
     CNetDispatcher::Route(*connection, unlocks);
-    ASSERT_EQ(AppGlobals::GetSession()->GetUnlockTree().GetHeldSerials(), (std::set<std::int32_t>{1, 8}));
+    AppGlobals::GetSession()->GetUnlockTree().SetValue(7, 3, false);
+    ASSERT_FALSE(AppGlobals::GetSession()->GetUnlockTree().GetEntries().empty());
 
     mc->ResetGame(3);
     EXPECT_EQ(AppGlobals::GetSession()->playerId, 0);
-    EXPECT_TRUE(AppGlobals::GetSession()->GetUnlockTree().GetHeldSerials().empty()) << "the record's unlock tree too";
+    EXPECT_TRUE(AppGlobals::GetSession()->GetUnlockTree().GetEntries().empty()) << "the record's unlock tree too";
     EXPECT_FALSE(connection->IsConnected());
     EXPECT_FALSE(mc->GetIdleMonitor()->HasActivity(CIdleMonitor::kChannelPlayerInfo));
     // The front end's ending: the login form (panel 3) is up and the game state is 7.

@@ -33,6 +33,7 @@ protected:
         hub->SetGameState(3);
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
         monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+        monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
         player_info_fixture::Deliver();
         static const std::vector<std::vector<int>> fromIdle = {
             {}, {1}, {2}, {}, {4}, {4, 5}, {4, 6}, {7},
@@ -95,6 +96,7 @@ TEST_F(GameState, TheInterfaceDecisionIsRecomputedAfterEveryChange) {
     windowInFront = false;
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
     monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     player_info_fixture::Deliver();
     hub->SetGameState(4);
     EXPECT_TRUE(hub->IsUIShown());

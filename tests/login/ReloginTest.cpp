@@ -34,6 +34,7 @@ TEST_F(ReloginTest, ADropInMainPlayConnectsAgainAndSendsTheLoginFromTheSavedAcco
     CIdleMonitor* monitor = mc->GetIdleMonitor();
     monitor->MarkActivity(CIdleMonitor::kChannelInventory);
     monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
     player_info_fixture::Deliver();
     ASSERT_EQ(hub->GetGameState(), CManagerHub::kStateMainPlay);
 

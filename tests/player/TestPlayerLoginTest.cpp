@@ -7,6 +7,7 @@
 #include "core/CIdleMonitor.h"
 #include "core/CManagerHub.h"
 #include "player/CItemMarkLists.h"
+#include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
@@ -24,10 +25,11 @@ TEST_F(TestPlayerLoginTest, TheRecordTheBagAndTheMarkListsFillAfterTheKeyExchang
     player.markLists.lists[1][2] = 12;
     server.SetMessagesAfterKeyBoard({testing_support::PlayerInfoMessage(player),
                                      testing_support::FullSlotListMessage(player.bag),
-                                     testing_support::MarkListsMessage(player.markLists)});
+                                     testing_support::MarkListsMessage(player.markLists),
+                                     testing_support::UnlockListMessage({})});
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
     CIdleMonitor* monitor = mc->GetIdleMonitor();
-    ASSERT_TRUE(FramesUntil([&] { return monitor->HasActivity(CIdleMonitor::kChannelMarkLists); }));
+    ASSERT_TRUE(FramesUntil([&] { return monitor->HasActivity(CIdleMonitor::kChannelUnlockTree); }));
     const CPlayerInfo& p = Session();
     EXPECT_EQ(p.GetName(), "Ada");
     EXPECT_EQ(p.playerId, player.playerId);
@@ -44,6 +46,7 @@ TEST_F(TestPlayerLoginTest, TheRecordTheBagAndTheMarkListsFillAfterTheKeyExchang
     EXPECT_EQ(inventory->GetStoredSlot(12).MarkBits, 2);
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelPlayerInfo));
     EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelInventory));
+    EXPECT_TRUE(monitor->HasActivity(CIdleMonitor::kChannelMarkLists));
     EXPECT_TRUE(monitor->AllowsMainPlay());
 }
 

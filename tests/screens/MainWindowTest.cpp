@@ -75,6 +75,7 @@ protected:
         CIdleMonitor* monitor = mc->GetIdleMonitor();
         monitor->MarkActivity(CIdleMonitor::kChannelInventory);
         monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+        monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
         player_info_fixture::Deliver();
     }
 

@@ -66,6 +66,21 @@ const CDataTable07Row* CDataTable07::GetRowByPair(const TDataTable07PairKey& pai
     return RowAt(FindPairIndex(pair));
 }
 
+const CDataTable07Row* CDataTable07::GetRowBySerial(std::int32_t serial) const {
+    if (serial < 1 || static_cast<std::size_t>(serial) >= rows_.size()) return nullptr;
+    return &rows_[static_cast<std::size_t>(serial)];
+}
+
+const CDataTable07Row* CDataTable07::GetSubRow(std::int32_t serial) const {
+    if (serial < 1 || serial > 255) return nullptr;
+    return GetRowByKey3(serial);
+}
+
+const CDataTable07Row* CDataTable07::GetGateRow(std::int32_t stepId, std::uint16_t gateId) const {
+    if (stepId == 0) return nullptr;
+    return GetRowByPair({stepId, gateId});
+}
+
 std::string CDataTable07::GetName(std::int32_t id) const {
     const CDataTable07Row* row = GetRow(id);
     return row ? row->Data().name : std::string();

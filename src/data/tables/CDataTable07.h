@@ -85,6 +85,13 @@ public:
     const CDataTable07Row* GetRowByKey2(std::int32_t key) const;
     const CDataTable07Row* GetRowByKey3(std::int32_t key) const;
     const CDataTable07Row* GetRowByPair(const TDataTable07PairKey& pair) const;
+    // The row of a serial number, counted from 1 in table order; none
+    // outside 1 to the row count.
+    const CDataTable07Row* GetRowBySerial(std::int32_t serial) const;
+    // The goal list: its serial numbers are the rows' third keys (1 to 255).
+    const CDataTable07Row* GetSubRow(std::int32_t serial) const;
+    // The gate row of a module 18 step: step id and gate id are the pair key.
+    const CDataTable07Row* GetGateRow(std::int32_t stepId, std::uint16_t gateId) const;
 
     std::string GetName(std::int32_t id) const;
     bool IsOpen(std::int32_t id) const;

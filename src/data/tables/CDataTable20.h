@@ -58,6 +58,8 @@ public:
     // Rows by sequence number; GetRowById finds them by id.
     const CDataTable20Row* GetRow(std::int32_t seq) const;
     const CDataTable20Row* GetRowById(std::int32_t id) const { return TBase::GetRow(id); }
+    // The length of the row array: the rows and the empty row 0 (0 before a load).
+    std::size_t GetRowArrayLength() const noexcept { return rows_.size(); }
 
 protected:
     void Awake() override;

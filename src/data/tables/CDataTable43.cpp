@@ -2,11 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
+#include "data/CSessionReads.h"
 #include "data/CDesignTableReader.h"
 #include "engine/objects/Errors.h"
 
 ENGINE_REGISTER(CDataTable43, ENGINE_METHOD(ClearRows), ENGINE_METHOD(ResetIndex));
+
+namespace {
+
+// The local player's unlock tree's state of the entry; 0 without a record.
+std::int32_t LocalUnlockState(std::int32_t entry) {
+    const CPlayerInfo* player = AppGlobals::GetSession();
+    const auto reader = CSessionReads::Readers().unlockState;
+    return player && reader ? reader(*player, entry) : 0;
+}
+
+}  // namespace
 
 CDataTable43* CTableRegistry::GetTable43() { return GetTableAt<CDataTable43>(43); }
 
@@ -50,10 +63,6 @@ void CDataTable43::CollectUnlockedKindOne(std::vector<std::uint16_t>& list) cons
     for (const CDataTable43Row& row : rows_) {
         if (row.Data().kind != 1) continue;
         const auto entry = static_cast<std::uint16_t>(row.Data().unlockEntry);
-        // Entries in state 2 (held and flagged) of the local player's unlock
-        // tree pass here too once the unlock tree exists; until then only
-        // rows that need no entry are unlocked.
-        // joins: CUnlockTree
-        if (entry == 0) list.push_back(row.Data().pairA);
+        if (entry == 0 || LocalUnlockState(entry) == 2) list.push_back(row.Data().pairA);
     }
 }

@@ -7,6 +7,7 @@
 #include "data/tables/CUiLayoutTable.h"
 #include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
+#include "screens/main/CFeatureEntryButton.h"
 #include "screens/main/CMainWindow.h"
 
 namespace {
@@ -44,6 +45,7 @@ void RefreshMainWindow(CManagerHub& hub) {
     if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession())
         window->SetNoticeMarkerVisible(local->GetNoticeFlag() != 0);
     window->Refresh();
+    if (CFeatureEntryButton* button = hub.GetFeatureEntryButton()) button->RefreshBadge();
 }
 
 [[maybe_unused]] const bool kRows[] = {

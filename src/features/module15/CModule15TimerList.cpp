@@ -1,0 +1,52 @@
+#include "features/module15/CModule15TimerList.h"
+
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Time.h"
+#include "net/CPacketReader.h"
+
+ENGINE_REGISTER(CModule15TimerList);
+
+CModule15TimerList* CManagerHub::GetTimerList() {
+    if (CModule15TimerList* list = GetComponent<CModule15TimerList>()) return list;
+    return gameObject()->AddComponent<CModule15TimerList>();
+}
+
+CModule15Timer* CModule15TimerList::Register(int id) {
+    if (id < 0 || id > kMaxId) return nullptr;
+    return &timers_.emplace_back(static_cast<std::uint8_t>(id));
+}
+
+CModule15Timer* CModule15TimerList::Find(int id) {
+    if (id < 0 || id > kMaxId || timers_.empty()) return nullptr;
+    for (CModule15Timer& timer : timers_)
+        if (timer.id == id) return &timer;
+    return nullptr;
+}
+
+void CModule15TimerList::OnTimerMessage(std::string_view message) {
+    CPacketReader reader(message);
+    CModule15Timer received(reader.ReadByte());
+    received.value = static_cast<float>(reader.ReadDouble());
+    received.remaining = static_cast<float>(reader.ReadUInt16());
+    bool found = false;
+    for (CModule15Timer& timer : timers_)
+        if (timer.id == received.id) {
+            timer.CopyFrom(received);
+            found = true;
+        }
+    if (!found) timers_.push_back(std::move(received));
+}
+
+void CModule15TimerList::Update() {
+    try {
+        const float step = engine::Time::deltaTime();
+        for (CModule15Timer& timer : timers_) {
+            timer.remaining -= step;
+            if (timer.onTick) timer.onTick(timer);
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
