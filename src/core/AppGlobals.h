@@ -239,6 +239,9 @@ public:
     // the named music stopped, every source of a clip stopped, a tagged sound,
     // whether a sound plays. Nothing without the manager.
     static void PlaySound(std::string_view name, bool repeat);
+    // Switches to the named music; the current music not playing plays again;
+    // an empty or the reserved no-music name changes nothing.
+    static void PlayMusic(std::string_view name);
     static void StopSound(std::string_view name);
     static void StopSoundByName(std::string_view name);
     static void PlaySoundIfOn(std::string_view name);

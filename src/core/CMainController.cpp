@@ -161,6 +161,24 @@ void CMainController::SetLoggerEnabled(bool on) {
     if (CScreenLogger* logger = logger_.get()) logger->SetDisplay(on);
 }
 
+namespace {
+CMainController::LensSwitchHook& LensHook() {
+    static CMainController::LensSwitchHook hook = nullptr;
+    return hook;
+}
+}  // namespace
+
+bool CMainController::SetLensSwitchHook(LensSwitchHook hook) {
+    LensHook() = hook;
+    return true;
+}
+
+void CMainController::SetLensSwitch(bool on) {
+    if (on == lensSwitch_) return;
+    lensSwitch_ = on;
+    if (LensSwitchHook hook = LensHook()) hook(on);
+}
+
 void CMainController::Start() { Initialize(); }
 
 void CMainController::Initialize() {

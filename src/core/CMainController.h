@@ -298,6 +298,12 @@ public:
     // The logger switch: the on-screen log is drawn while it is on.
     void SetLoggerEnabled(bool on);
     bool IsLoggerEnabled() const noexcept { return loggerEnabled_; }
+    // The lens switch: a change is told to every pixel lens of the scene
+    // through the hook the lenses register.
+    using LensSwitchHook = void (*)(bool on);
+    static bool SetLensSwitchHook(LensSwitchHook hook);
+    bool IsLensSwitchOn() const noexcept { return lensSwitch_; }
+    void SetLensSwitch(bool on);
 
     // The numbered start-up, once.
     void Initialize();
@@ -402,6 +408,7 @@ private:
     static void RegisterChildPartSlot(EPart part, engine::Component* component, void* typed);
 
     engine::Ref<CScreenLogger> logger_;
+    bool lensSwitch_ = true;
     engine::Ref<CIdleMonitor> idleMonitor_;
     CSlotStore<EPart> parts_;
     std::shared_ptr<void> module42Holder_;

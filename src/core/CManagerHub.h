@@ -42,6 +42,7 @@ class CEventNoticeSlots;
 class CGameResultReporter;
 class CHudLabel;
 class CMiniGamePanel;
+class CKeyInputPanel;
 class CModelViewer;
 class CModule14Window;
 class CModule27Window;
@@ -150,6 +151,7 @@ public:
         EffectSpot,
         ModelViewer,
         MiniGamePanel,
+        KeyInputPanel,
         AnimPopupPlayer,
         GameResultReporter,
         Module27Window,
@@ -243,6 +245,8 @@ public:
     static constexpr int kHintMarkerRow = 84;
     static constexpr int kSceneActionRelayRow = 85;
     static constexpr int kAnimPopupPlayerRow = 86;
+    static constexpr int kMiniGamePanelRow = 87;
+    static constexpr int kKeyInputPanelRow = 88;
     static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown
@@ -413,6 +417,7 @@ public:
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }
     CMiniGamePanel* GetMiniGamePanel() const { return GetSlot<CMiniGamePanel>(ESlot::MiniGamePanel); }
+    CKeyInputPanel* GetKeyInputPanel() const { return GetSlot<CKeyInputPanel>(ESlot::KeyInputPanel); }
     // The animation popup player (the event engine's animation host).
     CAnimPopupPlayer* GetAnimPopupPlayer() const { return GetSlot<CAnimPopupPlayer>(ESlot::AnimPopupPlayer); }
     // The action relay the battle plays unit actions through (the battle's

@@ -115,15 +115,14 @@ std::int32_t CMessageHandlerTable::ConditionUnlock(TEventContent& event) {
 std::int32_t CMessageHandlerTable::ConditionMiniGame(TEventContent& event) {
     if (event.ParamA == 0) return 0;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CMiniGamePanel
     CMiniGamePanel* panel = hub ? hub->GetMiniGamePanel() : nullptr;
     if (!panel) return 2;
     std::int32_t code = 2;
-    if (panel->GetPlayedKind() == event.ParamA && panel->GetResult() == event.ParamB) {
-        RequestEventWithResult(event.Id, panel->GetPlayedKind(), panel->GetResult());
+    if (panel->GetLastKind() == event.ParamA && panel->GetLastResult() == event.ParamB) {
+        RequestEventWithResult(event.Id, panel->GetLastKind(), panel->GetLastResult());
         code = kBranchAskServer;
     }
-    panel->ClearResult();
+    panel->ClearLast();
     return code;
 }
 

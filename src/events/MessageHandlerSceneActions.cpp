@@ -176,13 +176,12 @@ std::int32_t CMessageHandlerTable::ActionScreenEffectMode4(TEventContent& event,
 
 std::int32_t CMessageHandlerTable::ActionOpenMiniGame(TEventContent& event, std::int32_t branch) {
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CMiniGamePanel
     CMiniGamePanel* panel = hub ? hub->GetMiniGamePanel() : nullptr;
     if (!panel) return kHandedOn;
     std::int32_t number = 0;
     CCommonUtil::TryParseDigits(event.Text1, number);
-    panel->SetNextEventId(NextForBranch(event, branch));
-    panel->OpenGame(number);
+    panel->SetReportCode(NextForBranch(event, branch));
+    panel->Open(number);
     return kHandedOn;
 }
 

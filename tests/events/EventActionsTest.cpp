@@ -237,11 +237,11 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          },
          1, -1,
          [&] {
-             EXPECT_EQ(games->GetRequestedGames(), std::vector<std::int32_t>{4});
-             EXPECT_EQ(games->GetNextEventId(), 90);
+             EXPECT_EQ(games->GetKind(), 4);
+             EXPECT_EQ(games->GetReportCode(), 90);
          }},
         {"a game number not all digits is 0", 215, [](TEventContent& e) { e.Text1 = "4a"; }, 1, -1,
-         [&] { EXPECT_EQ(games->GetRequestedGames().back(), 0); }},
+         [&] { EXPECT_FALSE(LinesWith(std::string(CMiniGamePanel::kNoKindLine) + "0").empty()); }},
         {"animation host shows and waits with keyword 3", 217,
          [](TEventContent& e) {
              e.Text1 = "fanfare";

@@ -102,14 +102,15 @@ TEST_F(EventConditionsTest, TheMiniGameCheckClearsTheResultUnlessItHasNoKind) {
     std::int32_t id = 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.result));
-        games->SetPlayed(3, 1);
+        games->SetLastKind(3);
+        games->SetLastResult(1);
         TEventContent e;
         e.Id = ++id;
         e.ParamA = c.kind;
         e.ParamB = c.result;
         EXPECT_EQ(Condition(23, e), c.code);
         EXPECT_EQ(manager->IsPending(e.Id), c.code == 5);
-        EXPECT_EQ(games->GetPlayedKind() == 0 && games->GetResult() == 0, c.cleared);
+        EXPECT_EQ(games->GetLastKind() == 0 && games->GetLastResult() == 0, c.cleared);
     }
 }
 

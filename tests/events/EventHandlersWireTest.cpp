@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(EventHandlersWireTest, AMatchedMiniGameSendsItsResultBeforeTheEventRequest) {
-    games->SetPlayed(3, 260 + 2);  // only the low 8 bits go on the wire
+    games->SetLastKind(3);
+    games->SetLastResult(260 + 2);  // only the low 8 bits go on the wire
     TEventContent e;
     e.Id = 321;
     e.ParamA = 3;

@@ -12,6 +12,10 @@ void AppGlobals::PlaySound(std::string_view name, bool repeat) {
     manager->Play(spec);
 }
 
+void AppGlobals::PlayMusic(std::string_view name) {
+    if (CSoundManager* manager = CSoundManager::Get()) manager->PlayMusic(name);
+}
+
 void AppGlobals::StopSound(std::string_view name) {
     if (CSoundManager* manager = CSoundManager::Get()) manager->StopMusicNamed(name);
 }

@@ -246,9 +246,11 @@ void CShaderFxPanel::PlaySplitHalves() {
     }
 }
 
-void CShaderFxPanel::PlayRandomEffect() {
+void CShaderFxPanel::PlayRandomEffect() { PlayPattern(engine::Random::Range(1, 7)); }
+
+void CShaderFxPanel::PlayPattern(std::int32_t pattern) {
     try {
-        switch (engine::Random::Range(1, 7)) {
+        switch (pattern) {
         case 1: PlayBurst(); break;
         case 2: PlayFade(); break;
         case 3: PlayDrop(); break;

@@ -42,6 +42,15 @@ public:
     void Split(std::int32_t count);
 
     void PlayRandomEffect();
+    // The patterns by their number in the random pick: 1 burst, 2 fade,
+    // 3 drop, 4 shear, 5 row shift, 6 (and any other) split halves.
+    void PlayPattern(std::int32_t pattern);
+    void PlayPattern1() { PlayPattern(1); }
+    void PlayPattern2() { PlayPattern(2); }
+    void PlayPattern3() { PlayPattern(3); }
+    void PlayPattern4() { PlayPattern(4); }
+    void PlayPattern5() { PlayPattern(5); }
+    void PlayPattern6() { PlayPattern(6); }
     void PlayBurst();
     void PlayFade();
     void PlayDrop();

@@ -72,14 +72,18 @@ void CDataTable18::AddByteEntry(std::uint8_t key, const TDataTable18Row& record)
 
 void CDataTable18::AddPosition(const engine::Ref<engine::Object>& object, float x, float y, float z) {
     if (!object) return;
-    if (!positions_.emplace(object->GetInstanceID(), TPosition{x, y, z}).second)
+    const int id = object->GetInstanceID();
+    if (std::any_of(positions_.begin(), positions_.end(), [id](const TPositionEntry& e) { return e.id == id; }))
         throw engine::ArgumentError("table 18 already holds a position for this object");
+    positions_.push_back({object, id, TPosition{x, y, z}});
 }
 
 void CDataTable18::AddPartner(const engine::Ref<engine::Object>& object, const engine::Ref<engine::Object>& partner) {
     if (!object) return;
-    if (!partners_.emplace(object->GetInstanceID(), partner).second)
+    const int id = object->GetInstanceID();
+    if (std::any_of(partners_.begin(), partners_.end(), [id](const TPartnerEntry& e) { return e.id == id; }))
         throw engine::ArgumentError("table 18 already holds a partner for this object");
+    partners_.push_back({object, id, partner});
 }
 
 void CDataTable18::AddObjectValue(const engine::Ref<engine::Object>& object, float value) {

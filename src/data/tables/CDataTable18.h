@@ -55,6 +55,17 @@ public:
     static constexpr float kDeadObjectValue = 9999.0f;
 
     using TPosition = std::array<float, 3>;
+    // The registered objects, in registration order (the layout dump pairs neighbours).
+    struct TPositionEntry {
+        engine::Ref<engine::Object> object;
+        int id = 0;
+        TPosition position{};
+    };
+    struct TPartnerEntry {
+        engine::Ref<engine::Object> object;
+        int id = 0;
+        engine::Ref<engine::Object> partner;
+    };
 
     const std::vector<CDataTable18Row>& GetRows() const noexcept { return rows_; }
     void ResetIndex() override;
@@ -71,10 +82,10 @@ public:
     // Objects that are not alive are passed over; an existing key raises
     // ArgumentError.
     void AddPosition(const engine::Ref<engine::Object>& object, float x, float y, float z);
-    const std::unordered_map<int, TPosition>& GetPositions() const noexcept { return positions_; }
+    const std::vector<TPositionEntry>& GetPositions() const noexcept { return positions_; }
     void ClearPositions() { positions_.clear(); }
     void AddPartner(const engine::Ref<engine::Object>& object, const engine::Ref<engine::Object>& partner);
-    const std::unordered_map<int, engine::Ref<engine::Object>>& GetPartners() const noexcept { return partners_; }
+    const std::vector<TPartnerEntry>& GetPartners() const noexcept { return partners_; }
     void ClearPartners() { partners_.clear(); }
     void AddObjectValue(const engine::Ref<engine::Object>& object, float value);
     // A live object that was never added raises ArgumentError.
@@ -92,7 +103,7 @@ private:
     std::map<std::uint8_t, TDataTable18Row> byteEntries_;
     // Engine objects are keyed by their instance id, which no other object
     // ever takes, so a destroyed key never aliases a new object.
-    std::unordered_map<int, TPosition> positions_;
-    std::unordered_map<int, engine::Ref<engine::Object>> partners_;
+    std::vector<TPositionEntry> positions_;
+    std::vector<TPartnerEntry> partners_;
     std::unordered_map<int, float> objectValues_;
 };

@@ -1,5 +1,7 @@
 #include "battle/figures/authoring/CPathEditorBase.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include <utility>
@@ -124,6 +126,21 @@ engine::GameObject* CPathEditorBase::MakeNodeObject(std::string name) {
     node->transform()->SetParent(transform(), false);
     node->AddComponent<UIDragObject>()->transform()->set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     return node;
+}
+
+float CPathEditorBase::MeasurePath() const {
+    float length = 0.0f;
+    const engine::GameObject* previous = nullptr;
+    for (const engine::Ref<engine::GameObject>& ref : nodes_) {
+        const engine::GameObject* node = ref.get();
+        if (!node) continue;
+        if (previous) {
+            const engine::Vector3 d = node->transform()->localPosition() - previous->transform()->localPosition();
+            length += std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        }
+        previous = node;
+    }
+    return length;
 }
 
 engine::GameObject* CPathEditorBase::AddNode() {

@@ -87,6 +87,13 @@ public:
     void SetLightColour(const engine::Color& value) noexcept { lightColour_ = value; }
     const engine::Color& GetShadeColour() const noexcept { return shadeColour_; }
     void SetShadeColour(const engine::Color& value) noexcept { shadeColour_ = value; }
+    // The playback preview's start, the path's measure taken for it and its time value.
+    const engine::Vector3& GetPreviewStart() const noexcept { return previewStart_; }
+    void SetPreviewStart(const engine::Vector3& value) noexcept { previewStart_ = value; }
+    float GetMeasuredValue() const noexcept { return measuredValue_; }
+    void SetMeasuredValue(float value) noexcept { measuredValue_ = value; }
+    float GetTimeValue() const noexcept { return timeValue_; }
+    void SetTimeValue(float value) noexcept { timeValue_ = value; }
     std::vector<engine::Ref<engine::GameObject>>& GetNodes() noexcept { return nodes_; }
     const std::vector<engine::Ref<engine::GameObject>>& GetNodes() const noexcept { return nodes_; }
 
@@ -99,6 +106,9 @@ public:
     // Seconds the path takes: the holds plus the run at the mean speed
     // (an open path leaves the last node's speed out).
     float GetTotalTime() const;
+    // The path's length: the distances between consecutive nodes' local
+    // positions added up (0 without nodes; destroyed nodes are passed over).
+    float MeasurePath() const;
     TPathRecord ExportPath();
 
     // ----- nodes
@@ -157,4 +167,7 @@ private:
     engine::Color lightColour_{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color shadeColour_{0.0f, 0.0f, 0.0f, 0.4f};
     std::vector<engine::Ref<engine::GameObject>> nodes_;
+    engine::Vector3 previewStart_{0.0f, 0.0f, 0.0f};
+    float measuredValue_ = 0.0f;
+    float timeValue_ = 0.0f;
 };
