@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -158,18 +160,74 @@ TEST_F(EffectEditorToolTest, TheListValueAndThePreviewButton) {
     EXPECT_EQ(r.height, 26.0f);
 }
 
-TEST_F(EffectEditorToolTest, TheKeysPlayThePanelsPatterns) {
+TEST_F(EffectEditorToolTest, TheKeysResetThePanelAndPlayItsPatternsOnRelease) {
     auto* panel = engine::GameObject::Create(std::string(CEffectEditorTool::kPanelObjectName))
                       ->AddComponent<CShaderFxPanel>();
     tool = engine::GameObject::Create("Second tool")->AddComponent<CEffectEditorTool>();
     Frame();
     ASSERT_EQ(tool->GetPanel(), panel);
     testing_support::InputInjector input(*world);
-    // The panel has no picture to break up: each pattern it is asked for logs its failure.
+    auto errorLines = [&] {
+        return std::count_if(console.begin(), console.end(), [](const std::string& l) { return l.rfind("error: ", 0) == 0; });
+    };
+    // C resets the panel, which shows its object again.
+    panel->gameObject()->SetActive(false);
+    input.KeyDown(engine::KeyCode::C);
+    Frame();
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    input.KeyUp(engine::KeyCode::C);
+    Frame();
+    // The panel has no figure to break up: a pattern it plays logs its failure.
+    // A pattern plays on the key's release, not on its press.
+    const auto before = errorLines();
     input.KeyDown(engine::KeyCode::S);
     Frame();
-    const std::size_t afterPress = errors.size() + console.size() + logs.size();
+    EXPECT_EQ(errorLines(), before);
     input.KeyUp(engine::KeyCode::S);
     Frame();
-    EXPECT_GT(errors.size() + console.size() + logs.size(), afterPress) << "a released key plays its pattern";
+    EXPECT_EQ(errorLines(), before + 1);
+    // While the panel's object is hidden no pattern plays.
+    panel->gameObject()->SetActive(false);
+    input.KeyDown(engine::KeyCode::T);
+    Frame();
+    input.KeyUp(engine::KeyCode::T);
+    Frame();
+    EXPECT_EQ(errorLines(), before + 1);
+}
+
+TEST_F(EffectEditorToolTest, AnElementFileKeepsTheDoubledScaleAndPreparesItsPreview) {
+    const std::string path = (dataDir.path() / "element.txt").string();
+    std::ofstream(path) << "1\n"
+                        << R"({"prefabName":"fx","objectName":"spark","position":{"x":3,"y":4,"z":0},"spriteName":"spark_1",)"
+                        << R"("framesPerSecond":8,"animNamePrefix":"spark_","delay":-2,"scale":1.5,"nodes":[)"
+                        << R"({"position":{"x":0,"y":0,"z":0},"speed":5,"relative":0},{"position":{"x":3,"y":4,"z":0},"speed":5,"relative":1}]})"
+                        << "\n";
+    auto* editor = engine::GameObject::Create("Loose")->AddComponent<CEffectElementEditor>();
+    editor->transform()->SetParent(tool->transform(), false);
+    editor->SetOrigin(origin);
+    editor->LoadElementFile(path);
+    EXPECT_EQ(editor->gameObject()->name(), std::string(CEffectElementEditor::kElementPrefix) + "spark");
+    EXPECT_FLOAT_EQ(editor->GetScale(), 3.0f) << "the visual's doubled scale stays";
+    EXPECT_FLOAT_EQ(editor->GetDelay(), 0.0f) << "a negative delay is stored as 0";
+    ASSERT_EQ(editor->GetNodes().size(), 2u);
+    EXPECT_EQ(editor->GetNodes()[1]->transform()->localPosition(), engine::Vector3(7, 6, 0))
+        << "a relative node is placed from the reference object";
+    EXPECT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back(), "log: element.txt" + std::string(CEffectElementEditor::kLoadedText));
+
+    editor->PreparePreview();
+    engine::GameObject* copy = editor->GetPreviewCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), std::string(CEffectElementEditor::kElementPrefix) + "spark" +
+                                std::string(CEffectElementEditor::kPreviewSuffix));
+    EXPECT_EQ(copy->transform()->parent(), editor->transform()->parent());
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(editor->GetVisual()->activeSelf());
+    ASSERT_EQ(tool->GetPreviewCopies().size(), 1u);
+    EXPECT_EQ(tool->GetPreviewCopies()[0].get(), copy);
+    EXPECT_FLOAT_EQ(copy->GetComponent<CSpriteFrameAnim>()->GetScaleX(), 3.0f);
+    EXPECT_FLOAT_EQ(editor->GetMeasuredValue(), std::sqrt(7.0f * 7.0f + 6.0f * 6.0f)) << "the path's length";
+    EXPECT_FLOAT_EQ(editor->GetTimeValue(), CEffectElementEditor::kPreviewTime);
+    EXPECT_TRUE(editor->GetSwitch(1));
+    EXPECT_FLOAT_EQ(editor->GetScale(), 1.0f);
 }
