@@ -12,6 +12,7 @@
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
+#include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
@@ -249,7 +250,8 @@ void CPlayerInfo::SetStat4(std::int32_t value) {
 void CPlayerInfo::SetStat5(std::int32_t value) {
     stat5_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CFlagPanelWindow (Refresh when shown)
+    if (CFlagPanelWindow* panel = AppGlobals::GetHub()->GetFlagPanelWindow(); panel && panel->IsShown())
+        panel->RefreshPlayerBadge();
     if (CMainWindow* w = MainWindow()) w->Refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "screens/main/CMainWindow.h"
 
+#include "screens/main/CFlagPanelWindow.h"
+
 #include <fmt/format.h>
 
 #include "assets/CBundleObjectCache.h"
@@ -29,7 +31,8 @@
 ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHOD(OpenModule3Cmd103Mode2),
                 ENGINE_METHOD(OpenWindowA), ENGINE_METHOD(OpenWindowB), ENGINE_METHOD(OpenWindowC),
                 ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window),
-                ENGINE_METHOD(ShowBagCapacityNotice), ENGINE_METHOD(AllowGroupButtonInGuide));
+                ENGINE_METHOD(ShowBagCapacityNotice), ENGINE_METHOD(AllowGroupButtonInGuide),
+                ENGINE_METHOD(OnMessageButton));
 
 namespace {
 
@@ -481,3 +484,10 @@ void CMainWindow::SetPlaceholderSprite(UISprite* sprite) { placeholder_ = sprite
 void CMainWindow::SetCachedObject(CStateBadge* object) { cachedObject_ = object; }
 void CMainWindow::SetCachedObjectTwin(CStateBadge* object) { cachedObjectTwin_ = object; }
 void CMainWindow::SetSpareButton(CImageButton* button) { spareButton_ = button; }
+
+void CMainWindow::OnMessageButton(std::int32_t) {
+    Guard([] {
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CFlagPanelWindow* panel = hub->GetFlagPanelWindow()) panel->RequestOpen();
+    });
+}

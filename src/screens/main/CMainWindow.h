@@ -34,6 +34,7 @@ class CMainWindow : public CWindowBase, public CWindowLoadedListener {
 public:
     // The prefab's parts, by child name.
     static constexpr std::string_view kMessageButtonName = "MessageButton";
+    // The message button's method: it opens the flag panel.
     static constexpr std::string_view kMessageMethod = "OnMessageButton";
     static constexpr std::string_view kCurrency1LabelName = "Currency1Label";
     static constexpr std::string_view kCurrency2LabelName = "Currency2Label";
@@ -168,6 +169,8 @@ public:
     void OpenModule43Window();
     void ShowBagCapacityNotice();
     void AllowGroupButtonInGuide();
+    // The message button's click: opens the hub's flag panel.
+    void OnMessageButton(std::int32_t value);
 
     // ---- accessors
     engine::GameObject* GetSpareObject() const { return spareObject_.get(); }

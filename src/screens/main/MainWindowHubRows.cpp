@@ -8,15 +8,24 @@
 #include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CFeatureEntryButton.h"
+#include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 
 namespace {
+
+// After the windows the main window opens.
+constexpr int kFlagPanelWindowRow = 55;
 
 void AddMainWindow(CManagerHub& hub) {
     CMainWindow* window = CManagerHub::CreateManagerObject<CMainWindow>();
     if (!window) return;
     hub.SetSlot(CManagerHub::ESlot::MainWindow, window);
     window->LoadWindow();
+}
+
+// The feature menu, a manager object of its own, its prefab loaded on opening.
+void AddFlagPanelWindow(CManagerHub& hub) {
+    if (!hub.GetFlagPanelWindow()) CManagerHub::CreateManagerObject<CFlagPanelWindow>();
 }
 
 void OnStateEntered(CManagerHub& hub, std::int32_t state, std::int32_t /*previous*/, bool firstMainPlay) {
@@ -50,6 +59,7 @@ void RefreshMainWindow(CManagerHub& hub) {
 
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kMainWindowRow, "main window", &AddMainWindow}),
+    CManagerHub::AddCreationRow({kFlagPanelWindowRow, "flag panel", &AddFlagPanelWindow}),
     CManagerHub::AddStateEntryRow({CManagerHub::kMainWindowStateRow, "main window", &OnStateEntered}),
     CManagerHub::AddUIShownRow({CManagerHub::kMainWindowShownRow, "main window", &OnUIShown}),
     CManagerHub::SetMainWindowRefresh({&RefreshMainWindow}),

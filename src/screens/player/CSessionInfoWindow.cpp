@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "feedback/CTipManager.h"
 #include "player/CPlayerInfo.h"
+#include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
@@ -211,7 +212,8 @@ void CSessionInfoWindow::ApplyNewItems() {
     CMainController::SetPrefInt(kNewItemIdKey, 0);
     if (!AppGlobals::GetHub()) return;
     // joins: CModule27Window (SetBadge(false, kNewItemBadgeText) when it exists and is shown)
-    // joins: CFlagPanelWindow (SetBadge(false, kNewItemBadgeText) when it exists and is shown)
+    if (CFlagPanelWindow* panel = AppGlobals::GetHub()->GetFlagPanelWindow(); panel && panel->IsShown())
+        panel->SetBadge(false, kNewItemBadgeText);
     if (CMainWindow* main = AppGlobals::GetHub()->GetMainWindow()) main->Refresh();
 }
 
