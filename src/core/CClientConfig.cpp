@@ -63,6 +63,32 @@ void ReadDownloadLimits(const json::object& o, CClientConfig::TDownloadLimits& l
     ReadSeconds(d, "stallSeconds", limits.stallSeconds, "downloads.");
 }
 
+void ReadPayments(const json::object& o, CClientConfig::TPaymentSettings& p) {
+    const json::value* v = o.if_contains("payments");
+    if (!v) return;
+    if (!v->is_object()) Bad("payments", "an object");
+    const json::object& d = v->get_object();
+    ReadString(d, "alipayPartnerId", p.alipayPartnerId, "payments.");
+    ReadString(d, "alipaySellerId", p.alipaySellerId, "payments.");
+    ReadString(d, "alipayNotifyUrl", p.alipayNotifyUrl, "payments.");
+    ReadString(d, "wechatAppId", p.wechatAppId, "payments.");
+    ReadString(d, "wechatMerchantId", p.wechatMerchantId, "payments.");
+    ReadString(d, "wechatUnifiedOrderUrl", p.wechatUnifiedOrderUrl, "payments.");
+    ReadString(d, "wechatNotifyUrl", p.wechatNotifyUrl, "payments.");
+    ReadString(d, "shopPageBaseAddress", p.shopPageBaseAddress, "payments.");
+    ReadString(d, "shopPageAppKey", p.shopPageAppKey, "payments.");
+    ReadString(d, "shopFixedPageAddress", p.shopFixedPageAddress, "payments.");
+    if (const json::value* params = d.if_contains("shopPageParams")) {
+        const auto& list = params->is_array() ? params->get_array() : json::array{};
+        if (!params->is_array() || list.size() != std::size(p.shopPageParams))
+            Bad("payments.shopPageParams", "a list of four texts");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i].is_string()) Bad("payments.shopPageParams", "a list of four texts");
+            p.shopPageParams[i] = std::string(list[i].get_string());
+        }
+    }
+}
+
 // A path member relative to the file's folder. A NUL byte would cut the
 // name short where the system takes it, so that another folder is used.
 std::filesystem::path ReadPath(const json::object& o, std::string_view key, const std::filesystem::path& baseDir) {
@@ -112,6 +138,7 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadString(o, "analyticsKey", config.analyticsKey, "");
     ReadSeconds(o, "connectTimeoutSeconds", config.connectTimeoutSeconds, "");
     ReadDownloadLimits(o, config.downloads);
+    ReadPayments(o, config.payments);
 
     if (const json::value* v = o.if_contains("log")) {
         if (!v->is_object()) Bad("log", "an object");

@@ -40,6 +40,22 @@ public:
         std::uint64_t stallMinBytes = 1024;
     };
 
+    // The payment and shop page settings that are not secret; their keys
+    // and signing texts are secrets (kPaymentSecrets).
+    struct TPaymentSettings {
+        std::string alipayPartnerId;
+        std::string alipaySellerId;
+        std::string alipayNotifyUrl;
+        std::string wechatAppId;
+        std::string wechatMerchantId;
+        std::string wechatUnifiedOrderUrl;
+        std::string wechatNotifyUrl;
+        std::string shopPageBaseAddress;
+        std::string shopPageAppKey;
+        std::string shopPageParams[4];
+        std::string shopFixedPageAddress;
+    };
+
     std::string bundleBaseAddress;
     // Local runs: the bundles asked for before the server text names the
     // bundle server come from bundleBaseAddress too, not from the built-in
@@ -62,6 +78,7 @@ public:
     // How long one connect attempt to the game server may take, in seconds.
     double connectTimeoutSeconds = 5.0;
     TDownloadLimits downloads;
+    TPaymentSettings payments;
     // A configuration is small; a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 

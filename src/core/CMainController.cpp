@@ -213,15 +213,20 @@ void CMainController::Update() {
     // The connection's tick, the wait indicator and the preloader join here.
 }
 
+CCallRows<void()>& CMainController::DeveloperMenuRows() {
+    static CCallRows<void()> rows;
+    return rows;
+}
+
 void CMainController::OnGUI() {
     if (!AppGlobals::DebugFlag) return;
-    // The developer menu. Its entries act on the command panel's root, the
-    // offer wall and the event runner as they land.
+    // The developer menu. Its entries act on the command panel's root and
+    // the event runner as they land; the features add their own rows.
     // joins: CCommandPanel
-    // joins: COfferWall
     // joins: CEventRunner
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
+    DeveloperMenuRows().RunAll();
     engine::GUILayout::EndArea();
 }
 

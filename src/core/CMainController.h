@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "core/CDownloadRouter.h"
 #include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -127,6 +128,9 @@ public:
     static constexpr float kDebugMenuWidth = 200.0f;
     static constexpr float kDebugMenuHeight = 300.0f;
     static constexpr std::string_view kDebugMenuTitle = "Developer";
+    // The developer menu's entries below its title, each drawing its own
+    // controls (the features add theirs).
+    static CCallRows<void()>& DeveloperMenuRows();
     static constexpr int kConnectionStep = 4;
     static constexpr int kSoundManagerStep = 5;
     // Unnumbered; after the connection and the sound manager, before the downloads.

@@ -31,9 +31,8 @@ COrderedRows<CNetDispatcher::TFollowUpRow>& FollowUpTable() {
 }
 
 // Codes 6 to 9 set the player record's notice flag (7) and end the scene
-// flow's waits, as rows beside those receivers. The extra actions of codes
-// 10 to 14 join with their receiver.
-// joins: CModule43Window
+// flow's waits, and codes 10 to 14 answer the shop's code request, as rows
+// beside those receivers.
 ERouteResult ServerNotice(TRouteInput& input) {
     const std::uint8_t code = input.reader.ReadByte();
     const std::int32_t textId = CNetDispatcher::NoticeTextId(code);

@@ -14,6 +14,7 @@
 #include "player/CUnlockTree.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
@@ -183,7 +184,8 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow())
             if (detail->GetPurchaseLock()->IsLocked()) detail->GetPurchaseLock()->Reset();
-    // joins: CModule43Window (ShowCurrency1)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule43Window* shop = hub->GetModule43Window()) shop->SetCurrencyLabel(currency1_);
     // joins: CModule37Window (ShowCurrency1 when shown)
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency1();
 }

@@ -1,11 +1,14 @@
 #include "toolkit/UIButtonMessage.h"
 
+#include "engine/objects/Fields.h"
 #include "toolkit/UICamera.h"
 
 using namespace engine;
 
 ENGINE_REGISTER(UIButtonMessage, ENGINE_METHOD(OnHover), ENGINE_METHOD(OnPress), ENGINE_METHOD(OnClick),
                 ENGINE_METHOD(OnDoubleClick));
+ENGINE_FIELDS(UIButtonMessage, ENGINE_FIELD(target), ENGINE_FIELD(functionName), ENGINE_FIELD(trigger),
+              ENGINE_FIELD(value), ENGINE_FIELD(includeChildren));
 
 std::function<void(GameObject*)> UIButtonMessage::clickHook;
 

@@ -102,6 +102,21 @@ protected:
         return m;
     }
 
+    // Connects to the scripted server, which sends its key board first.
+    void ConnectToServer() {
+        server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+    }
+    // The payloads of the module the client sent, in order.
+    std::vector<std::string> SentOfModule(char module) const {
+        std::vector<std::string> out;
+        for (const auto& m : server.Received())
+            if (!m.payload.empty() && m.payload[0] == module) out.push_back(m.payload);
+        return out;
+    }
+
     std::vector<std::string> LinesWith(const std::string& fragment) const {
         std::vector<std::string> out;
         for (const auto& l : Lines())

@@ -34,20 +34,8 @@ class GroupDetailWindowTest : public PlayerFixture {
         ASSERT_NE(window, nullptr);
     }
 
-    void Connect() {
-        server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
-        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
-        ASSERT_TRUE(server.WaitForClient());
-        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
-    }
-
-    // The payloads of the module the client sent.
-    std::vector<std::string> Sent(char module) const {
-        std::vector<std::string> out;
-        for (const auto& m : server.Received())
-            if (!m.payload.empty() && m.payload[0] == module) out.push_back(m.payload);
-        return out;
-    }
+    void Connect() { ConnectToServer(); }
+    std::vector<std::string> Sent(char module) const { return SentOfModule(module); }
 
     // A group with members of the given ids (rank value = position).
     static std::unique_ptr<CGroupInfo> Group(std::int32_t id,

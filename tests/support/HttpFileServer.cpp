@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +24,7 @@ struct HttpFileServer::Impl {
     std::condition_variable stopping;
     bool stopped = false;
     std::map<std::string, int> statuses;
+    std::map<std::string, std::string> bodies;
     std::map<std::string, std::chrono::milliseconds> delays;
     std::map<std::string, int> counts;
     std::map<std::string, Received> received;
@@ -30,6 +32,7 @@ struct HttpFileServer::Impl {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         int status = 0;
         std::chrono::milliseconds delay{0};
+        std::optional<std::string> body;
         {
             std::unique_lock lock(mutex);
             ++counts[request.path];
@@ -55,12 +58,18 @@ struct HttpFileServer::Impl {
                 status = it->second;
             if (auto it = delays.find(request.path); it != delays.end())
                 delay = it->second;
+            if (auto it = bodies.find(request.path); it != bodies.end())
+                body = it->second;
             if (delay.count() > 0)
                 stopping.wait_for(lock, delay, [this] { return stopped; });
         }
         if (status != 0) {
             response.status = status;
             response.set_content("status " + std::to_string(status), "text/plain");
+            return;
+        }
+        if (body) {
+            response.set_content(*body, "application/octet-stream");
             return;
         }
         if (request.method == "POST") {
@@ -128,6 +137,11 @@ std::string HttpFileServer::Url(const std::string& path) const {
 void HttpFileServer::SetStatus(const std::string& path, int status) {
     std::lock_guard lock(impl_->mutex);
     impl_->statuses[path] = status;
+}
+
+void HttpFileServer::SetBody(const std::string& path, std::string body) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->bodies[path] = std::move(body);
 }
 
 void HttpFileServer::SetDelay(const std::string& path, std::chrono::milliseconds delay) {

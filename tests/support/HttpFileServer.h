@@ -40,6 +40,8 @@ public:
 
     // The path answers this status (with the status's text as body) instead of its file.
     void SetStatus(const std::string& path, int status);
+    // The path answers this body to every method (a POST too) instead of its file.
+    void SetBody(const std::string& path, std::string body);
     // The path waits this long before answering; the server's stop cuts it short.
     void SetDelay(const std::string& path, std::chrono::milliseconds delay);
     // Requests that reached a path (any method).

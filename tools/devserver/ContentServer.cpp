@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "platform/WeChatPayBridge.h"
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -30,6 +32,8 @@ struct ContentServer::Impl {
     std::function<void(const std::string&)> log;
     std::mutex overridesLock;
     std::map<std::string, std::string> overrides;
+    std::string merchantKey;
+    int prepayCount = 0;
 
     void Log(const std::string& line) {
         std::lock_guard<std::mutex> guard(logLock);
@@ -65,6 +69,35 @@ ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) :
         impl->Log("content: " + request.path + " (" + std::to_string(body.size()) + " bytes)");
         response.set_content(body, "application/octet-stream");
     });
+    impl->http.Post(kUnifiedOrderPath, [impl](const httplib::Request& request, httplib::Response& response) {
+        std::string key;
+        {
+            std::lock_guard<std::mutex> guard(impl->logLock);
+            key = impl->merchantKey;
+        }
+        wechat::WechatPayManager merchant("", "", key);
+        const wechat::Reply order = wechat::XMLHelper::Parse(request.body);
+        const auto value = [&order](const char* name) {
+            const auto it = order.find(name);
+            return it == order.end() ? std::string() : it->second;
+        };
+        wechat::Reply reply;
+        const bool signedRight = !key.empty() && !value("sign").empty() && merchant.createMd5Sign(order) == value("sign");
+        if (signedRight) {
+            reply = {{"return_code", "SUCCESS"}, {"result_code", "SUCCESS"}, {"appid", value("appid")},
+                     {"mch_id", value("mch_id")}, {"nonce_str", value("nonce_str")}, {"trade_type", "APP"}};
+            std::lock_guard<std::mutex> guard(impl->logLock);
+            reply["prepay_id"] = "wx" + std::to_string(1000000 + ++impl->prepayCount);
+        } else {
+            reply = {{"return_code", "FAIL"}, {"return_msg", "sign error"}};
+        }
+        reply["sign"] = merchant.createMd5Sign(reply);
+        std::string body = "<xml>\n";
+        for (const auto& [name, text] : reply) body += "<" + name + "><![CDATA[" + text + "]]></" + name + ">\n";
+        body += "</xml>";
+        impl->Log(std::string("content: ") + kUnifiedOrderPath + " answered " + reply["return_code"]);
+        response.set_content(body, "text/xml");
+    });
     impl->port = port == 0 ? impl->http.bind_to_any_port("127.0.0.1") : (impl->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (impl->port <= 0) throw std::runtime_error("content server cannot listen on port " + std::to_string(port));
     impl->thread = std::thread([impl] { impl->http.listen_after_bind(); });
@@ -73,6 +106,11 @@ ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) :
 ContentServer::~ContentServer() {
     impl_->http.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+void ContentServer::SetMerchantKey(std::string key) {
+    std::lock_guard<std::mutex> guard(impl_->logLock);
+    impl_->merchantKey = std::move(key);
 }
 
 std::uint16_t ContentServer::Port() const { return static_cast<std::uint16_t>(impl_->port); }

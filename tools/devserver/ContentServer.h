@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in bundle server: serves a content folder over HTTP on a
 // loopback port from a background thread. The server text names the address
-// it is served from, so "{base}" in it becomes that address.
+// it is served from, so "{base}" in it becomes that address. It also stands
+// in for the payment merchant service's unified order.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,11 @@ public:
     // Serves `body` for that request path (e.g. "/linux/text_lines") in place
     // of the folder's file. Set before the first request.
     void SetOverride(std::string path, std::string body);
+    // The stand-in merchant service: POST kUnifiedOrderPath answers a
+    // unified order signed under this merchant key (a correctly signed
+    // request gets a prepay id, any other a failure).
+    void SetMerchantKey(std::string key);
+    static constexpr const char* kUnifiedOrderPath = "/pay/unifiedorder";
 
 private:
     struct Impl;

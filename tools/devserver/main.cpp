@@ -28,7 +28,9 @@
 #include <thread>
 
 #include "ContentServer.h"
+#include "core/CClientConfig.h"
 #include "net/CNetProtocol.h"
+#include "platform/PaymentSecrets.h"
 #include "support/LoginServerScript.h"
 #include "support/ReplyTable.h"
 #include "support/ScriptedGameServer.h"
@@ -186,6 +188,9 @@ int main(int argc, char** argv) {
             std::printf("devserver: %s\n", line.c_str());
             std::fflush(stdout);
         });
+        // The stand-in merchant signs with the sample configuration's key.
+        bundles.SetMerchantKey(std::string(
+            CClientConfig::Load(DEVSERVER_CLIENT_CONFIG).GetSecret(PaymentSecrets::kWeChatMerchantKey)));
         std::printf("devserver: content on %s\n", bundles.BaseAddress().c_str());
         std::printf("devserver: replies: %zu requests answered, %zu messages after the level-ready answer\n",
                     replies.RuleCount(), replies.AfterLevelReady().size());

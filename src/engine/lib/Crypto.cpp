@@ -3,6 +3,7 @@
 #include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/crypto.h>
 #include <openssl/pem.h>
 
 #include <array>
@@ -118,32 +119,62 @@ std::string HmacSha1(std::string_view key, std::string_view data) {
     return std::string(reinterpret_cast<const char*>(out.data()), length);
 }
 
-std::string RsaSha1Sign(std::string_view pemPrivateKey, std::string_view data) {
-    std::unique_ptr<BIO, BioFree> bio(
-        BIO_new_mem_buf(pemPrivateKey.data(), CheckedLength(pemPrivateKey.size(), "RsaSha1Sign")));
-    if (!bio)
-        throw InvalidOperationError("RsaSha1Sign: " + TakeOpenSslError());
+ERsaSignOutcome TryRsaSha1Sign(std::string_view pemPrivateKey, std::string_view data, std::string& signature) {
+    signature.clear();
+    if (pemPrivateKey.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return ERsaSignOutcome::NoKey;
+    std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pemPrivateKey.data(), static_cast<int>(pemPrivateKey.size())));
+    if (!bio) return ERsaSignOutcome::Failed;
     std::unique_ptr<EVP_PKEY, KeyFree> key(PEM_read_bio_PrivateKey(bio.get(), nullptr, NoPassphrase, nullptr));
-    if (!key)
-        throw ArgumentError("RsaSha1Sign: the text holds no readable private key: " + TakeOpenSslError());
-    if (!EVP_PKEY_is_a(key.get(), "RSA"))
-        throw ArgumentError("RsaSha1Sign: the private key is not an RSA key");
+    if (!key) {
+        ERR_clear_error();
+        return ERsaSignOutcome::NoKey;
+    }
+    if (!EVP_PKEY_is_a(key.get(), "RSA")) return ERsaSignOutcome::NotRsa;
     std::unique_ptr<EVP_PKEY_CTX, KeyCtxFree> check(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
-    if (!check || EVP_PKEY_check(check.get()) != 1)
-        throw ArgumentError("RsaSha1Sign: the RSA key is inconsistent: " + TakeOpenSslError());
-
+    if (!check || EVP_PKEY_check(check.get()) != 1) {
+        ERR_clear_error();
+        return ERsaSignOutcome::BadKey;
+    }
     std::unique_ptr<EVP_MD_CTX, MdCtxFree> md(EVP_MD_CTX_new());
     std::size_t length = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
     if (!md || EVP_DigestSignInit(md.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1 ||
-        EVP_DigestSign(md.get(), nullptr, &length, bytes, data.size()) != 1)
-        throw InvalidOperationError("RsaSha1Sign: " + TakeOpenSslError());
-    std::string signature(length, '\0');
-    if (EVP_DigestSign(md.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytes,
-                       data.size()) != 1)
-        throw InvalidOperationError("RsaSha1Sign: " + TakeOpenSslError());
+        EVP_DigestSign(md.get(), nullptr, &length, bytes, data.size()) != 1) {
+        ERR_clear_error();
+        return ERsaSignOutcome::Failed;
+    }
+    signature.assign(length, '\0');
+    if (EVP_DigestSign(md.get(), reinterpret_cast<unsigned char*>(signature.data()), &length, bytes, data.size()) !=
+        1) {
+        ERR_clear_error();
+        signature.clear();
+        return ERsaSignOutcome::Failed;
+    }
     signature.resize(length);
-    return signature;
+    return ERsaSignOutcome::Signed;
+}
+
+std::string RsaSha1Sign(std::string_view pemPrivateKey, std::string_view data) {
+    CheckedLength(pemPrivateKey.size(), "RsaSha1Sign");
+    std::string signature;
+    switch (TryRsaSha1Sign(pemPrivateKey, data, signature)) {
+        case ERsaSignOutcome::Signed:
+            return signature;
+        case ERsaSignOutcome::NoKey:
+            throw ArgumentError("RsaSha1Sign: the text holds no readable private key");
+        case ERsaSignOutcome::NotRsa:
+            throw ArgumentError("RsaSha1Sign: the private key is not an RSA key");
+        case ERsaSignOutcome::BadKey:
+            throw ArgumentError("RsaSha1Sign: the RSA key is inconsistent");
+        case ERsaSignOutcome::Failed:
+            break;
+    }
+    throw InvalidOperationError("RsaSha1Sign: the signature failed");
+}
+
+void Wipe(std::string& text) noexcept {
+    if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+    text.clear();
 }
 
 std::string Base64Encode(std::string_view data) {

@@ -22,6 +22,15 @@ std::string HmacSha1(std::string_view key, std::string_view data);
 // the text holds no usable RSA key.
 std::string RsaSha1Sign(std::string_view pemPrivateKey, std::string_view data);
 
+// The same signature without throwing: the outcome says why none was made.
+// The signature takes the key's own size (any RSA key length).
+enum class ERsaSignOutcome { Signed, NoKey, NotRsa, BadKey, Failed };
+ERsaSignOutcome TryRsaSha1Sign(std::string_view pemPrivateKey, std::string_view data, std::string& signature);
+
+// Overwrites the text's bytes (so a key leaves no copy in freed memory),
+// then empties it.
+void Wipe(std::string& text) noexcept;
+
 // Standard alphabet with '=' padding and no line breaks.
 std::string Base64Encode(std::string_view data);
 // Throws FormatError on anything but padded standard base64.

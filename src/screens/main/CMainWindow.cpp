@@ -16,6 +16,7 @@
 #include "screens/module19/CModule19Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/UIButtonMessage.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
@@ -115,6 +116,11 @@ void CMainWindow::SetUp(engine::GameObject* root) {
         CCommonUtil::SetButtonMessage(message, 0, gameObject(), kMessageMethod, 0);
         EnsureCollider(message);
     }
+
+    // The prefab names the handler of each of its own button messages; they
+    // go to this window's object, which the prefab cannot point at.
+    for (UIButtonMessage* button : root->GetComponentsInChildren<UIButtonMessage>(true))
+        if (!button->target) button->target = gameObject();
 
     currency1Label_ = ChildComponent<UILabel>(kCurrency1LabelName);
     currency2Label_ = ChildComponent<UILabel>(kCurrency2LabelName);
