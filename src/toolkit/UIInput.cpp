@@ -1,6 +1,7 @@
 #include "toolkit/UIInput.h"
 
 #include "engine/lib/TextEncoding.h"
+#include "engine/objects/Fields.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
 
@@ -8,6 +9,8 @@ using namespace engine;
 
 ENGINE_REGISTER(UIInput, ENGINE_METHOD(OnSelect), ENGINE_METHOD(OnInput), ENGINE_METHOD(OnKey),
                 ENGINE_METHOD(Submit));
+ENGINE_FIELDS(UIInput, ENGINE_FIELD(label), ENGINE_FIELD(maxChars), ENGINE_FIELD(caratChar),
+              ENGINE_FIELD(isPassword));
 
 UIInput* UIInput::current = nullptr;
 
