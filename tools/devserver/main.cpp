@@ -33,6 +33,7 @@
 #include "platform/PaymentSecrets.h"
 #include "support/LoginServerScript.h"
 #include "support/ReplyTable.h"
+#include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
 #include "support/TestEventMessages.h"
@@ -165,7 +166,9 @@ int main(int argc, char** argv) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
-            if (const std::vector<std::string>* found = replies.Answer(payload))
+            if (auto code = testing_support::AnswerShopCode(payload))
+                answers.insert(answers.end(), code->begin(), code->end());
+            else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
             const std::string request(payload);
             if (const auto id = testing_support::DecodeEventRequest(request, player.playerId, player.name, protocol)) {

@@ -23,6 +23,7 @@
 #include "toolkit/UIGrid.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
+#include "support/ShopCodeAnswer.h"
 #include "ui/CWindowHost.h"
 
 namespace {
@@ -232,6 +233,25 @@ TEST_F(Module43WindowTest, ACodeGoesOutOnceUntilTheServerAnswers) {
     EXPECT_TRUE(input->enabled());
     EXPECT_FALSE(Active("CodePanel"));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"empty", "pending", "A"}));
+}
+
+TEST_F(Module43WindowTest, TheStandInServerTakesTheFixtureCodeAndRefusesAnyOther) {
+    server.SetResponder([](std::string_view payload) {
+        return testing_support::AnswerShopCode(payload).value_or(std::vector<std::string>{});
+    });
+    Connect();
+    window->OpenCodePanel();
+    window->GetCodeInput()->set_text("WRONG");
+    window->SubmitCode();
+    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }));
+    EXPECT_TRUE(Active("CodePanel"));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"D"});
+    window->OpenCodePanel();
+    window->GetCodeInput()->set_text(std::string(testing_support::kShopFixtureCode));
+    window->SubmitCode();
+    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }));
+    EXPECT_FALSE(Active("CodePanel"));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"D", "A"}));
 }
 
 TEST_F(Module43WindowTest, ServerNoticesElevenToFourteenEndTheCodeRequestAndLeaveThePanelOpen) {
