@@ -100,9 +100,14 @@ void BM_WarmStartupToPreloadDone(benchmark::State& state) {
         engine::ManualClock clock;
         auto world = std::make_unique<engine::World>(clock);
         engine::GameObject::Create("Main")->AddComponent<CMainController>();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Ready(8) && std::chrono::steady_clock::now() < until) {
-            clock.Advance(1.0 / 60.0);
+        // The engine's time follows the real time, as in the client: the
+        // downloads' stall window counts it, and the transfers take real time.
+        auto last = std::chrono::steady_clock::now();
+        const auto until = last + std::chrono::seconds(20);
+        while (!Ready(8) && last < until) {
+            const auto now = std::chrono::steady_clock::now();
+            clock.Advance(std::chrono::duration<double>(now - last).count());
+            last = now;
             world->Step();
             ++frames;
         }
