@@ -19,6 +19,7 @@ class CDialogueWindow;
 class CEventManager;
 class CInventory;
 class CModule12Controller;
+class CModule17Controller;
 class CMainController;
 class CManagerHub;
 class CNameRegistry;
@@ -75,6 +76,8 @@ public:
     static CInventory* GetInventory();
     // The main controller's module 12 controller; none without them.
     static CModule12Controller* GetModule12Controller();
+    // The main controller's module 17 controller; none without them.
+    static CModule17Controller* GetModule17Controller();
 
     // The event manager once it has woken (it registers itself under its
     // object's fixed name); the UI manager is the same component. None

@@ -12,6 +12,7 @@
 
 #include "core/CCallRows.h"
 #include "core/CDownloadRouter.h"
+#include "core/COwnedStore.h"
 #include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 
@@ -50,6 +51,13 @@ class CModule42Controller;
 class CModule49Controller;
 class CModule37Controller;
 class CModule40Controller;
+class CModule17Controller;
+class CModule17Presenter;
+class CModule17Receiver;
+class CModule17Context;
+class CItemGainQueue;
+class CModule2Cmd46Trigger;
+class CModule199Cmd5Handler;
 class CTable40ProgressLists;
 class CDisconnectHandler;
 class CFacebookBridge;
@@ -114,8 +122,15 @@ public:
         Module12Controller,
         ServerMessageHost,
         Module27IdList,
+        Module17Controller,
+        Module17Presenter,
+        Module17Receiver,
+        ItemGainQueue,
+        Module2Cmd46Trigger,
         Count
     };
+    // The plain (non-component) objects the controller owns, one each.
+    enum class EOwned : std::uint8_t { Module42Controller, Module199Cmd5Handler, Module17Context, Count };
 
     static constexpr int kTargetFrameRate = 60;
     // The download kinds of a waited-for bundle: scenes keep theirs, every
@@ -265,11 +280,8 @@ public:
         return parts_.Get<CModule12Controller>(EPart::Module12Controller);
     }
     // A plain object, kept from its start-up step for the life of the process.
-    CModule42Controller* GetModule42Controller() const noexcept { return module42_; }
-    template <class T>
-    void KeepModule42Controller(std::shared_ptr<T> controller) {
-        module42_ = controller.get();
-        module42Holder_ = std::move(controller);
+    CModule42Controller* GetModule42Controller() const noexcept {
+        return owned_.Get<CModule42Controller>(EOwned::Module42Controller);
     }
     // The module 10 window's table 40 lists, once added.
     CTable40ProgressLists* GetMapModel() const { return parts_.Get<CTable40ProgressLists>(EPart::Table40Lists); }
@@ -288,6 +300,24 @@ public:
     CTextSpeedSetting* GetTextSpeedSetting() const {
         return parts_.Get<CTextSpeedSetting>(EPart::TextSpeedSetting);
     }
+    CModule17Controller* GetModule17Controller() const {
+        return parts_.Get<CModule17Controller>(EPart::Module17Controller);
+    }
+    CModule17Presenter* GetModule17Presenter() const {
+        return parts_.Get<CModule17Presenter>(EPart::Module17Presenter);
+    }
+    CModule17Receiver* GetModule17Receiver() const { return parts_.Get<CModule17Receiver>(EPart::Module17Receiver); }
+    CItemGainQueue* GetItemGainQueue() const { return parts_.Get<CItemGainQueue>(EPart::ItemGainQueue); }
+    CModule2Cmd46Trigger* GetModule2Cmd46Trigger() const {
+        return parts_.Get<CModule2Cmd46Trigger>(EPart::Module2Cmd46Trigger);
+    }
+    CModule17Context* GetModule17Context() const { return owned_.Get<CModule17Context>(EOwned::Module17Context); }
+    CModule199Cmd5Handler* GetModule199Cmd5Handler() const {
+        return owned_.Get<CModule199Cmd5Handler>(EOwned::Module199Cmd5Handler);
+    }
+    // The plain objects the controller owns for the process's life; each
+    // step that makes one puts it here.
+    COwnedStore<EOwned>& GetOwnedObjects() noexcept { return owned_; }
     // A part registers itself when it wakes: it fills its slot when it sits
     // on the registered main controller's object and the slot is empty.
     template <class T>
@@ -415,8 +445,7 @@ private:
     bool lensSwitch_ = true;
     engine::Ref<CIdleMonitor> idleMonitor_;
     CSlotStore<EPart> parts_;
-    std::shared_ptr<void> module42Holder_;
-    CModule42Controller* module42_ = nullptr;
+    COwnedStore<EOwned> owned_;
     CDownloadRouter downloadRouter_;
     std::string pendingUrl_;
     std::vector<std::string> waitingBundles_;

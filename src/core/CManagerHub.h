@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/COwnedStore.h"
 #include "core/CSlotStore.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
@@ -70,6 +71,10 @@ class CGuideController;
 class CGuideOverlay;
 class CCursorLayers;
 class CModule17ItemWindow;
+class CModule17RevealWindow;
+class CModule17ResultWindow;
+class CModule26Controller;
+class CModule26Window;
 class CUiClickSounds;
 class CFloatingNumberLayer;
 class CBundleEffectSpawner;
@@ -171,7 +176,6 @@ public:
         NoticeWindow,
         RewardWindow,
         ItemGainWindow,
-        Module17ControllerWindow,
         Module17ResultWindow,
         RewardRowList,
         PipPopup,
@@ -194,6 +198,9 @@ public:
         Module20Window,
         Table01TipWindow,
         Table33PreviewWindow,
+        Module17RevealWindow,
+        Module26Controller,
+        Module26Window,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -301,13 +308,11 @@ public:
     // one held); the class must be defined where this is called.
     template <class T>
     void Own(EOwned slot, std::shared_ptr<T> object) {
-        TOwned& owned = owned_[static_cast<std::size_t>(slot)];
-        owned.typed = object.get();
-        owned.holder = std::move(object);
+        owned_.Own(slot, std::move(object));
     }
     template <class T>
     T* GetOwned(EOwned slot) const noexcept {
-        return static_cast<T*>(owned_[static_cast<std::size_t>(slot)].typed);
+        return owned_.Get<T>(slot);
     }
 
     // True while the owner's state must keep the game interface hidden (a
@@ -426,9 +431,19 @@ public:
     CSceneActionRelay* GetSceneActionRelay() const { return GetSlot<CSceneActionRelay>(ESlot::SceneActionRelay); }
     // A persistent window the layout table placed (the slots from StatusWindow on).
     CWindowBase* GetLayoutWindow(ESlot slot) const { return GetSlot<CWindowBase>(slot); }
-    // The module 17 controller's window; when there is none it is made on
-    // demand through the layout table (none until its bundle arrived).
-    CWindowBase* GetModule17ControllerWindow();
+    // The module 17 controller's reveal window; when there is none it is
+    // made on demand through the layout table (none until its bundle arrived).
+    CModule17RevealWindow* GetModule17RevealWindow();
+    // The reveal window the hub holds, without asking for one.
+    CModule17RevealWindow* FindModule17RevealWindow() const {
+        return GetSlot<CModule17RevealWindow>(ESlot::Module17RevealWindow);
+    }
+    // The layout table's module 17 result window, when it is one.
+    CModule17ResultWindow* GetModule17ResultWindow() const;
+    CModule26Controller* GetModule26Controller() const {
+        return GetSlot<CModule26Controller>(ESlot::Module26Controller);
+    }
+    CModule26Window* GetModule26Window() const { return GetSlot<CModule26Window>(ESlot::Module26Window); }
     CSceneActionRelay* GetManager230() const { return GetSceneActionRelay(); }
     // The table registry's effect group table (the scene builder); none
     // without the main controller or its registry.
@@ -519,17 +534,8 @@ private:
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
 
-    struct TOwned {
-        std::shared_ptr<void> holder;
-        void* typed = nullptr;
-        // A copied hub starts without the originals' objects.
-        TOwned() = default;
-        TOwned(const TOwned&) noexcept {}
-        TOwned& operator=(const TOwned&) noexcept { return *this; }
-    };
-
     CSlotStore<ESlot> slots_;
-    std::array<TOwned, static_cast<std::size_t>(EOwned::Count)> owned_{};
+    COwnedStore<EOwned> owned_;
     std::int32_t waitMode_ = 0;
     std::int32_t gameState_ = kStateInitial;
     bool mainPlayEntered_ = false;

@@ -4,6 +4,7 @@
 #include "data/tables/CItemRow.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
+#include "net/CPacketReader.h"
 
 void TItemSlot::Clear() { *this = TItemSlot{}; }
 
@@ -22,6 +23,19 @@ void TItemSlot::InitFromItem(const CItemRow* row) {
     Stat2 = data.slotValueA;
     Stat4 = data.slotValueB;
     Grade = 0;
+}
+
+void TItemSlot::ReadFromMessage(CPacketReader& in) {
+    UniqueId = in.ReadUInt16();
+    ItemId = in.ReadUInt16();
+    Count = in.ReadByte();
+    Level = in.ReadByte();
+    Experience = in.ReadUInt32();
+    Stat1 = in.ReadInt32();
+    Stat2 = in.ReadInt32();
+    Stat3 = in.ReadInt32();
+    Stat4 = in.ReadInt32();
+    Grade = in.ReadByte();
 }
 
 void TItemSlot::ApplyItemRow(const CItemRow* row) {

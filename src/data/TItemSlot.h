@@ -7,6 +7,7 @@
 #include <string>
 
 class CItemRow;
+class CPacketReader;
 
 struct TItemSlot {
     // Where the record comes from.
@@ -47,6 +48,10 @@ struct TItemSlot {
     // A fresh item from its row; fields the row does not give are left as
     // they were, so callers clear the record first.
     void InitFromItem(const CItemRow* row);
+    // The slot as a module 17 record message carries it, read at the
+    // reader's position: unique id, item id, count, level, experience, the
+    // four stats and the grade (the module 16 record is longer).
+    void ReadFromMessage(CPacketReader& in);
     // Refreshes the row-derived fields; nothing for a missing row.
     void ApplyItemRow(const CItemRow* row);
     // 1 for an item with an active parent at grade 0, else the row's class;

@@ -1,10 +1,15 @@
 #include "events/CSpecialActionTable.h"
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable08.h"
+#include "features/module17/CModule17Controller.h"
+#include "features/module17/CModule17Presenter.h"
+#include "features/module3/CItemGainQueue.h"
 #include "guide/CGuideController.h"
+#include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "player/CUnlockTree.h"
 
@@ -36,24 +41,38 @@ void CSpecialActionTable::StartGainFollowUp() {
     const std::uint16_t gainId = tree.GetPendingGainId();
     const CDataTable08* table = CTableRegistry::GetTable08();
     const CDataTable08Row* row = table ? table->GetRow(gainId) : nullptr;
-    // The item gain queue begins with the row (when it has pending entries),
-    // else the module 17 presenter presents the row.
-    // joins: CItemGainQueue (HasPending, Begin)
-    // joins: CModule17Presenter (Present)
-    (void)row;
+    // The item gain queue shows its waiting gains (finishing through the
+    // presenter when the row exists), else the presenter shows the row's gain.
+    CMainController* mc = AppGlobals::GetMainController();
+    CModule17Presenter* presenter = mc ? mc->GetModule17Presenter() : nullptr;
+    if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr; queue && queue->HasPending())
+        queue->Begin(row ? 1 : 0);
+    else if (row && presenter)
+        presenter->Present(std::nullopt, nullptr);
     tree.SetPendingGainId(0);
-    // The presenter's view with its pending flag raises the bag's notice.
-    // joins: CModule17Presenter (the view's pending flag, CInventory.ShowNotice)
+    // The presenter's flags with the notice flag set raise the bag's notice.
+    if (presenter && presenter->GetFlags().GetNoticeFlag() != 0) {
+        CInventory* inventory = AppGlobals::GetInventory();
+        // joins: CPurchaseDialog (the notice's callback to the flags)
+        if (!inventory || inventory->ShowNotice(false, presenter) == 0) presenter->ClearFlags();
+    }
 }
 
 bool CSpecialActionTable::IsGainFollowUpBusy() {
     // Busy while the presenter reports a value, the gain queue has entries,
-    // the guide is busy, the presenter's view is pending or the module 17
-    // controller is active; only the guide exists yet.
-    // joins: CItemGainQueue
-    // joins: CModule17Presenter
+    // the guide is busy, the presenter's notice flag is set or the module 17
+    // controller is active.
+    CMainController* mc = AppGlobals::GetMainController();
+    if (const CModule17Presenter* presenter = mc ? mc->GetModule17Presenter() : nullptr) {
+        if (presenter->GetValue() != 0) return true;
+        if (presenter->GetFlags().GetNoticeFlag() != 0) return true;
+    }
+    if (const CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr; queue && queue->HasPending()) return true;
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CGuideController* guide = hub->GetGuideController(); guide && guide->IsActive()) return true;
+    if (const CModule17Controller* controller = mc ? mc->GetModule17Controller() : nullptr;
+        controller && controller->GetActiveValue())
+        return true;
     current_.reset();
     return false;
 }

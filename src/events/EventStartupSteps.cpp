@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kNoticeSwitchesStep = 30;
+constexpr int kNoticeSwitchesStep = 63;
 
 void AddNoticeSwitches(CMainController& mc) {
     if (!mc.GetComponent<CNoticeSwitches>()) mc.gameObject()->AddComponent<CNoticeSwitches>();

@@ -1,6 +1,8 @@
 // The feature controllers' steps of the main controller's numbered start-up
 // and of its return to the start: the controllers the main controller hands
-// out by its getters, made once and reset with the game.
+// out by its getters (the module 17 feature and the item gain queue, the
+// 199/5 handler and the 2/46 trigger among them), made once and reset with
+// the game.
 
 #include <memory>
 
@@ -8,8 +10,15 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "features/module12/CModule12Controller.h"
+#include "features/module17/CModule17Context.h"
+#include "features/module17/CModule17Controller.h"
+#include "features/module17/CModule17Presenter.h"
+#include "features/module17/CModule17Receiver.h"
+#include "features/module199/CModule199Cmd5Handler.h"
+#include "features/module2/CModule2Cmd46Trigger.h"
 #include "features/module24/CModule24Controller.h"
 #include "features/module27/CModule27Controller.h"
+#include "features/module3/CItemGainQueue.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "features/module40/CModule40Controller.h"
 #include "features/module42/CModule42Controller.h"
@@ -17,6 +26,7 @@
 
 namespace {
 
+constexpr int kModule199Cmd5HandlerStep = 30;
 // Unnumbered in the start-up order: after the player data's steps.
 constexpr int kModule3Cmd69ListStep = 31;
 constexpr int kModule40ControllerStep = 32;
@@ -25,12 +35,16 @@ constexpr int kModule27ControllerStep = 35;
 constexpr int kModule49ControllerStep = 36;
 constexpr int kModule42ControllerStep = 40;
 constexpr int kModule12ControllerStep = 41;
+constexpr int kModule2Cmd46TriggerStep = 34;
+constexpr int kModule17Step = 44;
+constexpr int kModule17ContextStep = 42;
 // The return to the start, among the session's managers.
 constexpr int kResetModule49 = 31;
 constexpr int kResetModule42 = 32;
 constexpr int kResetModule12 = 33;
 constexpr int kResetModule24 = 36;
 constexpr int kResetModule40 = 38;
+constexpr int kResetModule17 = 40;
 
 template <class T>
 void Add(CMainController& mc) {
@@ -38,7 +52,8 @@ void Add(CMainController& mc) {
 }
 
 void AddModule42(CMainController& mc) {
-    if (!mc.GetModule42Controller()) mc.KeepModule42Controller(std::make_shared<CModule42Controller>());
+    if (!mc.GetModule42Controller())
+        mc.GetOwnedObjects().Own(CMainController::EOwned::Module42Controller, std::make_shared<CModule42Controller>());
 }
 
 // The module 12 controller lives on a UI object of its own under the main controller's.
@@ -65,7 +80,28 @@ void ResetModule40(CMainController& mc) {
     if (CModule40Controller* c = mc.GetModule40Controller()) c->ResetAll();
 }
 
+void AddModule17(CMainController& mc) {
+    Add<CModule17Controller>(mc);
+    Add<CModule17Presenter>(mc);
+    Add<CModule17Receiver>(mc);
+    Add<CItemGainQueue>(mc);
+}
+
+void ResetModule17(CMainController& mc) {
+    if (CModule17Controller* controller = mc.GetModule17Controller()) controller->ResetAll();
+    if (CModule17Context* context = mc.GetModule17Context()) context->Reset();
+}
+
+void ResetModule2Cmd46Trigger(CMainController& mc) {
+    if (CModule2Cmd46Trigger* trigger = mc.GetModule2Cmd46Trigger()) trigger->Reset();
+}
+
+void ResetItemGainQueue(CMainController& mc) {
+    if (CItemGainQueue* queue = mc.GetItemGainQueue()) queue->Reset();
+}
+
 [[maybe_unused]] const bool kSteps[] = {
+    CMainController::AddStartupStep({kModule199Cmd5HandlerStep, "module 199/5 handler", &CModule199Cmd5Handler::Install}),
     CMainController::AddStartupStep({kModule3Cmd69ListStep, "module 3/69 item list", &Add<CModule3Cmd69List>}),
     CMainController::AddStartupStep({kModule40ControllerStep, "module 40 controller", &Add<CModule40Controller>}),
     CMainController::AddStartupStep({kModule24ControllerStep, "module 24 controller", &Add<CModule24Controller>}),
@@ -78,6 +114,12 @@ void ResetModule40(CMainController& mc) {
     CMainController::AddResetStep({kResetModule12, "module 12 request", &ResetModule12}),
     CMainController::AddResetStep({kResetModule24, "module 24 lists", &ResetModule24}),
     CMainController::AddResetStep({kResetModule40, "module 40 entries", &ResetModule40}),
+    CMainController::AddStartupStep({kModule17Step, "module 17 feature and item gain queue", &AddModule17}),
+    CMainController::AddStartupStep({kModule2Cmd46TriggerStep, "module 2/46 trigger", &Add<CModule2Cmd46Trigger>}),
+    CMainController::AddStartupStep({kModule17ContextStep, "module 17 context", &CModule17Context::Install}),
+    CMainController::AddResetStep({kResetModule17, "module 17 controller and context", &ResetModule17}),
+    CMainController::AddResetStep({kResetModule17, "module 2/46 trigger", &ResetModule2Cmd46Trigger}),
+    CMainController::AddResetStep({kResetModule17, "item gain queue", &ResetItemGainQueue}),
 };
 
 }  // namespace

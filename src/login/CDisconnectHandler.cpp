@@ -11,6 +11,9 @@
 #include "data/CTextManager.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
+#include "features/module17/CModule17Controller.h"
+#include "features/module17/CModule17Presenter.h"
+#include "features/module3/CItemGainQueue.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
 #include "net/CNetClient.h"
@@ -92,11 +95,14 @@ void CDisconnectHandler::ResetSessionUI() {
     // joins: CManagerHub (HideTransientUI)
     hub->RefreshGameState();
     // joins: CModule19Window (InvokeDeferred)
-    // joins: CModule17Presenter (Cancel), CModule17Receiver (ClearBusy), CModule17Controller (Cancel)
+    CMainController* mc = AppGlobals::GetMainController();
+    if (CModule17Presenter* presenter = mc ? mc->GetModule17Presenter() : nullptr) presenter->Close();
+    // joins: CModule17Receiver (ClearBusy)
+    if (CModule17Controller* controller = mc ? mc->GetModule17Controller() : nullptr) controller->CloseAndReset();
     if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->ResetActions();
     // joins: CModule3Sub91Window (ClearRequestMark)
     if (CBattleController* battle = hub->GetBattleController()) battle->ClearBusyFlag();
-    // joins: CItemGainQueue (Reset)
+    if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr) queue->Reset();
 }
 
 void CDisconnectHandler::ArmDisconnect() {

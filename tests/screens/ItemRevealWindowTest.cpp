@@ -1,10 +1,12 @@
 // The item reveal window on the manual clock: each item's slot slides in
 // over twelve frames, the next follows a second after the arrival while
-// auto-advance is on, and the presenter ends the reveal after the last item.
+// auto-advance is on, and the presenter ends the reveal after the last item
+// and hands its callback on.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "assets/CAccountSettings.h"
 #include "core/CScreenLogger.h"
@@ -33,17 +35,18 @@ protected:
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
         hub = engine::GameObject::Create("Hub")->AddComponent<CManagerHub>();
         effects = hub->gameObject()->AddComponent<CScreenEffects>();
-        presenter = mc->gameObject()->AddComponent<CModule17Presenter>();
-        controller = mc->gameObject()->AddComponent<CModule17Controller>();
+        presenter = mc->GetModule17Presenter();
+        controller = mc->GetModule17Controller();
         Frame();
     }
 
+    // The window up, then the presentation of the ids; `ended` counts the
+    // presentation's ends.
     CItemRevealWindow* Open(std::initializer_list<std::uint16_t> ids) {
-        presenter->GetItemIds().assign(ids);
-        presenter->SetIndex(0);
         auto prefab = AppGlobals::LoadPrefab(CItemRevealWindow::kPrefabName);
         if (!prefab) return nullptr;
         engine::GameObject* go = engine::Object::Instantiate(prefab.get());
+        presenter->Present(std::vector<std::uint16_t>(ids), [this] { ++ended; });
         return go ? go->GetComponent<CItemRevealWindow>() : nullptr;
     }
 
@@ -70,6 +73,7 @@ protected:
     CScreenEffects* effects = nullptr;
     CModule17Presenter* presenter = nullptr;
     CModule17Controller* controller = nullptr;
+    int ended = 0;
 };
 
 TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsASecondAfterItsArrival) {
@@ -77,8 +81,6 @@ TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsAS
     CAccountSettings* settings = AppGlobals::GetAccountSettings();
     ASSERT_NE(settings, nullptr);
     settings->SetSwitchA(true);
-    engine::GameObject* handBack = engine::GameObject::Create("hand back");
-    presenter->SetHandBack(handBack);
     CItemRevealWindow* window = Open({101, 102});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(hub->GetItemRevealWindow(), window);
@@ -113,15 +115,17 @@ TEST_F(ItemRevealWindowTest, EachItemSlidesInOverTwelveFramesAndTheNextFollowsAS
         EXPECT_EQ(window->GetItemSlotObject(), nullptr);
     }
 
-    // Past the last item the reveal ends once: the window goes, the hand-back
-    // object reaches the controller and the default fade shows.
+    // Past the last item the reveal ends once: the window goes, the callback
+    // passes through the module 17 controller, which has nothing of its own
+    // to present, and the fade is hidden.
+    EXPECT_TRUE(effects->IsFadeShown());
     Frame();
     EXPECT_EQ(hub->GetItemRevealWindow(), nullptr);
     EXPECT_EQ(presenter->GetIndex(), 2);
-    EXPECT_EQ(presenter->GetHandBack(), nullptr);
-    EXPECT_EQ(controller->GetHandBack(), handBack);
-    EXPECT_EQ(controller->GetRevealsEnded(), 1);
-    EXPECT_TRUE(effects->IsFadeShown());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(presenter->GetValue(), 0);
+    EXPECT_EQ(controller->GetCallback(), nullptr);
+    EXPECT_FALSE(effects->IsFadeShown());
 }
 
 TEST_F(ItemRevealWindowTest, WithAutoAdvanceOffTheShownItemWaitsForAPress) {
@@ -171,8 +175,9 @@ TEST_F(ItemRevealWindowTest, TheSkipButtonShowsForSeveralItemsAndEndsTheRevealAt
         CItemRevealWindow::SkipAll();
         presenter->SkipToEnd();
         EXPECT_EQ(presenter->GetIndex(), 1);
-        EXPECT_EQ(controller->GetRevealsEnded(), 0);
-        single->Teardown();
+        EXPECT_EQ(ended, 0);
+        presenter->Close();
+        EXPECT_EQ(ended, 0);
         Frame();
     }
     CItemRevealWindow* window = Open({101, 102, 103});
@@ -184,13 +189,14 @@ TEST_F(ItemRevealWindowTest, TheSkipButtonShowsForSeveralItemsAndEndsTheRevealAt
     EXPECT_EQ(presenter->GetIndex(), 1);
     skip->OnClick();
     EXPECT_EQ(presenter->GetIndex(), 3);
-    EXPECT_EQ(controller->GetRevealsEnded(), 1);
+    EXPECT_EQ(ended, 1);
     Frame();
     EXPECT_EQ(hub->GetItemRevealWindow(), nullptr);
 }
 
-// Items that cannot be shown do not stop the reveal: the next one is tried
-// in the next frame, and the index is not reset at the end.
+// Items that cannot be shown do not stop the reveal: an id without a row is
+// dropped when the presentation starts, an item without the slot template
+// is passed over frame by frame, and the index is not reset at the end.
 TEST_F(ItemRevealWindowTest, AnItemWithoutARowOrWithoutASlotTemplateIsSkippedFrameByFrame) {
     struct TCase {
         const char* name;
@@ -210,21 +216,21 @@ TEST_F(ItemRevealWindowTest, AnItemWithoutARowOrWithoutASlotTemplateIsSkippedFra
         ASSERT_NE(window, nullptr);
         Frame();
         EXPECT_EQ(presenter->GetIndex(), 1);
-        EXPECT_EQ(window->GetState(), CItemRevealWindow::kStatePrepare);
         EXPECT_FLOAT_EQ(SlideX(*window), -900.0f);
         if (c.firstShown != 0) {
             EXPECT_TRUE(HasErrorLine("item 999 has no item row"));
-            Frame();
+            EXPECT_EQ(presenter->GetIdCount(), 1);
             EXPECT_EQ(window->GetState(), CItemRevealWindow::kStateSliding);
             EXPECT_EQ(ShownItem(*window), c.firstShown);
             window->Teardown();
         } else {
+            EXPECT_EQ(window->GetState(), CItemRevealWindow::kStatePrepare);
             Frame();
             EXPECT_EQ(presenter->GetIndex(), 2);
             EXPECT_EQ(window->GetState(), CItemRevealWindow::kStatePrepare);
-            const int ended = controller->GetRevealsEnded();
+            const int before = ended;
             Frame();
-            EXPECT_EQ(controller->GetRevealsEnded(), ended + 1);
+            EXPECT_EQ(ended, before + 1);
             EXPECT_EQ(presenter->GetIndex(), 2);
         }
         Frame();

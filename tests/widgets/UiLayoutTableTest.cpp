@@ -13,6 +13,7 @@
 #include "engine/objects/World.h"
 #include "feedback/CWaitIndicator.h"
 #include "features/module17/CModule17Controller.h"
+#include "screens/module17/CModule17RevealWindow.h"
 #include "toolkit/UIDragObject.h"
 #include "ui/CWindowBase.h"
 #include "ui/CWindowHost.h"
@@ -41,6 +42,19 @@ protected:
     void WriteProbeWindow(std::string_view name) {
         const std::string n(name);
         WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": "LayoutProbeWindow", "fields": {}}]})");
+    }
+    void WriteRevealWindow(std::string_view name) {
+        const std::string n(name);
+        WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": "CModule17RevealWindow", "fields": {}}]})");
+    }
+    // One complete record of an item of the fixture's table in the
+    // controller's current state.
+    static void CompleteRecord(CModule17Controller& controller) {
+        std::string slot{char(17), char(1), char(1), char(3), char(0), char(101), char(0), char(1), char(1)};
+        slot += std::string(4 + 16, char(0));
+        slot += char(0);
+        controller.HandleMessage(slot);
+        controller.HandleMessage(std::string{char(17), char(1), char(3)});
     }
     static std::string Row(std::string_view name) {
         return R"({"name":")" + std::string(name) + R"(","kind":1,"hidden":0,"x":0,"y":0,"layer":2,"blocking":0})";
@@ -157,16 +171,17 @@ TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     // The sixth name keeps no reference.
     const CWindowBase* sixth = Placed(std::string(names[5]))->GetComponent<LayoutProbeWindow>();
     for (const auto& [index, slot] : bound) EXPECT_NE(hub->GetLayoutWindow(slot), sixth);
-    EXPECT_EQ(hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow), nullptr);
+    EXPECT_EQ(hub->FindModule17RevealWindow(), nullptr);
 }
 
 TEST_F(UiLayoutTableTest, ADroppedModule17WindowRowFinishesTheController) {
     const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
     MakeHub();
-    auto* controller = mc->gameObject()->AddComponent<CModule17Controller>();
+    CModule17Controller* controller = mc->GetModule17Controller();
+    ASSERT_NE(controller, nullptr);
     int calls = 0;
 
-    // Outside the present phase the presentation finishes at once and the
+    // Outside the complete phase the presentation finishes at once and the
     // callback goes on.
     controller->Begin([&] { ++calls; });
     EXPECT_EQ(calls, 1);
@@ -175,7 +190,7 @@ TEST_F(UiLayoutTableTest, ADroppedModule17WindowRowFinishesTheController) {
 
     // The window's bundle never comes: the row waits, then is dropped.
     server.SetStatus(BundlePath(name), 404);
-    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    CompleteRecord(*controller);
     controller->Begin([&] { ++calls; });
     EXPECT_TRUE(controller->GetActiveValue());
     EXPECT_TRUE(table->IsPending(name));
@@ -184,27 +199,30 @@ TEST_F(UiLayoutTableTest, ADroppedModule17WindowRowFinishesTheController) {
     table->DropPending(name);
     EXPECT_FALSE(table->IsPending(name));
     EXPECT_FALSE(controller->GetActiveValue());
-    EXPECT_EQ(controller->GetState().phase, 0);
+    EXPECT_EQ(controller->GetStatePhase(), 0);
     EXPECT_EQ(LocalWaits(), 0);
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(UiLayoutTableTest, TheModule17ControllerPlacesItsWindowOnDemand) {
+TEST_F(UiLayoutTableTest, TheModule17ControllerPlacesItsRevealWindowOnDemand) {
     const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
-    WriteProbeWindow(name);
+    WriteRevealWindow(name);
     CManagerHub* hub = MakeHub();
-    auto* controller = mc->gameObject()->AddComponent<CModule17Controller>();
-    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    CModule17Controller* controller = mc->GetModule17Controller();
+    CompleteRecord(*controller);
     controller->Begin(nullptr);
     EXPECT_TRUE(table->IsPending(name));
     EXPECT_EQ(LocalWaits(), 1);
-    // The window arrives: it becomes the hub's and the wait ends.
-    ASSERT_TRUE(FramesUntil([&] { return hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow); }));
-    CWindowBase* window = hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow);
+    // The window arrives: it becomes the hub's, the wait ends and, once up,
+    // it shows the first record.
+    ASSERT_TRUE(FramesUntil([&] { return hub->FindModule17RevealWindow() != nullptr; }));
+    CModule17RevealWindow* window = hub->FindModule17RevealWindow();
     EXPECT_EQ(window->gameObject(), Placed(name));
     EXPECT_NE(window->GetComponent<UIDragObject>(), nullptr);  // blocking
     EXPECT_EQ(LocalWaits(), 0);
     EXPECT_TRUE(controller->GetActiveValue());
+    ASSERT_TRUE(FramesUntil([&] { return controller->GetStep() == 1; }));
+    EXPECT_EQ(window->GetShownItemId(), 101);
     controller->Finish();
     EXPECT_FALSE(window->gameObject()->activeSelf());
     EXPECT_FALSE(controller->GetActiveValue());
@@ -212,24 +230,24 @@ TEST_F(UiLayoutTableTest, TheModule17ControllerPlacesItsWindowOnDemand) {
     // With its bundle loaded the window is placed at once and the
     // presentation goes on without a wait.
     engine::Object::DestroyImmediate(window->gameObject());
-    controller->GetState().phase = CModule17Controller::kPresentPhase;
+    CompleteRecord(*controller);
     controller->Begin(nullptr);
     EXPECT_FALSE(table->IsPending(name));
     EXPECT_EQ(LocalWaits(), 0);
     EXPECT_TRUE(controller->GetActiveValue());
-    ASSERT_NE(hub->GetLayoutWindow(CManagerHub::ESlot::Module17ControllerWindow), nullptr);
+    ASSERT_NE(hub->FindModule17RevealWindow(), nullptr);
     EXPECT_EQ(server.RequestCount(BundlePath(name)), 1);
 }
 
-TEST_F(UiLayoutTableTest, TheHubMakesTheModule17WindowOnDemand) {
+TEST_F(UiLayoutTableTest, TheHubMakesTheModule17RevealWindowOnDemand) {
     const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
-    WriteProbeWindow(name);
+    WriteRevealWindow(name);
     CManagerHub* hub = MakeHub();
-    EXPECT_EQ(hub->GetModule17ControllerWindow(), nullptr);  // asked for
+    EXPECT_EQ(hub->GetModule17RevealWindow(), nullptr);  // asked for
     EXPECT_TRUE(table->IsPending(name));
-    EXPECT_EQ(hub->GetModule17ControllerWindow(), nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return hub->GetModule17ControllerWindow() != nullptr; }));
-    EXPECT_EQ(hub->GetModule17ControllerWindow()->gameObject(), Placed(name));
+    EXPECT_EQ(hub->GetModule17RevealWindow(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return hub->FindModule17RevealWindow() != nullptr; }));
+    EXPECT_EQ(hub->GetModule17RevealWindow()->gameObject(), Placed(name));
     EXPECT_EQ(server.RequestCount(BundlePath(name)), 1);
 }
 

@@ -1,12 +1,19 @@
-// The hub's reference to the module 17 controller's window, made on demand
-// through the layout table.
+// The hub's module 17 windows: the reveal window, made on demand through the
+// layout table, and the layout table's result window.
 
 #include "core/CManagerHub.h"
 #include "data/tables/CUiLayoutTable.h"
 #include "features/module17/CModule17Controller.h"
+#include "screens/module17/CModule17ResultWindow.h"
+#include "screens/module17/CModule17RevealWindow.h"
 
-CWindowBase* CManagerHub::GetModule17ControllerWindow() {
-    if (CWindowBase* window = GetLayoutWindow(ESlot::Module17ControllerWindow)) return window;
+CModule17RevealWindow* CManagerHub::GetModule17RevealWindow() {
+    if (CModule17RevealWindow* window = FindModule17RevealWindow()) return window;
     if (CUiLayoutTable* table = CUiLayoutTable::Find()) table->SpawnOrDefer(CModule17Controller::WindowRow());
-    return GetLayoutWindow(ESlot::Module17ControllerWindow);
+    return FindModule17RevealWindow();
+}
+
+CModule17ResultWindow* CManagerHub::GetModule17ResultWindow() const {
+    CWindowBase* window = GetLayoutWindow(ESlot::Module17ResultWindow);
+    return window ? window->GetComponent<CModule17ResultWindow>() : nullptr;
 }

@@ -47,3 +47,13 @@ void CModule17ItemWindow::SetCells(const std::vector<engine::GameObject*>& cells
     cells_.clear();
     for (engine::GameObject* cell : cells) cells_.emplace_back(cell);
 }
+
+void CModule17ItemWindow::OnExecuteResult(std::int32_t cost) {
+    // joins: CModule17ItemWindow (the currency change tip for a cost above 0)
+    if (cost != 0) cost_ = 0;
+}
+
+void CModule17ItemWindow::SetVisible(bool visible) {
+    SetShown(visible);
+    // joins: CModule17ItemWindow (the refresh of a shown window)
+}

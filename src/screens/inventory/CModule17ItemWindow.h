@@ -36,6 +36,16 @@ class CModule17ItemWindow : public CWindowBase {
     void SetCells(const std::vector<engine::GameObject*>& cells);
     void SetControlObject(engine::GameObject* control) { control_ = control; }
 
+    // The cost of what the window's slots hold; the module 17 controller
+    // keeps it when an execute's record list starts.
+    // joins: CModule17ItemWindow (the cost its main item and materials make)
+    std::int32_t GetCost() const noexcept { return cost_; }
+    void SetCost(std::int32_t cost) noexcept { cost_ = cost; }
+    // An execute's record list ended with the cost kept at its start.
+    void OnExecuteResult(std::int32_t cost);
+    // Hides the window, or shows it and refreshes it.
+    void SetVisible(bool visible);
+
   protected:
     void Awake() override;
 
@@ -46,5 +56,6 @@ class CModule17ItemWindow : public CWindowBase {
     std::vector<engine::Ref<engine::GameObject>> cells_;
     engine::Ref<engine::GameObject> control_;
     std::int32_t selectedItem_ = 0;
+    std::int32_t cost_ = 0;
     bool cellOption_ = false;
 };

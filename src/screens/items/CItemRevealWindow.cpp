@@ -59,7 +59,7 @@ void CItemRevealWindow::Setup() {
     skip->SetClickAction([] { SkipAll(); });
     CModule17Presenter* presenter = CModule17Presenter::Find();
     if (!presenter) throw engine::NullReferenceError("item reveal window: no module 17 presenter");
-    if (presenter->GetItemCount() <= 1) skip->gameObject()->SetActive(false);
+    if (presenter->GetIdCount() <= 1) skip->gameObject()->SetActive(false);
     ResetView();
 }
 
@@ -112,7 +112,7 @@ void CItemRevealWindow::PrepareNext() {
     }
     CModule17Presenter* presenter = CModule17Presenter::Find();
     if (!presenter) throw engine::NullReferenceError("item reveal window: no module 17 presenter");
-    presenter->ShowNextItem();
+    presenter->ShowNext();
 }
 
 void CItemRevealWindow::ShowItem(const TItemSlot& record) {
@@ -155,9 +155,7 @@ void CItemRevealWindow::Advance() {
 
 void CItemRevealWindow::SkipAll() {
     CModule17Presenter* presenter = CModule17Presenter::Find();
-    if (!presenter || presenter->GetItemCount() <= 1) return;
-    presenter->SetIndex(presenter->GetItemCount());
-    presenter->ShowNextItem();
+    if (presenter) presenter->SkipToEnd();
 }
 
 void CItemRevealWindow::Teardown() {

@@ -1,0 +1,3 @@
+#include "screens/module26/CModule26Window.h"
+
+ENGINE_REGISTER(CModule26Window);

@@ -1,0 +1,3 @@
+#include "screens/module3/CModule3SubListWindow.h"
+
+ENGINE_REGISTER(CModule3SubListWindow);
