@@ -328,7 +328,7 @@ void CGuideController::RestartSteps() {
 
 void CGuideController::EndLesson() {
     DisarmInput();
-    Overlay().Close();
+    Overlay().ClearModel();
     mode_ = 0;
     active_ = false;
 }
@@ -339,7 +339,7 @@ void CGuideController::Finish() {
     // still ends.
     if (CGuideOverlay* overlay = GetOverlay()) {
         try {
-            overlay->Close();
+            overlay->ClearModel();
         } catch (const std::exception& e) {
             CScreenLogger::LogException(this, e);
         }

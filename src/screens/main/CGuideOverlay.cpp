@@ -10,7 +10,11 @@
 #include "guide/CGuideController.h"
 #include "toolkit/UILabel.h"
 #include "ui/CImageButton.h"
+#include "screens/main/CMainWindow.h"
+#include "services/CCommonUtil.h"
+#include "services/TSpawnOptions.h"
 #include "ui/CWindowHost.h"
+#include "widgets/CUiBinding.h"
 
 ENGINE_REGISTER(CGuideOverlay);
 
@@ -25,38 +29,55 @@ void AdvanceGuide() {
     if (CGuideController* guide = Guide()) guide->AdvanceStep();
 }
 
+CMainWindow* MainWindowOfHub() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetMainWindow() : nullptr;
+}
+
 }  // namespace
+
+engine::GameObject* CGuideOverlay::Instantiate(std::string_view name) {
+    TSpawnOptions options;
+    options.Init(true, 1, kSpawnDepth, 0, 0);
+    engine::GameObject* view = AppGlobals::InstantiateUI(name, 1, options, false);
+    if (view) view->set_name(std::string(name));
+    return view;
+}
 
 void CGuideOverlay::Show() {
     if (engine::GameObject* view = view_.get()) {
         view->SetActive(true);
-        return;
+    } else if (engine::GameObject* made = Instantiate(kPrefabName)) {
+        SetUp(made);
+    } else {
+        AppGlobals::RequestBundle(kPrefabName, 5, true, kBundleCode, true);
     }
-    engine::GameObject* view = nullptr;
-    if (CWindowHost* host = AppGlobals::GetWindowHost()) {
-        view = host->LoadRoot(kPrefabName);
-    } else if (auto prefab = engine::Resources::Load<engine::Prefab>(
-                   std::string(CWindowHost::kPrefabFolder) + std::string(kPrefabName))) {
-        view = prefab->Instantiate();
-    }
-    // joins: CGuideOverlay (the view's bundle requested when it is not built in)
-    if (!view) {
-        CScreenLogger::LogWarning(kViewMissing);
-        return;
-    }
-    SetUp(view);
+    if (CMainWindow* main = MainWindowOfHub()) main->HideForGuide();
+}
+
+void CGuideOverlay::OnPrefabLoaded(std::string_view prefabName) {
+    if (!view_.get())
+        if (engine::GameObject* made = Instantiate(prefabName)) SetUp(made);
+    if (!caption_.empty()) SetCaption(caption_);
+    if (view_.get() && ready_) ready_();
 }
 
 void CGuideOverlay::SetUp(engine::GameObject* view) {
     try {
         view_ = view;
         view->SetActive(true);
+        CCommonUtil::SetLocalZ(view->transform(), kRootZ);
+        if (engine::GameObject* caption = FindPart(kCaptionName))
+            CCommonUtil::SetLocalZ(caption->transform(), kCaptionZ);
         if (engine::GameObject* go = FindPart(kContinueName))
             if (auto* button = go->GetComponent<CImageButton>())
                 button->SetClickAction(&AdvanceGuide);
-        // Buttons A and B advance through their UI bindings while the guide
-        // waits for them (the gate armed with their id, 0).
-        for (std::string_view name : {kButtonAName, kButtonBName}) SetChildShown(name, false);
+        for (std::string_view name : {kButtonAName, kButtonBName})
+            if (engine::GameObject* go = FindPart(name)) {
+                if (auto* button = go->GetComponent<CImageButton>())
+                    button->SetClickAction([this, name] { OnButton(name); });
+                go->SetActive(false);
+            }
         for (std::size_t i = 0; i < kChoiceNames.size(); ++i)
             if (engine::GameObject* go = FindPart(kChoiceNames[i])) {
                 if (auto* button = go->GetComponent<CImageButton>())
@@ -66,22 +87,38 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
                 go->SetActive(false);
             }
         if (!caption_.empty()) SetCaption(caption_);
-        if (VoidCallback ready = std::move(ready_)) {
-            ready_ = nullptr;
-            ready();
-        }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         if (CGuideController* guide = Guide()) guide->Finish();
     }
 }
 
-void CGuideOverlay::Close() {
+void CGuideOverlay::OnButton(std::string_view name) {
+    engine::GameObject* go = FindPart(name);
+    // The button's binding advances the guide itself while the gate waits
+    // for it (its id armed): the press then counts once, not twice.
+    const CUiBinding* binding = go ? go->GetComponent<CUiBinding>() : nullptr;
+    const bool takenByBinding =
+        binding && CUiBinding::GuideRestricted && binding->GetId() == CUiBinding::GuideTargetId;
+    if (!takenByBinding) AdvanceGuide();
+}
+
+void CGuideOverlay::ClearModel() {
     engine::GameObject* view = view_.get();
     view_ = nullptr;
-    if (!view) return;
-    if (CWindowHost* host = AppGlobals::GetWindowHost()) host->ForgetRoot(view);
-    engine::Object::Destroy(view);
+    if (view) AppGlobals::DestroyUIObject(view, true);
+    if (CMainWindow* main = MainWindowOfHub()) main->RestoreAfterGuide();
+}
+
+void CGuideOverlay::OnResumeState(bool state) {
+    if (skipNextResume_) {
+        skipNextResume_ = false;
+        return;
+    }
+    if (BoolCallback callback = std::move(resume_)) {
+        resume_ = nullptr;
+        callback(state);
+    }
 }
 
 engine::GameObject* CGuideOverlay::FindPart(std::string_view name) const {

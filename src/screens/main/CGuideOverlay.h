@@ -2,11 +2,11 @@
 // The hub's guide overlay: the view a guided lesson draws over the main
 // window, with its caption, its marker, a pointer, four highlight frames,
 // buttons A and B, three further parts and four choice controls. Its continue
-// control advances the guide; buttons A and B do so through their UI
-// bindings while the guide's input gate waits for them. Only what the guide uses is here
-// so far; hiding parts of the main window and loading the view from a bundle
-// join with the main window.
-// joins: CGuideOverlay
+// control advances the guide; buttons A and B advance it once a press, by
+// their UI bindings while the guide's input gate waits for them, else by
+// their own click. While it is shown the main window hides its badge marks.
+// Its view is instantiated on first use or, when its prefab is not there
+// yet, after its bundle has arrived (completion code 25).
 
 #include <array>
 #include <cstdint>
@@ -35,13 +35,23 @@ class CGuideOverlay : public engine::MonoBehaviour {
     static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
     static constexpr std::array<std::string_view, 4> kChoiceNames = {"Choice1", "Choice2",
                                                                      "Choice3", "Choice4"};
-    static constexpr std::string_view kViewMissing = "guide overlay: the view could not be loaded";
+    static constexpr std::int32_t kBundleCode = 25;
+    static constexpr float kSpawnDepth = -9.0f;
+    static constexpr float kRootZ = -62.0f;
+    static constexpr float kCaptionZ = -2.0f;
 
-    // Loads the view (or shows it when loaded); once loaded the ready
-    // callback runs and the kept caption shows.
+    // Shows the view, instantiating it the first time; without its prefab
+    // its bundle is asked for. The main window hides its badge marks.
     void Show();
-    // Destroys the view; nothing without one.
-    void Close();
+    // The overlay's bundle arrived: the view is made, the kept caption
+    // shows and the ready callback runs (it stays set).
+    void OnPrefabLoaded(std::string_view prefabName);
+    // Destroys the view and restores the main window's marks, view or not.
+    void ClearModel();
+    // The application's resume notification; the first one is ignored.
+    void OnResumeState(bool state);
+    using BoolCallback = std::function<void(bool)>;
+    void SetResumeCallback(BoolCallback callback) { resume_ = std::move(callback); }
     // Shown now, or kept until the view loads.
     void SetCaption(std::string text);
     const std::string& GetCaption() const noexcept { return caption_; }
@@ -68,6 +78,9 @@ class CGuideOverlay : public engine::MonoBehaviour {
 
   private:
     void SetUp(engine::GameObject* view);
+    engine::GameObject* Instantiate(std::string_view name);
+    // Buttons A and B: the guide advances once a press.
+    void OnButton(std::string_view name);
     void SetChildShown(std::string_view name, bool shown);
     void AllowButton(std::string_view name);
 
@@ -76,4 +89,6 @@ class CGuideOverlay : public engine::MonoBehaviour {
     VoidCallback pendingStep_;
     VoidCallback ready_;
     std::array<VoidCallback, 4> choices_;
+    BoolCallback resume_;
+    bool skipNextResume_ = true;
 };

@@ -497,3 +497,33 @@ void CMainWindow::OnMessageButton(std::int32_t) {
             if (CFlagPanelWindow* panel = hub->GetFlagPanelWindow()) panel->RequestOpen();
     });
 }
+
+namespace {
+
+engine::GameObject* ObjectOfPart(engine::Component* part) { return part ? part->gameObject() : nullptr; }
+
+}  // namespace
+
+void CMainWindow::HideForGuide() {
+    Guard([this] {
+        engine::GameObject* parts[6] = {ObjectOfPart(groupBadgeSprite_.get()), ObjectOfPart(groupBadgeLabel_.get()),
+                                        noticeMarker_.get(), Child(kGuideHiddenChildName),
+                                        ObjectOfPart(firstBadgeSprite_.get()), ObjectOfPart(firstBadgeLabel_.get())};
+        for (std::size_t i = 0; i < hiddenForGuide_.size(); ++i) {
+            if (!parts[i]) continue;
+            hiddenForGuide_[i] = parts[i]->activeSelf();
+            parts[i]->SetActive(false);
+        }
+    });
+}
+
+void CMainWindow::RestoreAfterGuide() {
+    Guard([this] {
+        engine::GameObject* parts[6] = {ObjectOfPart(groupBadgeSprite_.get()), ObjectOfPart(groupBadgeLabel_.get()),
+                                        noticeMarker_.get(), Child(kGuideHiddenChildName),
+                                        ObjectOfPart(firstBadgeSprite_.get()), ObjectOfPart(firstBadgeLabel_.get())};
+        for (std::size_t i = 0; i < hiddenForGuide_.size(); ++i)
+            if (hiddenForGuide_[i] && parts[i]) parts[i]->SetActive(true);
+        hiddenForGuide_.fill(false);
+    });
+}

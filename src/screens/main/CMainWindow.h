@@ -171,6 +171,13 @@ public:
     void AllowGroupButtonInGuide();
     // The message button's click: opens the hub's flag panel.
     void OnMessageButton(std::int32_t value);
+    // While the guide overlay is shown only its pointers show: the two
+    // badges' sprites and labels, the notice marker and one named child of
+    // the root are hidden, each remembering whether it was active, and
+    // restored afterwards.
+    static constexpr std::string_view kGuideHiddenChildName = "NewsBadge";
+    void HideForGuide();
+    void RestoreAfterGuide();
 
     // ---- accessors
     engine::GameObject* GetSpareObject() const { return spareObject_.get(); }
@@ -263,6 +270,7 @@ private:
     engine::Ref<CStateBadge> cachedObjectTwin_;
     engine::Ref<CImageButton> spareButton_;
     engine::Ref<engine::GameObject> noticeMarker_;
+    std::array<bool, 6> hiddenForGuide_{};
     engine::Ref<engine::GameObject> sideButton_;
     engine::Ref<engine::Animation> introAnimation_;
     bool introDone_ = true;
