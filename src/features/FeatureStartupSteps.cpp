@@ -90,6 +90,7 @@ void AddModule17(CMainController& mc) {
 void ResetModule17(CMainController& mc) {
     if (CModule17Controller* controller = mc.GetModule17Controller()) controller->ResetAll();
     if (CModule17Context* context = mc.GetModule17Context()) context->Reset();
+    if (CModule17Receiver* receiver = mc.GetModule17Receiver()) receiver->SetPending(false);
 }
 
 void ResetModule2Cmd46Trigger(CMainController& mc) {

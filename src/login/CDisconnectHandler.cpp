@@ -13,6 +13,7 @@
 #include "events/CEventRunner.h"
 #include "features/module17/CModule17Controller.h"
 #include "features/module17/CModule17Presenter.h"
+#include "features/module17/CModule17Receiver.h"
 #include "features/module3/CItemGainQueue.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
@@ -97,7 +98,7 @@ void CDisconnectHandler::ResetSessionUI() {
     // joins: CModule19Window (InvokeDeferred)
     CMainController* mc = AppGlobals::GetMainController();
     if (CModule17Presenter* presenter = mc ? mc->GetModule17Presenter() : nullptr) presenter->Close();
-    // joins: CModule17Receiver (ClearBusy)
+    if (CModule17Receiver* receiver = mc ? mc->GetModule17Receiver() : nullptr) receiver->ClearBusy();
     if (CModule17Controller* controller = mc ? mc->GetModule17Controller() : nullptr) controller->CloseAndReset();
     if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->ResetActions();
     // joins: CModule3Sub91Window (ClearRequestMark)

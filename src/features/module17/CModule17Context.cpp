@@ -7,6 +7,8 @@
 #include "core/CMainController.h"
 #include "features/module17/CModule17Controller.h"
 #include "features/module17/CModule17Presenter.h"
+#include "features/module17/CModule17Receiver.h"
+#include "net/CPacketReader.h"
 #include "features/module3/CItemGainQueue.h"
 
 void CModule17Context::Install(CMainController& mc) {
@@ -19,7 +21,21 @@ CModule17Context* CModule17Context::Find() {
     return mc ? mc->GetModule17Context() : nullptr;
 }
 
-void CModule17Context::Reset() { controllerRecords_.Reset(); }
+void CModule17Context::Reset() {
+    pendingWindowEntries_.clear();
+    pendingItemGains_.clear();
+    receiverRecords_.Reset();
+    controllerRecords_.Reset();
+}
+
+void CModule17Context::QueueItemGain(std::int32_t value, std::uint16_t itemId, std::uint8_t count) {
+    pendingItemGains_.push_back(CItemGain{value, itemId, count});
+}
+
+void CModule17Context::QueueReceiverRecords(std::string_view message) {
+    CPacketReader in(message, 2);
+    receiverRecords_.ReadCompactList(in, false);
+}
 
 bool CModule17Context::IsBlocked() const {
     if (!enabled_) return false;
@@ -35,8 +51,40 @@ bool CModule17Context::IsBlocked() const {
 
 void CModule17Context::OnModule17Finished(CModule17Controller* controller) {
     if (!controller) return;
-    // joins: CModule17Context (Flush: the held-back entries, gains and records replayed, then the
-    // module 17 window opened for the waiting callback)
+    if (Flush()) {
+        // joins: CModule17Window (OpenFor with the waiting callback and 1, the callback left in place)
+    }
     if (TCallback callback = std::exchange(finishCallback_, nullptr)) callback();
-    // joins: CModule17Receiver (its pending flag cleared)
+    if (CModule17Receiver* receiver = CModule17Receiver::Find(); receiver && receiver->IsPending())
+        receiver->SetPending(false);
+}
+
+bool CModule17Context::Flush() {
+    bool replayed = false;
+    if (!pendingWindowEntries_.empty()) {
+        // joins: CModule17Window (AddEntry for each held entry, then the list cleared; replayed)
+    }
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!pendingItemGains_.empty()) {
+        if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr) {
+            for (const CItemGain& gain : pendingItemGains_) queue->AddCopy(&gain);
+            pendingItemGains_.clear();
+            replayed = true;
+        }
+    }
+    if (receiverRecords_.GetEntryCount() > 1) {
+        if (CModule17Receiver* receiver = mc ? mc->GetModule17Receiver() : nullptr) {
+            receiver->GetRecord().AppendRecords(receiverRecords_);
+            receiverRecords_.Reset();
+            replayed = true;
+        }
+    }
+    if (controllerRecords_.GetEntryCount() > 1) {
+        if (CModule17Controller* controller = mc ? mc->GetModule17Controller() : nullptr) {
+            controller->GetState().AppendRecords(controllerRecords_);
+            controllerRecords_.Reset();
+            replayed = true;
+        }
+    }
+    return replayed;
 }

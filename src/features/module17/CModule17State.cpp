@@ -74,6 +74,13 @@ void CModule17State::InitRecords(bool clear) {
     records_->emplace_back();
 }
 
+void CModule17State::AppendRecords(const CModule17State& other) {
+    if (other.GetEntryCount() < 2) return;
+    InitRecords(false);
+    records_->insert(records_->end(), other.records_->begin() + 1, other.records_->end());
+    phase_ = kPhaseComplete;
+}
+
 std::int32_t CModule17State::GetEntryCount() const noexcept {
     return records_ ? static_cast<std::int32_t>(records_->size()) : 0;
 }

@@ -94,6 +94,9 @@ public:
     // Replaces the records by those of a list of this shape (placeholder
     // first); a list without records resets the state. Nothing for none.
     void SetRecords(const TRecordList* list);
+    // The other state's records (its placeholder left out) appended to this
+    // list, made when missing; the phase becomes complete when any came.
+    void AppendRecords(const CModule17State& other);
     void SetLink(TCallback callback);
     bool SetLinkWhenComplete(TCallback callback);
     bool HasLink() const noexcept { return static_cast<bool>(link_); }
