@@ -196,9 +196,11 @@ std::int32_t CUnlockTree::CountAvailable(bool onlyGroupRows) const {
         const TDataTable07Row& data = row->Data();
         if (data.id == 0) continue;
         if (onlyGroupRows && data.key3 == 0) continue;
+        // The prerequisites as the table gives them (16-bit ids).
         bool ready = true;
-        for (std::int32_t prerequisite : {data.prerequisite1, data.prerequisite2, data.prerequisite3})
-            if (prerequisite != 0 && !IsChainUnlocked(prerequisite, true)) ready = false;
+        if (const auto prerequisites = table->GetPrerequisites(data.id))
+            for (std::size_t p = 1; p < prerequisites->size(); ++p)
+                if ((*prerequisites)[p] != 0 && !IsChainUnlocked((*prerequisites)[p], true)) ready = false;
         if (ready && data.closed == 0 && !IsChainUnlocked(data.id, true)) ++count;
     }
     return count;

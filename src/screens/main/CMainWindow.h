@@ -65,7 +65,8 @@ public:
     static constexpr std::string_view kSideButtonPath = "SideButton";
     static constexpr std::string_view kEmbeddedWindowName = "MenuPopup";
     static constexpr std::string_view kNoticeSpriteName = "NoticeSprite";
-    static constexpr std::string_view kNoticeMethod = "OnNoticeSprite";
+    // The notice sprite's method: it opens the module 20 notice window.
+    static constexpr std::string_view kNoticeMethod = "OpenWindowA";
     static constexpr std::array<std::string_view, 3> kOverlayNames = {"OverlayA", "OverlayB", "OverlayC"};
     static constexpr std::string_view kQuickButton1Name = "QuickButton1";
     static constexpr std::string_view kQuickButton2Name = "QuickButton2";
@@ -86,7 +87,7 @@ public:
     static constexpr std::string_view kBagCountLabelName = "BagCountLabel";
     static constexpr std::string_view kMenuVisibleLogText = "main window menu visible: ";
     // What the three window buttons open, by class name.
-    static constexpr std::string_view kWindowA = "CSettingsWindow";
+    static constexpr std::string_view kWindowA = "CModule20Window";
     static constexpr std::string_view kWindowB = "CModule37Window";
     static constexpr std::string_view kWindowC = "CModule29Window";
     static constexpr std::string_view kWindowCError = "main window: the module 29 window could not be opened";
