@@ -255,6 +255,7 @@ public:
     static constexpr int kAnimPopupPlayerRow = 86;
     static constexpr int kMiniGamePanelRow = 87;
     static constexpr int kKeyInputPanelRow = 88;
+    static constexpr int kEffectSpotRow = 89;
     static constexpr int kHudLabelRow = 95;
 
     // What entering a game state and a change of the interface-shown

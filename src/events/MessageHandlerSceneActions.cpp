@@ -85,7 +85,6 @@ std::int32_t CMessageHandlerTable::ActionShowLabel(TEventContent& event, std::in
 std::int32_t CMessageHandlerTable::ActionPlayEffect(TEventContent& event, std::int32_t branch) {
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CEffectSpot
     if (CEffectSpot* spot = hub ? hub->GetEffectSpot() : nullptr) spot->PlayEffect(event);
     return 1;
 }
@@ -125,11 +124,10 @@ std::int32_t CMessageHandlerTable::ActionEffectByKeyword(TEventContent& event, s
     const auto code = kKeywordCodes.find(event.Text3);
     if (code == kKeywordCodes.end()) return 1;
     CManagerHub* hub = AppGlobals::GetHub();
-    // joins: CEffectSpot
     CEffectSpot* spot = hub ? hub->GetEffectSpot() : nullptr;
     if (!spot) return 1;
-    if (code->second == 0) spot->PlayByName(event.Text2);
-    else spot->RemoveByName(event.Text2);
+    if (code->second == 0) spot->PlaceObject(event.Text2);
+    else spot->RemoveObject(event.Text2);
     return 1;
 }
 

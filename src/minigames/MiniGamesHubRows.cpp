@@ -1,12 +1,13 @@
-// The mini-games' row of the hub's creation order: the mini-game panel on
-// the hub's object, and the route by which the bundle of a game's prefab
-// comes back to it.
+// The mini-games' rows of the hub's creation order: the mini-game panel and
+// the effect spot on the hub's object, and the routes by which the bundles
+// of a game's prefab and of a placed effect come back to them.
 
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
+#include "minigames/CEffectSpot.h"
 #include "minigames/CMiniGamePanel.h"
 
 namespace {
@@ -33,8 +34,30 @@ void AddMiniGamePanel(CManagerHub& hub) {
                                     &PrefabBundleEnded);
 }
 
+// A placed effect's bundle has arrived: the spot places its copy.
+bool EffectBundleArrived(const TDownloadResult& r) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CEffectSpot* spot = hub ? hub->GetEffectSpot() : nullptr;
+    if (!spot) return false;
+    spot->OnPrefabLoaded(r.name);
+    return true;
+}
+
+// A failed one places nothing.
+bool EffectBundleFailed(const TDownloadResult&) { return true; }
+
+void AddEffectSpot(CManagerHub& hub) {
+    CEffectSpot* spot = hub.GetComponent<CEffectSpot>();
+    if (!spot) spot = hub.gameObject()->AddComponent<CEffectSpot>();
+    hub.SetSlot(CManagerHub::ESlot::EffectSpot, spot);
+    if (CMainController* mc = AppGlobals::GetMainController())
+        mc->GetDownloadRouter().Add(CEffectSpot::kBundleKind, CEffectSpot::kBundleCode, &EffectBundleArrived,
+                                    &EffectBundleFailed);
+}
+
 [[maybe_unused]] const bool kMiniGameHubRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kMiniGamePanelRow, "mini-game panel", &AddMiniGamePanel}),
+    CManagerHub::AddCreationRow({CManagerHub::kEffectSpotRow, "effect spot", &AddEffectSpot}),
 };
 
 }  // namespace

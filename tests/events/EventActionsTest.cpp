@@ -165,26 +165,30 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              EXPECT_TRUE(labels->GetMarkers().empty());
              EXPECT_EQ(labels->GetPending().size(), 1u) << "a hide touches placed markers only";
          }},
-        {"effect of the event", 211, [](TEventContent&) {}, 1, 1,
-         [&] { EXPECT_EQ(effects->GetPlayedEvents().size(), 1u); }},
-        {"keyword 1 plays the named effect", 89,
+        {"effect of the event: without the weather holder nothing starts", 211, [](TEventContent&) {}, 1, 1,
+         [&] { EXPECT_EQ(effects->GetLastPreset(), nullptr); }},
+        {"keyword 1 places the named prefab", 89,
          [](TEventContent& e) {
              e.Text3 = CMessageHandlerTable::kKeyword1;
-             e.Text2 = "sparks";
+             e.Text2 = "SparkleSpot";
          },
-         1, 1, [&] { EXPECT_EQ(effects->GetPlayedNames(), std::vector<std::string>{"sparks"}); }},
+         1, 1,
+         [&] {
+             ASSERT_NE(effects->GetPlaced("SparkleSpot"), nullptr);
+             EXPECT_EQ(effects->GetPlaced("SparkleSpot")->name(), "SparkleSpot");
+         }},
         {"keyword 2 removes it", 89,
          [](TEventContent& e) {
              e.Text3 = CMessageHandlerTable::kKeyword2;
-             e.Text2 = "sparks";
+             e.Text2 = "SparkleSpot";
          },
-         1, 1, [&] { EXPECT_EQ(effects->GetRemovedNames(), std::vector<std::string>{"sparks"}); }},
+         1, 1, [&] { EXPECT_EQ(effects->GetPlaced("SparkleSpot"), nullptr); }},
         {"keywords compare as written", 89,
          [](TEventContent& e) {
              e.Text3 = "ON";
-             e.Text2 = "smoke";
+             e.Text2 = "SparkleSpot";
          },
-         1, 1, [&] { EXPECT_EQ(effects->GetPlayedNames().size(), 1u); }},
+         1, 1, [&] { EXPECT_EQ(effects->GetPlacedCount(), 0u); }},
         {"model", 212, [](TEventContent& e) { e.Text1 = "dragon"; }, 1, -1,
          [&] { EXPECT_TRUE(models->HasEntry("dragon")); }},
         {"remove model", 90, [](TEventContent& e) { e.Text1 = "dragon"; }, 1, 1,

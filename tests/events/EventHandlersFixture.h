@@ -69,7 +69,7 @@ protected:
         GiveDialogueLabels();
         notices = h->AddComponent<CEventNoticeSlots>();
         labels = h->AddComponent<CHudLabel>();
-        effects = h->AddComponent<CEffectSpot>();
+        effects = hub->GetEffectSpot();
         models = h->AddComponent<CModelViewer>();
         named = h->AddComponent<CNamedObjectRegistry>();
         games = h->AddComponent<CMiniGamePanel>();
