@@ -243,6 +243,9 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
          [&] {
              EXPECT_EQ(games->GetKind(), 4);
              EXPECT_EQ(games->GetReportCode(), 90);
+             EXPECT_NE(games->GetGame(), nullptr) << "kind 4's game from the sample content";
+             // Ended, so that the next case's opening is not refused as busy.
+             games->Reset();
          }},
         {"a game number not all digits is 0", 215, [](TEventContent& e) { e.Text1 = "4a"; }, 1, -1,
          [&] { EXPECT_FALSE(LinesWith(std::string(CMiniGamePanel::kNoKindLine) + "0").empty()); }},
