@@ -5,9 +5,9 @@
 
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
-#include "engine/objects/Random.h"
 #include "engine/objects/ClassInfo.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Random.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/Input.h"
@@ -71,9 +71,11 @@ void CMiniGameB::Start() {
             message->functionName = function;
         };
         bind("ExitButton", "Close");
-        for (std::int32_t i = 1; i <= kCardCount; ++i) bind(Numbered("CardButton", i), Numbered("Select", i));
+        for (std::int32_t i = 1; i <= kCardCount; ++i)
+            bind(Numbered("CardButton", i), Numbered("Select", i));
         for (std::int32_t i = 1; i <= kCardCount; ++i) {
-            marks_[static_cast<std::size_t>(i - 1)] = engine::Ref<UISprite>(FindSprite(Numbered("Card", i, "Mark")));
+            marks_[static_cast<std::size_t>(i - 1)] =
+                engine::Ref<UISprite>(FindSprite(Numbered("Card", i, "Mark")));
             if (UISprite* mark = marks_[static_cast<std::size_t>(i - 1)].get())
                 mark->set_spriteName(std::string(kMarkNeutral));
         }
@@ -210,7 +212,8 @@ void CMiniGameB::StepCountdown(float dt) {
     if (countdown_ >= 0.0f) countdown_ -= dt;
     if (UISprite* sprite = countdownSprite_.get()) {
         if (countdown_ >= 1.0f) {
-            Show(sprite, Numbered(kDigitPrefix, static_cast<std::int32_t>(std::fmod(countdown_, 10.0f))));
+            Show(sprite,
+                 Numbered(kDigitPrefix, static_cast<std::int32_t>(std::fmod(countdown_, 10.0f))));
         } else {
             Show(sprite, kGoName);
             if (!goPlayed_) {
@@ -267,7 +270,8 @@ void CMiniGameB::ShowPopup(std::int32_t value, bool plus, std::int32_t card) {
         Show(popupSecond_.get(), kDigitBlank);
     }
     if (UISprite* mark = marks_[static_cast<std::size_t>(card - 1)].get())
-        popup->transform()->set_localPosition(mark->transform()->localPosition() + engine::Vector3(0, 70, 0));
+        popup->transform()->set_localPosition(mark->transform()->localPosition() +
+                                              engine::Vector3(0, 70, 0));
     popup->SetActive(true);
     CCommonUtil::SetComponentActive(popupSecond_.get(), value > 9);
 }
