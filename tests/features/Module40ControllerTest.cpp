@@ -148,8 +148,8 @@ TEST_F(Module40ControllerTest, PresentingTheNextQueuedEntryAfterADropLeavesOther
     EXPECT_EQ(module40->GetEntries().front().GetId(), 2);
     ASSERT_EQ(module40->GetQueuedEntries().size(), 1u);
     EXPECT_EQ(module40->GetQueuedEntries().front().GetId(), 2);
-    EXPECT_EQ(window->GetShown().label, "Shown");
-    EXPECT_EQ(window->GetShown().detail, "A detail");
+    EXPECT_EQ(window->GetReceiverName(), "Shown");
+    EXPECT_EQ(window->GetLastText(), "A detail");
     EXPECT_EQ(module40->GetStage(), 1);
 }
 
@@ -159,8 +159,8 @@ TEST_F(Module40ControllerTest, TakingAnEntryRecordsItsTextForTheSenderAndCountsT
     module40->AddEntry(Entry(1, "A"));
     module40->AddEntry(Entry(1, "A"));
     module40->PresentEntry(1, "A");
-    EXPECT_EQ(window->GetShown().detail, "A detail");
-    EXPECT_EQ(window->GetShown().count, 1);
+    EXPECT_EQ(window->GetLastText(), "A detail");
+    EXPECT_EQ(window->GetMessageCount(), 1);
     EXPECT_EQ(mc->GetModule24Controller()->FindSecondText(1, "A"), "A detail");
     EXPECT_EQ(module40->CountMatching(1, "A"), 1);
 }
