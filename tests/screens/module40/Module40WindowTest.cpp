@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/CTableRegistry.h"
+#include "data/CWordFilterTable.h"
 #include "features/FeatureFixture.h"
 #include "features/module40/CModule40Controller.h"
 #include "screens/module40/CModule40Window.h"
@@ -101,7 +103,12 @@ TEST_F(Module40WindowTest, SendRefusesWithItsTipsAndSendsNothing) {
         {1, 0, "hi", "no receiver"},
         {1, 7, std::string(41, 'a'), "max 20 chars"},
         {2, 0, std::string(41, 'a'), "max 20 chars"},
+        {2, 0, "A BAD DAY", "refused"},
     };
+    CTableRegistry* registry = mc->GetTableRegistry();
+    testing_support::DeliverTableBundle(registry, dataDir.path(), "words",
+                                        {{std::string(CWordFilterTable::kMaskedListName), "bad\n"}});
+    ASSERT_TRUE(registry->WordFilterTable()->Load());
     for (const TCase& c : cases) {
         window->OpenWith(c.mode, "Bob", c.receiver, "", 0);
         Type(c.text);
