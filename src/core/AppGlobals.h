@@ -13,12 +13,14 @@
 #include <string_view>
 
 class CAccountSettings;
+class CBagWindow;
 class CClientConfig;
 class CDataTable02;
 class CDialogueWindow;
 class CEventManager;
 class CInventory;
 class CModule12Controller;
+class CModule12Window;
 class CModule17Controller;
 class CMainController;
 class CManagerHub;
@@ -78,6 +80,9 @@ public:
     static CModule12Controller* GetModule12Controller();
     // The main controller's module 17 controller; none without them.
     static CModule17Controller* GetModule17Controller();
+    // The hub's bag window and module 12 window; none without the hub or the window.
+    static CBagWindow* GetBagWindow();
+    static CModule12Window* GetModule12Window();
 
     // The event manager once it has woken (it registers itself under its
     // object's fixed name); the UI manager is the same component. None

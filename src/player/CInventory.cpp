@@ -20,6 +20,7 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/inventory/CBagWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "services/CGameFormula.h"
 #include "ui/CConfirmDialog.h"
@@ -31,6 +32,11 @@ ENGINE_REGISTER(CInventory, ENGINE_METHOD(ConfirmExpansion), ENGINE_METHOD(SellS
 namespace {
 
 const std::string& Text(std::int32_t id) { return CTextManager::GetText(id); }
+
+CBagWindow* ShownBagWindow() {
+    CBagWindow* bag = AppGlobals::GetBagWindow();
+    return bag && bag->IsShown() ? bag : nullptr;
+}
 
 bool HubExists() { return AppGlobals::GetHub() != nullptr; }
 
@@ -88,7 +94,7 @@ void CInventory::SetExtraCapacity(std::int32_t value) {
 void CInventory::SetHideProtected(bool on) {
     hideProtected_ = on;
     if (!HubExists()) return;
-    // joins: CBagWindow (the new hide-protected value)
+    if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->UpdatePageSelectButton();
 }
 
 const CItemTable& CInventory::RequireItemTable() const {
@@ -187,7 +193,7 @@ void CInventory::SetSlotTag(std::int32_t n, std::int32_t value) {
         if (s.IsEmpty()) return;
         s.ClientTag = value;
         if (!HubExists()) return;
-        // joins: CBagWindow (RefreshTab)
+        if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RefreshTab();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -424,7 +430,10 @@ bool CInventory::IsSelected(std::int32_t n) const {
 
 void CInventory::ShowSelectionLabels() {
     if (!HubExists()) return;
-    // joins: CBagWindow (SetCapacityLabel(selected value), SetItemCountLabel(selected count) when shown)
+    if (CBagWindow* bag = ShownBagWindow()) {
+        bag->SetSelectionValueLabel(selectedValue_);
+        bag->SetSelectionCountLabel(static_cast<std::int32_t>(selected_.size()));
+    }
 }
 
 void CInventory::SelectSlot(std::int32_t n) {
@@ -451,9 +460,8 @@ void CInventory::RestoreKeptSelection() {
     selected_.clear();
     for (std::int32_t n : kept_) SelectSlot(n);
     kept_.clear();
-    if (HubExists()) {
-        // joins: CBagWindow (RefreshSelectionMarks)
-    }
+    if (HubExists())
+        if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RefreshMarks();
     keepSelection_ = false;
 }
 
@@ -477,9 +485,8 @@ void CInventory::OnInventoryMessage(std::string_view message) {
             if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("bag: {} slots filled", CountUsedSlots()));
             if (CMainController* mc = AppGlobals::GetMainController())
                 if (CIdleMonitor* monitor = mc->GetIdleMonitor()) monitor->MarkActivity(CIdleMonitor::kChannelInventory);
-            if (HubExists()) {
-                // joins: CBagWindow (hide the busy indicator)
-            }
+            if (HubExists())
+                if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->HideRequestNotice();
         } else if (command == kCmdCapacity) {
             OnCapacity(in);
         } else if (command == kCmdLock) {
@@ -529,7 +536,7 @@ void CInventory::ReadFullList(CPacketReader& in) {
                                     Text(kTextGainedEnd)));
     }
     if (!HubExists()) return;
-    // joins: CBagWindow (RefreshTab when shown)
+    if (CBagWindow* bag = ShownBagWindow()) bag->RefreshTab();
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CMainWindow* w = hub->GetMainWindow()) w->ShowBagCount();
 }
@@ -556,7 +563,7 @@ void CInventory::OnCapacity(CPacketReader& in) {
     SetExtraCapacity(in.ReadUInt16());
     if (in.ReadBool()) ShowTip(Text(kTextCapacityNotice));
     if (!HubExists()) return;
-    // joins: CBagWindow (capacity display and list)
+    if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RefreshAfterChange();
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CMainWindow* w = hub->GetMainWindow()) w->ShowBagCount();
 }
@@ -574,7 +581,7 @@ void CInventory::OnLockState(CPacketReader& in) {
     }
     ShowTip(Text(last ? kTextLocked : kTextUnlocked));
     if (!HubExists()) return;
-    // joins: CBagWindow (RefreshTab when shown)
+    if (CBagWindow* bag = ShownBagWindow()) bag->RefreshTab();
 }
 
 // ---- requests
@@ -710,16 +717,15 @@ void CInventory::SellSelected() {
         request_[2] = static_cast<char>(count & 0xFF);
         request_[3] = static_cast<char>(count >> 8);
         Send(request_);
-        if (HubExists()) {
-            // joins: CBagWindow (show the busy indicator)
-        }
+        if (HubExists())
+            if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->ShowRequestNotice();
         if (keepSelection_) DropSoldFromKept();
         else {
             selected_.clear();
             selectedValue_ = 0;
         }
         ShowSelectionLabels();
-        // joins: CBagWindow (RefreshSelectionMarks when shown)
+        if (CBagWindow* bag = ShownBagWindow()) bag->RefreshMarks();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

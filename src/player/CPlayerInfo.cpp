@@ -12,6 +12,7 @@
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
+#include "screens/inventory/CBagWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module43/CModule43Window.h"
@@ -196,7 +197,7 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     if (CMainWindow* w = MainWindow()) w->ShowCurrency2(currency2_);
     // joins: CModule27Window (GetCurrency2Label)
     // joins: CModule17ItemWindow (ShowCurrency2)
-    // joins: CBagWindow (ShowCurrency2 when shown)
+    if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) bag->SetCurrencyLabel(currency2_);
     // joins: CModule37Window (ShowCurrency2 when shown)
     // joins: CModule12Window (RefreshValueLabel)
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency2();

@@ -98,8 +98,13 @@ public:
     // The engine's unload of unused assets (which is also its collection);
     // skipped while IsSweepBlocked().
     static void SweepUnusedAssets();
-    // True while one of the hub's two large item windows has a root.
+    // True while one of the hub's two large item windows has a root; the
+    // screens register the check (none: never blocked).
     static bool IsSweepBlocked();
+    static bool SetSweepBlockCheck(bool (*check)()) noexcept {
+        sweepBlockCheck_ = check;
+        return true;
+    }
     // Calls of DestroyObject so far (for the sweep's rhythm).
     static std::uint32_t destroyCallCount() noexcept { return destroyCalls_; }
 
@@ -251,6 +256,7 @@ private:
     static void LogWarning(std::string_view what, const std::exception& error) noexcept;
 
     static inline std::uint32_t destroyCalls_ = 0;
+    static inline bool (*sweepBlockCheck_)() = nullptr;
 };
 
 template <class T>

@@ -92,12 +92,7 @@ void CCommonUtil::RegisterEach(CResourceRegistry* registry, engine::GameObject* 
     }
 }
 
-bool CCommonUtil::IsSweepBlocked() {
-    // The hub's two large item windows (bag and module 12) come with their
-    // subsystems; until then nothing holds the sweep back.
-    // joins: CManagerHub (bag and module 12 windows)
-    return false;
-}
+bool CCommonUtil::IsSweepBlocked() { return sweepBlockCheck_ && sweepBlockCheck_(); }
 
 void CCommonUtil::SweepUnusedAssets() {
     if (IsSweepBlocked()) return;

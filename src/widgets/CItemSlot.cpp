@@ -20,6 +20,7 @@
 #include "player/CInventory.h"
 #include "player/CItemIconList.h"
 #include "player/CPlayerInfo.h"
+#include "screens/inventory/CBagWindow.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
 #include "toolkit/UIAtlas.h"
@@ -99,6 +100,18 @@ engine::Transform* CItemSlot::DirectChild(TPart<engine::Transform>& part, std::s
     part.Set(transform()->Find(path));
     return part.ref.get();
 }
+
+void CItemSlot::SetMarkShown(bool on) {
+    if (engine::Transform* mark = DirectChild(selectMark_, kSelectMarkPath))
+        if (mark->gameObject()->activeSelf() != on) mark->gameObject()->SetActive(on);
+}
+
+bool CItemSlot::IsMarkShown() {
+    engine::Transform* mark = DirectChild(selectMark_, kSelectMarkPath);
+    return mark && mark->gameObject()->activeSelf();
+}
+
+void CItemSlot::ToggleMark() { SetMarkShown(!IsMarkShown()); }
 
 void CItemSlot::InitParts() {
     partsFound_ = true;
@@ -266,7 +279,12 @@ void CItemSlot::ApplyHighlight(bool on) {
     UISprite* sprite = highlightSprite_.ref.get();
     if (!on || !sprite) return;
     sprite->MakePixelPerfect();
-    // joins: AppGlobals.GetBagWindow (while the bag window is shown the highlight is twice as large)
+    // While the bag window is shown the highlight is twice as large.
+    if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) {
+        engine::Transform* t = sprite->transform();
+        const engine::Vector3 s = t->localScale();
+        t->set_localScale({s.x * 2.0f, s.y * 2.0f, s.z});
+    }
 }
 
 void CItemSlot::ApplyCorner() {

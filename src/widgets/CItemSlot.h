@@ -59,6 +59,8 @@ public:
     static constexpr std::string_view kCornerExtraPath = "CornerExtra";
     static constexpr std::string_view kRowFlagPath = "RowFlag";
     static constexpr std::string_view kMarkerPath = "Marker";
+    // The mark a multi-item selection shows on a picked slot.
+    static constexpr std::string_view kSelectMarkPath = "SelectMark";
     static constexpr std::string_view kPercentSuffix = "%";
     static constexpr std::string_view kKindSprites[4] = {"kind_1", "kind_2", "kind_3", "kind_4"};
     static constexpr std::string_view kLinkedKindSprite = "kind_linked";
@@ -99,6 +101,10 @@ public:
     void UpdateBadgeSprite();
     virtual void InitParts();
 
+    // Shows or hides the selection mark; ToggleMark inverts it.
+    void SetMarkShown(bool on);
+    void ToggleMark();
+    bool IsMarkShown();
     void SetShowMarker(bool on) noexcept { showMarker_ = on; }
     bool GetShowMarker() const noexcept { return showMarker_; }
     void SetShowBar(bool on) noexcept { showBar_ = on; }
@@ -191,6 +197,7 @@ private:
     TPart<UISprite> highlightSprite_;
     TPart<engine::GameObject> cornerObject_, cornerExtraObject_, rowFlagObject_;
     TPart<engine::Transform> markerTransform_;
+    TPart<engine::Transform> selectMark_;
     std::shared_ptr<UIAtlas> frameDefaultAtlas_;
     bool showMarker_ = false;
     bool useSlotClass_ = true;

@@ -103,7 +103,7 @@ TEST_F(StoreAndPlacementTest, AShorterListKeepsTheLaterEntriesAndAnEmptyOneTells
     EXPECT_EQ(module49->GetEntry(1).Id, 8);
     EXPECT_EQ(module49->GetEntry(3).Id, 3);
     Deliver(StoreList({}));
-    EXPECT_EQ(bag->GetStorageButtonUpdates(), 1);
+    EXPECT_EQ(bag->GetButtonState(16), 1) << "the store is there: the storage button shows";
     EXPECT_EQ(module49->GetEntry(1).Id, 8);
 }
 
@@ -111,7 +111,7 @@ TEST_F(StoreAndPlacementTest, PutAndTakeWaitForTheListAndGoOutOneAtATime) {
     module49->RequestPut(5);
     module49->RequestTake(1);
     EXPECT_TRUE(Tips().empty()) << "nothing before the list";
-    Deliver(StoreList({1}));
+    Deliver(StoreList({101}));
     module49->RequestPut(5);
     module49->RequestPut(6);
     module49->RequestTake(1);
@@ -119,15 +119,14 @@ TEST_F(StoreAndPlacementTest, PutAndTakeWaitForTheListAndGoOutOneAtATime) {
     EXPECT_EQ(Sent(49)[0], (std::string{49, 1, 5, 0}));
     std::string one{char(49), char(1)};
     CPacketCodec::AppendInt32(one, 2);
-    one += StoreEntry(6, 1);
+    one += StoreEntry(102, 1);
     bag->SelectTab(CBagWindow::kStoreTab);
-    const std::int32_t selections = bag->GetTabSelections();
+    ASSERT_EQ(AppGlobals::GetInventory()->GetTabList().size(), 2u) << "the empty record and entry 1";
     Deliver(one);
-    EXPECT_EQ(module49->GetEntry(2).Id, 6);
+    EXPECT_EQ(module49->GetEntry(2).Id, 102);
     EXPECT_EQ(module49->GetUsedCount(), 2);
     EXPECT_EQ(TipCount("Stored"), 1u);
-    EXPECT_EQ(bag->GetTabSelections(), selections + 1) << "tab 6 shown: selected again";
-    EXPECT_EQ(bag->GetStorageUsageShown(), 1);
+    EXPECT_EQ(AppGlobals::GetInventory()->GetTabList().size(), 3u) << "tab 6 shown: selected again";
     module49->RequestTake(2);
     ASSERT_TRUE(SentCount(49, 2));
     EXPECT_EQ(Sent(49)[1], (std::string{49, 2, 2, 0}));
@@ -209,7 +208,7 @@ TEST_F(StoreAndPlacementTest, ASlotRequestTakesTheFirstFreePositionAndRefusesFla
     EXPECT_EQ(module12->GetPosition(1)->Count, 3);
     EXPECT_EQ(module12->GetPosition(1)->Source, 1);
     EXPECT_EQ(window->GetSlotView(1).text, "55");
-    EXPECT_EQ(bag->GetTabSelections(), 1);
+    EXPECT_EQ(AppGlobals::GetInventory()->GetCurrentTab(), 1) << "the bag's tab built again";
 
     EXPECT_FALSE(module12->SendSlotRequest(0, 1)) << "already placed";
     EXPECT_FALSE(module12->SendSlotRequest(0, 2));

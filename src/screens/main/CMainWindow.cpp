@@ -31,7 +31,7 @@
 
 ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHOD(OpenModule3Cmd103Mode2),
                 ENGINE_METHOD(OpenWindowA), ENGINE_METHOD(OpenWindowB), ENGINE_METHOD(OpenWindowC),
-                ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window),
+                ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window), ENGINE_METHOD(OpenBagWindow),
                 ENGINE_METHOD(ShowBagCapacityNotice), ENGINE_METHOD(AllowGroupButtonInGuide),
                 ENGINE_METHOD(OnMessageButton));
 
@@ -55,6 +55,12 @@ template <class T>
 bool IsActiveSelf(const engine::Ref<T>& part) {
     T* p = part.get();
     return p && p->gameObject()->activeSelf();
+}
+
+void AimMenuMessage(CImageButton* button, engine::GameObject* target) {
+    if (!button) return;
+    for (UIButtonMessage* message : button->gameObject()->GetComponents<UIButtonMessage>())
+        if (!message->target && !message->functionName.empty()) message->target = target;
 }
 
 void EnsureCollider(engine::GameObject* go) {
@@ -149,6 +155,11 @@ void CMainWindow::SetUp(engine::GameObject* root) {
     for (std::size_t i = 0; i < kMenuButtons678.size(); ++i)
         menuButtons678_[i] = ChildComponent<CImageButton>(kMenuButtons678[i]);
     menuButton9_ = ChildComponent<CImageButton>(kMenuButton9Name);
+    // The menu buttons' messages come with the prefab, which cannot name this
+    // window's object: a message without a target is sent here.
+    for (const auto& button : menuButtons234_) AimMenuMessage(button.get(), gameObject());
+    for (const auto& button : menuButtons678_) AimMenuMessage(button.get(), gameObject());
+    AimMenuMessage(menuButton9_.get(), gameObject());
 
     module37Button_ = ChildComponent<CImageButton>(kModule37ButtonName);
     if (CImageButton* button = module37Button_.get()) {

@@ -167,6 +167,8 @@ public:
     void OpenWindowB();
     void OpenWindowC();
     void ToggleModule14Window();
+    // Opens the hub's bag window (a menu button's message names it).
+    void OpenBagWindow();
     void OpenModule43Window();
     void ShowBagCapacityNotice();
     void AllowGroupButtonInGuide();

@@ -21,6 +21,7 @@
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
+#include "screens/inventory/CBagWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module10/CModule10Window.h"
 #include "screens/module14/CModule14Window.h"
@@ -325,6 +326,10 @@ void CMainWindow::ToggleModule14Window() {
         window->RequestClose();
     else
         window->RequestOpen();
+}
+
+void CMainWindow::OpenBagWindow() {
+    if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RequestOpen();
 }
 
 void CMainWindow::OpenModule43Window() {
