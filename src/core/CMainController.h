@@ -43,7 +43,7 @@ class CMessageBox;
 class CTipManager;
 class CWaitIndicator;
 class CVersionListLoader;
-class CViewAnchor;
+class CModule3EntryStore;
 class CModule12Controller;
 class CModule24Controller;
 class CModule27Controller;
@@ -104,7 +104,7 @@ public:
         SoundManager,
         Module3Cmd69List,
         BundleObjectCache,
-        ViewAnchor,
+        Module3EntryStore,
         DailyFlag,
         Module24Controller,
         Module37Controller,
@@ -258,7 +258,7 @@ public:
     CModule3Cmd69List* GetModule3Cmd69List() const {
         return parts_.Get<CModule3Cmd69List>(EPart::Module3Cmd69List);
     }
-    CViewAnchor* GetViewAnchor() const { return parts_.Get<CViewAnchor>(EPart::ViewAnchor); }
+    CModule3EntryStore* GetModule3EntryStore() const { return parts_.Get<CModule3EntryStore>(EPart::Module3EntryStore); }
     CDailyFlag* GetDailyFlag() const { return parts_.Get<CDailyFlag>(EPart::DailyFlag); }
     CModule24Controller* GetModule24Controller() const {
         return parts_.Get<CModule24Controller>(EPart::Module24Controller);

@@ -20,6 +20,7 @@
 #include "features/module27/CModule27Controller.h"
 #include "features/module3/CItemGainQueue.h"
 #include "features/module3/CModule3Cmd69List.h"
+#include "features/module3/CModule3EntryStore.h"
 #include "features/module40/CModule40Controller.h"
 #include "features/module42/CModule42Controller.h"
 #include "features/module49/CModule49Controller.h"
@@ -85,6 +86,7 @@ void AddModule17(CMainController& mc) {
     Add<CModule17Presenter>(mc);
     Add<CModule17Receiver>(mc);
     Add<CItemGainQueue>(mc);
+    Add<CModule3EntryStore>(mc);
 }
 
 void ResetModule17(CMainController& mc) {
@@ -95,6 +97,10 @@ void ResetModule17(CMainController& mc) {
 
 void ResetModule2Cmd46Trigger(CMainController& mc) {
     if (CModule2Cmd46Trigger* trigger = mc.GetModule2Cmd46Trigger()) trigger->Reset();
+}
+
+void ResetModule3EntryStore(CMainController& mc) {
+    if (CModule3EntryStore* store = mc.GetModule3EntryStore()) store->Clear();
 }
 
 void ResetItemGainQueue(CMainController& mc) {
@@ -121,6 +127,7 @@ void ResetItemGainQueue(CMainController& mc) {
     CMainController::AddResetStep({kResetModule17, "module 17 controller and context", &ResetModule17}),
     CMainController::AddResetStep({kResetModule17, "module 2/46 trigger", &ResetModule2Cmd46Trigger}),
     CMainController::AddResetStep({kResetModule17, "item gain queue", &ResetItemGainQueue}),
+    CMainController::AddResetStep({kResetModule17, "module 3 entry store", &ResetModule3EntryStore}),
 };
 
 }  // namespace

@@ -105,7 +105,7 @@ constexpr TNetRoute kRows[] = {
     {{3},           {26, 27},         "CModule17Receiver.OnModule3Cmd26/27",                     kMessage, kWhenPresent},
     {{3},           {29},             "CNetMsgHandlers.OnAmounts",                               kMessage, kWhenPresent},
     {{3},           {30},             "CNetMsgHandlers.OnFlagByteC",                             kMessage, kWhenPresent},
-    {{3},           {60, 61, 63, 65, 66}, "CViewAnchor.OnModule3Cmd60/61/63/65/66",              kMessage, kRequired},
+    {{3},           {60, 61, 63, 65, 66}, "CModule3EntryStore.OnModule3Cmd60/61/63/65/66",       kMessage, kRequired},
     {{3},           {69},             "CModule3Cmd69List.OnModule3Cmd69",                        kMessage, kRequired},
     {{3},           {84, 98},         "",                                                        kNothing, kIgnored},
     {{3},           {86},             "CNetMsgHandlers.OnNumberedUpdate",                        kFields,  kRequired},

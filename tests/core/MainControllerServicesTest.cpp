@@ -66,7 +66,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
                                                "unlock goal button", "module 49 store", "module 42 lists",
                                                "module 12 request", "module 24 lists", "module 40 entries",
                                                "module 17 controller and context", "module 2/46 trigger",
-                                               "item gain queue", "music stopped", "connection closed", "idle monitor"}));
+                                               "item gain queue", "module 3 entry store", "music stopped",
+                                               "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;
     CNetConnection* connection = AppGlobals::GetConnection();

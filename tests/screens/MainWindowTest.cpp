@@ -25,7 +25,7 @@
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
-#include "widgets/CViewAnchor.h"
+#include "features/module3/CModule3EntryStore.h"
 
 namespace {
 
@@ -160,16 +160,17 @@ TEST_F(MainWindowTest, TheExperienceTextNamesWhatIsLeftOrTheMaximumLevel) {
 }
 
 TEST_F(MainWindowTest, TheCountButtonShowsItsCountFromFiftyAndPlaysItsAttentionTwice) {
-    auto* anchor = mc->gameObject()->AddComponent<CViewAnchor>();
+    CModule3EntryStore* store = mc->GetModule3EntryStore();
+    if (!store) store = mc->gameObject()->AddComponent<CModule3EntryStore>();
     window->SetVisible(true);
     window->RefreshCountButton();
     EXPECT_FALSE(Active("CountButton")) << "an empty list hides it";
 
-    for (int i = 0; i < 49; ++i) anchor->GetTarget()[i] = i;
+    for (int i = 0; i < 49; ++i) store->GetEntries()[i] = TModule3Entry{};
     window->RefreshCountButton();
     EXPECT_TRUE(Active("CountButton"));
     EXPECT_EQ(Text("CountButton/CountLabel"), "");
-    anchor->GetTarget()[49] = 49;
+    store->GetEntries()[49] = TModule3Entry{};
     window->RefreshCountButton();
     EXPECT_EQ(Text("CountButton/CountLabel"), "50/100");
 

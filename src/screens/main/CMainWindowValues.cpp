@@ -38,7 +38,7 @@
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
 #include "ui/GaugeFill.h"
-#include "widgets/CViewAnchor.h"
+#include "features/module3/CModule3EntryStore.h"
 
 namespace {
 
@@ -215,8 +215,8 @@ void CMainWindow::RefreshCountButton() {
         }
     }
     CMainController* mc = AppGlobals::GetMainController();
-    CViewAnchor* anchor = mc ? mc->GetViewAnchor() : nullptr;
-    const std::size_t count = anchor ? anchor->GetTarget().size() : 0;
+    CModule3EntryStore* store = mc ? mc->GetModule3EntryStore() : nullptr;
+    const std::size_t count = store ? store->GetEntries().size() : 0;
     if (count < 1) {
         go->SetActive(false);
         return;
