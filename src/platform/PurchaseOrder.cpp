@@ -19,7 +19,9 @@ std::string DateTextUtc8() {
 }
 
 std::uint32_t GuidSeed() {
-    const auto& bytes = engine::Guid::NewGuid().Bytes();
+    // The bytes belong to the guid: it is kept while they are read.
+    const engine::Guid guid = engine::Guid::NewGuid();
+    const auto& bytes = guid.Bytes();
     std::uint32_t hash = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) hash ^= static_cast<std::uint32_t>(bytes[i]) << (8 * (i % 4));
     return hash;

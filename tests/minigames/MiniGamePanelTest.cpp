@@ -24,12 +24,17 @@
 class CTestMiniGame : public engine::MonoBehaviour, public IMiniGame {
     ENGINE_COMPONENT(CTestMiniGame, engine::MonoBehaviour)
 public:
-    void TogglePause() override { ++paused; }
+    void TogglePause() override {
+        ++paused;
+        ++pausesSeen;
+    }
     void Restart() override { ++restarted; }
     void Close() override { ++closed; }
     int paused = 0;
     int restarted = 0;
     int closed = 0;
+    // Outlives the game's object, which the panel destroys.
+    static inline int pausesSeen = 0;
 };
 ENGINE_REGISTER(CTestMiniGame);
 
@@ -163,6 +168,7 @@ TEST_F(MiniGamePanelTest, APrefabWithoutTheGameClassResets) {
 TEST_F(MiniGamePanelTest, AHiddenGameIsEndedAndTheResultOutlivesTheReset) {
     sound->SetCurrentMusicName("town");
     panel->SetReportCode(71);
+    CTestMiniGame::pausesSeen = 0;
     panel->Open(1);
     CTestMiniGame* game = Game();
     ASSERT_NE(game, nullptr);
@@ -178,7 +184,7 @@ TEST_F(MiniGamePanelTest, AHiddenGameIsEndedAndTheResultOutlivesTheReset) {
     panel->SetGameVisible(false);
     EXPECT_FALSE(instance->activeSelf());
     Frame();
-    EXPECT_EQ(game->paused, 1) << "ended before its object goes";
+    EXPECT_EQ(CTestMiniGame::pausesSeen, 1) << "ended before its object goes";
     EXPECT_EQ(panel->GetGame(), nullptr);
     EXPECT_EQ(panel->GetKind(), 0);
     EXPECT_EQ(panel->GetResult(), 0);

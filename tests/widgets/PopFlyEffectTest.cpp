@@ -81,12 +81,14 @@ TEST_F(PopFlyEffectTest, SwitchedOffStagesStopTheChain) {
         bool scaled;
     };
     const Case cases[] = {{0, false, false}, {2, false, true}};
+    // The effect keeps its callbacks after a case: what they count outlives the cases.
+    int called = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
         effect->Reset();
         effect->stageEnabled = {true, true, true};
         effect->stageEnabled[static_cast<std::size_t>(c.stage)] = false;
-        int called = 0;
+        called = 0;
         effect->SetFinishedCallback([&] { ++called; });
         effect->SetArrivalCallback([&] { ++called; });
         effect->PopAndFly();
