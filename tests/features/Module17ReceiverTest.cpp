@@ -135,7 +135,9 @@ TEST_F(Module17ReceiverTest, ATriggerRunsAtOnceOnlyInStateOneElseAtTheNextPendin
         receiver->RunPending();
         EXPECT_EQ(finished, (c.begins || c.beginsAtRun) ? 1 : 0);
         EXPECT_FALSE(receiver->IsPending());
-        if (c.pending) EXPECT_EQ(receiver->GetTrigger().GetFlags(), 0);
+        if (c.pending) {
+            EXPECT_EQ(receiver->GetTrigger().GetFlags(), 0);
+        }
         context->SetFinishCallback(nullptr);
     }
 }
