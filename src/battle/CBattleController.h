@@ -456,6 +456,9 @@ public:
     bool GetOutcomeFlag() const noexcept { return outcomeFlag_; }
     std::uint8_t GetResultFlag() const noexcept { return resultFlag_; }
     std::int32_t GetPendingModule19Value() const noexcept { return pendingModule19Value_; }
+    // A module 19 session started the coming battle.
+    void MarkModule19Start() noexcept { module19Start_ = 1; }
+    std::uint8_t GetModule19Start() const noexcept { return module19Start_; }
     bool IsAutoClose() const noexcept { return autoClose_; }
     const std::vector<TRewardEntry>& GetRewardEntries() const noexcept { return resultList2_; }
     const std::vector<engine::Ref<engine::GameObject>>& GetRewardRows() const noexcept { return resultList4_; }
@@ -720,6 +723,7 @@ private:
     std::int32_t countdownSeconds_ = 0;
     float countdownLimit_ = 10.0f;
     std::int32_t pendingModule19Value_ = 0;
+    std::uint8_t module19Start_ = 0;
     bool resultReceived_ = false;
     bool introDone_ = false;
     std::int16_t currentSceneGroup_ = 0;

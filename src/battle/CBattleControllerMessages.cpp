@@ -13,6 +13,7 @@
 #include "battle/CBattleUnitView.h"
 #include "battle/CLineupPanel.h"
 #include "core/CManagerHub.h"
+#include "features/module19/CModule19Controller.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable06.h"
 #include "engine/objects/Transform.h"
@@ -416,7 +417,8 @@ bool CBattleController::ShowBattle() {
     if (hub) hub->RefreshGameState();
     const CPlayerInfo* self = AppGlobals::GetSession();
     expAtStart_ = self ? static_cast<std::int32_t>(self->GetExp()) : 0;
-    // joins: CModule19Controller (its pending refresh)
+    if (hub)
+        if (CModule19Controller* module19 = hub->GetModule19Controller()) module19->RunPendingRefresh();
     SendReady();
     // A panel holding an offer plays its closing first, and the intro after
     // it; a panel that cannot play it (its offer never opened) leaves the
@@ -594,8 +596,10 @@ void CBattleController::AfterRewards() { CloseAndRefresh(); }
 
 void CBattleController::HandOffModule19Value() {
     if (pendingModule19Value_ == 0) return;
-    // joins: CModule19Controller (SendCmd25 with the value), CModule19Window (ReturnToMain)
-    CScreenLogger::Log("battle: module 19 value " + std::to_string(pendingModule19Value_) + " awaits its hand-off");
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule19Controller* module19 = hub ? hub->GetModule19Controller() : nullptr)
+        module19->SendCmd25(pendingModule19Value_);
+    // joins: CModule19Window (ReturnToMain)
     pendingModule19Value_ = 0;
 }
 

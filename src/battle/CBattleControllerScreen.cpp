@@ -19,6 +19,7 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Transform.h"
+#include "features/module19/CModule19Controller.h"
 #include "screens/module19/CModule19Window.h"
 #include "toolkit/TweenColor.h"
 #include "toolkit/UILabel.h"
@@ -122,9 +123,8 @@ void CBattleController::SetBattleShown(bool shown) {
             CManagerHub* hub = AppGlobals::GetHub();
             CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
             CLineupPanel* panel = lineupPanel_.get();
-            if (window && window->IsShown() && !(panel && panel->HasOffer())) {
-                // joins: CModule19Controller (CloseWindow)
-            }
+            if (window && window->IsShown() && !(panel && panel->HasOffer()))
+                if (CModule19Controller* module19 = hub->GetModule19Controller()) module19->CloseWindow();
         }
         if (!battleRoot_.get()) battleRoot_ = engine::GameObject::Create(std::string(kBattleRootName));
         battleRoot_->SetActive(shown);

@@ -567,8 +567,7 @@ bool CLineupPanel::TryAccept() {
             }
         }
         CModule3Cmd103Window* gate = hub->GetModule3Cmd103Window();
-        // joins: CModule3Cmd103Window (IsReady): a window on the hub counts as ready
-        if (!gate) {
+        if (!gate || !gate->IsReady()) {
             SendAccept();
             return true;
         }

@@ -9,6 +9,8 @@
 #include "core/CMainController.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "features/module12/CModule12Controller.h"
 #include "features/module17/CModule17Context.h"
 #include "features/module17/CModule17Controller.h"
@@ -16,11 +18,13 @@
 #include "features/module17/CModule17Receiver.h"
 #include "features/module199/CModule199Cmd5Handler.h"
 #include "features/module2/CModule2Cmd46Trigger.h"
+#include "features/module19/CModule19Controller.h"
 #include "features/module24/CModule24Controller.h"
 #include "features/module27/CModule27Controller.h"
 #include "features/module3/CItemGainQueue.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "features/module3/CModule3EntryStore.h"
+#include "features/module37/CModule37Controller.h"
 #include "features/module40/CModule40Controller.h"
 #include "features/module42/CModule42Controller.h"
 #include "features/module49/CModule49Controller.h"
@@ -32,6 +36,7 @@ constexpr int kModule199Cmd5HandlerStep = 30;
 constexpr int kModule3Cmd69ListStep = 31;
 constexpr int kModule40ControllerStep = 32;
 constexpr int kModule24ControllerStep = 33;
+constexpr int kModule37ControllerStep = 38;
 constexpr int kModule27ControllerStep = 35;
 constexpr int kModule49ControllerStep = 36;
 constexpr int kModule42ControllerStep = 40;
@@ -43,7 +48,10 @@ constexpr int kModule17ContextStep = 42;
 constexpr int kResetModule49 = 31;
 constexpr int kResetModule42 = 32;
 constexpr int kResetModule12 = 33;
+constexpr int kResetModule19 = 34;
+constexpr int kResetModule3Cmd69 = 35;
 constexpr int kResetModule24 = 36;
+constexpr int kResetModule37 = 37;
 constexpr int kResetModule40 = 38;
 constexpr int kResetModule17 = 40;
 
@@ -76,6 +84,16 @@ void ResetModule12(CMainController& mc) {
 }
 void ResetModule24(CMainController& mc) {
     if (CModule24Controller* c = mc.GetModule24Controller()) c->Reset();
+}
+void ResetModule19(CMainController&) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule19Controller* c = hub ? hub->GetModule19Controller() : nullptr) c->Reset();
+}
+void ResetModule3Cmd69(CMainController& mc) {
+    if (CModule3Cmd69List* list = mc.GetModule3Cmd69List()) list->Clear();
+}
+void ResetModule37(CMainController& mc) {
+    if (CModule37Controller* c = mc.GetModule37Controller()) c->ResetEntries();
 }
 void ResetModule40(CMainController& mc) {
     if (CModule40Controller* c = mc.GetModule40Controller()) c->ResetAll();
@@ -112,6 +130,7 @@ void ResetItemGainQueue(CMainController& mc) {
     CMainController::AddStartupStep({kModule3Cmd69ListStep, "module 3/69 item list", &Add<CModule3Cmd69List>}),
     CMainController::AddStartupStep({kModule40ControllerStep, "module 40 controller", &Add<CModule40Controller>}),
     CMainController::AddStartupStep({kModule24ControllerStep, "module 24 controller", &Add<CModule24Controller>}),
+    CMainController::AddStartupStep({kModule37ControllerStep, "module 37 controller", &Add<CModule37Controller>}),
     CMainController::AddStartupStep({kModule27ControllerStep, "module 27 controller", &Add<CModule27Controller>}),
     CMainController::AddStartupStep({kModule49ControllerStep, "module 49 controller", &Add<CModule49Controller>}),
     CMainController::AddStartupStep({kModule42ControllerStep, "module 42 controller", &AddModule42}),
@@ -119,7 +138,10 @@ void ResetItemGainQueue(CMainController& mc) {
     CMainController::AddResetStep({kResetModule49, "module 49 store", &ResetModule49}),
     CMainController::AddResetStep({kResetModule42, "module 42 lists", &ResetModule42}),
     CMainController::AddResetStep({kResetModule12, "module 12 request", &ResetModule12}),
+    CMainController::AddResetStep({kResetModule19, "module 19 controller", &ResetModule19}),
+    CMainController::AddResetStep({kResetModule3Cmd69, "module 3/69 item list", &ResetModule3Cmd69}),
     CMainController::AddResetStep({kResetModule24, "module 24 lists", &ResetModule24}),
+    CMainController::AddResetStep({kResetModule37, "module 37 controller", &ResetModule37}),
     CMainController::AddResetStep({kResetModule40, "module 40 entries", &ResetModule40}),
     CMainController::AddStartupStep({kModule17Step, "module 17 feature and item gain queue", &AddModule17}),
     CMainController::AddStartupStep({kModule2Cmd46TriggerStep, "module 2/46 trigger", &Add<CModule2Cmd46Trigger>}),

@@ -51,6 +51,7 @@ public:
     static constexpr int kDispatcherRow = 0;
     static constexpr int kPlayerRecordRow = 10;
     static constexpr int kSceneFlowRow = 20;
+    static constexpr int kFeatureRow = 30;
     // Adds a row; returns true so that a namespace-scope constant can add it
     // from a static initialiser.
     static bool AddFollowUpRow(const TFollowUpRow& row);

@@ -4,6 +4,8 @@
 #include "core/AppGlobals.h"
 #include "core/CScreenLogger.h"
 #include "player/CNetMsgHandlers.h"
+#include "player/CPlayerInfo.h"
+#include "services/CGameFormula.h"
 
 CPlayerInfo* AppGlobals::GetSession() {
     CNetMsgHandlers* handlers = GetNetMsgHandlers();
@@ -13,3 +15,16 @@ CPlayerInfo* AppGlobals::GetSession() {
     }
     return handlers->GetRecord(1);
 }
+
+namespace {
+
+// The caption of value type 6 is the local player's name.
+std::string LocalPlayerName() {
+    CNetMsgHandlers* handlers = AppGlobals::GetNetMsgHandlers();
+    const CPlayerInfo* player = handlers ? handlers->GetRecord(1) : nullptr;
+    return player ? player->GetName() : std::string();
+}
+
+[[maybe_unused]] const bool kNameSource = CGameFormula::SetLocalNameSource(&LocalPlayerName);
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "data/CTextManager.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
+#include "features/module37/CModule37Controller.h"
 #include "engine/objects/GameObject.h"
 #include "feedback/CTipManager.h"
 #include "features/module49/CModule49Controller.h"
@@ -105,7 +106,10 @@ const CItemTable& CInventory::RequireItemTable() const {
 
 void CInventory::ApplyBonuses(TItemSlot& slot) const {
     if (slot.Origin != TItemSlot::kOriginInventory || slot.IsEmpty()) return;
-    // joins: CModule37Controller (GetStat2Bonus, then GetStat1Bonus of the item)
+    const CModule37Controller* module37 = CModule37Controller::Find();
+    if (!module37) return;
+    slot.Stat2 += module37->GetItemBonusB(slot.ItemId);
+    slot.Stat1 += module37->GetItemBonusA(slot.ItemId);
 }
 
 TItemSlot CInventory::GetSlot(std::int32_t n) const {

@@ -14,6 +14,7 @@
 #include "data/CTextManager.h"
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Errors.h"
+#include "features/module37/CModule37Controller.h"
 #include "guide/CGuideController.h"
 #include "net/CPacketReader.h"
 #include "platform/CAnalytics.h"
@@ -232,7 +233,10 @@ void CNetMsgHandlers::ApplyNumberedUpdate(std::uint8_t kind, std::uint32_t value
         case 22: p.SetModule19Flag(low8); break;
         case 23: p.SetModule24FlagB(low8); break;
         case 24: p.SetModule19Value(static_cast<std::int32_t>(value)); break;
-        case 25: p.SetModule37Tier(low8); break;
+        case 25:
+            p.SetModule37Tier(low8);
+            CModule37Controller::UpdateTierParts();
+            break;
         case 26: p.SetModule10Option(low8); break;
         default: break;
     }

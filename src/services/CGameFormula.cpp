@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/CTableRegistry.h"
+#include "data/CTextManager.h"
 #include "data/tables/CDataTable12.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
@@ -25,7 +26,28 @@ double RoundHalfToEven(double x) {
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
+struct TCaption {
+    std::uint16_t valueType;
+    std::int32_t textId;
+};
+constexpr TCaption kCaptions[] = {{1, 280015}, {2, 280016}, {3, 280018}, {4, 280017}, {7, 280025}, {10, 280028}};
+constexpr std::uint16_t kNameValueType = 6;
+
+CGameFormula::TNameSource g_nameSource = nullptr;
+
 }  // namespace
+
+std::string CGameFormula::GetValueTypeCaption(std::uint16_t valueType) {
+    for (const TCaption& caption : kCaptions)
+        if (caption.valueType == valueType) return CTextManager::GetText(caption.textId);
+    if (valueType == kNameValueType && g_nameSource) return g_nameSource();
+    return {};
+}
+
+bool CGameFormula::SetLocalNameSource(TNameSource source) noexcept {
+    g_nameSource = source;
+    return true;
+}
 
 std::int32_t CGameFormula::StepCost(std::int32_t n) {
     if (n < kFirstStep || n > kLastStep) return 0;

@@ -41,4 +41,13 @@ public:
     // Throws OverflowError when the rounded value does not fit and
     // FormatError for a value that is not a number, as reading it back would.
     static std::int32_t RoundToInt(float value);
+
+    // The caption of a player value type: types 1, 2, 3, 4, 7 and 10 are
+    // localized texts, type 6 is the local player's name, any other type is
+    // empty.
+    static std::string GetValueTypeCaption(std::uint16_t valueType);
+    // The player data gives the local player's name through this; without it
+    // type 6 is empty.
+    using TNameSource = std::string (*)();
+    static bool SetLocalNameSource(TNameSource source) noexcept;
 };

@@ -64,7 +64,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
     EXPECT_EQ(names, (std::vector<std::string>{"every registered window hidden", "local player record",
                                                "local player's bag", "group lists", "daily flag", "event runner",
                                                "unlock goal button", "module 49 store", "module 42 lists",
-                                               "module 12 request", "module 24 lists", "module 40 entries",
+                                               "module 12 request", "module 19 controller", "module 3/69 item list",
+                                               "module 24 lists", "module 37 controller", "module 40 entries",
                                                "module 17 controller and context", "module 2/46 trigger",
                                                "item gain queue", "module 3 entry store", "music stopped",
                                                "connection closed", "idle monitor"}));

@@ -1,16 +1,50 @@
 #include "features/module19/CModule19Controller.h"
 
-#include "assets/CAccountSettings.h"
-#include "core/AppGlobals.h"
-#include "core/CManagerHub.h"
-#include "engine/objects/GameObject.h"
+#include <algorithm>
 
-ENGINE_REGISTER(CModule19Controller);
+#include <fmt/format.h>
+
+#include "assets/CAccountSettings.h"
+#include "assets/sound/CSoundManager.h"
+#include "battle/CBattleController.h"
+#include "core/AppGlobals.h"
+#include "core/CLoadingController.h"
+#include "core/CLoadingRoute.h"
+#include "core/CMainController.h"
+#include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
+#include "data/CTableRegistry.h"
+#include "data/CTextManager.h"
+#include "data/tables/CDataTable03.h"
+#include "data/tables/CDataTable06.h"
+#include "data/tables/CDataTable21.h"
+#include "data/tables/CDataTable33.h"
+#include "data/tables/CDataTable40.h"
+#include "engine/objects/Debug.h"
+#include "engine/objects/Errors.h"
+#include "engine/objects/GameObject.h"
+#include "events/CEventManager.h"
+#include "events/CEventRunner.h"
+#include "events/CMessageHandlerTable.h"
+#include "feedback/CTipManager.h"
+#include "feedback/CWaitIndicator.h"
+#include "net/CNetConnection.h"
+#include "net/CPacketCodec.h"
+#include "net/CPacketReader.h"
+#include "player/CItemMarkLists.h"
+#include "player/CPlayerInfo.h"
+#include "screens/main/CMainWindow.h"
+#include "screens/module14/CModule14Window.h"
+#include "screens/module19/CModule19Window.h"
+#include "screens/module3/CModule3Cmd103Window.h"
+#include "ui/CSpriteAnimRegistry.h"
+#include "ui/CSpriteFrameAnim.h"
+
+ENGINE_REGISTER(CModule19Controller, ENGINE_METHOD(ShowAfterTransition));
 
 namespace {
 
 // After the request throttle.
-
 void AddModule19Controller(CManagerHub& hub) {
     if (!hub.GetComponent<CModule19Controller>()) hub.gameObject()->AddComponent<CModule19Controller>();
 }
@@ -19,18 +53,899 @@ void AddModule19Controller(CManagerHub& hub) {
     CManagerHub::AddCreationRow({CManagerHub::kModule19ControllerRow, "module 19 controller", &AddModule19Controller}),
 };
 
+const CDataTable21Row* Row21(std::int32_t id) {
+    const CDataTable21* table = CTableRegistry::GetTable21();
+    return table ? table->FindRowByKey(id) : nullptr;
+}
+
+CModule19Window* Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule19Window() : nullptr;
+}
+
+CModule19Window& RequireWindow() {
+    CModule19Window* window = Window();
+    if (!window) throw engine::NullReferenceError("module 19: no module 19 window");
+    return *window;
+}
+
+CModule3Cmd103Window* RefillWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule3Cmd103Window() : nullptr;
+}
+
+CMainWindow* MainWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetMainWindow() : nullptr;
+}
+
+void ShowMainWindow() {
+    if (CMainWindow* main = MainWindow()) {
+        main->SetVisible(true);
+        main->ShowSideButton();
+    }
+}
+
+bool IsBattleShown() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
+    return battle && battle->IsBattleShown();
+}
+
+void PlayMusic(const std::string& name) {
+    CMainController* mc = AppGlobals::GetMainController();
+    if (CSoundManager* sound = mc ? mc->GetSoundManager() : nullptr) sound->PlayMusic(name);
+}
+
+void ShowPlainTip(std::int32_t textId) {
+    if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(CTextManager::GetText(textId));
+}
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+std::int16_t ReadInt16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
+
+// The fixed texts of the warning and information lines.
+constexpr std::string_view kNoRowText = "module 19: no table 21 row for entry ";
+constexpr std::string_view kGroupEntryText = "module 19: the group holds entry ";
+constexpr std::string_view kOtherGroupText = "module 19: known group other than ";
+constexpr std::string_view kLowerProgressText = "module 19: a lower progress was refused";
+constexpr std::string_view kResultContext = "module 19 result";
+constexpr std::string_view kRemovalContext = "module 19 group removal";
+constexpr std::string_view kFlagsContext = "module 19 account flags";
+
 }  // namespace
 
+CModule19Controller::CModule19Controller() : notice_(std::make_shared<CModule19Notice>()) {}
+
+CModule19Controller::CModule19Controller(const CModule19Controller& other)
+    : engine::MonoBehaviour(other), checkRequirements_(other.checkRequirements_),
+      notice_(std::make_shared<CModule19Notice>()), debugLog_(other.debugLog_) {}
+
+CModule19Controller::~CModule19Controller() = default;
+
+// ---- life cycle
+
 void CModule19Controller::Awake() {
-    CAccountSettings* settings = GetComponent<CAccountSettings>();
-    if (!settings) settings = gameObject()->AddComponent<CAccountSettings>();
-    data_ = engine::Ref<CAccountSettings>(settings);
+    listedGroups_.clear();
+    auxGroups_.clear();
+    groups_.clear();
+    markedIds_.clear();
+    requestedGroups_.clear();
+    FillFixedGroups();
+    if (!data_.get()) {
+        CAccountSettings* settings = GetComponent<CAccountSettings>();
+        if (!settings) settings = gameObject()->AddComponent<CAccountSettings>();
+        data_ = engine::Ref<CAccountSettings>(settings);
+    }
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::Module19Controller, this);
 }
 
+void CModule19Controller::FillFixedGroups() {
+    fixedGroups_.assign(std::begin(kFixedGroupIds), std::end(kFixedGroupIds));
+}
+
+void CModule19Controller::Start() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub || hub->GetModule19Window()) return;
+    CModule19Window* window = gameObject()->AddComponent<CModule19Window>();
+    hub->SetSlot(CManagerHub::ESlot::Module19Window, window);
+}
+
+void CModule19Controller::Reset() {
+    requestedGroups_.clear();
+    listedGroups_.clear();
+    auxGroups_.clear();
+    markedIds_.clear();
+    groups_.clear();
+    initialLoadMode_ = 0;
+    initialLoadDone_ = 0;
+}
+
+void CModule19Controller::ClearGroups() {
+    listedGroups_.clear();
+    auxGroups_.clear();
+    groups_.clear();
+}
+
+void CModule19Controller::RunPendingRefresh() {
+    const bool counted = pendingRefresh_ != 0;
+    pendingRefresh_ = 0;
+    if (!counted) return;
+    // joins: CModule19Helper (the main controller's module 19 helper refreshes)
+}
+
+// ---- queries
+
 CAccountSettings* CModule19Controller::GetData() const { return data_.get(); }
+
+void CModule19Controller::SetData(CAccountSettings* settings) { data_ = engine::Ref<CAccountSettings>(settings); }
+
+bool CModule19Controller::IsFixedGroup(std::int32_t id) const { return Contains(fixedGroups_, id); }
+
+bool CModule19Controller::IsMarked(std::int32_t id) const { return Contains(markedIds_, id); }
 
 const CModule19Controller::TEntryMap* CModule19Controller::FindEntry(std::int32_t groupId) const {
     const auto it = groups_.find(groupId);
     return it == groups_.end() ? nullptr : &it->second;
+}
+
+std::int32_t CModule19Controller::GetGroupCount(std::int32_t groupId) const {
+    const TEntryMap* entries = FindEntry(groupId);
+    return entries ? static_cast<std::int32_t>(entries->size()) : 0;
+}
+
+bool CModule19Controller::IsGroupComplete(std::int32_t groupId) const {
+    const TEntryMap* entries = FindEntry(groupId);
+    if (!entries || entries->empty()) return false;
+    for (const auto& [id, entry] : *entries)
+        if (entry.Progress < TModule19Entry::kComplete) return false;
+    return true;
+}
+
+bool CModule19Controller::IsGroupFresh(std::int32_t groupId) const {
+    const TEntryMap* entries = FindEntry(groupId);
+    if (!entries) return true;
+    if (RequireWindow().GetViewMode() == CModule19Window::kTable33ViewMode) {
+        const CDataTable33* table33 = CTableRegistry::GetTable33();
+        const CDataTable33Row* row = table33 ? table33->FindRowByKey(groupId) : nullptr;
+        if (!row) return true;
+        // joins: CModule3SubState (GetFlag of the row's first byte: fresh exactly when it is 0); until the
+        // sub-state is kept every flag reads 0
+        return true;
+    }
+    if (entries->empty()) return true;
+    for (const auto& [id, entry] : *entries)
+        if (entry.Progress == 0) return true;
+    return false;
+}
+
+const TModule19Entry* CModule19Controller::FindEntryByRow(std::int32_t entryId) const {
+    if (entryId == 0) return nullptr;
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) {
+        CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, entryId));
+        return nullptr;
+    }
+    const std::int32_t groupId = row->Data().group;
+    if (const TEntryMap* entries = FindEntry(groupId)) {
+        const auto it = entries->find(entryId);
+        if (it != entries->end()) return &it->second;
+    }
+    for (const auto& [key, entries] : groups_) {
+        if (key == groupId) {
+            for (const auto& [id, entry] : entries) CScreenLogger::Log(fmt::format("{}{}", kGroupEntryText, id));
+        } else {
+            CScreenLogger::Log(fmt::format("{}{}", kOtherGroupText, groupId));
+        }
+    }
+    CScreenLogger::Log(fmt::format("module 19: entry {} is not in group {}", entryId, groupId));
+    return nullptr;
+}
+
+void CModule19Controller::FindLinkingEntry(std::int32_t entryId, std::int32_t& foundId, std::int32_t& groupId) const {
+    foundId = entryId;
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) {
+        foundId = 0;
+        groupId = 0;
+        return;
+    }
+    groupId = row->Data().group;
+    const std::uint8_t kind = row->Data().groupValue;
+    for (const auto& [group, entries] : groups_) {
+        for (const auto& [key, entry] : entries) {
+            const CDataTable21Row* other = Row21(key);
+            if (!other) {
+                CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, key));
+                continue;
+            }
+            if (other->Data().secondKey == entryId && other->Data().groupValue == kind) {
+                foundId = key;
+                groupId = other->Data().group;
+            }
+        }
+    }
+}
+
+void CModule19Controller::SetEnterPending(std::uint8_t value) {
+    enterPending_ = value;
+    if (value == 0) StopWaitTimers();
+}
+
+void CModule19Controller::ResetFlag() {
+    enterPending_ = 0;
+    StopWaitTimers();
+    StopWaitTimers();
+}
+
+void CModule19Controller::ClearPendingSelect() noexcept {
+    pendingSelect_ = 0;
+    pendingSelectId_ = 0;
+}
+
+void CModule19Controller::SetCompletionShown(bool value) {
+    engine::GameObject* root = RequireWindow().GetCompletionRoot();
+    completionShown_ = root && root->activeSelf() ? value : false;
+    if (debugLog_ != 0)
+        engine::Debug::LogWarning(fmt::format("{}{}", kCompletionLogText, completionShown_ ? "True" : "False"));
+}
+
+// ---- waits for the server
+
+void CModule19Controller::StartWaitTime() { waitStartTime_ = AppGlobals::GetGameClock(); }
+
+void CModule19Controller::StartWaitIfIdle() {
+    if (waitStartTime_ == 0.0f && indicatorStartTime_ == 0.0f) StartWaitTime();
+}
+
+void CModule19Controller::Update() {
+    try {
+        if (waitStartTime_ != 0.0f && AppGlobals::HasElapsed(waitStartTime_, kWaitSeconds)) {
+            waitStartTime_ = 0.0f;
+            ShowWaitIndicator();
+        }
+        if (indicatorStartTime_ != 0.0f && AppGlobals::HasElapsed(indicatorStartTime_, kWaitSeconds)) {
+            ShowKindTip();
+            indicatorStartTime_ = 0.0f;
+            GiveUpWaiting();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CModule19Controller::StopWaitTimers() {
+    waitStartTime_ = 0.0f;
+    if (indicatorStartTime_ > 0.0f)
+        if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndWait(TWaitKey(gameObject()));
+    indicatorStartTime_ = 0.0f;
+}
+
+void CModule19Controller::ShowWaitIndicator() {
+    indicatorStartTime_ = AppGlobals::GetGameClock();
+    if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginWait(TWaitKey(gameObject()));
+}
+
+void CModule19Controller::ShowKindTip() {
+    if (AppGlobals::DebugFlag != 0) {
+        const bool listed = progressKind_ >= 1 && progressKind_ <= std::size(kKindTexts);
+        ShowPlainTip(listed ? kKindTexts[progressKind_ - 1] : kDefaultKindText);
+    }
+    progressKind_ = 0;
+}
+
+void CModule19Controller::GiveUpWaiting() {
+    if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndWait(TWaitKey(gameObject()));
+    Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdGiveUp)}));
+    enterPending_ = 0;
+    StopWaitTimers();
+    // joins: CModule19Window (SetHighlightActive(true))
+    ShowMainWindow();
+    if (!completionShown_) {
+        // joins: CModule19AutoTrigger (TryTrigger, when AppGlobals holds the trigger)
+    }
+}
+
+void CModule19Controller::CloseWait() {
+    enterPending_ = 0;
+    StopWaitTimers();
+}
+
+// ---- messages
+
+void CModule19Controller::OnMessage(std::string_view payload) {
+    CPacketReader in(payload, 1);
+    const std::uint8_t command = in.ReadByte();
+    switch (command) {
+        case 1: OnGroupList(in); break;
+        case 2: OnGroupEntries(in); break;
+        case 4: OnResult(in); break;
+        case 5: OnPlayerInfo(in); break;
+        case 6: OnAwards(in); break;
+        case 9: OnEntryUpdate(in); break;
+        case 10: OnSub10(in); break;
+        case 11: OnSub11(); break;
+        case 13: OnSub13(); break;
+        case 14: OnSub14(); break;
+        case 15: OnSub15(in); break;
+        case 18: OnProgressKind(in); break;
+        case 19: OnSub19(in); break;
+        case 20: OnRemoveGroups(in); break;
+        case 21: OnSub21(in); break;
+        case 22: OnSub22(in); break;
+        case 23: OnMarkedIds(in); break;
+        case 24:
+            // joins: CModule19Window (ReturnToMain)
+            break;
+        case 27: OnSub27(in); break;
+        case 28: initialLoadMode_ = 1; break;
+        case 29:
+            in.ReadBool();
+            // joins: CModule19Window (SetServerFlag with the value)
+            break;
+        case 30: OnSub30(); break;
+        case 31: OnSub31(in); break;
+        default: return;
+    }
+    switch (command) {
+        case 4:
+        case 5:
+        case 6:
+        case 10:
+        case 19:
+        case 22:
+        case 27: progressKind_ = 0; break;
+        default: break;
+    }
+}
+
+void CModule19Controller::OnGroupList(CPacketReader& in) {
+    listedGroups_.clear();
+    auxGroups_.clear();
+    const auto take = [this](std::uint8_t kind, std::int32_t id) {
+        if (!Contains(requestedGroups_, id)) {
+            RequestGroup(id);
+            if (initialLoadMode_ != 0 && initialLoadDone_ == 0) lastRequestedGroup_ = id;
+            requestedGroups_.push_back(id);
+        }
+        if (kind != 2 && !Contains(listedGroups_, id)) listedGroups_.push_back(id);
+    };
+    const std::int32_t countA = in.ReadInt32();
+    for (std::int32_t i = 0; i < countA; ++i) {
+        const std::uint8_t kind = in.ReadByte();
+        take(kind, in.ReadInt32());
+    }
+    const std::int32_t countB = in.ReadInt32();
+    for (std::int32_t b = 0; b < countB; ++b) {
+        const std::int32_t countC = in.ReadInt32();
+        for (std::int32_t c = 0; c < countC; ++c) {
+            const std::uint8_t kind = in.ReadByte();
+            take(kind, in.ReadInt32());
+        }
+    }
+    SendGroupListDone();
+    if (initialLoadMode_ != 0 && initialLoadDone_ == 0 && lastRequestedGroup_ == 0) {
+        initialLoadDone_ = 1;
+        requestedGroups_.clear();
+    }
+    // joins: CTextListWindow (when the hub's text-list window has its refresh pending: the module 19 window's
+    // RebuildEntries, then the text-list window's RefreshIfShown)
+}
+
+void CModule19Controller::OnGroupEntries(CPacketReader& in) {
+    const std::int32_t groupId = in.ReadInt32();
+    if (groupId == 0) return;
+    if (initialLoadMode_ != 0 && initialLoadDone_ == 0 && groupId == lastRequestedGroup_) {
+        initialLoadDone_ = 1;
+        requestedGroups_.clear();
+    }
+    TEntryMap& entries = groups_[groupId];
+    std::map<std::int32_t, std::uint8_t> before;
+    for (const auto& [id, entry] : entries) before[id] = entry.Progress;
+    entries.clear();
+    const std::int32_t count = in.ReadInt32();
+    for (std::int32_t i = 0; i < count; ++i) {
+        TModule19Entry entry;
+        entry.Id = in.ReadInt32();
+        entry.Flag1 = in.ReadByte();
+        entry.Flag2 = in.ReadByte();
+        entry.Progress = in.ReadByte();
+        entries[entry.Id] = entry;
+        const auto old = before.find(entry.Id);
+        if (entry.Progress == TModule19Entry::kComplete &&
+            (old == before.end() || old->second < TModule19Entry::kComplete))
+            SetCompletionShown(true);
+        // joins: CModule19Window (UpdateEntry for entry kWatchedEntryId)
+    }
+    CScreenLogger::Log(fmt::format("module 19: group {} holds {} entries", groupId, entries.size()));
+    // joins: CModule19Window (BuildEntryList(group id) while IsListShown)
+    const CDataTable21* table21 = CTableRegistry::GetTable21();
+    if (table21 && table21->Lookup(groupId) == kGroupTypeSelect && pendingSelect_ != 0) {
+        pendingSelect_ = 0;
+        // joins: CModule19Window (UpdateEntry of the group's entry PendingSelectId, then HideSubPanels(0)
+        // while the completion flag is set)
+    }
+}
+
+void CModule19Controller::OnResult(CPacketReader& in) {
+    try {
+        StopWaitTimers();
+        resultRowId_ = ReadInt16(in);
+        resultSlot_ = in.ReadByte();
+        in.ReadInt32();
+        const std::int32_t number = in.ReadInt32();
+        const std::int32_t amount = in.ReadInt32();
+        const CDataTable03* table03 = CTableRegistry::GetTable03();
+        const CDataTable03Row* row = table03 ? table03->GetRow(static_cast<std::uint16_t>(resultRowId_)) : nullptr;
+        const std::int32_t textKey = row ? row->Data().int3 : 0;
+        CMainController* mc = AppGlobals::GetMainController();
+        const CSoundManager* sound = mc ? mc->GetSoundManager() : nullptr;
+        restoreMusicName_ = sound ? sound->GetCurrentMusicName() : std::string();
+        const CDataTable06* table06 = CTableRegistry::GetTable06();
+        const std::string* text = table06 ? table06->GetText2(textKey) : nullptr;
+        (void)text;
+        if (CModule3Cmd103Window* refill = RefillWindow()) refill->SetFlag(1);
+        if (notice_ && notice_->IsEnabled()) notice_->Show(row, number, amount);
+        // joins: CModule19Window (HandleSub4 with the result text), CModule19Popup (SetValue(1))
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(kResultContext, e);
+    }
+}
+
+void CModule19Controller::OnPlayerInfo(CPacketReader& in) {
+    StopWaitTimers();
+    in.ReadInt32();
+    const std::int32_t value = in.ReadInt32();
+    const std::string text1 = in.ReadText();
+    in.ReadByte();
+    const std::int16_t shortValue = ReadInt16(in);
+    in.ReadByte();
+    in.ReadInt32();
+    in.ReadInt32();
+    in.ReadInt32();
+    in.ReadByte();
+    const std::string text2 = in.ReadText();
+    in.ReadByte();
+    in.ReadInt32();
+    in.ReadUInt32();
+    (void)value;
+    (void)shortValue;
+    // joins: CModule19Window (HandleSub5(value, int16 value, text 1, text 2))
+    CloseWait();
+}
+
+void CModule19Controller::OnAwards(CPacketReader& in) {
+    StopWaitTimers();
+    const std::int32_t first = in.ReadInt32();
+    const std::int32_t second = in.ReadInt32();
+    awards_.clear();
+    while (in.Remaining() > 0) {
+        const std::int32_t kind = in.ReadInt32();
+        const std::int32_t id = in.ReadInt32();
+        const std::int32_t count = in.ReadInt32();
+        if (kind == 2) continue;
+        TModule19Award award;
+        award.Id = static_cast<std::int16_t>(id);
+        award.Count = count;
+        awards_.push_back(award);
+    }
+    OpenWindowWith(first, second, 0, 0, awards_.empty() ? nullptr : &awards_);
+    CloseWait();
+}
+
+void CModule19Controller::OpenWindowWith(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                                         const std::vector<TModule19Award>* awards) {
+    (void)a;
+    (void)b;
+    (void)c;
+    (void)d;
+    (void)awards;
+    // joins: CModule19Window (OpenWithArgs with the four values and the award list or none)
+}
+
+void CModule19Controller::OnEntryUpdate(CPacketReader& in) {
+    TModule19Entry update;
+    update.Id = in.ReadInt32();
+    update.Flag1 = in.ReadByte();
+    update.Flag2 = in.ReadByte();
+    update.Progress = in.ReadByte();
+    const CDataTable21Row* row = Row21(update.Id);
+    if (!row) {
+        CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, update.Id));
+        return;
+    }
+    TEntryMap& entries = groups_[row->Data().group];
+    SetCompletionShown(false);
+    const auto it = entries.find(update.Id);
+    if (it != entries.end()) {
+        TModule19Entry& entry = it->second;
+        if (entry.Progress < TModule19Entry::kComplete && update.Progress == TModule19Entry::kComplete)
+            SetCompletionShown(true);
+        if (update.Progress < entry.Progress) {
+            CScreenLogger::Log(kLowerProgressText);
+            return;
+        }
+        entry.Flag1 = update.Flag1;
+        entry.Flag2 = update.Flag2;
+        entry.Progress = update.Progress;
+    } else {
+        entries[update.Id] = update;
+    }
+    // joins: CModule19Window (UpdateEntry)
+}
+
+void CModule19Controller::OnSub10(CPacketReader& in) {
+    StopWaitTimers();
+    in.ReadUInt16();
+    // joins: CModule19Window (HandleSub10)
+    CloseWait();
+}
+
+void CModule19Controller::OnSub11() {
+    if (sessionMode_ == 1 && !IsBattleShown()) CloseWindow();
+}
+
+void CModule19Controller::OnSub13() {
+    if (CModule3Cmd103Window* refill = RefillWindow()) refill->SetFlag(1);
+    // joins: CModule19Window (HandleSub13)
+    CloseWait();
+}
+
+void CModule19Controller::OnSub14() {
+    // joins: CModule19Window (HandleSub14)
+    CloseWait();
+    if (!restoreMusicName_.empty()) PlayMusic(restoreMusicName_);
+    restoreMusicName_.clear();
+}
+
+void CModule19Controller::OnSub15(CPacketReader& in) {
+    in.ReadUInt16();
+    // joins: CModule19Window (HandleSub15 with the value)
+}
+
+void CModule19Controller::OnProgressKind(CPacketReader& in) {
+    progressKind_ = in.ReadByte();
+    if (progressKind_ == kKindGiveUp) {
+        if (AppGlobals::DebugFlag != 0) ShowPlainTip(kGiveUpKindText);
+        if (enterPending_ != 0 && waitStartTime_ == 0.0f) {
+            GiveUpWaiting();
+            enterPending_ = 0;
+            StopWaitTimers();
+        }
+    } else if (progressKind_ >= 1 && progressKind_ <= 7) {
+        StartWaitTime();
+    }
+}
+
+void CModule19Controller::OnSub19(CPacketReader& in) {
+    StopWaitTimers();
+    const std::int32_t first = in.ReadInt32();
+    const std::int32_t second = in.ReadInt32();
+    OpenWindowWith(first, 0, second, 0, nullptr);
+    CloseWait();
+}
+
+void CModule19Controller::OnRemoveGroups(CPacketReader& in) {
+    sub21Flag_ = 0;
+    requestedGroups_.clear();
+    const std::uint8_t count = in.ReadByteCount(1);
+    std::vector<std::uint8_t> kinds;
+    for (std::uint8_t i = 0; i < count; ++i) kinds.push_back(in.ReadByte());
+    try {
+        std::vector<std::int32_t> collected;
+        const CDataTable21* table21 = CTableRegistry::GetTable21();
+        if (!table21) throw engine::NullReferenceError("module 19: no table 21 for the group removal");
+        for (const std::uint8_t kind : kinds) {
+            if (kind == 0) continue;
+            for (const auto& [groupId, entries] : groups_) {
+                for (const auto& [id, entry] : entries) {
+                    if (entry.Id == 0) continue;
+                    const CDataTable21Row* row = table21->FindRowByKey(entry.Id);
+                    if (row && row->Data().groupValue == kind) {
+                        collected.push_back(groupId);
+                        break;
+                    }
+                }
+            }
+        }
+        for (const std::int32_t groupId : collected) {
+            groups_.erase(groupId);
+            if (std::find(std::begin(kUnlistedOnRemoval), std::end(kUnlistedOnRemoval), groupId) !=
+                std::end(kUnlistedOnRemoval))
+                listedGroups_.erase(std::remove(listedGroups_.begin(), listedGroups_.end(), groupId),
+                                    listedGroups_.end());
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(kRemovalContext, e);
+    }
+    if (CModule19Window* window = Window(); window && window->IsShown() && !IsBattleShown()) {
+        // joins: CModule19Window (RefreshAfterRemoval)
+    }
+}
+
+void CModule19Controller::OnSub21(CPacketReader& in) {
+    sub21Flag_ = in.ReadByte();
+    // The window's view of a set flag (HandleSub21) does nothing.
+}
+
+void CModule19Controller::OnSub22(CPacketReader& in) {
+    StopWaitTimers();
+    const std::int32_t first = in.ReadInt32();
+    const std::int32_t second = in.ReadInt32();
+    OpenWindowWith(second, 0, 0, first, nullptr);
+    CloseWait();
+}
+
+void CModule19Controller::OnMarkedIds(CPacketReader& in) {
+    markedIds_.clear();
+    const std::uint8_t count = in.ReadByteCount(4);
+    for (std::uint8_t i = 0; i < count; ++i) {
+        const std::int32_t id = in.ReadInt32();
+        if (!Contains(markedIds_, id)) markedIds_.push_back(id);
+    }
+}
+
+void CModule19Controller::OnSub27(CPacketReader& in) {
+    StopWaitTimers();
+    in.ReadByte();
+    in.ReadByte();
+    // joins: CModule19Window (HandleSub27 with both bytes)
+    CloseWait();
+}
+
+void CModule19Controller::OnSub30() {
+    try {
+        // joins: CModule19Window (HideOverlayA, HideOverlayB)
+        if (CModule3Cmd103Window* refill = RefillWindow()) {
+            engine::GameObject* root = refill->GetRoot();
+            if (root && root->activeInHierarchy()) refill->CloseOnTimeout();
+        }
+        StopWaitTimers();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return;
+    }
+    // joins: CModule19Window (HideSubPanels(0))
+}
+
+void CModule19Controller::OnSub31(CPacketReader& in) {
+    CAccountSettings* settings = data_.get();
+    try {
+        const std::uint8_t first = in.ReadByte();
+        const std::uint8_t second = in.ReadByte();
+        if (!settings) throw engine::NullReferenceError("module 19: no account settings for the flags");
+        settings->SetFlagA(first != 0);
+        settings->SetFlagB(second != 0);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(kFlagsContext, e);
+    }
+    if (settings) settings->RunAction(kSettingsFlagsAction);
+}
+
+// ---- requests, checks and transitions
+
+void CModule19Controller::Send(std::string_view message) {
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (!connection) throw engine::NullReferenceError("module 19: no connection to send on");
+    connection->SendPacketDefault(message);
+}
+
+void CModule19Controller::RequestGroup(std::int32_t groupId) {
+    std::string message({static_cast<char>(kModule), static_cast<char>(kCmdRequestGroup)});
+    CPacketCodec::AppendUInt32(message, static_cast<std::uint32_t>(groupId));
+    Send(message);
+}
+
+void CModule19Controller::SendGroupListDone() {
+    Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdGroupListDone)}));
+}
+
+void CModule19Controller::SendCmd12() { Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmd12)})); }
+
+void CModule19Controller::SendCmd15() { Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmd15)})); }
+
+bool CModule19Controller::CanUse(std::int32_t entryId) {
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) return false;
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("module 19: no player record for the check");
+    const std::int32_t value = player->GetStat1();
+    const std::int32_t required = row->Data().byte9;
+    if (AppGlobals::DebugFlag != 0 && checkRequirements_ == 0) {
+        if (value < required || player->GetStat3() == 0)
+            CScreenLogger::LogWarning(CTextManager::GetText(kRequirementWarningText));
+        return true;
+    }
+    if (value >= required) return true;
+    if (CAccountSettings* settings = data_.get(); settings && settings->GetTargetValue() >= 1) {
+        settings->RunAction(kSettingsRunAction);
+        return false;
+    }
+    if (CModule3Cmd103Window* refill = RefillWindow()) {
+        refill->SetFlag(1);
+        refill->SetValues(1, required);
+    }
+    return false;
+}
+
+bool CModule19Controller::SendEnter(std::int32_t entryId) {
+    const bool usable = CanUse(entryId);
+    if (!usable || sessionMode_ == 1) return false;
+    const CAccountSettings* settings = data_.get();
+    const std::uint8_t command = settings && settings->IsAutoMode() ? kCmdEnterAuto : kCmdEnter;
+    request_.assign({static_cast<char>(kModule), static_cast<char>(command)});
+    CPacketCodec::AppendUInt32(request_, static_cast<std::uint32_t>(entryId));
+    Send(request_);
+    return true;
+}
+
+void CModule19Controller::TryEnter(std::int32_t entryId) {
+    enterPending_ = SendEnter(entryId) ? 1 : 0;
+    if (enterPending_ == 0) StopWaitTimers();
+}
+
+void CModule19Controller::StartSession() {
+    Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdStartSession)}));
+    sessionMode_ = 1;
+    if (CMainWindow* main = MainWindow()) main->SetVisible(false);
+    // joins: CModule19Window (SetHighlightActive(false))
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CBattleController* battle = hub ? hub->GetBattleController() : nullptr) battle->MarkModule19Start();
+    StartWaitTime();
+}
+
+bool CModule19Controller::CloseWindowSteps() {
+    CModule19Window* window = Window();
+    if (!window || !window->IsShown()) return false;
+    sessionMode_ = 0;
+    // joins: CModule19Window (CloseView)
+    if (!restoreMusicName_.empty()) PlayMusic(restoreMusicName_);
+    restoreMusicName_.clear();
+    ShowMainWindow();
+    // joins: CModule19Window (SetHighlightActive(true))
+    enterPending_ = 0;
+    StopWaitTimers();
+    return true;
+}
+
+void CModule19Controller::CloseWindow() {
+    if (!CloseWindowSteps()) return;
+    // joins: CModule19Window (HideSubPanels(0) while the completion flag is set; ShowPanel(1) last)
+    if (const CAccountSettings* settings = AppGlobals::GetAccountSettings(); settings && settings->IsAutoMode()) {
+        // joins: CModule19AutoTrigger (TryTrigger, when AppGlobals holds the trigger)
+    }
+}
+
+void CModule19Controller::CloseSession() { CloseWindowSteps(); }
+
+void CModule19Controller::SendCmd25(std::int32_t entryId) {
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) return;
+    TEntryMap& entries = groups_[row->Data().group];
+    if (entries.find(entryId) == entries.end()) {
+        if (entries.size() > kMaxGroupEntries) {
+            const auto complete = std::find_if(entries.begin(), entries.end(), [](const auto& pair) {
+                return pair.second.Progress == TModule19Entry::kComplete;
+            });
+            if (complete == entries.end()) {
+                ShowPlainTip(kGroupFullText);
+                CManagerHub* hub = AppGlobals::GetHub();
+                if (CModule14Window* window = hub ? hub->GetModule14Window() : nullptr) window->RequestOpen();
+                return;
+            }
+            entries.erase(complete);
+        }
+        Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdNewEntry)}));
+        pendingSelect_ = 1;
+        pendingSelectId_ = entryId;
+        TModule19Entry entry;
+        entry.Id = entryId;
+        entries[entryId] = entry;
+    }
+    // joins: CModule19Window (ShowPendingEntry with the entry id)
+}
+
+void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t value) {
+    const CDataTable40* table40 = CTableRegistry::GetTable40();
+    const CDataTable40Row* row40 = table40 ? table40->GetRowByKeyA(entryId) : nullptr;
+    // The entry's kind comes from its table 40 row; without one nothing is added.
+    if (!row40) throw engine::NullReferenceError("module 19: no table 40 row for the entry");
+    const TDataTable40Row data40 = row40->GetData();
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) throw engine::NullReferenceError("module 19: no table 21 row for the entry");
+    TEntryMap& entries = groups_[row->Data().group];
+    if (entries.find(entryId) == entries.end()) {
+        TModule19Entry entry;
+        entry.Id = entryId;
+        const CPlayerInfo* player = AppGlobals::GetSession();
+        if (data40.pointFlag == 1 && player && value < static_cast<std::int32_t>(player->GetProgressPoint()))
+            entry.Progress = TModule19Entry::kComplete;
+        entries[entryId] = entry;
+    }
+    // joins: CModule19Window (ShowAddedEntry with the entry id)
+}
+
+void CModule19Controller::ShowEntry(std::int32_t entryId) {
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) throw engine::NullReferenceError("module 19: no table 21 row for the entry");
+    PlayTransition(row->Data().text8);
+    // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name; ShowEntry with the group's
+    // entry, or with a new record of this id that is not stored)
+}
+
+void CModule19Controller::ShowLinkedEntry(std::int32_t entryId) {
+    std::int32_t foundId = 0;
+    std::int32_t groupId = 0;
+    FindLinkingEntry(entryId, foundId, groupId);
+    // joins: CModule19Window (ShowEntry with the found entry of the found group)
+    if (const CDataTable21Row* row = Row21(foundId)) {
+        PlayTransition(row->Data().text8);
+        // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name)
+    }
+}
+
+void CModule19Controller::PlayTransition(std::string_view routeName) {
+    // joins: CModule19Window (HideOverlayPanels(0))
+    CEventManager* ui = AppGlobals::GetUIManager();
+    CEventRunner* runner = ui ? ui->GetRunner() : nullptr;
+    CMessageHandlerTable* state = runner ? runner->GetState() : nullptr;
+    if (!state) throw engine::NullReferenceError("module 19: no event runner state for the transition");
+    CSpriteFrameAnim* anim = nullptr;
+    state->GetSpriteAnimRegistry().TryGet(kTransitionInName, anim);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CLoadingController* loading = hub ? hub->GetLoadingController() : nullptr) {
+        const CLoadingRoute* route = loading->GetRoute();
+        if (!route || route->GetName() != routeName) loading->GoTo(routeName);
+    }
+    if (!anim) throw engine::NullReferenceError("module 19: no transition animation");
+    engine::Ref<CModule19Controller> self(this);
+    anim->SetOnFinished([self] {
+        if (CModule19Controller* controller = self.get()) controller->PlayTransitionOut();
+    });
+    anim->Play(0);
+    Invoke("ShowAfterTransition", kTransitionDelay);
+    // joins: CModule19Popup (SetValue(1), when the hub holds the popup)
+}
+
+void CModule19Controller::PlayTransitionOut() {
+    CEventManager* ui = AppGlobals::GetUIManager();
+    CEventRunner* runner = ui ? ui->GetRunner() : nullptr;
+    CMessageHandlerTable* state = runner ? runner->GetState() : nullptr;
+    CSpriteFrameAnim* anim = nullptr;
+    if (state && state->GetSpriteAnimRegistry().TryGet(kTransitionOutName, anim) && anim) anim->Play(0);
+}
+
+void CModule19Controller::ShowAfterTransition() {
+    try {
+        // joins: CModule19Window (ShowPanel(1), CloseSidePanel(1)); CModule19Popup (SetValue(0))
+        ShowMainWindow();
+        CModule19Window* window = Window();
+        engine::GameObject* root = window ? window->GetRoot() : nullptr;
+        if (!root || !root->activeSelf())
+            if (CMainWindow* main = MainWindow()) main->SetVisible(false);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CModule19Controller::ForwardResultToMarkLists() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CItemMarkLists* lists = hub ? hub->GetItemMarkLists() : nullptr;
+    if (!lists) throw engine::NullReferenceError("module 19: no item mark lists");
+    lists->SetPendingList(static_cast<std::uint16_t>(resultRowId_));
+    lists->SetPendingSlot(resultSlot_);
+}
+
+void CModule19Controller::ResetEntry(std::int32_t entryId) {
+    const CDataTable21Row* row = Row21(entryId);
+    if (!row) return;
+    const auto group = groups_.find(row->Data().group);
+    if (group == groups_.end() || group->second.find(entryId) == group->second.end()) return;
+    groups_.erase(group);
+    request_.assign({static_cast<char>(kResetModule), static_cast<char>(kResetCommand)});
+    CPacketCodec::AppendUInt32(request_, static_cast<std::uint32_t>(entryId));
+    Send(request_);
 }

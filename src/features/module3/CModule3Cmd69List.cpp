@@ -15,8 +15,15 @@
 #include "engine/objects/Errors.h"
 #include "features/module37/CModule37Controller.h"
 #include "feedback/CTipManager.h"
+#include "core/CManagerHub.h"
+#include "features/module19/CModule19Controller.h"
 #include "net/CNetConnection.h"
+#include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/main/CMainWindow.h"
+#include "screens/module29/CModule29Window.h"
+#include "screens/player/CSessionInfoWindow.h"
+#include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CModule3Cmd69List);
 
@@ -30,6 +37,134 @@ const CDataTable01Row* ItemRow(std::uint16_t itemId) {
 }  // namespace
 
 void CModule3Cmd69List::Awake() { CMainController::RegisterPart(CMainController::EPart::Module3Cmd69List, this); }
+
+CModule3Cmd69List* CModule3Cmd69List::Find() {
+    CMainController* mc = AppGlobals::GetMainController();
+    return mc ? mc->GetModule3Cmd69List() : nullptr;
+}
+
+void CModule3Cmd69List::Start() {
+    entries_.clear();
+    heldSlot_ = 0;
+    useCount_ = 1;
+    total_ = 0;
+}
+
+void CModule3Cmd69List::Clear() {
+    for (TModule3Cmd69Entry& entry : entries_) entry.Clear();
+    entries_.clear();
+    heldSlot_ = 0;
+    useCount_ = 1;
+    total_ = 0;
+}
+
+std::int32_t CModule3Cmd69List::IndexOfId(std::int32_t itemId) const {
+    if (itemId == 0) return -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].itemId == itemId) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+const TModule3Cmd69Entry* CModule3Cmd69List::GetAt(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return nullptr;
+    return &entries_[static_cast<std::size_t>(index)];
+}
+
+std::uint16_t CModule3Cmd69List::FreeSlots() const noexcept {
+    // The server may report more slots than the 50 the client counts with;
+    // a list that full has no room, not a wrapped-around count.
+    if (entries_.size() >= kMaxSlots) return 0;
+    return static_cast<std::uint16_t>(kMaxSlots - entries_.size());
+}
+
+void CModule3Cmd69List::ConfirmUse() {
+    if (IsHeldSlotValid()) SendUse();
+}
+
+// ---- the server's list
+
+void CModule3Cmd69List::OnMessage(std::string_view payload) {
+    CPacketReader in(payload);
+    if (in.ReadByte() == kSubUpdate) ApplyUpdate(in);
+}
+
+void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
+    const bool showChangeTip = in.ReadByte() != 0;
+    const bool countNewGains = in.ReadByte() != 0;
+    bool membershipChanged = false;
+    std::int32_t records = 0;
+    std::uint8_t lastSlot = 0;
+    const CDataTable01Row* lastRow = nullptr;
+    while (in.Remaining() > 0) {
+        const std::uint8_t slot = in.ReadByte();
+        std::uint16_t itemId = in.ReadUInt16();
+        const std::int32_t count = in.ReadInt32();
+        const std::uint8_t state = in.ReadByte();
+        ++records;
+        lastSlot = slot;
+        std::int32_t change = 0;
+        const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                        [slot](const TModule3Cmd69Entry& e) { return slot != 0 && e.entryId == slot; });
+        if (found != entries_.end() && itemId != 0) {
+            change = count - found->count;
+            found->count = count;
+            found->extra = state;
+        } else if (found != entries_.end()) {
+            change = -found->count;
+            itemId = found->itemId;
+            entries_.erase(found);
+            membershipChanged = true;
+        } else if (itemId != 0) {
+            entries_.push_back({slot, itemId, count, state});
+            change = count;
+            membershipChanged = true;
+        }
+        CScreenLogger::Log(fmt::format("module 3/69: slot {} holds {} of item {}", slot, count, itemId));
+        if (change >= 1 && countNewGains) CountNewGain(itemId, change);
+        const CDataTable01Row* row = ItemRow(itemId);
+        lastRow = row;
+        if (showChangeTip && row && change != 0) {
+            std::string text = change > 0 ? CTextManager::GetText(kGainText) + std::to_string(change)
+                                           : CTextManager::GetText(kLossText) + std::to_string(-change);
+            text += CTextManager::GetText(kChangeTailText);
+            text += kTipNameOpen;
+            text += row->Data().name;
+            text += kTipNameClose;
+            if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTip(text, kTipKind != 0);
+        }
+        if (row) {
+            if (row->Data().category == kTotalKind) total_ += change;
+            if (row->Data().category == kBadgeKind) {
+                // joins: CModule19Window, CGroupWindow, CModule21Window, CLineupPanel (RefreshItemBadge on each
+                // that exists)
+            }
+        }
+    }
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) return;
+    if (CSessionInfoWindow* info = hub->GetSessionInfoWindow(); info && info->IsShown()) {
+        if (records == 1 && !membershipChanged) info->RefreshEntry(lastSlot);
+        else info->RefreshList();
+    }
+    if (lastRow && hub->GetModule19Window()) {
+        // joins: CModule19Window (Category 3: RebuildItemList; 4: RefreshCount21000; Kind 12: SetTotalMarker(true))
+    }
+    if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData()) {
+        // joins: CAccountSettings (RefreshPanel)
+    }
+}
+
+void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int32_t change) {
+    const CDataTable01Row* row = ItemRow(itemId);
+    if (!row || (row->Data().category != kGainKindA && row->Data().category != kGainKindB)) return;
+    const int counter = CMainController::GetPrefInt(kNewGainCountKey) + change;
+    CMainController::SetPrefInt(kNewGainCountKey, counter);
+    CMainController::SetPrefInt(kLastGainKey, itemId);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) return;
+    // joins: CModule27Window, CFlagPanelWindow (SetBadge with the counter when shown and it is above 0)
+    if (CMainWindow* main = hub->GetMainWindow()) main->Refresh();
+}
 
 const TModule3Cmd69Entry* CModule3Cmd69List::FindEntry(std::int32_t entryId) const {
     if (entryId == 0) return nullptr;
@@ -84,8 +219,7 @@ void CModule3Cmd69List::CopyEntries(std::vector<TModule3Cmd69Entry>& out) const 
 void CModule3Cmd69List::UseEntry(std::int32_t entryId) {
     if (!FindEntry(entryId)) return;
     useRequests_.push_back(entryId);
-    // joins: CModule3Cmd69List.UseEntry (by the item's kind: its dialogs, windows or sub-command 1)
-    CScreenLogger::Log(fmt::format("module 3/69: the use of entry {} waits for the list's own handling", entryId));
+    UseSlot(entryId);
 }
 
 void CModule3Cmd69List::SendRequest3(std::int32_t entryId) {
@@ -146,6 +280,12 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
             // joins: CModule37Window (SetFlag with 1)
             break;
         }
+        case 22: {
+            // joins: CPlayerInfo.GetInfoCounter (below CPlayerInfo.GetInfoCounterLimit, else tip text 100293);
+            // until the counter is kept the server decides
+            if (IsHeldSlotValid()) SendUse();
+            break;
+        }
         case 1:
         case 3:
             if (IsHeldSlotValid()) useOrRefuse(player()->GetStat1() < player()->GetStat2(), kStat1FullText);
@@ -162,11 +302,6 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
                 useOrRefuse(player()->GetStat1() < player()->GetStat2() || player()->GetStat3() < player()->GetStat4(),
                             kBothFullText);
             break;
-        case 22:
-            // joins: CPlayerInfo.GetInfoCounter (below CPlayerInfo.GetInfoCounterLimit, else tip text 100293);
-            // until the counter is kept the server decides
-            if (IsHeldSlotValid()) SendUse();
-            break;
         case 10: {
             if (!IsHeldSlotValid()) break;
             const CDataTable36* table36 = CTableRegistry::GetTable36();
@@ -181,9 +316,31 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
             if (IsHeldSlotValid()) SendUse();
             break;
     }
-    // joins: CWindowRegistry.Open (the row's window by its name, the module 29 window told the item id; the
-    // windows of items 10009 and 21000) with the shown session information window closed
+    OpenRowWindows(item);
     heldSlot_ = 0;
+}
+
+void CModule3Cmd69List::OpenRowWindows(const TDataTable01Row& item) {
+    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+    CManagerHub* hub = AppGlobals::GetHub();
+    const auto closeSessionInfo = [hub] {
+        if (CSessionInfoWindow* info = hub ? hub->GetSessionInfoWindow() : nullptr; info && info->IsShown())
+            info->RequestClose();
+    };
+    if (!item.text9.empty() && item.text9 != kNoWindowName && registry) {
+        if (item.text9 == kModule29WindowName && hub && hub->GetModule29Window()) {
+            // joins: CModule29Window (SetItemId with the row's id)
+        }
+        registry->Open(item.text9);
+        closeSessionInfo();
+    }
+    if (item.id == kModule23Item && registry && hub) {
+        // joins: CModule23Window (open flag 1 and view mode 6, then opened by its name, the session
+        // information window closed)
+    }
+    if (item.id == kModule31Item && registry && hub) {
+        // joins: CModule31Window (SetFlag(1), then opened by its name, the session information window closed)
+    }
 }
 
 void CModule3Cmd69List::SendUse() {

@@ -1,21 +1,30 @@
 #pragma once
-// The local player's numbered item entries of module 3 command 69: an entry
-// id (the key), an item id, a count and a further byte each. The server's
-// list and its changes arrive with the list's message handler; the item
-// uses and requests it asks for go out from here.
+// The local player's numbered item slots of module 3 command 69: a slot
+// number (the entry id, 1 to 50), a table 01 item id, a count and a state
+// byte each. The server sends the list and every change to it as
+// sub-command 2; the item uses (sub-command 1) and the session window's
+// sub-command 3 go out from here. The main controller creates it.
 
-// joins: CModule3Cmd69List
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
+
+class CPacketReader;
+struct TDataTable01Row;
 
 struct TModule3Cmd69Entry {
     std::uint8_t entryId = 0;
     std::uint16_t itemId = 0;
     std::int32_t count = 0;
-    std::uint8_t extra = 0;
+    std::uint8_t extra = 0;  // the state byte; stored and copied, not read here
+
+    void Clear() noexcept { *this = TModule3Cmd69Entry(); }
+    void CopyFrom(const TModule3Cmd69Entry* other) noexcept {
+        if (other) *this = *other;
+    }
 };
 
 class CModule3Cmd69List : public engine::MonoBehaviour {
@@ -24,6 +33,7 @@ public:
     static constexpr std::uint8_t kModule = 3;
     static constexpr std::uint8_t kCommand = 69;
     static constexpr std::uint8_t kSubUse = 1;
+    static constexpr std::uint8_t kSubUpdate = 2;
     static constexpr std::uint8_t kSubRequest3 = 3;
     // Slots 1 to this many are ever sent.
     static constexpr std::uint8_t kMaxSlots = 50;
@@ -36,8 +46,53 @@ public:
     static constexpr std::int32_t kLevelFullText = 2710002;
     static constexpr std::int32_t kBothFullText = 2710001;
     static constexpr std::int32_t kNoModule37Text = 2600019;
+    static constexpr std::int32_t kInfoFullText = 100293;
+    // The change tip: gain or loss, the count, then the item's name.
+    static constexpr std::int32_t kGainText = 100012;
+    static constexpr std::int32_t kLossText = 100195;
+    static constexpr std::int32_t kChangeTailText = 100007;
+    static constexpr std::string_view kTipNameOpen = " [";
+    static constexpr std::string_view kTipNameClose = "]";
+    static constexpr std::int32_t kTipKind = 1;
+    // Item kinds: the running total, the badges, the gains counted.
+    static constexpr std::uint8_t kTotalKind = 12;
+    static constexpr std::uint8_t kBadgeKind = 22;
+    static constexpr std::uint8_t kGainKindA = 10;
+    static constexpr std::uint8_t kGainKindB = 16;
+    static constexpr std::uint8_t kModule37Kind = 13;
+    // The saved new-gain counter and last gained item (no account part).
+    static constexpr std::string_view kNewGainCountKey = "m3c69_new_gains";
+    static constexpr std::string_view kLastGainKey = "m3c69_last_gain";
+    // A row's window name that names no window, and the windows opened by name.
+    static constexpr std::string_view kNoWindowName = "-";
+    static constexpr std::string_view kModule29WindowName = "CModule29Window";
+    static constexpr std::string_view kModule23WindowName = "CModule23Window";
+    static constexpr std::string_view kModule31WindowName = "CModule31Window";
+    static constexpr std::uint16_t kModule23Item = 10009;
+    static constexpr std::uint16_t kModule31Item = 21000;
     // The table 01 kind whose first entry GetFirstKind20ItemId names.
     static constexpr std::uint8_t kKind20 = 20;
+
+    // The main controller's; none without it.
+    static CModule3Cmd69List* Find();
+
+    // The module 3 command 69 handler: sub-command 2 applies its change
+    // records, every other sub-command is ignored.
+    void OnMessage(std::string_view payload);
+    // Every slot dropped; nothing held, the use count back to 1, total 0.
+    void Clear();
+    std::int32_t GetTotal() const noexcept { return total_; }
+    void SetTotal(std::int32_t value) noexcept { total_ = value; }
+    // Index of the first entry holding the item; -1 for 0 or none.
+    std::int32_t IndexOfId(std::int32_t itemId) const;
+    const TModule3Cmd69Entry* GetAt(std::int32_t index) const;
+    const TModule3Cmd69Entry* GetById(std::int32_t itemId) const { return GetAt(IndexOfId(itemId)); }
+    bool HasId(std::int32_t itemId) const { return IndexOfId(itemId) != -1; }
+    // Slots left of the 50; none once the server has filled 50 or more.
+    std::uint16_t FreeSlots() const noexcept;
+    bool IsFull() const noexcept { return entries_.size() == kMaxSlots; }
+    void ConfirmUse();
+    void ConfirmUseAgain() { ConfirmUse(); }
 
     // The entry of that id; none for 0 or an unknown id.
     const TModule3Cmd69Entry* FindEntry(std::int32_t entryId) const;
@@ -71,15 +126,22 @@ public:
     std::uint8_t GetUseCount() const noexcept { return useCount_; }
 
     std::vector<TModule3Cmd69Entry>& Entries() noexcept { return entries_; }
+    const std::vector<TModule3Cmd69Entry>& GetEntries() const noexcept { return entries_; }
     // The entry ids UseEntry was asked for, oldest first.
     const std::vector<std::int32_t>& GetUseRequests() const noexcept { return useRequests_; }
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
-    std::vector<TModule3Cmd69Entry> entries_;
+    void ApplyUpdate(CPacketReader& in);
+    void CountNewGain(std::uint16_t itemId, std::int32_t change);
+    void OpenRowWindows(const TDataTable01Row& item);
     bool IsHeldSlotValid() const noexcept;
+
+    std::vector<TModule3Cmd69Entry> entries_;
+    std::int32_t total_ = 0;
 
     std::vector<std::int32_t> useRequests_;
     std::string request_;

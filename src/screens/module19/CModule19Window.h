@@ -14,6 +14,7 @@
 
 #include "ui/CWindowBase.h"
 
+class CItemNoticePanel;
 class CPipRow;
 
 class CModule19Window : public CWindowBase {
@@ -43,10 +44,28 @@ public:
     void SpendPip();
     void OnPipArrived();
 
+    // What the module 19 controller reads of the window so far: the object
+    // whose activity gates the completion flag, the notice panel, the view
+    // mode (3 is the table 33 view) and the follow-up action last run.
+    static constexpr std::int32_t kTable33ViewMode = 3;
+    engine::GameObject* GetCompletionRoot() const { return completionRoot_.get(); }
+    void SetCompletionRoot(engine::GameObject* root);
+    CItemNoticePanel* GetNoticePanel() const { return noticePanel_.get(); }
+    void SetNoticePanel(CItemNoticePanel* panel);
+    std::int32_t GetViewMode() const noexcept { return viewMode_; }
+    void SetViewMode(std::int32_t mode) noexcept { viewMode_ = mode; }
+    // Runs follow-up action 1 to 6.
+    void RunAction(std::int32_t action);
+    std::int32_t GetLastAction() const noexcept { return lastAction_; }
+
 protected:
     void Awake() override;
 
 private:
     engine::Ref<engine::GameObject> sceneObject_;
     std::unique_ptr<CPipRow> pipRow_;
+    engine::Ref<engine::GameObject> completionRoot_;
+    engine::Ref<CItemNoticePanel> noticePanel_;
+    std::int32_t viewMode_ = 0;
+    std::int32_t lastAction_ = 0;
 };

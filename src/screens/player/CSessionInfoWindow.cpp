@@ -464,9 +464,7 @@ void CSessionInfoWindow::FillRow(engine::GameObject* rowObject, const TModule3Cm
     if (!itemRow) return;
     const TDataTable01Row& item = itemRow->Data();
     rowObject->SetActive(true);
-    if (Child<CStateBadge>(rowObject, kIconName)) {
-        // joins: CStateBadge (SetEntry(entry): the icon of the entry's item)
-    }
+    if (CStateBadge* icon = Child<CStateBadge>(rowObject, kIconName)) icon->SetEntry(entry);
     SetRowButtons(rowObject, *itemRow);
     if (UILabel* label = Child<UILabel>(rowObject, kNameLabelName))
         label->set_text(Text(kNameText) + std::string(kSeparator) + item.name);
