@@ -15,6 +15,7 @@
 #include "engine/objects/GameObject.h"
 #include "events/CStateRefresher.h"
 #include "features/module18/CModule18State.h"
+#include "features/module37/CModule37Controller.h"
 #include "feedback/CTipManager.h"
 #include "net/CPacketReader.h"
 #include "net/CRequestThrottle.h"
@@ -231,7 +232,8 @@ void CUnlockTree::SetUnlocked(std::int32_t id, bool unlocked, bool refreshLayout
     // An id of table 14 joins the module 14 window's list and refreshes the
     // main window; the module 37 controller hears of every opened id.
     // joins: CModule14Window (AddUnlockedId through CDataTable14.Contains)
-    // joins: CModule37Controller (OnUnlockOpened)
+    if (unlocked)
+        if (CModule37Controller* module37 = CModule37Controller::Find()) module37->OnUnlockOpened(id);
 }
 
 void CUnlockTree::SetValue(std::int32_t id, std::uint8_t value, bool refreshLayout) {

@@ -330,7 +330,7 @@ void CModule37Controller::OnEntryList(CPacketReader& in) {
     openingId_ = in.ReadInt32();
     const CPlayerInfo* player = AppGlobals::GetSession();
     const bool open =
-        player && player->GetUnlockTree().CollectChain(static_cast<std::int32_t>(openingId_ & 0xFFFF), true);
+        player && player->GetUnlockTree().IsChainUnlocked(static_cast<std::int32_t>(openingId_ & 0xFFFF), true);
     mode_ = open ? 1 : 0;
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CMainWindow* main = hub->GetMainWindow()) main->RefreshModule37Button();
