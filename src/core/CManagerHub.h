@@ -237,10 +237,10 @@ public:
     static constexpr int kSessionInfoWindowRow = 52;
     static constexpr int kStateRefresherRow = 53;
     static constexpr int kMarkerLayerRow = 54;
-    static constexpr int kModule3Cmd103WindowRow = 55;
     static constexpr int kModule43WindowRow = 56;
     static constexpr int kBagWindowRow = 57;
     static constexpr int kModule3Sub91WindowRow = 58;
+    static constexpr int kModule3Cmd103WindowRow = 59;
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;

@@ -29,14 +29,14 @@ CModule3Cmd103Window* FamilyRefillWindow() {
     return hub ? hub->GetModule3Cmd103Window() : nullptr;
 }
 
-ERouteResult OnModule19(TRouteInput& input) {
+ERouteResult RouteModule19(TRouteInput& input) {
     CModule19Controller* controller = FamilyModule19();
     if (!controller) return kFamilyNoReceiver;
     controller->OnMessage(input.reader.GetMessage());
     return kFamilyHandled;
 }
 
-ERouteResult OnModule37(TRouteInput& input) {
+ERouteResult RouteModule37(TRouteInput& input) {
     CMainController* mc = AppGlobals::GetMainController();
     CModule37Controller* controller = mc ? mc->GetModule37Controller() : nullptr;
     if (!controller) return kFamilyNoReceiver;
@@ -44,7 +44,7 @@ ERouteResult OnModule37(TRouteInput& input) {
     return kFamilyHandled;
 }
 
-ERouteResult OnModule3Cmd69(TRouteInput& input) {
+ERouteResult RouteModule3Cmd69(TRouteInput& input) {
     CMainController* mc = AppGlobals::GetMainController();
     CModule3Cmd69List* list = mc ? mc->GetModule3Cmd69List() : nullptr;
     if (!list) return kFamilyNoReceiver;
@@ -52,7 +52,7 @@ ERouteResult OnModule3Cmd69(TRouteInput& input) {
     return kFamilyHandled;
 }
 
-ERouteResult OnModule3Cmd103(TRouteInput& input) {
+ERouteResult RouteModule3Cmd103(TRouteInput& input) {
     CModule3Cmd103Window* window = FamilyRefillWindow();
     if (!window) return kFamilyNoReceiver;
     if (input.command == CModule3Cmd103Window::kCmdRequest) window->OnCmd103(input.reader.GetMessage());
@@ -60,7 +60,7 @@ ERouteResult OnModule3Cmd103(TRouteInput& input) {
     return kFamilyHandled;
 }
 
-ERouteResult OfferRefill(TRouteInput&) {
+ERouteResult RouteOfferRefill(TRouteInput&) {
     CModule3Cmd103Window* window = FamilyRefillWindow();
     if (!window) return kFamilyNoReceiver;
     window->SetFlag(1);
@@ -68,7 +68,7 @@ ERouteResult OfferRefill(TRouteInput&) {
     return kFamilyHandled;
 }
 
-ERouteResult CloseModule19Window(TRouteInput&, std::int32_t) {
+ERouteResult RouteCloseModule19Window(TRouteInput&, std::int32_t) {
     CManagerHub* hub = AppGlobals::GetHub();
     CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
     if (window && window->IsShown())
@@ -77,18 +77,18 @@ ERouteResult CloseModule19Window(TRouteInput&, std::int32_t) {
 }
 
 constexpr TRouteBinding kFamilyBindings[] = {
-    {"CModule19Controller.OnModule19", &OnModule19},
-    {"CModule37Controller.OnModule37", &OnModule37},
-    {"CModule3Cmd69List.OnModule3Cmd69", &OnModule3Cmd69},
-    {"CModule3Cmd103Window.OnModule3Cmd103/104", &OnModule3Cmd103},
-    {"CModule3Cmd103Window.SetFlag+SetValues", &OfferRefill},
+    {"CModule19Controller.OnModule19", &RouteModule19},
+    {"CModule37Controller.OnModule37", &RouteModule37},
+    {"CModule3Cmd69List.OnModule3Cmd69", &RouteModule3Cmd69},
+    {"CModule3Cmd103Window.OnModule3Cmd103/104", &RouteModule3Cmd103},
+    {"CModule3Cmd103Window.SetFlag+SetValues", &RouteOfferRefill},
 };
 
 [[maybe_unused]] const bool kFamilyBound = CNetRouteTable::Bind(kFamilyBindings);
 
 [[maybe_unused]] const bool kFamilyRows[] = {
     CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kResultRoute, 15,
-                                    "module 19 window closed", &CloseModule19Window}),
+                                    "module 19 window closed", &RouteCloseModule19Window}),
 };
 
 }  // namespace

@@ -20,12 +20,12 @@ ENGINE_REGISTER(CStateBadge);
 
 namespace {
 
-const CDataTable01Row* ItemRow(std::int32_t id) {
+const CDataTable01Row* BadgeItemRow(std::int32_t id) {
     const CDataTable01* table = CTableRegistry::GetTable01();
     return table && id > 0 && id <= 0xFFFF ? table->GetRow(static_cast<std::uint16_t>(id)) : nullptr;
 }
 
-CBundleObjectCache* ObjectCache() {
+CBundleObjectCache* BadgeObjectCache() {
     CMainController* mc = AppGlobals::GetMainController();
     return mc ? mc->GetBundleObjectCache() : nullptr;
 }
@@ -70,7 +70,7 @@ void CStateBadge::SetAmountLabel(UILabel* label) { amountLabel_ = engine::Ref<UI
 void CStateBadge::ShowAmount(const TModule3Cmd69Entry* entry) {
     UILabel* label = AmountLabel();
     if (!label) return;
-    const CDataTable01Row* row = entry && entry->itemId != 0 ? ItemRow(entry->itemId) : nullptr;
+    const CDataTable01Row* row = entry && entry->itemId != 0 ? BadgeItemRow(entry->itemId) : nullptr;
     if (row && row->Data().category == kAmountKind) {
         label->gameObject()->SetActive(true);
         label->set_text(fmt::format("{}{}", entry->extra, kAmountSuffix));
@@ -113,7 +113,7 @@ void CStateBadge::ApplySprite(const UISprite& source) {
 }
 
 bool CStateBadge::Refresh() {
-    const CDataTable01Row* row = ItemRow(itemId_);
+    const CDataTable01Row* row = BadgeItemRow(itemId_);
     if (!row) return false;
     iconNumber_ = row->Data().int8 & 0xFFFF;
     textA = std::string(kAssetPrefix);
@@ -121,7 +121,7 @@ bool CStateBadge::Refresh() {
     bundleName = textB;
     std::int32_t source = 0;
     std::shared_ptr<engine::Prefab> asset = AppGlobals::LoadUIAsset(textB, true, false, source);
-    CBundleObjectCache* cache = ObjectCache();
+    CBundleObjectCache* cache = BadgeObjectCache();
     if (!asset) {
         ClearSprite();
         const bool known = cache && cache->IsNameListed(textB);
@@ -150,7 +150,7 @@ void CStateBadge::ShowFrameAndStyles() {
         frame->SetActive(frameVisible_ != 0);
         UISprite* sprite = frame->GetComponent<UISprite>();
         if (sprite && !sprite->atlasAsset())
-            if (CBundleObjectCache* cache = ObjectCache())
+            if (CBundleObjectCache* cache = BadgeObjectCache())
                 if (auto* cached = dynamic_cast<engine::GameObject*>(cache->GetObject(kFramePrefabName)))
                     if (const UISprite* model = CCommonUtil::FindChildComponent<UISprite>(cached, kFrameChildName))
                         sprite->set_atlas(model->atlasAsset());

@@ -49,72 +49,72 @@ void AddModule19Controller(CManagerHub& hub) {
     if (!hub.GetComponent<CModule19Controller>()) hub.gameObject()->AddComponent<CModule19Controller>();
 }
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kModule19ControllerRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kModule19ControllerRow, "module 19 controller", &AddModule19Controller}),
 };
 
-const CDataTable21Row* Row21(std::int32_t id) {
+const CDataTable21Row* Module19Row21(std::int32_t id) {
     const CDataTable21* table = CTableRegistry::GetTable21();
     return table ? table->FindRowByKey(id) : nullptr;
 }
 
-CModule19Window* Window() {
+CModule19Window* Module19WindowOf() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetModule19Window() : nullptr;
 }
 
-CModule19Window& RequireWindow() {
-    CModule19Window* window = Window();
+CModule19Window& RequireModule19Window() {
+    CModule19Window* window = Module19WindowOf();
     if (!window) throw engine::NullReferenceError("module 19: no module 19 window");
     return *window;
 }
 
-CModule3Cmd103Window* RefillWindow() {
+CModule3Cmd103Window* Module19RefillWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetModule3Cmd103Window() : nullptr;
 }
 
-CMainWindow* MainWindow() {
+CMainWindow* Module19MainWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetMainWindow() : nullptr;
 }
 
-void ShowMainWindow() {
-    if (CMainWindow* main = MainWindow()) {
+void ShowModule19MainWindow() {
+    if (CMainWindow* main = Module19MainWindow()) {
         main->SetVisible(true);
         main->ShowSideButton();
     }
 }
 
-bool IsBattleShown() {
+bool IsModule19BattleShown() {
     CManagerHub* hub = AppGlobals::GetHub();
     const CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
     return battle && battle->IsBattleShown();
 }
 
-void PlayMusic(const std::string& name) {
+void PlayModule19Music(const std::string& name) {
     CMainController* mc = AppGlobals::GetMainController();
     if (CSoundManager* sound = mc ? mc->GetSoundManager() : nullptr) sound->PlayMusic(name);
 }
 
-void ShowPlainTip(std::int32_t textId) {
+void ShowModule19Tip(std::int32_t textId) {
     if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(CTextManager::GetText(textId));
 }
 
-bool Contains(const std::vector<std::int32_t>& list, std::int32_t id) {
+bool Module19ListHas(const std::vector<std::int32_t>& list, std::int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-std::int16_t ReadInt16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
+std::int16_t ReadModule19Int16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
 
 // The fixed texts of the warning and information lines.
-constexpr std::string_view kNoRowText = "module 19: no table 21 row for entry ";
-constexpr std::string_view kGroupEntryText = "module 19: the group holds entry ";
-constexpr std::string_view kOtherGroupText = "module 19: known group other than ";
-constexpr std::string_view kLowerProgressText = "module 19: a lower progress was refused";
-constexpr std::string_view kResultContext = "module 19 result";
-constexpr std::string_view kRemovalContext = "module 19 group removal";
-constexpr std::string_view kFlagsContext = "module 19 account flags";
+constexpr std::string_view kM19NoRowText = "module 19: no table 21 row for entry ";
+constexpr std::string_view kM19GroupEntryText = "module 19: the group holds entry ";
+constexpr std::string_view kM19OtherGroupText = "module 19: known group other than ";
+constexpr std::string_view kM19LowerProgressText = "module 19: a lower progress was refused";
+constexpr std::string_view kM19ResultContext = "module 19 result";
+constexpr std::string_view kM19RemovalContext = "module 19 group removal";
+constexpr std::string_view kM19FlagsContext = "module 19 account flags";
 
 }  // namespace
 
@@ -183,9 +183,9 @@ CAccountSettings* CModule19Controller::GetData() const { return data_.get(); }
 
 void CModule19Controller::SetData(CAccountSettings* settings) { data_ = engine::Ref<CAccountSettings>(settings); }
 
-bool CModule19Controller::IsFixedGroup(std::int32_t id) const { return Contains(fixedGroups_, id); }
+bool CModule19Controller::IsFixedGroup(std::int32_t id) const { return Module19ListHas(fixedGroups_, id); }
 
-bool CModule19Controller::IsMarked(std::int32_t id) const { return Contains(markedIds_, id); }
+bool CModule19Controller::IsMarked(std::int32_t id) const { return Module19ListHas(markedIds_, id); }
 
 const CModule19Controller::TEntryMap* CModule19Controller::FindEntry(std::int32_t groupId) const {
     const auto it = groups_.find(groupId);
@@ -208,7 +208,7 @@ bool CModule19Controller::IsGroupComplete(std::int32_t groupId) const {
 bool CModule19Controller::IsGroupFresh(std::int32_t groupId) const {
     const TEntryMap* entries = FindEntry(groupId);
     if (!entries) return true;
-    if (RequireWindow().GetViewMode() == CModule19Window::kTable33ViewMode) {
+    if (RequireModule19Window().GetViewMode() == CModule19Window::kTable33ViewMode) {
         const CDataTable33* table33 = CTableRegistry::GetTable33();
         const CDataTable33Row* row = table33 ? table33->FindRowByKey(groupId) : nullptr;
         if (!row) return true;
@@ -224,9 +224,9 @@ bool CModule19Controller::IsGroupFresh(std::int32_t groupId) const {
 
 const TModule19Entry* CModule19Controller::FindEntryByRow(std::int32_t entryId) const {
     if (entryId == 0) return nullptr;
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) {
-        CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, entryId));
+        CScreenLogger::LogWarning(fmt::format("{}{}", kM19NoRowText, entryId));
         return nullptr;
     }
     const std::int32_t groupId = row->Data().group;
@@ -236,9 +236,9 @@ const TModule19Entry* CModule19Controller::FindEntryByRow(std::int32_t entryId) 
     }
     for (const auto& [key, entries] : groups_) {
         if (key == groupId) {
-            for (const auto& [id, entry] : entries) CScreenLogger::Log(fmt::format("{}{}", kGroupEntryText, id));
+            for (const auto& [id, entry] : entries) CScreenLogger::Log(fmt::format("{}{}", kM19GroupEntryText, id));
         } else {
-            CScreenLogger::Log(fmt::format("{}{}", kOtherGroupText, groupId));
+            CScreenLogger::Log(fmt::format("{}{}", kM19OtherGroupText, groupId));
         }
     }
     CScreenLogger::Log(fmt::format("module 19: entry {} is not in group {}", entryId, groupId));
@@ -247,7 +247,7 @@ const TModule19Entry* CModule19Controller::FindEntryByRow(std::int32_t entryId) 
 
 void CModule19Controller::FindLinkingEntry(std::int32_t entryId, std::int32_t& foundId, std::int32_t& groupId) const {
     foundId = entryId;
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) {
         foundId = 0;
         groupId = 0;
@@ -257,9 +257,9 @@ void CModule19Controller::FindLinkingEntry(std::int32_t entryId, std::int32_t& f
     const std::uint8_t kind = row->Data().groupValue;
     for (const auto& [group, entries] : groups_) {
         for (const auto& [key, entry] : entries) {
-            const CDataTable21Row* other = Row21(key);
+            const CDataTable21Row* other = Module19Row21(key);
             if (!other) {
-                CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, key));
+                CScreenLogger::LogWarning(fmt::format("{}{}", kM19NoRowText, key));
                 continue;
             }
             if (other->Data().secondKey == entryId && other->Data().groupValue == kind) {
@@ -287,7 +287,7 @@ void CModule19Controller::ClearPendingSelect() noexcept {
 }
 
 void CModule19Controller::SetCompletionShown(bool value) {
-    engine::GameObject* root = RequireWindow().GetCompletionRoot();
+    engine::GameObject* root = RequireModule19Window().GetCompletionRoot();
     completionShown_ = root && root->activeSelf() ? value : false;
     if (debugLog_ != 0)
         engine::Debug::LogWarning(fmt::format("{}{}", kCompletionLogText, completionShown_ ? "True" : "False"));
@@ -332,7 +332,7 @@ void CModule19Controller::ShowWaitIndicator() {
 void CModule19Controller::ShowKindTip() {
     if (AppGlobals::DebugFlag != 0) {
         const bool listed = progressKind_ >= 1 && progressKind_ <= std::size(kKindTexts);
-        ShowPlainTip(listed ? kKindTexts[progressKind_ - 1] : kDefaultKindText);
+        ShowModule19Tip(listed ? kKindTexts[progressKind_ - 1] : kDefaultKindText);
     }
     progressKind_ = 0;
 }
@@ -343,7 +343,7 @@ void CModule19Controller::GiveUpWaiting() {
     enterPending_ = 0;
     StopWaitTimers();
     // joins: CModule19Window (SetHighlightActive(true))
-    ShowMainWindow();
+    ShowModule19MainWindow();
     if (!completionShown_) {
         // joins: CModule19AutoTrigger (TryTrigger, when AppGlobals holds the trigger)
     }
@@ -406,12 +406,12 @@ void CModule19Controller::OnGroupList(CPacketReader& in) {
     listedGroups_.clear();
     auxGroups_.clear();
     const auto take = [this](std::uint8_t kind, std::int32_t id) {
-        if (!Contains(requestedGroups_, id)) {
+        if (!Module19ListHas(requestedGroups_, id)) {
             RequestGroup(id);
             if (initialLoadMode_ != 0 && initialLoadDone_ == 0) lastRequestedGroup_ = id;
             requestedGroups_.push_back(id);
         }
-        if (kind != 2 && !Contains(listedGroups_, id)) listedGroups_.push_back(id);
+        if (kind != 2 && !Module19ListHas(listedGroups_, id)) listedGroups_.push_back(id);
     };
     const std::int32_t countA = in.ReadInt32();
     for (std::int32_t i = 0; i < countA; ++i) {
@@ -473,7 +473,7 @@ void CModule19Controller::OnGroupEntries(CPacketReader& in) {
 void CModule19Controller::OnResult(CPacketReader& in) {
     try {
         StopWaitTimers();
-        resultRowId_ = ReadInt16(in);
+        resultRowId_ = ReadModule19Int16(in);
         resultSlot_ = in.ReadByte();
         in.ReadInt32();
         const std::int32_t number = in.ReadInt32();
@@ -487,11 +487,11 @@ void CModule19Controller::OnResult(CPacketReader& in) {
         const CDataTable06* table06 = CTableRegistry::GetTable06();
         const std::string* text = table06 ? table06->GetText2(textKey) : nullptr;
         (void)text;
-        if (CModule3Cmd103Window* refill = RefillWindow()) refill->SetFlag(1);
+        if (CModule3Cmd103Window* refill = Module19RefillWindow()) refill->SetFlag(1);
         if (notice_ && notice_->IsEnabled()) notice_->Show(row, number, amount);
         // joins: CModule19Window (HandleSub4 with the result text), CModule19Popup (SetValue(1))
     } catch (const std::exception& e) {
-        CScreenLogger::LogException(kResultContext, e);
+        CScreenLogger::LogException(kM19ResultContext, e);
     }
 }
 
@@ -501,7 +501,7 @@ void CModule19Controller::OnPlayerInfo(CPacketReader& in) {
     const std::int32_t value = in.ReadInt32();
     const std::string text1 = in.ReadText();
     in.ReadByte();
-    const std::int16_t shortValue = ReadInt16(in);
+    const std::int16_t shortValue = ReadModule19Int16(in);
     in.ReadByte();
     in.ReadInt32();
     in.ReadInt32();
@@ -552,9 +552,9 @@ void CModule19Controller::OnEntryUpdate(CPacketReader& in) {
     update.Flag1 = in.ReadByte();
     update.Flag2 = in.ReadByte();
     update.Progress = in.ReadByte();
-    const CDataTable21Row* row = Row21(update.Id);
+    const CDataTable21Row* row = Module19Row21(update.Id);
     if (!row) {
-        CScreenLogger::LogWarning(fmt::format("{}{}", kNoRowText, update.Id));
+        CScreenLogger::LogWarning(fmt::format("{}{}", kM19NoRowText, update.Id));
         return;
     }
     TEntryMap& entries = groups_[row->Data().group];
@@ -565,7 +565,7 @@ void CModule19Controller::OnEntryUpdate(CPacketReader& in) {
         if (entry.Progress < TModule19Entry::kComplete && update.Progress == TModule19Entry::kComplete)
             SetCompletionShown(true);
         if (update.Progress < entry.Progress) {
-            CScreenLogger::Log(kLowerProgressText);
+            CScreenLogger::Log(kM19LowerProgressText);
             return;
         }
         entry.Flag1 = update.Flag1;
@@ -585,11 +585,11 @@ void CModule19Controller::OnSub10(CPacketReader& in) {
 }
 
 void CModule19Controller::OnSub11() {
-    if (sessionMode_ == 1 && !IsBattleShown()) CloseWindow();
+    if (sessionMode_ == 1 && !IsModule19BattleShown()) CloseWindow();
 }
 
 void CModule19Controller::OnSub13() {
-    if (CModule3Cmd103Window* refill = RefillWindow()) refill->SetFlag(1);
+    if (CModule3Cmd103Window* refill = Module19RefillWindow()) refill->SetFlag(1);
     // joins: CModule19Window (HandleSub13)
     CloseWait();
 }
@@ -597,7 +597,7 @@ void CModule19Controller::OnSub13() {
 void CModule19Controller::OnSub14() {
     // joins: CModule19Window (HandleSub14)
     CloseWait();
-    if (!restoreMusicName_.empty()) PlayMusic(restoreMusicName_);
+    if (!restoreMusicName_.empty()) PlayModule19Music(restoreMusicName_);
     restoreMusicName_.clear();
 }
 
@@ -609,7 +609,7 @@ void CModule19Controller::OnSub15(CPacketReader& in) {
 void CModule19Controller::OnProgressKind(CPacketReader& in) {
     progressKind_ = in.ReadByte();
     if (progressKind_ == kKindGiveUp) {
-        if (AppGlobals::DebugFlag != 0) ShowPlainTip(kGiveUpKindText);
+        if (AppGlobals::DebugFlag != 0) ShowModule19Tip(kGiveUpKindText);
         if (enterPending_ != 0 && waitStartTime_ == 0.0f) {
             GiveUpWaiting();
             enterPending_ = 0;
@@ -659,9 +659,9 @@ void CModule19Controller::OnRemoveGroups(CPacketReader& in) {
                                     listedGroups_.end());
         }
     } catch (const std::exception& e) {
-        CScreenLogger::LogException(kRemovalContext, e);
+        CScreenLogger::LogException(kM19RemovalContext, e);
     }
-    if (CModule19Window* window = Window(); window && window->IsShown() && !IsBattleShown()) {
+    if (CModule19Window* window = Module19WindowOf(); window && window->IsShown() && !IsModule19BattleShown()) {
         // joins: CModule19Window (RefreshAfterRemoval)
     }
 }
@@ -684,7 +684,7 @@ void CModule19Controller::OnMarkedIds(CPacketReader& in) {
     const std::uint8_t count = in.ReadByteCount(4);
     for (std::uint8_t i = 0; i < count; ++i) {
         const std::int32_t id = in.ReadInt32();
-        if (!Contains(markedIds_, id)) markedIds_.push_back(id);
+        if (!Module19ListHas(markedIds_, id)) markedIds_.push_back(id);
     }
 }
 
@@ -699,7 +699,7 @@ void CModule19Controller::OnSub27(CPacketReader& in) {
 void CModule19Controller::OnSub30() {
     try {
         // joins: CModule19Window (HideOverlayA, HideOverlayB)
-        if (CModule3Cmd103Window* refill = RefillWindow()) {
+        if (CModule3Cmd103Window* refill = Module19RefillWindow()) {
             engine::GameObject* root = refill->GetRoot();
             if (root && root->activeInHierarchy()) refill->CloseOnTimeout();
         }
@@ -720,7 +720,7 @@ void CModule19Controller::OnSub31(CPacketReader& in) {
         settings->SetFlagA(first != 0);
         settings->SetFlagB(second != 0);
     } catch (const std::exception& e) {
-        CScreenLogger::LogException(kFlagsContext, e);
+        CScreenLogger::LogException(kM19FlagsContext, e);
     }
     if (settings) settings->RunAction(kSettingsFlagsAction);
 }
@@ -748,7 +748,7 @@ void CModule19Controller::SendCmd12() { Send(std::string({static_cast<char>(kMod
 void CModule19Controller::SendCmd15() { Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmd15)})); }
 
 bool CModule19Controller::CanUse(std::int32_t entryId) {
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) return false;
     CPlayerInfo* player = AppGlobals::GetSession();
     if (!player) throw engine::NullReferenceError("module 19: no player record for the check");
@@ -764,7 +764,7 @@ bool CModule19Controller::CanUse(std::int32_t entryId) {
         settings->RunAction(kSettingsRunAction);
         return false;
     }
-    if (CModule3Cmd103Window* refill = RefillWindow()) {
+    if (CModule3Cmd103Window* refill = Module19RefillWindow()) {
         refill->SetFlag(1);
         refill->SetValues(1, required);
     }
@@ -790,7 +790,7 @@ void CModule19Controller::TryEnter(std::int32_t entryId) {
 void CModule19Controller::StartSession() {
     Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdStartSession)}));
     sessionMode_ = 1;
-    if (CMainWindow* main = MainWindow()) main->SetVisible(false);
+    if (CMainWindow* main = Module19MainWindow()) main->SetVisible(false);
     // joins: CModule19Window (SetHighlightActive(false))
     CManagerHub* hub = AppGlobals::GetHub();
     if (CBattleController* battle = hub ? hub->GetBattleController() : nullptr) battle->MarkModule19Start();
@@ -798,13 +798,13 @@ void CModule19Controller::StartSession() {
 }
 
 bool CModule19Controller::CloseWindowSteps() {
-    CModule19Window* window = Window();
+    CModule19Window* window = Module19WindowOf();
     if (!window || !window->IsShown()) return false;
     sessionMode_ = 0;
     // joins: CModule19Window (CloseView)
-    if (!restoreMusicName_.empty()) PlayMusic(restoreMusicName_);
+    if (!restoreMusicName_.empty()) PlayModule19Music(restoreMusicName_);
     restoreMusicName_.clear();
-    ShowMainWindow();
+    ShowModule19MainWindow();
     // joins: CModule19Window (SetHighlightActive(true))
     enterPending_ = 0;
     StopWaitTimers();
@@ -822,7 +822,7 @@ void CModule19Controller::CloseWindow() {
 void CModule19Controller::CloseSession() { CloseWindowSteps(); }
 
 void CModule19Controller::SendCmd25(std::int32_t entryId) {
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) return;
     TEntryMap& entries = groups_[row->Data().group];
     if (entries.find(entryId) == entries.end()) {
@@ -831,7 +831,7 @@ void CModule19Controller::SendCmd25(std::int32_t entryId) {
                 return pair.second.Progress == TModule19Entry::kComplete;
             });
             if (complete == entries.end()) {
-                ShowPlainTip(kGroupFullText);
+                ShowModule19Tip(kGroupFullText);
                 CManagerHub* hub = AppGlobals::GetHub();
                 if (CModule14Window* window = hub ? hub->GetModule14Window() : nullptr) window->RequestOpen();
                 return;
@@ -854,7 +854,7 @@ void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t
     // The entry's kind comes from its table 40 row; without one nothing is added.
     if (!row40) throw engine::NullReferenceError("module 19: no table 40 row for the entry");
     const TDataTable40Row data40 = row40->GetData();
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) throw engine::NullReferenceError("module 19: no table 21 row for the entry");
     TEntryMap& entries = groups_[row->Data().group];
     if (entries.find(entryId) == entries.end()) {
@@ -869,7 +869,7 @@ void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t
 }
 
 void CModule19Controller::ShowEntry(std::int32_t entryId) {
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) throw engine::NullReferenceError("module 19: no table 21 row for the entry");
     PlayTransition(row->Data().text8);
     // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name; ShowEntry with the group's
@@ -881,7 +881,7 @@ void CModule19Controller::ShowLinkedEntry(std::int32_t entryId) {
     std::int32_t groupId = 0;
     FindLinkingEntry(entryId, foundId, groupId);
     // joins: CModule19Window (ShowEntry with the found entry of the found group)
-    if (const CDataTable21Row* row = Row21(foundId)) {
+    if (const CDataTable21Row* row = Module19Row21(foundId)) {
         PlayTransition(row->Data().text8);
         // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name)
     }
@@ -921,11 +921,11 @@ void CModule19Controller::PlayTransitionOut() {
 void CModule19Controller::ShowAfterTransition() {
     try {
         // joins: CModule19Window (ShowPanel(1), CloseSidePanel(1)); CModule19Popup (SetValue(0))
-        ShowMainWindow();
-        CModule19Window* window = Window();
+        ShowModule19MainWindow();
+        CModule19Window* window = Module19WindowOf();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())
-            if (CMainWindow* main = MainWindow()) main->SetVisible(false);
+            if (CMainWindow* main = Module19MainWindow()) main->SetVisible(false);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -940,7 +940,7 @@ void CModule19Controller::ForwardResultToMarkLists() {
 }
 
 void CModule19Controller::ResetEntry(std::int32_t entryId) {
-    const CDataTable21Row* row = Row21(entryId);
+    const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) return;
     const auto group = groups_.find(row->Data().group);
     if (group == groups_.end() || group->second.find(entryId) == group->second.end()) return;

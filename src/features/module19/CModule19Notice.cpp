@@ -21,7 +21,7 @@
 
 namespace {
 
-CModule19Window& RequireWindow() {
+CModule19Window& RequireNoticeWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
     CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
     if (!window) throw engine::NullReferenceError("module 19 notice: no module 19 window");
@@ -30,7 +30,7 @@ CModule19Window& RequireWindow() {
 
 }  // namespace
 
-void CModule19Notice::RunWindowAction(std::int32_t action) { RequireWindow().RunAction(action); }
+void CModule19Notice::RunWindowAction(std::int32_t action) { RequireNoticeWindow().RunAction(action); }
 
 void CModule19Notice::Show(const CDataTable03Row* row, std::int32_t number, std::int32_t amount) {
     textReady_ = 0;
@@ -53,7 +53,7 @@ void CModule19Notice::Show(const CDataTable03Row* row, std::int32_t number, std:
         RunWindowAction(kActionFailed);
         return;
     }
-    CItemNoticePanel* panel = RequireWindow().GetNoticePanel();
+    CItemNoticePanel* panel = RequireNoticeWindow().GetNoticePanel();
     if (!panel) throw engine::NullReferenceError("module 19 notice: no notice panel");
     panel->SetLines(entry_);
     SetTextReady(1);
@@ -84,7 +84,7 @@ void CModule19Notice::OnIconLoaded(const std::string& name, std::int32_t success
             engine::GameObject* copy = engine::Object::Instantiate(asset.get());
             UISprite* sprite = copy ? CCommonUtil::FindChildComponent<UISprite>(copy, kIconChildName) : nullptr;
             if (sprite) {
-                if (CItemNoticePanel* panel = RequireWindow().GetNoticePanel()) panel->CopySprite(sprite);
+                if (CItemNoticePanel* panel = RequireNoticeWindow().GetNoticePanel()) panel->CopySprite(sprite);
                 engine::Object::DestroyImmediate(copy);
                 SetIconReady(1);
                 return;

@@ -21,7 +21,7 @@ ENGINE_REGISTER(CModule37Controller);
 
 namespace {
 
-std::int16_t ReadInt16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
+std::int16_t ReadModule37Int16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
 
 }  // namespace
 
@@ -275,14 +275,14 @@ void CModule37Controller::HandleMessage(std::string_view payload) {
 void CModule37Controller::OnSetQueueValue(CPacketReader& in) {
     const std::uint8_t slot = in.ReadByte();
     const std::uint8_t position = in.ReadByte();
-    const std::int16_t value = ReadInt16(in);
+    const std::int16_t value = ReadModule37Int16(in);
     EntryAt(slot).QueueAt(position) = value;
     RefreshIfSelected(slot);
 }
 
 void CModule37Controller::OnSetHeadCountdown(CPacketReader& in) {
     const std::uint8_t slot = in.ReadByte();
-    EntryAt(slot).headCountdown = static_cast<std::uint16_t>(ReadInt16(in));
+    EntryAt(slot).headCountdown = static_cast<std::uint16_t>(ReadModule37Int16(in));
     RefreshIfSelected(slot);
 }
 
@@ -343,15 +343,15 @@ void CModule37Controller::OnEntryList(CPacketReader& in) {
         entry.grade = in.ReadByte();
         entry.amountA = static_cast<std::int32_t>(in.ReadUInt32());
         entry.amountB = static_cast<std::int32_t>(in.ReadUInt32());
-        entry.headCountdown = static_cast<std::uint16_t>(ReadInt16(in));
-        entry.bonusA = static_cast<std::uint16_t>(ReadInt16(in));
-        entry.bonusB = static_cast<std::uint16_t>(ReadInt16(in));
+        entry.headCountdown = static_cast<std::uint16_t>(ReadModule37Int16(in));
+        entry.bonusA = static_cast<std::uint16_t>(ReadModule37Int16(in));
+        entry.bonusB = static_cast<std::uint16_t>(ReadModule37Int16(in));
         entry.rankA = in.ReadByte();
         entry.rankB = in.ReadByte();
         entry.actionAllowed = in.ReadByte();
         entry.filled = true;
         const std::uint8_t count = in.ReadByte();
-        for (std::size_t p = 1; p <= count; ++p) entry.QueueAt(p) = ReadInt16(in);
+        for (std::size_t p = 1; p <= count; ++p) entry.QueueAt(p) = ReadModule37Int16(in);
     }
     // joins: CModule37Window (when shown: ShowState with its selected slot)
 }
@@ -372,7 +372,7 @@ void CModule37Controller::OnPairB(CPacketReader& in) {
 
 void CModule37Controller::OnFillPositions(CPacketReader& in) {
     const std::uint8_t slot = in.ReadByte();
-    const std::int16_t value = ReadInt16(in);
+    const std::int16_t value = ReadModule37Int16(in);
     const std::uint8_t count = in.ReadByte();
     TModule37Entry& entry = EntryAt(slot);
     for (std::uint8_t k = 0; k < count; ++k) entry.QueueAt(in.ReadByte()) = value;

@@ -22,20 +22,20 @@
 
 namespace {
 
-CGuideController* Guide() {
+CGuideController* CellGuide() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetGuideController() : nullptr;
 }
 
 // The guide's item lesson stands at the step that points at this cell.
-bool IsGuideStep(std::int32_t itemId) {
-    const CGuideController* guide = Guide();
+bool IsCellGuideStep(std::int32_t itemId) {
+    const CGuideController* guide = CellGuide();
     return guide && guide->GetMode() == CModule3Cmd103Cell::kGuideMode &&
            guide->GetStep() == CModule3Cmd103Cell::kGuideStep && itemId == CModule3Cmd103Cell::kGuideItem;
 }
 
 // A row of table 29 for the id: the item can be obtained.
-bool IsOffered(std::int32_t itemId) {
+bool IsCellItemOffered(std::int32_t itemId) {
     CDataTable29* table29 = CTableRegistry::GetTable29();
     return table29 && itemId != 0 && table29->GetRowOrDefault(itemId).Data().id == itemId;
 }
@@ -105,10 +105,10 @@ void CModule3Cmd103Cell::Bind() {
 void CModule3Cmd103Cell::Refresh() {
     const CDataTable01Row* row = Row();
     if (!row) return;
-    SetButtonLook(heldCount_ >= 1 || IsOffered(itemId_));
+    SetButtonLook(heldCount_ >= 1 || IsCellItemOffered(itemId_));
     if (CImageButton* button = button_.get()) {
         if (onClick_) CCommonUtil::BindImageButton(button->gameObject(), itemId_, [click = onClick_](int) { click(); });
-        if (IsGuideStep(itemId_)) {
+        if (IsCellGuideStep(itemId_)) {
             // joins: CGuideController (the pointer placed on the button)
         }
     }
@@ -132,7 +132,7 @@ void CModule3Cmd103Cell::SetButtonLook(bool enabled) {
 void CModule3Cmd103Cell::OnClick() {
     std::exception_ptr failure;
     try {
-        if (heldCount_ < 1 && IsOffered(itemId_)) {
+        if (heldCount_ < 1 && IsCellItemOffered(itemId_)) {
             CManagerHub* hub = AppGlobals::GetHub();
             if (CConfirmDialog* dialog = hub ? hub->GetConfirmDialog() : nullptr)
                 dialog->Show(root_.get(), CTextManager::GetText(kOfferText), {}, {}, 0);
@@ -142,8 +142,8 @@ void CModule3Cmd103Cell::OnClick() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (IsGuideStep(itemId_))
-        if (CGuideController* guide = Guide()) guide->AdvanceStep();
+    if (IsCellGuideStep(itemId_))
+        if (CGuideController* guide = CellGuide()) guide->AdvanceStep();
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -34,7 +34,7 @@ constexpr std::int32_t kEffectGuideMode = 4;
 constexpr std::int32_t kEffectGuideStep = 3;
 
 template <class T>
-engine::Ref<T> Bound(engine::GameObject* root, std::string_view path) {
+engine::Ref<T> BoundChild(engine::GameObject* root, std::string_view path) {
     return engine::Ref<T>(CCommonUtil::FindChildComponent<T>(root, path));
 }
 
@@ -44,7 +44,7 @@ void AddModule3Cmd103Window(CManagerHub& hub) {
     if (!hub.GetModule3Cmd103Window()) CManagerHub::CreateManagerObject<CModule3Cmd103Window>();
 }
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kRefillWindowRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kModule3Cmd103WindowRow, "module 3/103 window", &AddModule3Cmd103Window}),
 };
 
@@ -161,18 +161,18 @@ void CModule3Cmd103Window::Build() {
     engine::GameObject* root = GetRoot();
     if (!root) return;
     CCommonUtil::SetLocalZ(root->transform(), kDepthOffset);
-    currentLabel_ = Bound<UILabel>(root, kCurrentName);
-    maximumLabel_ = Bound<UILabel>(root, kMaximumName);
-    bar_ = Bound<UISlider>(root, kBarName);
-    timeLabel_ = Bound<UILabel>(root, kTimeName);
+    currentLabel_ = BoundChild<UILabel>(root, kCurrentName);
+    maximumLabel_ = BoundChild<UILabel>(root, kMaximumName);
+    bar_ = BoundChild<UISlider>(root, kBarName);
+    timeLabel_ = BoundChild<UILabel>(root, kTimeName);
     marker_ = engine::Ref<engine::GameObject>(CCommonUtil::FindChild(root, kMarkerName));
-    title_ = Bound<UILabel>(root, kTitleName);
+    title_ = BoundChild<UILabel>(root, kTitleName);
     titleMarker_ = engine::Ref<engine::GameObject>(CCommonUtil::FindChild(root, kTitleMarkerName));
     if (UILabel* title = title_.get())
         title->set_text(CTextManager::GetText(kTitleText) + CTextManager::GetText(kTitleTailText));
-    if (UILabel* caption = Bound<UILabel>(root, kCaptionName).get())
+    if (UILabel* caption = BoundChild<UILabel>(root, kCaptionName).get())
         caption->set_text(fmt::format("{}{}{}", mode_ == 2 ? 1 : 3, CTextManager::GetText(kCaptionText), ModeCaption()));
-    if (UILabel* hint = Bound<UILabel>(root, kHintName).get())
+    if (UILabel* hint = BoundChild<UILabel>(root, kHintName).get())
         hint->set_text(CTextManager::GetText(mode_ == 2 ? kHintMode2Text : kHintMode1Text));
     if (UISlider* bar = bar_.get()) bar->set_sliderValue(0.0f);
 
