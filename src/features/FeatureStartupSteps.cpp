@@ -36,11 +36,11 @@ constexpr int kModule199Cmd5HandlerStep = 30;
 constexpr int kModule3Cmd69ListStep = 31;
 constexpr int kModule40ControllerStep = 32;
 constexpr int kModule24ControllerStep = 33;
-constexpr int kModule37ControllerStep = 38;
 constexpr int kModule27ControllerStep = 35;
 constexpr int kModule49ControllerStep = 36;
 constexpr int kModule42ControllerStep = 40;
 constexpr int kModule12ControllerStep = 41;
+constexpr int kModule37ControllerStep = 43;
 constexpr int kModule2Cmd46TriggerStep = 34;
 constexpr int kModule17Step = 44;
 constexpr int kModule17ContextStep = 42;
@@ -130,11 +130,11 @@ void ResetItemGainQueue(CMainController& mc) {
     CMainController::AddStartupStep({kModule3Cmd69ListStep, "module 3/69 item list", &Add<CModule3Cmd69List>}),
     CMainController::AddStartupStep({kModule40ControllerStep, "module 40 controller", &Add<CModule40Controller>}),
     CMainController::AddStartupStep({kModule24ControllerStep, "module 24 controller", &Add<CModule24Controller>}),
-    CMainController::AddStartupStep({kModule37ControllerStep, "module 37 controller", &Add<CModule37Controller>}),
     CMainController::AddStartupStep({kModule27ControllerStep, "module 27 controller", &Add<CModule27Controller>}),
     CMainController::AddStartupStep({kModule49ControllerStep, "module 49 controller", &Add<CModule49Controller>}),
     CMainController::AddStartupStep({kModule42ControllerStep, "module 42 controller", &AddModule42}),
     CMainController::AddStartupStep({kModule12ControllerStep, "module 12 controller", &AddModule12}),
+    CMainController::AddStartupStep({kModule37ControllerStep, "module 37 controller", &Add<CModule37Controller>}),
     CMainController::AddResetStep({kResetModule49, "module 49 store", &ResetModule49}),
     CMainController::AddResetStep({kResetModule42, "module 42 lists", &ResetModule42}),
     CMainController::AddResetStep({kResetModule12, "module 12 request", &ResetModule12}),
