@@ -42,9 +42,9 @@ ENGINE_REGISTER(CModule24Window, ENGINE_METHOD(SelectTab), ENGINE_METHOD(SelectR
 
 namespace {
 
-constexpr char kModule24 = 24;
-constexpr int kSearchMaxChars = 14;
-constexpr float kIconScale = 0.9f;
+constexpr char kModule24WindowModule = 24;
+constexpr int kModule24SearchMaxChars = 14;
+constexpr float kModule24IconScale = 0.9f;
 
 template <class T>
 T* Module24Child(const engine::GameObject* parent, std::string_view name) {
@@ -56,29 +56,29 @@ engine::GameObject* Module24Object(const engine::GameObject* parent, std::string
     return t ? t->gameObject() : nullptr;
 }
 
-CModule24Controller& RequireModule24() {
+CModule24Controller& Module24WindowController() {
     CModule24Controller* controller = CModule24Controller::Find();
     if (!controller) throw engine::NullReferenceError("module 24 window: no module 24 controller");
     return *controller;
 }
 
-CModule40Controller& RequireModule40() {
+CModule40Controller& Module40ForModule24Window() {
     CModule40Controller* controller = CModule40Controller::Find();
     if (!controller) throw engine::NullReferenceError("module 24 window: no module 40 controller");
     return *controller;
 }
 
-CPlayerInfo& RequireSession() {
+CPlayerInfo& Module24WindowSession() {
     CPlayerInfo* session = AppGlobals::GetSession();
     if (!session) throw engine::NullReferenceError("module 24 window: no player record");
     return *session;
 }
 
-void SetRowSprite(engine::GameObject* row, std::string_view sprite) {
+void SetModule24RowSprite(engine::GameObject* row, std::string_view sprite) {
     if (row) CCommonUtil::SetSpriteName(Module24Child<UISprite>(row, CModule24Window::kRowBackground), sprite);
 }
 
-void SetCountBadge(engine::GameObject* badge, std::int32_t count) {
+void SetModule24CountBadge(engine::GameObject* badge, std::int32_t count) {
     if (!badge) return;
     badge->SetActive(count != 0);
     if (UILabel* label = Module24Child<UILabel>(badge, CModule24Window::kBadgeCount))
@@ -168,7 +168,7 @@ void CModule24Window::Bind() {
         if (CModule24Window* w = self.get()) w->Search();
     });
     if (UIInput* input = Module24Child<UIInput>(root, kSearchInput)) {
-        input->maxChars = kSearchMaxChars;
+        input->maxChars = kModule24SearchMaxChars;
         input->set_text({});
     }
     if (UILabel* label = Module24Child<UILabel>(root, kSearchInput)) label->set_text({});
@@ -196,17 +196,17 @@ void CModule24Window::Show() {
     currentTab_ = 0;
     ResetView();
     SetEmptyHintVisible(false);
-    if (RequireSession().GetModule24FlagA() != 0 && RequireModule24().GetEntryCount() == 0)
-        SetEmptyHintVisible(!RequireModule24().IsLoaded());
+    if (Module24WindowSession().GetModule24FlagA() != 0 && Module24WindowController().GetEntryCount() == 0)
+        SetEmptyHintVisible(!Module24WindowController().IsLoaded());
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
 }
 
 void CModule24Window::ResetView() {
     selectedRow_ = -1;
-    ShowListCount(RequireSession().GetModule24FlagA());
+    ShowListCount(Module24WindowSession().GetModule24FlagA());
     for (std::int32_t n = 1; n <= kButtonCount; ++n) SetButtonsActive({n}, false);
     SetButtonsActive({2}, true);
-    SelectTab(RequireModule24().LoadUnseen() < 1 ? kContactTab : kRequestTab);
+    SelectTab(Module24WindowController().LoadUnseen() < 1 ? kContactTab : kRequestTab);
 }
 
 void CModule24Window::SelectTab(std::int32_t tab) {
@@ -228,7 +228,7 @@ void CModule24Window::SelectTab(std::int32_t tab) {
     currentTab_ = tab;
     if (tab == kRequestTab) {
         AskForRequests();
-        RequireModule24().ClearUnseen();
+        Module24WindowController().ClearUnseen();
     } else if (tab == kSearchTab) {
         SetChildActive(kSearchPanel, true);
         SetButtonsActive({6}, false);
@@ -237,24 +237,24 @@ void CModule24Window::SelectTab(std::int32_t tab) {
     } else {
         AskForMainList();
         SetButtonsActive({11}, true);
-        SetButtonEnabled(kBaseNameA, RequireModule40().IsSlotDone(2, false));
+        SetButtonEnabled(kBaseNameA, Module40ForModule24Window().IsSlotDone(2, false));
     }
 }
 
 void CModule24Window::AskForMainList() {
     CNetConnection* connection = AppGlobals::GetConnection();
     if (!connection) throw engine::NullReferenceError("module 24 window: no connection");
-    connection->SendPacketDefault(std::string{kModule24, 1});
+    connection->SendPacketDefault(std::string{kModule24WindowModule, 1});
 }
 
 void CModule24Window::AskForRequests() {
     CNetConnection* connection = AppGlobals::GetConnection();
     if (!connection) throw engine::NullReferenceError("module 24 window: no connection");
-    connection->SendPacketDefault(std::string{kModule24, 2});
+    connection->SendPacketDefault(std::string{kModule24WindowModule, 2});
 }
 
 std::int32_t CModule24Window::TabCount() const {
-    CModule24Controller& module24 = RequireModule24();
+    CModule24Controller& module24 = Module24WindowController();
     switch (currentTab_) {
         case kRequestTab: return module24.GetRequestCount();
         case kSearchTab: return module24.GetSecondListCount();
@@ -264,7 +264,7 @@ std::int32_t CModule24Window::TabCount() const {
 }
 
 CModule24Entry* CModule24Window::TabEntry(std::int32_t index) const {
-    CModule24Controller& module24 = RequireModule24();
+    CModule24Controller& module24 = Module24WindowController();
     switch (currentTab_) {
         case kRequestTab: return module24.GetRequestAt(index);
         case kSearchTab: return module24.GetCandidateAt(index);
@@ -288,7 +288,7 @@ void CModule24Window::RefreshList() {
         EnsureRows(TabCount());
         FillRows();
     }
-    ShowListCount(RequireModule24().GetEntryCount());
+    ShowListCount(Module24WindowController().GetEntryCount());
 }
 
 void CModule24Window::ShowListCount(std::int32_t count) {
@@ -369,9 +369,9 @@ void CModule24Window::FillRow(engine::GameObject* row, const CModule24Entry* ent
     const CItemRow* item = items ? items->GetRow(itemId) : nullptr;
     if (!item) return;
     row->SetActive(true);
-    SetRowSprite(row, kRowSprite);
+    SetModule24RowSprite(row, kRowSprite);
     if (CItemIcon* icon = row->GetComponentInChildren<CItemIcon>(true); icon && icon->GetItemId() != itemId) {
-        icon->transform()->set_localScale({kIconScale, kIconScale, kIconScale});
+        icon->transform()->set_localScale({kModule24IconScale, kModule24IconScale, kModule24IconScale});
         TItemSlot slot;
         slot.ItemId = itemId;
         icon->SetSlot(slot);
@@ -397,19 +397,19 @@ void CModule24Window::SetTimeLabel(UILabel* label, float value) const {
 
 void CModule24Window::ShowRowMessageCount(engine::GameObject* row, std::int32_t id, std::string_view name) {
     if (currentTab_ != kContactTab || !row || id == 0 || name.empty()) return;
-    SetCountBadge(Module24Object(row, kRowMessageBadge), RequireModule40().CountMatching(id, name));
+    SetModule24CountBadge(Module24Object(row, kRowMessageBadge), Module40ForModule24Window().CountMatching(id, name));
 }
 
 void CModule24Window::UpdateMessageBadge() {
     CModule40Controller* module40 = CModule40Controller::Find();
     engine::GameObject* badge = Module24Object(GetRoot(), kMessageBadge);
     if (!AppGlobals::GetMainController() || !module40 || !GetRoot()) return;
-    SetCountBadge(badge, module40->CountOpenEntries());
+    SetModule24CountBadge(badge, module40->CountOpenEntries());
 }
 
 void CModule24Window::UpdateRequestBadge(std::int32_t count) {
     requestBadge_ = count;
-    const bool shown = count != 0 && RequireModule24().GetEntryCount() < kCapacity;
+    const bool shown = count != 0 && Module24WindowController().GetEntryCount() < kCapacity;
     engine::GameObject* root = GetRoot();
     if (UISprite* sprite = Module24Child<UISprite>(root, kRequestBadge)) sprite->gameObject()->SetActive(shown);
     if (UILabel* label = Module24Child<UILabel>(root, kRequestBadgeLabel)) {
@@ -423,14 +423,14 @@ void CModule24Window::SetEmptyHintVisible(bool visible) {
 }
 
 void CModule24Window::SelectRow(std::int32_t row) {
-    for (auto& r : rows_) SetRowSprite(r.get(), kRowSprite);
+    for (auto& r : rows_) SetModule24RowSprite(r.get(), kRowSprite);
     SetButtonsActive({1, 3, 5, 12}, false);
     if (rows_.empty() || row < 1 || row > static_cast<std::int32_t>(rows_.size())) return;
     if (row == selectedRow_) {
         selectedRow_ = -1;
         return;
     }
-    SetRowSprite(rows_[static_cast<std::size_t>(row - 1)].get(), kSelectedRowSprite);
+    SetModule24RowSprite(rows_[static_cast<std::size_t>(row - 1)].get(), kSelectedRowSprite);
     selectedRow_ = row;
     if (currentTab_ == kRequestTab) SetButtonsActive({1, 5}, true);
     else if (currentTab_ == kSearchTab) SetChildActiveAt(kButtonNames[4], true, button4Position_);
@@ -440,7 +440,7 @@ void CModule24Window::SelectRow(std::int32_t row) {
 void CModule24Window::OnButton(std::int32_t id) {
     if (id <= 0 || id > kButtonCount) return;
     const std::int32_t index = selectedRow_ - 1;
-    CModule24Controller& module24 = RequireModule24();
+    CModule24Controller& module24 = Module24WindowController();
     switch (id) {
         case 1:
             if (module24.AcceptRequest(index) != 0) {
@@ -450,7 +450,7 @@ void CModule24Window::OnButton(std::int32_t id) {
             break;
         case 2: Close(); break;
         case 3: {
-            if (AppGlobals::DebugFlag == 0 && RequireSession().GetModule24FlagB() > kRemovalLimit) {
+            if (AppGlobals::DebugFlag == 0 && Module24WindowSession().GetModule24FlagB() > kRemovalLimit) {
                 if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTipById(kRemovalRefusedTip);
                 return;
             }
@@ -513,28 +513,28 @@ void CModule24Window::OnButton(std::int32_t id) {
         case 11: {
             CManagerHub* hub = AppGlobals::GetHub();
             CModule40Window* module40Window = hub ? hub->GetModule40Window() : nullptr;
-            if (RequireModule40().IsSlotDone(2, true) && module40Window) module40Window->Open(2, "", 0);
+            if (Module40ForModule24Window().IsSlotDone(2, true) && module40Window) module40Window->Open(2, "", 0);
             break;
         }
         case 12:
             if (selectedRow_ > 0)
                 if (const CModule24Entry* entry = module24.GetEntryAt(index);
                     entry && entry->GetId() != 0 && !entry->GetName().empty())
-                    RequireModule40().PresentEntry(entry->GetId(), entry->GetName());
+                    Module40ForModule24Window().PresentEntry(entry->GetId(), entry->GetName());
             break;
         default: break;
     }
 }
 
 void CModule24Window::RemoveSelectedConfirmed() {
-    if (RequireModule24().RemoveContact(selectedRow_ - 1) != 0) {
+    if (Module24WindowController().RemoveContact(selectedRow_ - 1) != 0) {
         RefreshList();
         SetButtonsActive({1, 3}, false);
     }
 }
 
 void CModule24Window::Search() {
-    RequireModule24().SearchByName();
+    Module24WindowController().SearchByName();
     if (UIInput* input = Module24Child<UIInput>(GetRoot(), kSearchInput)) input->set_text({});
     if (UILabel* label = Module24Child<UILabel>(GetRoot(), kSearchInput)) label->set_text({});
 }
@@ -550,8 +550,8 @@ void CModule24Window::ShowSearchResult() {
     if (currentTab_ != kSearchTab) return;
     SetChildActive(kSearchPanel, true);
     SetChildActiveAt(kButtonNames[4], true, button7Position_);
-    FillRow(detailCard_.get(), &RequireModule24().GetCurrentEntry());
-    SetRowSprite(detailCard_.get(), kSelectedRowSprite);
+    FillRow(detailCard_.get(), &Module24WindowController().GetCurrentEntry());
+    SetModule24RowSprite(detailCard_.get(), kSelectedRowSprite);
 }
 
 void CModule24Window::ShowCandidateList() {
@@ -569,7 +569,7 @@ void CModule24Window::ViewSearchResult() {
     if (!module23) return;
     module23->SetViewMode(CModule23Window::kFromModule24Window);
     auto record = std::make_unique<CPlayerInfo>(0);
-    record->FillFromModule24Entry(&RequireModule24().GetCurrentEntry());
+    record->FillFromModule24Entry(&Module24WindowController().GetCurrentEntry());
     module23->SetSubject(std::move(record));
     module23->RequestOpen();
     SetChildActive(kMainContent, false);
@@ -591,13 +591,13 @@ void CModule24Window::ViewRowPlayer(std::int32_t row) {
 
 void CModule24Window::ReturnToList() {
     SetChildActive(kMainContent, true);
-    SetButtonEnabled(kBaseNameB, RequireModule40().IsSlotDone(1, false));
+    SetButtonEnabled(kBaseNameB, Module40ForModule24Window().IsSlotDone(1, false));
     CManagerHub* hub = AppGlobals::GetHub();
     if (CModule23Window* module23 = hub ? hub->GetModule23Window() : nullptr) module23->ResetToOwn();
 }
 
 bool CModule24Window::RemoveSelected() {
-    if (RequireModule24().RemoveContact(selectedRow_ - 1) == 0) return false;
+    if (Module24WindowController().RemoveContact(selectedRow_ - 1) == 0) return false;
     RefreshList();
     ReturnToList();
     return true;
