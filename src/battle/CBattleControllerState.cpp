@@ -20,6 +20,8 @@
 #include "engine/objects/Transform.h"
 #include "guide/CGuideController.h"
 #include "features/module19/CModule19Controller.h"
+#include "features/module3/CItemGainQueue.h"
+#include "screens/module17/CModule17Window.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketReader.h"
 #include "services/CCommonUtil.h"
@@ -483,18 +485,32 @@ void CBattleController::ButtonClicked(std::int32_t id) {
 void CBattleController::CloseResult() {
     if (!resultShown_) return;
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
-    // joins: CItemGainQueue (pending entries; finish callback AfterRewards, Begin(1))
-    // joins: CModule17Window (OpenFor with AfterRewards when the outcome flag is set; its availability)
-    const bool pending = false;
-    if (!pending && battleType_ != 2 && battleType_ != 4) {
+    CItemGainQueue* queue = CItemGainQueue::Find();
+    const bool pending = queue && queue->HasPending();
+    // The reward windows hand the close on: the battle ends as they finish.
+    engine::Ref<CBattleController> self(this);
+    auto afterRewards = [self] {
+        if (CBattleController* battle = self.get()) battle->AfterRewards();
+    };
+    CModule17Window* window = CModule17Window::Find();
+    // Set before the hand-over: a finish that runs at once ends the battle
+    // (phase 1), which the closing phase must not overwrite.
+    phase_ = 8;
+    if (!outcomeFlag_ && queue) {
+        queue->OnFinished = std::move(afterRewards);
+        queue->Begin(1);
+    } else if (outcomeFlag_ && window) {
+        window->OpenFor(std::move(afterRewards), true);
+    } else {
+        // Without the part that would hand the close on, the battle ends here.
+        afterRewards();
+    }
+    const bool available = window && window->IsAvailable() >= 1;
+    if (!available && !pending && battleType_ != 2 && battleType_ != 4) {
         CManagerHub* hub = AppGlobals::GetHub();
         if (CGuideController* guide = hub ? hub->GetGuideController() : nullptr)
             if ((guide->GetMode() == 4 || guide->GetMode() == 5) && guide->IsContinueHeld()) guide->ContinueOrFinish();
     }
-    phase_ = 8;
-    // Until the reward windows come, nothing else hands the close on: the
-    // battle ends here as their callback would.
-    AfterRewards();
 }
 
 void CBattleController::Replay() {

@@ -73,6 +73,8 @@ class CCursorLayers;
 class CModule17ItemWindow;
 class CModule17RevealWindow;
 class CModule17ResultWindow;
+class CModule17Window;
+class CModule3SubState;
 class CModule26Controller;
 class CModule26Window;
 class CUiClickSounds;
@@ -201,6 +203,8 @@ public:
         Module17RevealWindow,
         Module26Controller,
         Module26Window,
+        Module17Window,
+        Module3SubState,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -253,7 +257,7 @@ public:
     static constexpr int kNamedObjectRegistryRow = 81;
     static constexpr int kModelViewerRow = 82;
     static constexpr int kDialogueWindowRow = 83;
-    static constexpr int kMarkerWindowRow = 84;
+    static constexpr int kHintMarkerRow = 84;
     static constexpr int kSceneActionRelayRow = 85;
     static constexpr int kAnimPopupPlayerRow = 86;
     static constexpr int kMiniGamePanelRow = 87;
@@ -448,6 +452,9 @@ public:
         return GetSlot<CModule26Controller>(ESlot::Module26Controller);
     }
     CModule26Window* GetModule26Window() const { return GetSlot<CModule26Window>(ESlot::Module26Window); }
+    // The module 17 window on its child object, and the module 33 state.
+    CModule17Window* GetModule17Window() const { return GetSlot<CModule17Window>(ESlot::Module17Window); }
+    CModule3SubState* GetModule3SubState() const { return GetSlot<CModule3SubState>(ESlot::Module3SubState); }
     CSceneActionRelay* GetManager230() const { return GetSceneActionRelay(); }
     // The table registry's effect group table (the scene builder); none
     // without the main controller or its registry.

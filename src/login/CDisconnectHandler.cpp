@@ -22,6 +22,7 @@
 #include "platform/CAnalytics.h"
 #include "scenes/CScreenEffects.h"
 #include "ui/CTextPopup.h"
+#include "screens/module3/CModule3SubListWindow.h"
 
 ENGINE_REGISTER(CDisconnectHandler);
 
@@ -92,7 +93,7 @@ void CDisconnectHandler::ResetSessionUI() {
     if (!hub || hub->GetGameState() != CManagerHub::kStateMainPlay) return;
     if (CEventManager* events = AppGlobals::GetEventManager())
         if (CEventRunner* runner = events->GetRunner()) runner->Reset();
-    // joins: CModule3SubListWindow (hide)
+    if (CModule3SubListWindow* popup = CModule3SubListWindow::Find()) popup->RequestClose();
     // joins: CManagerHub (HideTransientUI)
     hub->RefreshGameState();
     // joins: CModule19Window (InvokeDeferred)
@@ -162,7 +163,7 @@ void CDisconnectHandler::OnSendWhileDisconnected() {
         if (CManagerHub* hub = AppGlobals::GetHub()) {
             if (CTextPopup* popup = hub->GetTextPopup())
                 popup->ShowText(CTextManager::GetText(kLostText), [this] { Retry(); });
-            // joins: CModule3SubListWindow (hide)
+            if (CModule3SubListWindow* gainPopup = CModule3SubListWindow::Find()) gainPopup->RequestClose();
             ShowFade(1);
         }
         ArmDisconnect();

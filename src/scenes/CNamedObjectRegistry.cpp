@@ -21,7 +21,7 @@
 #include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CSceneTokens.h"
-#include "screens/hints/CMarkerWindow.h"
+#include "screens/hints/CHintMarkerWindow.h"
 #include "services/CStringUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/TweenPosition.h"
@@ -452,7 +452,8 @@ void CNamedObjectRegistry::CheckObjectTokens(bool force) {
 }
 
 void CNamedObjectRegistry::HideMarker() {
-    if (CMarkerWindow* marker = CMarkerWindow::Find(); marker && marker->GetShown()) marker->Hide();
+    if (CHintMarkerWindow* marker = CHintMarkerWindow::Find(); marker && marker->IsMarkerShown())
+        marker->SetMarker(false, 0.0f, 0.0f, 0.0f);
     markerArmed_ = false;
 }
 
@@ -465,8 +466,8 @@ void CNamedObjectRegistry::UpdateMarker() {
         CDialogueWindow* window = AppGlobals::GetDialogueWindow();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())
-            if (CMarkerWindow* marker = CMarkerWindow::Find())
-                marker->Open(true, kMarkerPosition.x, kMarkerPosition.y, kMarkerPosition.z);
+            if (CHintMarkerWindow* marker = CHintMarkerWindow::Find())
+                marker->SetMarker(true, kMarkerPosition.x, kMarkerPosition.y, kMarkerPosition.z);
     }
     markerArmed_ = false;
     markerObjectName_.clear();

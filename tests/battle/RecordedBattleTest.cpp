@@ -19,6 +19,7 @@
 #include "battle/CBattleLog.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable12.h"
+#include "features/module3/CItemGainQueue.h"
 #include "support/TableBundles.h"
 #include "core/CMainController.h"
 #include "battle/CBattleUnitView.h"
@@ -172,6 +173,23 @@ TEST_F(RecordedBattleTest, TheCloseButtonEndsTheBattleOnceTheResultButtonsAreUp)
     EXPECT_TRUE(battle->GetActionHistory().empty());
     EXPECT_FALSE(battle->IsBattleShown());
     EXPECT_TRUE(Sent(C::EncodeByte(10) + C::EncodeByte(5) + C::EncodeByte(1))) << "speed 1 again at the end";
+}
+
+TEST_F(RecordedBattleTest, AWaitingItemGainHoldsTheCloseUntilTheGainQueueHasShownIt) {
+    CItemGainQueue* queue = mc->GetItemGainQueue();
+    ASSERT_NE(queue, nullptr);
+    Deliver(kRecorded);
+    for (int i = 0; i < 60 * 40 && !battle->IsResultShown(); ++i) Play(1);
+    ASSERT_TRUE(battle->IsResultShown()) << Log();
+    queue->Add(3, 1, 42);
+    battle->ButtonClicked(CBattleController::kButtonClose);
+    EXPECT_EQ(battle->GetPhase(), 8);
+    EXPECT_TRUE(battle->IsBattleShown()) << "the gain shows first";
+    EXPECT_TRUE(queue->IsShowing());
+    queue->RemoveGain(42);
+    queue->Next();
+    EXPECT_EQ(battle->GetPhase(), 1);
+    EXPECT_FALSE(battle->IsBattleShown());
 }
 
 TEST_F(RecordedBattleTest, AReplayReproducesTheSameFinalState) {

@@ -55,7 +55,9 @@ TEST_F(Module17ReceiverTest, AListDuringAPresentationWaitsInTheContextUntilTheCo
     controller->SetActiveValue(false);
     receiver->OnRecords(Records({{103, 9}}));
     controller->Finish();
-    EXPECT_EQ(Uids(receiver->GetRecord()), (std::vector<std::uint16_t>{9, 7, 8}));
+    // Replayed behind the direct list, then presented through the module 17
+    // window's close (nothing queued there) and the item gain queue.
+    EXPECT_EQ(presenter->GetIds(), (std::optional<std::vector<std::uint16_t>>{{103, 101, 102}}));
     EXPECT_EQ(context->GetReceiverRecords().GetEntryCount(), 0);
 }
 

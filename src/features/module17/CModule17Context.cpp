@@ -39,7 +39,7 @@ void CModule17Context::QueueReceiverRecords(std::string_view message) {
 
 bool CModule17Context::IsBlocked() const {
     if (!enabled_) return false;
-    // joins: CModule17Window (IsPresenting: busy)
+    if (const CModule17Window* window = CModule17Window::Find(); window && window->IsPresenting()) return true;
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc) return false;
     if (const CItemGainQueue* queue = mc->GetItemGainQueue(); queue && queue->IsShowing()) return true;
@@ -52,7 +52,12 @@ bool CModule17Context::IsBlocked() const {
 void CModule17Context::OnModule17Finished(CModule17Controller* controller) {
     if (!controller) return;
     if (Flush()) {
-        // joins: CModule17Window (OpenFor with the waiting callback and 1, the callback left in place)
+        // The window takes the callback over: kept here as well, a later
+        // presentation's end would run it a second time.
+        if (CModule17Window* window = CModule17Window::Find()) {
+            window->OpenFor(std::exchange(finishCallback_, nullptr), true);
+            return;
+        }
     }
     if (TCallback callback = std::exchange(finishCallback_, nullptr)) callback();
     if (CModule17Receiver* receiver = CModule17Receiver::Find(); receiver && receiver->IsPending())
@@ -62,7 +67,12 @@ void CModule17Context::OnModule17Finished(CModule17Controller* controller) {
 bool CModule17Context::Flush() {
     bool replayed = false;
     if (!pendingWindowEntries_.empty()) {
-        // joins: CModule17Window (AddEntry for each held entry, then the list cleared; replayed)
+        if (CModule17Window* window = CModule17Window::Find()) {
+            for (const CModule17WindowEntry& entry : pendingWindowEntries_)
+                window->AddEntry(entry.key, entry.variant, entry.extra);
+            pendingWindowEntries_.clear();
+            replayed = true;
+        }
     }
     CMainController* mc = AppGlobals::GetMainController();
     if (!pendingItemGains_.empty()) {

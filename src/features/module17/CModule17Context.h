@@ -14,17 +14,11 @@
 
 #include "features/module17/CModule17State.h"
 #include "features/module3/CItemGainQueue.h"
+#include "screens/module17/CModule17Window.h"
 
 class CMainController;
 class CModule17Controller;
 class CPacketReader;
-
-// An entry of the module 17 window's queue, passed through unchanged.
-struct CModule17WindowEntry {
-    std::uint8_t key = 0;
-    std::uint8_t variant = 0;
-    std::uint8_t extra = 0;
-};
 
 class CModule17Context {
 public:
@@ -65,8 +59,9 @@ public:
     // Replays what was held back: window entries, gains, receiver records,
     // controller records, each in arrival order; whether anything was.
     bool Flush();
-    // The controller's presentation ended: what was held back is replayed,
-    // else the waiting callback runs once and the receiver's pending mark clears.
+    // The controller's presentation ended: what was held back is replayed
+    // and the module 17 window opens for the waiting callback (handed to it),
+    // else the callback runs once and the receiver's pending mark clears.
     void OnModule17Finished(CModule17Controller* controller);
 
 private:

@@ -6,6 +6,7 @@
 #include "features/module17/CModule17Context.h"
 #include "features/module17/CModule17Controller.h"
 #include "net/CPacketReader.h"
+#include "screens/module17/CModule17Window.h"
 
 ENGINE_REGISTER(CModule17Receiver);
 
@@ -67,7 +68,7 @@ void CModule17Receiver::OnTrigger(std::string_view message) {
 void CModule17Receiver::RunAction() {
     const TModule17Trigger& trigger = GetTrigger();
     if (trigger.HasFlag(TModule17Trigger::kFlagWindow)) {
-        // joins: CModule17Window (OpenFor the hub's window: no owner, gain queue true)
+        CModule17Window::Require().OpenFor(nullptr, true);
         return;
     }
     if (trigger.HasFlag(TModule17Trigger::kFlagController)) {
@@ -76,7 +77,7 @@ void CModule17Receiver::RunAction() {
         controller->Begin(nullptr);
         return;
     }
-    // joins: CModule17Window (when the hub's window has an available entry: OpenFor, no owner, gain queue false)
+    if (CModule17Window& window = CModule17Window::Require(); window.IsAvailable() > 0) window.OpenFor(nullptr, false);
 }
 
 void CModule17Receiver::RunPending() {

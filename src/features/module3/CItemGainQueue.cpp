@@ -14,15 +14,6 @@
 
 ENGINE_REGISTER(CItemGainQueue);
 
-namespace {
-
-CModule3SubListWindow* HubPopup(const CManagerHub& hub) {
-    CWindowBase* window = hub.GetLayoutWindow(CManagerHub::ESlot::ItemGainWindow);
-    return window ? window->GetComponent<CModule3SubListWindow>() : nullptr;
-}
-
-}  // namespace
-
 void CItemGainQueue::Awake() { CMainController::RegisterPart(CMainController::EPart::ItemGainQueue, this); }
 
 CItemGainQueue* CItemGainQueue::Find() {
@@ -48,11 +39,11 @@ void CItemGainQueue::Begin(std::uint8_t mode) {
     CManagerHub* hub = AppGlobals::GetHub();
     if (gains_.empty()) {
         Next();
-        if (CModule3SubListWindow* popup = hub ? HubPopup(*hub) : nullptr) popup->RequestClose();
+        if (CModule3SubListWindow* popup = CModule3SubListWindow::Find()) popup->RequestClose();
         return;
     }
     if (!hub) throw engine::NullReferenceError("item gain queue: no hub");
-    if (CModule3SubListWindow* popup = HubPopup(*hub); !popup || !popup->GetRoot()) {
+    if (CModule3SubListWindow* popup = CModule3SubListWindow::Find(); !popup || !popup->GetRoot()) {
         CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
         if (!registry) throw engine::NullReferenceError("item gain queue: no window registry");
         registry->Open(CModule3SubListWindow::kWindowName);

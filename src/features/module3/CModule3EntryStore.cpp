@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/CBattleController.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -20,6 +21,8 @@
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module17/CModule17Window.h"
+#include "screens/module3/CModule3SubListWindow.h"
 #include "ui/CTextPopup.h"
 
 ENGINE_REGISTER(CModule3EntryStore);
@@ -118,9 +121,20 @@ void CModule3EntryStore::OnEntryUpdate(CPacketReader& in) {
         if ((entry.Grade == 2 || entry.Grade == 8) && presenter) {
             CInventory* inventory = AppGlobals::GetInventory();
             if (inventory && inventory->CountFreeSlots() == 0) {
-                // joins: CModule17Window (outside a shown battle, with available entries: OpenFor
-                // with a callback on the presenter's flags instead of the notice flag)
-                presenter->GetFlags().SetNoticeFlag();
+                // Outside a shown battle, waiting module 17 entries show first and set the flag as they close.
+                CManagerHub* hub = AppGlobals::GetHub();
+                const CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
+                CModule17Window* window = hub ? hub->GetModule17Window() : nullptr;
+                if (battle && !battle->IsBattleShown() && window && window->IsAvailable() > 0) {
+                    engine::Ref<CModule17Presenter> owner(presenter);
+                    window->OpenFor(
+                        [owner] {
+                            if (CModule17Presenter* p = owner.get()) p->GetFlags().SetNoticeFlag();
+                        },
+                        false);
+                } else {
+                    presenter->GetFlags().SetNoticeFlag();
+                }
             }
         }
         if (entry.Grade == 1 && presenter) presenter->GetFlags().SetSecondFlag();
@@ -156,9 +170,8 @@ void CModule3EntryStore::OnEntryTaken(CPacketReader& in) {
     const std::uint8_t view = in.ReadByte();
     CMainController* mc = AppGlobals::GetMainController();
     if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr) queue->RemoveGain(key);
-    if (view == 1) {
-        // joins: CModule3SubListWindow (ShowNextIfOpen on the hub's popup)
-    }
+    if (view == 1)
+        if (CModule3SubListWindow* popup = CModule3SubListWindow::Find()) popup->ShowNextIfOpen();
     entries_.erase(key);
     RefreshViews();
 }

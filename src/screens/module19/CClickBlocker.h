@@ -2,7 +2,8 @@
 // An invisible, very large collider under the UI anchor that swallows
 // presses while the player drags a scrolling list, so that a release over a
 // button does not press it; it goes kHideDelay seconds of real time after
-// the hide request. The hub holds one, on its own object.
+// the hide request. So far only what the drag scroller uses of it.
+// joins: CClickBlocker
 
 #include "engine/objects/MonoBehaviour.h"
 

@@ -82,7 +82,8 @@ protected:
         anchor->transform()->SetParent(main->transform(), false);
         anchor->AddComponent<UIAnchor>();
         MakeHub();
-        blocker = hub->GetClickBlocker();  // the hub's creation row made it
+        blocker = hub->gameObject()->AddComponent<CClickBlocker>();
+        hub->SetSlot(CManagerHub::ESlot::ClickBlocker, blocker);
         content = GameObject::Create("Content");
         content->transform()->set_localScale(engine::Vector3(1, 1000, 1));  // a limit of 616
     }
