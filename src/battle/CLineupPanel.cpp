@@ -546,8 +546,8 @@ bool CLineupPanel::TryAccept() {
         std::int32_t smallest = 0;
         CSlotListWindow* slots = hub->GetSlotListWindow();
         if (slots) {
-            // joins: CSlotListWindow (GetTotal): the sum stands for the window's current total
-            slots->SumSlotValues(total, smallest);
+            slots->SumSlotValues(smallest);
+            if (autoMode) total = slots->GetCappedCostNow();
             if (smallest == 0) return false;
         }
         CPlayerInfo* local = AppGlobals::GetSession();
@@ -571,7 +571,7 @@ bool CLineupPanel::TryAccept() {
             SendAccept();
             return true;
         }
-        if (slots) slots->SumSlotValues(total, smallest);
+        if (slots) slots->SumSlotValues(smallest);
         if (smallest <= static_cast<std::int32_t>(current)) {
             SendAccept();
             return true;

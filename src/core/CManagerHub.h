@@ -248,6 +248,8 @@ public:
     static constexpr int kFloatingNumberLayerRow = 60;
     static constexpr int kBundleEffectSpawnerRow = 61;
     static constexpr int kTextPopupRow = 62;
+    static constexpr int kSlotListWindowRow = 70;
+    static constexpr int kGroupWindowRow = 71;
     static constexpr int kGuideControllerRow = 90;
     static constexpr int kCursorLayersRow = 91;
     static constexpr int kGuideOverlayRow = 92;

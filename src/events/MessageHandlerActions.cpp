@@ -87,13 +87,12 @@ std::int32_t CMessageHandlerTable::ActionOpenSlotList(TEventContent& event, std:
         if (error != std::errc{} || at != end)
             throw engine::FormatError("slot list number is not a number: " + event.Text1);
     }
-    // joins: CSlotListWindow
-    window->Open(number);
+    (void)number;
+    window->Open(list, 0);
     CRequestThrottle* throttle = hub->GetRequestThrottle();
-    window->closeCallback = [throttle] {
-        if (throttle) throttle->StopMode();
-    };
-    window->SetSelectedIndex(1);
+    window->onGo.Clear();
+    if (throttle) window->onGo.Add([throttle] { throttle->StopMode(); });
+    window->SetEventPending(true);
     if (throttle && throttle->GetMode() == 2) throttle->ToggleMode(0);
     return kHandedOn;
 }

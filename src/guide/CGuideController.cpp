@@ -98,7 +98,7 @@ void CGuideController::ItemStep2(CGuideController& g, const TItemLesson&) {
 void CGuideController::ItemStep3(CGuideController& g, const TItemLesson&) {
     MainWindow().SetVisible(false);
     g.allowed_.clear();
-    SlotList().ArmGuideWait();
+    SlotList().SetGuideWaiting();
 }
 
 void CGuideController::ItemStep4(CGuideController& g, const TItemLesson& lesson) {
@@ -115,23 +115,23 @@ void CGuideController::ItemStep5(CGuideController& g, const TItemLesson& lesson)
     overlay.SetFrameShown(lesson.frame, true);
     ArmInput(0);
     CSlotListWindow& list = SlotList();
-    list.AllowCellsAndWait();
-    list.SelectItem(lesson.item);
-    list.SetCellHighlight(true);
+    list.GuideSelectCell();
+    list.ShowCandidateByItem(lesson.item);
+    list.SetCellOption(1);
 }
 
 void CGuideController::ItemStep6(CGuideController& g, const TItemLesson& lesson) {
     g.Overlay().SetFrameShown(lesson.frame, false);
     g.allowed_.clear();
     CSlotListWindow& list = SlotList();
-    list.AllowButtonAndWait();
-    list.SetMarker(true);
+    list.GuidePointAtSave();
+    list.SetHintForced(true);
 }
 
 void CGuideController::ItemStep7(CGuideController& g, const TItemLesson& lesson) {
     CSlotListWindow& list = SlotList();
-    list.SetCellHighlight(false);
-    list.SetMarker(false);
+    list.SetCellOption(0);
+    list.SetHintForced(false);
     g.allowed_.clear();
     DisarmInput();
     g.Overlay().SetCaption(Text(lesson.captions[2]));
@@ -358,14 +358,14 @@ void CGuideController::ContinueOrFinish() {
     if (!active_) return;
     if (mode_ == 1 || mode_ == 2) {
         CSlotListWindow& list = SlotList();
-        if (list.CountEmptySlots() == 0) {
+        if (list.CountFreeFrontPositions() == 0) {
             Finish();
             return;
         }
         const std::int32_t item = kItemLessons[static_cast<std::size_t>(mode_ - 1)].item;
         CItemTable* table = CTableRegistry::GetItemTable();
         const CItemRow* row = table ? table->GetRow(static_cast<std::uint16_t>(item)) : nullptr;
-        if (!row || list.HoldsSameKindAs(item)) {
+        if (!row || list.HasGroupInFront(item)) {
             Finish();
             return;
         }

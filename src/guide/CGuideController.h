@@ -78,6 +78,10 @@ class CGuideController : public engine::MonoBehaviour {
     // Adds the object when it is not listed yet; nothing for none.
     void AllowObject(engine::GameObject* object);
     bool IsAllowed(const engine::GameObject* object) const;
+    // Set while the line-up's front row asks more than the player's capacity
+    // and the capacity is below the cap.
+    bool GetCapacityFlag() const noexcept { return capacityFlag_; }
+    void SetCapacityFlag(bool on) noexcept { capacityFlag_ = on; }
     void ClearAllowed() noexcept { allowed_.clear(); }
     std::size_t CountAllowed() const noexcept { return allowed_.size(); }
 
@@ -135,4 +139,5 @@ class CGuideController : public engine::MonoBehaviour {
     std::unique_ptr<CDialogState> dialogState_;
     bool continueRequested_ = false;
     bool continueHeld_ = false;
+    bool capacityFlag_ = false;
 };

@@ -443,7 +443,7 @@ void CItemIconList::Tick() {
     // joins: CManagerHub (the second item list window, open in the same way)
     const bool open = window && window->GetRoot();
     if (open) {
-        if (!queue_.empty() && std::abs(window->GetListMotion()) < kSettledMotion) ProcessQueue(true);
+        if (!queue_.empty() && std::abs(window->GetPageDragOffset()) < kSettledMotion) ProcessQueue(true);
     } else {
         ProcessQueue(false);
         requested_.clear();

@@ -107,12 +107,16 @@ void CItemMarkLists::ApplyMarks() {
         for (std::int32_t l = 0; l < kListCount; ++l) inventory->SetSlotFlag(l, true, lists_[At(l)][At(p)]);
 }
 
-void CItemMarkLists::CopyListsOut(TListCopy& out) {
-    ApplyMarks();
+void CItemMarkLists::CopyTo(TListCopy& out) const {
     out.active = active_;
     out.lists = lists_;
     out.flags = flags_;
     out.options = options_;
+}
+
+void CItemMarkLists::CopyListsOut(TListCopy& out) {
+    ApplyMarks();
+    CopyTo(out);
 }
 
 void CItemMarkLists::OnMarkListMessage(std::string_view message) {
@@ -154,7 +158,7 @@ void CItemMarkLists::OnLists(CPacketReader& in) {
     }
     if (!AppGlobals::GetHub()) return;
     CSlotListWindow* window = SlotListWindow();
-    if (window && !window->GetRoot()) window->TakeWorkingCopy(*this);
+    if (window && !window->GetRoot()) window->LoadFromMarkLists();
     ShowActiveTotals();
 }
 
@@ -185,7 +189,7 @@ std::int32_t CItemMarkLists::ColumnTotal(const TList& list, const TFlags& flags,
         const std::int32_t bonus = marked ? kMarkBonus : 0;
         TItemSlot item;
         if (marked) {
-            if (window) item = window->GetMarkRecord(markValue);
+            if (window) item = window->SlotFromEntry(markValue);
         } else if (inventory) {
             item = inventory->FindByUniqueId(list[At(position)]);
         }
@@ -273,29 +277,27 @@ bool CItemMarkLists::SaveLists(const TListCopy& lists) {
         if (!SendLists(lists)) return false;
         CSlotListWindow* window = SlotListWindow();
         if (!window) throw engine::NullReferenceError("mark lists: no slot list window");
-        if (window->GetCurrentTarget() == 0) return true;
-        std::int32_t sum = 0;
+        if (window->GetRequestId() == 0) return true;
         std::int32_t smallest = 0;
-        window->SumSlotValues(sum, smallest);
-        if (sum == 0) {
+        if (window->SumSlotValues(smallest) == 0) {
             ShowTip(kTextNoValue);
             return false;
         }
         const CPlayerInfo& player = LocalPlayer();
-        if (window->GetGaugeCheck() && player.GetStat3() < smallest) {
+        if (window->IsRequestOpen() && player.GetStat3() < smallest) {
             if (CManagerHub* hub = AppGlobals::GetHub())
                 if (CModule3Cmd103Window* w = hub->GetModule3Cmd103Window()) w->SetValues(2, smallest);
             return false;
         }
-        if (window->GetRequirementSwitch()) {
-            bool anyZero = false;
-            std::int32_t met = 0;
+        if (window->IsPresetRequest()) {
+            bool anyFree = false;
+            std::int32_t affordable = 0;
             for (std::int32_t c = 1; c <= kColumns; ++c) {
-                const std::int32_t need = window->GetRequirement(c);
-                if (need == 0) anyZero = true;
-                if (need <= player.GetStat4() && need <= player.GetStat3()) ++met;
+                const std::int32_t need = window->GetFrontPresetCost(c);
+                if (need == 0) anyFree = true;
+                if (need <= player.GetStat4() && need <= player.GetStat3()) ++affordable;
             }
-            if (anyZero && met == 0) {
+            if (anyFree && affordable == 0) {
                 ShowTip(kTextNoRequirementMet);
                 return false;
             }
@@ -306,6 +308,12 @@ bool CItemMarkLists::SaveLists(const TListCopy& lists) {
         CScreenLogger::LogException(this, e);
         return false;
     }
+}
+
+void CItemMarkLists::SendListMessage(std::string_view body) {
+    request_.assign({static_cast<char>(kModule), static_cast<char>(kCommand), static_cast<char>(kSubLists)});
+    request_.append(body);
+    Send(request_);
 }
 
 void CItemMarkLists::SaveThirdList(const TList& list3, const TFlags& flags3, std::uint8_t option3) {
@@ -323,12 +331,12 @@ void CItemMarkLists::StartAfterSave() {
     CManagerHub* hub = AppGlobals::GetHub();
     CSlotListWindow* window = SlotListWindow();
     if (!window) throw engine::NullReferenceError("mark lists: no slot list window");
-    const std::uint16_t target = window->GetCurrentTarget();
+    const std::uint16_t target = window->GetRequestId();
     if (target != 0) {
         if (!hub || !hub->GetBattleController()) throw engine::NullReferenceError("mark lists: no battle controller");
         hub->GetBattleController()->SetStartFlag(1);
     }
-    if (window->GetSendTargetSwitch()) {
+    if (window->GetOpenMode() != 0) {
         request_.assign({static_cast<char>(kStepModule1), static_cast<char>(kStepCommand)});
         CPacketCodec::AppendUInt16(request_, target);
     } else {
@@ -343,7 +351,7 @@ void CItemMarkLists::CopyFirstToSecond() {
     for (std::int32_t p = 1; p <= kPositions; ++p) lists_[1][At(p)] = lists_[0][At(p)];
     for (std::int32_t c = 1; c <= kColumns; ++c) flags_[1][At(c)] = flags_[0][At(c)];
     options_[1] = options_[0];
-    if (CSlotListWindow* window = SlotListWindow()) window->TakeWorkingCopy(*this);
+    if (CSlotListWindow* window = SlotListWindow()) window->LoadFromMarkLists();
     request_.assign({static_cast<char>(kModule), static_cast<char>(kCommand), static_cast<char>(kSubCopy)});
     Send(request_);
     copyAllowed_ = false;

@@ -82,6 +82,8 @@ public:
     void ApplyMarks();
     // ApplyMarks, then copies everything into the destination.
     void CopyListsOut(TListCopy& out);
+    // Copies everything into the destination, marks untouched.
+    void CopyTo(TListCopy& out) const;
 
     // Module 3 command 92; an error is logged with this as context and ends the message.
     void OnMarkListMessage(std::string_view message);
@@ -95,6 +97,8 @@ public:
     bool SendLists(const TListCopy& lists);
     // The slot list window's save: SendLists, then the checks that may start the next step.
     bool SaveLists(const TListCopy& lists);
+    // Module 3 command 92 sub-command 1 followed by the body.
+    void SendListMessage(std::string_view body);
     void SaveThirdList(const TList& list3, const TFlags& flags3, std::uint8_t option3);
     void StartAfterSave();
     void CopyFirstToSecond();

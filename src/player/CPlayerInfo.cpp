@@ -13,6 +13,7 @@
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
 #include "screens/inventory/CBagWindow.h"
+#include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module43/CModule43Window.h"
@@ -393,9 +394,9 @@ void CPlayerInfo::OnMarkValuesMessage(std::string_view message) {
             TMarkPair& mark = marks_[i];
             mark.pendingValue = pending[i].pendingValue;
             mark.pendingFlag = pending[i].pendingFlag;
-            if (mark.value != 0 && mark.pendingValue == 0 && HubExists()) {
-                // joins: CSlotListWindow (OnMarkCleared(i + 1))
-            }
+            if (mark.value != 0 && mark.pendingValue == 0 && HubExists())
+                if (CSlotListWindow* window = AppGlobals::GetHub()->GetSlotListWindow())
+                    window->RequestTab(static_cast<std::int32_t>(i) + 1);
             mark.value = mark.pendingValue;
             mark.flag = mark.pendingFlag;
         }

@@ -19,6 +19,9 @@
 #include "engine/io/WWW.h"
 #include "net/CPacketCodec.h"
 #include "net/NetFixture.h"
+#include "player/CInventory.h"
+#include "screens/inventory/CSlotListWindow.h"
+#include "support/TestPlayerMessages.h"
 #include "services/CCommonUtil.h"
 #include "support/PumpRequests.h"
 #include "support/TestBattleMessages.h"
@@ -43,7 +46,7 @@ protected:
         mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
         CTableRegistry* registry = mc->GetTableRegistry();
         LoadTable(registry->ItemTable(), R"(1
-{"id":501,"name":"Crystal","valueA":31,"valueB":32})");
+{"id":501,"name":"Crystal","valueA":31,"valueB":32,"slotValue":2})");
         LoadTable(registry->GetLoader<CDataTable03>(3), R"(1
 {"id":7,"int2":4,"int3":0,"selector":6,"int5":0,"listA1":0,"listA2":0,"listA3":0,"listA4":0,"listA5":0,"listB1":60,"listB2":0,"listB3":0,"listB4":0,"listB5":0,"int16":0,"int17":0,"int18":0,"itemsC":"","itemsD":"","int21":0,"int22":0})");
         LoadTable(registry->GetLoader<CDataTable04>(4), R"(1
@@ -124,6 +127,12 @@ TEST_F(LineupPanelTest, AnOfferOpensAfterItsBundlesAndAcceptSendsItsKey) {
     auto* label = CCommonUtil::FindChildComponent<UILabel>(panel->GetRoot(), CLineupPanel::kCountdownLabelName);
     EXPECT_EQ(label->text(), "02:0" + std::to_string(left - 120));
 
+    // An empty line-up has no smallest cost: the offer is not taken. With
+    // the crystal (cost 2) in front it is.
+    EXPECT_FALSE(panel->TryAccept());
+    ASSERT_NE(AppGlobals::GetInventory(), nullptr);
+    AppGlobals::GetInventory()->OnInventoryMessage(testing_support::FullSlotListMessage({{.uniqueId = 3, .itemId = 501}}));
+    hub->GetSlotListWindow()->SetPositionEntry(0, 1, 3);
     EXPECT_TRUE(panel->TryAccept());
     const std::string accept = C::EncodeByte(10) + C::EncodeByte(13) + std::string("\x04\x03\x02\x01", 4);
     ASSERT_TRUE(WaitSent(accept, 1));

@@ -300,19 +300,20 @@ TEST_F(EventActionsTest, TheSlotListActionNotesTheListAndFailsOnANonNumber) {
     EXPECT_EQ(Action(4, e), -1);
     EXPECT_EQ(table->GetPendingListId(), 12);
     EXPECT_EQ(hub->GetItemMarkLists()->GetPendingList(), 12);
-    EXPECT_EQ(slotList->GetOpenedList(), 12);
-    EXPECT_EQ(slotList->GetSelectedIndex(), 1);
+    EXPECT_EQ(slotList->GetRequestId(), 12);
+    EXPECT_EQ(slotList->GetOpenMode(), 0) << "an event request";
+    EXPECT_TRUE(slotList->IsEventPending());
     EXPECT_EQ(throttle->GetMode(), 0) << "mode 2 ends with the list";
     throttle->ToggleMode(1);
-    ASSERT_TRUE(slotList->closeCallback);
-    slotList->closeCallback();
-    EXPECT_EQ(throttle->GetMode(), 0) << "closing the window ends the mode";
+    ASSERT_TRUE(slotList->onGo);
+    slotList->onGo();
+    EXPECT_EQ(throttle->GetMode(), 0) << "the go button ends the mode";
 
-    // Too big for 16 bits: the default list is noted, the window opens the number.
+    // Too big for 16 bits: the default list is noted and opened.
     e.Text1 = "70000";
     EXPECT_EQ(Action(4, e), -1);
     EXPECT_EQ(table->GetPendingListId(), CMessageHandlerTable::kDefaultSlotList);
-    EXPECT_EQ(slotList->GetOpenedList(), 70000);
+    EXPECT_EQ(slotList->GetRequestId(), CMessageHandlerTable::kDefaultSlotList);
 
     e.Text1 = "list";
     EXPECT_THROW(Action(4, e), engine::FormatError);

@@ -238,25 +238,35 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
 
 TEST_F(GuideControllerTest,
        AnInterruptedLessonRestartsOnlyWhenTheSlotListCanStillTakeTheLessonItem) {
+    // Bag slots 1 to 5 hold 20002, 20002, 20001, 20001 and 30001 (the bag
+    // has room besides); the front positions of list A name them.
+    const std::string bag = FullList({{.uniqueId = 1, .itemId = 20002},
+                                      {.uniqueId = 2, .itemId = 20002},
+                                      {.uniqueId = 3, .itemId = 20001},
+                                      {.uniqueId = 4, .itemId = 20001},
+                                      {.uniqueId = 5, .itemId = 30001}},
+                                     false);
     struct Case {
         const char* name;
-        std::vector<std::int32_t> slotItems;
+        std::vector<std::uint16_t> front;
         bool restarted;
     };
     const Case cases[] = {
-        {"room and no item of the kind", {0, 101, 0}, true},
-        {"no empty slot", {101, 102}, false},
-        {"an item of the lesson item's kind", {0, 30001}, false},
+        {"room and no item of the lesson item's family", {0, 1, 0}, true},
+        {"no free front position", {1, 2, 3, 4, 5}, false},
+        {"an item of the lesson item's family", {0, 5}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         guide->Finish();
         Room();
+        inventory->OnInventoryMessage(bag);
         guide->CheckToken(TokenOf(1));
         guide->AdvanceStep();
         guide->AdvanceStep();
         ASSERT_EQ(guide->GetStep(), 2);
-        slotList->SetSlotItems(c.slotItems);
+        for (std::int32_t p = 1; p <= 5; ++p)
+            slotList->SetPositionEntry(0, p, p <= static_cast<std::int32_t>(c.front.size()) ? c.front[p - 1] : 0);
         guide->ContinueOrFinish();
         EXPECT_EQ(guide->IsActive(), c.restarted);
         EXPECT_EQ(guide->GetStep(), c.restarted ? 1 : 2);
@@ -271,7 +281,7 @@ TEST_F(GuideControllerTest,
     guide->ContinueOrFinish();
     EXPECT_EQ(guide->GetStep(), 0);
     guide->SetContinueRequested(true);
-    slotList->SetSlotItems({0});
+    for (std::int32_t p = 1; p <= 5; ++p) slotList->SetPositionEntry(0, p, 0);
     guide->ContinueOrFinish();
     EXPECT_EQ(guide->GetStep(), 1);
 }

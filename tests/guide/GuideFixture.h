@@ -25,10 +25,11 @@
 
 class GuideFixture : public PlayerFixture {
   protected:
-    // The lesson items and one of another kind; 20003 and 30001 share a kind.
+    // The lesson items and one of another kind; 20003 and 30001 share a kind
+    // and a family (none), 20002 is of family 5.
     static constexpr const char* kGuideItems = R"(4
 [{"id":20003,"name":"Lesson A","category":5},
- {"id":20002,"name":"Lesson B","category":6},
+ {"id":20002,"name":"Lesson B","category":6,"group":5},
  {"id":20001,"name":"Lesson C","category":7},
  {"id":30001,"name":"Same kind as A","category":5}])";
 

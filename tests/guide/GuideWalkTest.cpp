@@ -81,7 +81,7 @@ TEST_F(GuideWalkTest, TheFirstLessonLetsOnlyItsControlThroughTheGateUntilItEnds)
     ASSERT_EQ(guide->GetStep(), 3) << "overlay button A advances through its binding, once";
     EXPECT_FALSE(MainWindowShown());
     EXPECT_EQ(guide->CountAllowed(), 0u);
-    EXPECT_TRUE(slotList->IsGuideWaitArmed());
+    EXPECT_TRUE(slotList->IsGuideWaiting());
     EXPECT_TRUE(AppGlobals::inputGateOn) << "the gate stays armed until the slot list answers";
     ClickOn(closeButton);
     EXPECT_EQ(closeClicks, 0);
@@ -99,17 +99,17 @@ TEST_F(GuideWalkTest, TheFirstLessonLetsOnlyItsControlThroughTheGateUntilItEnds)
     ASSERT_EQ(guide->GetStep(), 5);
     EXPECT_TRUE(AppGlobals::inputGateOn);
     EXPECT_TRUE(OverlayPart("Frame1")->activeSelf());
-    EXPECT_EQ(slotList->GetSelectedItem(), 20003);
-    EXPECT_TRUE(slotList->GetCellHighlight());
+    EXPECT_EQ(slotList->GetCellOption(), 1) << "the candidates are locked for the lesson";
+    EXPECT_TRUE(slotList->IsGuideWaiting());
 
     slotList->OnGuidedUse();  // a cell picked
     ASSERT_EQ(guide->GetStep(), 6);
     EXPECT_FALSE(OverlayPart("Frame1")->activeSelf());
-    EXPECT_TRUE(slotList->IsMarkerShown());
+    EXPECT_TRUE(slotList->IsGuideWaiting()) << "now for the save button";
     slotList->OnGuidedUse();  // its button pressed
     ASSERT_EQ(guide->GetStep(), 7);
     EXPECT_FALSE(AppGlobals::inputGateOn);
-    EXPECT_FALSE(slotList->GetCellHighlight());
+    EXPECT_EQ(slotList->GetCellOption(), 0);
     EXPECT_EQ(Caption(), "Well done");
 
     ClickOn(next);

@@ -11,7 +11,9 @@
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "player/CItemMarkLists.h"
+#include "features/module24/CModule24Controller.h"
 #include "screens/inventory/CSlotListWindow.h"
+#include "screens/module3/CModule3Cmd103Window.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
@@ -181,24 +183,28 @@ TEST_F(ItemMarkListsTest, ASaveWithATargetStartsTheNextStep) {
     marks.lists[0][0] = 12;
     marks.lists[1][0] = 15;
     lists->OnMarkListMessage(MarkListsMessage(marks));
-    ASSERT_EQ(window->GetWorkingCopy().lists[1][1], 15);  // taken while the window has no root
-    const CItemMarkLists::TListCopy copy = window->GetWorkingCopy();
+    ASSERT_EQ(window->GetPositionList(1)[1], 15);  // taken while the window has no root
+    CItemMarkLists::TListCopy copy;
+    lists->CopyListsOut(copy);
     const std::string save = std::string({3, 92, 1}) + std::string(12 + 18, 0) + std::string(15, 0) + '\1';
 
-    EXPECT_TRUE(lists->SaveLists(copy));  // no target: the save alone
-    window->SetCurrentTarget(0x0207);
-    EXPECT_FALSE(lists->SaveLists(copy));  // the slots are worth nothing
+    EXPECT_TRUE(lists->SaveLists(copy));  // no request: the save alone
+    window->Open(0x0207, 0);
+    for (std::int32_t c = 1; c <= 5; ++c) window->OnColumnButton(c);
+    EXPECT_FALSE(lists->SaveLists(copy));  // every front column off: nothing counts
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Saved", "No value"}));
-    window->SetSlotValues(40, 8);
-    window->SetGaugeCheck(true);
-    Session().SetStat3(7);
-    EXPECT_FALSE(lists->SaveLists(copy));  // the gauge is below the smallest value
+    window->OnColumnButton(1);  // the blade (30) counts again
+    // The refill window can help (it is forced ready), so a short capacity stops the start.
+    ASSERT_NE(hub->GetModule3Cmd103Window(), nullptr);
+    hub->GetModule3Cmd103Window()->SetFlag(1);
+    Session().SetStat3(29);
+    EXPECT_FALSE(lists->SaveLists(copy));  // the capacity is below the smallest cost
     EXPECT_FALSE(battle->IsStartRequested());
-    Session().SetStat3(8);
+    Session().SetStat3(30);
     EXPECT_TRUE(lists->SaveLists(copy));
     EXPECT_EQ(battle->GetStartFlag(), 1);
     EXPECT_TRUE(battle->IsStartRequested());
-    window->SetSendTargetSwitch(true);
+    window->SetOpenMode(1);  // a developer request names its id
     EXPECT_TRUE(lists->SaveLists(copy));
 
     ASSERT_TRUE(FramesUntil([&] { return server.Received().size() == 7; }));
@@ -228,9 +234,14 @@ TEST_F(ItemMarkListsTest, TotalsOfTheActiveListCountMarksAndSkipFlaggedColumns) 
         lists->OnMarkListMessage(MarkListsMessage(marks));
         EXPECT_EQ(lists->ShowActiveTotals(), c.totals);
     }
-    // Pending mark B at position 4 with its record in the slot list window: the bonus counts.
-    auto* window = engine::GameObject::Create("SlotList")->AddComponent<CSlotListWindow>();
-    window->SetMarkRecord(77, inventory->FindByUniqueId(15));
+    // Pending mark B at position 4, a module 24 entry with the ring: the bonus counts.
+    engine::GameObject::Create("SlotList")->AddComponent<CSlotListWindow>();
+    CModule24Controller* contacts = CModule24Controller::Find();
+    if (!contacts) contacts = mc->gameObject()->AddComponent<CModule24Controller>();
+    ASSERT_EQ(CModule24Controller::Find(), contacts);
+    contacts->GetContacts().push_back(std::make_unique<CModule24Entry>());
+    contacts->GetContacts().back()->Id = 77;
+    contacts->GetContacts().back()->Code = 105;
     Session().SetPendingMarkValueB(77);
     Session().SetPendingMarkFlagB(4);
     marks.active = 2;

@@ -227,20 +227,22 @@ TEST_F(GroupDetailWindowTest, AContributionIsSentOnlyForALeastValueWithinTheGaug
     CSlotListWindow* slots = CManagerHub::CreateManagerObject<CSlotListWindow>();
     ASSERT_NE(slots, nullptr);
     Session().SetStat3(5);
+    inventory->OnInventoryMessage(FullList({{.uniqueId = 1, .itemId = 101}, {.uniqueId = 2, .itemId = 102}}, false));
+    // The front position 1 of list A holds nothing, the blade (30) or the potion (5).
     struct TCase {
-        std::int32_t least;
+        std::uint16_t slot;
         bool sent;
     };
     std::size_t expected = 0;
-    for (const TCase c : {TCase{0, false}, TCase{6, false}, TCase{5, true}}) {
+    for (const TCase c : {TCase{0, false}, TCase{2, false}, TCase{1, true}}) {
         auto group = Group(0x11, {kLocalId});
         window->Open(group.get(), false, 1);
-        slots->SetSlotValues(10, c.least);
+        slots->SetPositionEntry(0, 1, c.slot);
         window->Contribute();
         if (c.sent) ++expected;
         Frame(0);
-        ASSERT_TRUE(FramesUntil([&] { return Sent(25).size() == expected; }, 0)) << c.least;
-        EXPECT_EQ(window->GetRoot() == nullptr, c.sent) << c.least;
+        ASSERT_TRUE(FramesUntil([&] { return Sent(25).size() == expected; }, 0)) << c.slot;
+        EXPECT_EQ(window->GetRoot() == nullptr, c.sent) << c.slot;
         if (window->GetRoot()) window->Close();
     }
     EXPECT_EQ(Sent(25), (std::vector<std::string>{{25, 2, 0x11, 0, 0, 0}}));

@@ -39,7 +39,9 @@ struct TItemRow {
     std::uint16_t windowValueC = 0;
     std::string excludedGroups;
     std::uint16_t listByte = 0;
-    std::uint16_t extra31 = 0;
+    // 1 for a bag item that may stand in a line-up; any non-zero value for
+    // an item a module 24 entry brings to one.
+    std::uint16_t lineupKind = 0;
     std::int32_t extra32 = 0;
     std::int32_t valueA = 0;
     std::int32_t valueB = 0;
@@ -57,7 +59,7 @@ BOOST_DESCRIBE_STRUCT(TItemRow, (),
                       (name, id, category, useType, battleKind, mode, itemClass, group, listValue, parentStatus,
                        parentId, flags, extra13, linkedIdFallback, linkedId, battleValueA, battleValueB,
                        battleByteA, battleByteB, slotNumber, windowValueA, slotValueA, windowValueB, slotValueB,
-                       slotValue, widgetValue, extra27, windowValueC, excludedGroups, listByte, extra31, extra32,
+                       slotValue, widgetValue, extra27, windowValueC, excludedGroups, listByte, lineupKind, extra32,
                        valueA, valueB, valueAOverride, extra36, extra37, extra38, extraText39, widgetText,
                        prefabSpec, extraText42, listText))
 

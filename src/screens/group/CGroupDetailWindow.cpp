@@ -413,10 +413,14 @@ void CGroupDetailWindow::AddMember() {
 
 void CGroupDetailWindow::PickItems() {
     Guard([this] {
-        // joins: CSlotListWindow (confirm callback Contribute, close callback ReturnFromSlotList)
         CSlotListWindow* slots = SlotListWindow();
         if (engine::GameObject* root = GetRoot()) root->SetActive(false);
-        if (slots) slots->RequestOpen();
+        if (!slots) return;
+        slots->afterSave.Clear();
+        slots->afterSave.Add(this, [this] { Contribute(); });
+        slots->onClose.Clear();
+        slots->onClose.Add(this, [this] { ReturnFromSlotList(); });
+        slots->RequestOpen();
     });
 }
 
@@ -428,10 +432,8 @@ void CGroupDetailWindow::Contribute() {
         if (AppGlobals::GetHub()) {
             CSlotListWindow* slots = SlotListWindow();
             if (!slots) return;
-            std::int32_t sum = 0;
             std::int32_t least = 0;
-            slots->SumSlotValues(sum, least);
-            if (least <= 0) return;
+            if (slots->SumSlotValues(least) == 0) return;
             if (least > gauge) {
                 if (CManagerHub* hub = AppGlobals::GetHub())
                     if (CModule3Cmd103Window* w = hub->GetModule3Cmd103Window()) w->SetValues(2, least);
@@ -448,13 +450,17 @@ void CGroupDetailWindow::Contribute() {
 void CGroupDetailWindow::ReturnFromSlotList() {
     Guard([this] {
         RequestOpen();
-        // joins: CSlotListWindow (clear the close callback)
+        if (CSlotListWindow* slots = SlotListWindow()) slots->onClose.Clear();
     });
 }
 
 void CGroupDetailWindow::Leave() {
     Guard([this] {
-        // joins: CSlotListWindow (clear the show, confirm and close callbacks)
+        if (CSlotListWindow* slots = SlotListWindow()) {
+            slots->afterShow.Clear();
+            slots->afterSave.Clear();
+            slots->onClose.Clear();
+        }
         BackToGroupWindow();
     });
 }

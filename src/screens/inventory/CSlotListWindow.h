@@ -1,125 +1,352 @@
 #pragma once
-// The slot list window: the player edits the item mark lists on a working
-// copy and saves them. Only what the mark lists read of it is here so far.
-// joins: CSlotListWindow
+// The line-up window: the player arranges the three item mark lists (tabs
+// 0, 1, 2 for lists A, B, C), ten positions each in two rows of five, from
+// the bag's candidates and the module 24 entries, sees each position's cost
+// against the player's capacity and cap values, switches columns and the
+// back row off, and saves the lists or starts the request it was opened for.
+//
+// The window works on its own copy of the lists; the hub keeps the component
+// whether its root is loaded or not, so other code can read the front row's
+// costs at any time.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/objects/GameObject.h"
-
-#include "player/CItemMarkLists.h"
+#include "core/CallbackChain.h"
 #include "data/TItemSlot.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "player/CItemMarkLists.h"
 #include "ui/CWindowBase.h"
+
+class CImageButton;
+class CItemIcon;
+class CItemRow;
+class UILabel;
+class UISprite;
+struct CModule24Entry;
 
 class CSlotListWindow : public CWindowBase {
     ENGINE_COMPONENT(CSlotListWindow, CWindowBase)
 public:
+    static constexpr std::int32_t kFrontCount = 5;
+    static constexpr std::int32_t kBackCount = 5;
+    static constexpr std::int32_t kPositions = kFrontCount + kBackCount;
     static constexpr std::int32_t kColumns = CItemMarkLists::kColumns;
+    static constexpr std::int32_t kTabs = 3;
+    static constexpr std::int32_t kNoPendingTab = 3;
+    static constexpr std::int32_t kCandidateCells = 8;
+    // The cost a front position reports to the start check when it does not count.
+    static constexpr std::int32_t kNoFrontCost = 65535;
+    // Press-and-move distance (|dx| + |dy|) beyond which a press drags.
+    static constexpr float kDragThreshold = 25.0f;
+    // Half width, lower and upper reach of a position's hit rectangle.
+    static constexpr float kHitHalfWidth = 20.0f;
+    static constexpr float kHitBelow = 24.0f;
+    static constexpr std::int32_t kMaxTaggedEntries = 30;
+    static constexpr std::uint8_t kGoModule = 31;
+    static constexpr std::uint8_t kGoCommand = 2;
 
-    // The step a save may start (0 = none).
-    std::uint16_t GetCurrentTarget() const noexcept { return currentTarget_; }
-    void SetCurrentTarget(std::uint16_t target) noexcept { currentTarget_ = target; }
-    bool GetGaugeCheck() const noexcept { return gaugeCheck_; }
-    void SetGaugeCheck(bool on) noexcept { gaugeCheck_ = on; }
-    bool GetRequirementSwitch() const noexcept { return requirementSwitch_; }
-    void SetRequirementSwitch(bool on) noexcept { requirementSwitch_ = on; }
-    bool GetSendTargetSwitch() const noexcept { return sendTargetSwitch_; }
-    void SetSendTargetSwitch(bool on) noexcept { sendTargetSwitch_ = on; }
-    // Column 1 to 5; 0 for any other.
-    std::int32_t GetRequirement(std::int32_t column) const noexcept;
-    void SetRequirement(std::int32_t column, std::int32_t value) noexcept;
-    // The sum of the slots' values and the smallest of them.
-    void SumSlotValues(std::int32_t& sum, std::int32_t& smallest) const noexcept;
-    void SetSlotValues(std::int32_t sum, std::int32_t smallest) noexcept;
-    // The record shown for a mark value; the empty record when none.
-    TItemSlot GetMarkRecord(std::int32_t markValue) const;
-    void SetMarkRecord(std::int32_t markValue, const TItemSlot& record);
+    static const std::array<engine::Vector3, kPositions + 1> kGridPoints;
+    static const engine::Vector3 kDragOffset;
+    static const engine::Vector3 kHighlightOffset;
 
-    // How fast the window's item list moves.
-    float GetListMotion() const noexcept { return listMotion_; }
-    void SetListMotion(float motion) noexcept { listMotion_ = motion; }
+    // Tip texts of the placement check and the first-free placement.
+    static constexpr std::int32_t kTextTagged = 100230;
+    static constexpr std::int32_t kTextTaggedFull = 100228;
+    static constexpr std::int32_t kTextSecondEntry = 100220;
+    static constexpr std::int32_t kTextSameItem = 500200;
+    static constexpr std::int32_t kTextSameFamily = 500201;
+    static constexpr std::int32_t kTextIncompatible = 2600020;
+    static constexpr std::int32_t kTextNoFreePosition = 500205;
+    static constexpr std::array<std::int32_t, kTabs> kTabTexts{1200011, 1200012, 1200013};
 
-    // Opening a list is not built yet: the window keeps the list number and
-    // the selected index it was given.
-    void Open(std::int32_t listNumber) noexcept { openedList_ = listNumber; }
-    std::int32_t GetOpenedList() const noexcept { return openedList_; }
-    void SetSelectedIndex(std::int32_t index) noexcept { selectedIndex_ = index; }
-    std::int32_t GetSelectedIndex() const noexcept { return selectedIndex_; }
-    // Run after the window closes.
-    std::function<void()> closeCallback;
+    // Fixed names of the prefab's children.
+    static constexpr std::string_view kLineUpPanelName = "LineUpPanel";
+    static constexpr std::string_view kAltPanelName = "AltPanel";
+    static constexpr std::string_view kPositionPrefix = "Position";
+    static constexpr std::string_view kCandidatePrefix = "Candidate";
+    static constexpr std::string_view kCandidatePanelName = "Candidates";
+    static constexpr std::string_view kTabButtonPrefix = "TabButton";
+    static constexpr std::string_view kColumnButtonPrefix = "ColumnButton";
+    static constexpr std::string_view kColumnMarkerPrefix = "ColumnMarker";
+    static constexpr std::string_view kListSwitchButtonName = "ListSwitchButton";
+    static constexpr std::string_view kSaveButtonName = "SaveButton";
+    static constexpr std::string_view kBackButtonName = "BackButton";
+    static constexpr std::string_view kGoButtonName = "GoButton";
+    static constexpr std::string_view kPageButtonName = "PageButton";
+    static constexpr std::string_view kAltPanelButtonName = "AltPanelButton";
+    static constexpr std::string_view kExtraButtonName = "ExtraButton";
+    static constexpr std::string_view kHighlightName = "Highlight";
+    static constexpr std::string_view kEmptyHintName = "EmptyHint";
+    static constexpr std::string_view kHeaderSpriteName = "Header";
+    static constexpr std::string_view kCappedTotalName = "CappedTotal";
+    static constexpr std::string_view kPlayerValuesName = "PlayerValues";
+    static constexpr std::string_view kFrontTotalName = "FrontTotal";
+    static constexpr std::string_view kBackTotalName = "BackTotal";
+    static constexpr std::string_view kValueLabel1Name = "Value1";
+    static constexpr std::string_view kValueLabel2Name = "Value2";
+    // Marker children of a position widget.
+    static constexpr std::string_view kCapMarkerName = "CapMarker";
+    static constexpr std::string_view kInactiveName = "Inactive";
+    static constexpr std::string_view kSecondMarkerName = "SecondMarker";
+    static constexpr std::string_view kWarningName = "Warning";
+    static constexpr std::string_view kCostLabelName = "Cost";
+    static constexpr std::string_view kCapText = "--";
+    static constexpr std::string_view kTooHighPrefix = "[ff4040]";
+    static constexpr std::string_view kValuesSeparator = "/";
+    static constexpr std::string_view kPositionPressMethod = "OnPositionPressed";
+    static constexpr std::string_view kCandidatePressMethod = "OnCandidatePressed";
+    static constexpr std::string_view kHeaderSprites[2] = {"lineup_header", "lineup_header_c"};
+    static constexpr std::string_view kPageSprites[2] = {"page_items", "page_entries"};
+    static constexpr std::string_view kColumnOnSprites[2] = {"column_on", "column_on_press"};
+    static constexpr std::string_view kColumnOffSprites[2] = {"column_off", "column_off_press"};
+    static constexpr std::string_view kTabSound = "ui_tab";
+    static constexpr std::string_view kPlaceSound = "ui_place";
+    static constexpr std::string_view kRemoveSound = "ui_remove";
+    static constexpr std::string_view kRefuseSound = "ui_refuse";
 
-    // Takes a fresh working copy from the mark lists.
-    void TakeWorkingCopy(CItemMarkLists& lists) { lists.CopyListsOut(workingCopy_); }
-    const CItemMarkLists::TListCopy& GetWorkingCopy() const noexcept { return workingCopy_; }
+    // The markers a position widget shows.
+    struct TPositionMarks {
+        bool cap = false;
+        bool inactive = false;
+        bool second = false;
+        bool warning = false;
+        bool shown = false;
+    };
+    using TPositionList = CItemMarkLists::TList;
+    using TSwitches = CItemMarkLists::TFlags;
 
-    // ---- what the guide's item lessons use of the window. The page cells,
-    // its button and its slots join with the window; until then the owner
-    // gives them. joins: CSlotListWindow (page view, button, slots)
-    static constexpr std::size_t kPageCells = 8;
-    // The guide wait: the window advances the guide once (clearing the wait)
-    // on the awaited use.
-    void ArmGuideWait() noexcept { guideWait_ = true; }
-    bool IsGuideWaitArmed() const noexcept { return guideWait_; }
-    // The page cells' objects join the guide's allowed list; then the wait is set.
-    void AllowCellsAndWait();
-    // The button's object joins the guide's allowed list; then the wait is set.
-    void AllowButtonAndWait();
-    // The awaited use happened (a cell picked, the button pressed).
-    void OnGuidedUse();
-    void SelectItem(std::int32_t itemId) noexcept { selectedItem_ = itemId; }
-    std::int32_t GetSelectedItem() const noexcept { return selectedItem_; }
-    void SetCellHighlight(bool on) noexcept { cellHighlight_ = on; }
-    bool GetCellHighlight() const noexcept { return cellHighlight_; }
-    void SetMarker(bool shown);
-    bool IsMarkerShown() const noexcept { return markerShown_; }
-    void SetPageCells(const std::vector<engine::GameObject*>& cells);
-    void SetButtonObject(engine::GameObject* button) { button_ = button; }
-    void SetMarkerObject(engine::GameObject* marker) { marker_ = marker; }
-    // The item id at each slot position (0 for a free one).
-    void SetSlotItems(std::vector<std::int32_t> items) { slotItems_ = std::move(items); }
-    // Slot positions that hold no item.
-    std::int32_t CountEmptySlots() const noexcept;
-    // Whether an item of its slots has an item row of the same kind as that
-    // item's row; false without that row. Failures are logged (false).
-    bool HoldsSameKindAs(std::int32_t itemId) const;
-    // A module 24 contact left the list. joins: CSlotListWindow (drops that player's row)
-    void RemoveEntry(std::int32_t playerId) noexcept { removedPlayerId_ = playerId; }
-    std::int32_t GetRemovedPlayerId() const noexcept { return removedPlayerId_; }
-    // joins: CSlotListWindow (rebuilds its rows while shown)
-    void RefreshIfShown() noexcept {
-        if (IsShown()) ++refreshes_;
+    CSlotListWindow();
+    CSlotListWindow(const CSlotListWindow& other);
+
+    // ---- opening, closing and requests
+    void Open(std::uint16_t requestId, std::uint8_t openMode);
+    void Show() override;
+    void Close() override;
+    void RequestClose() override;
+    void SetEventPending(bool pending) noexcept {
+        if (eventPending_ != pending) eventPending_ = pending;
     }
-    std::int32_t GetRefreshes() const noexcept { return refreshes_; }
+    bool IsEventPending() const noexcept { return eventPending_; }
+    bool IsPresetRequest() const noexcept { return presetRequest_; }
+    std::uint16_t GetRequestId() const noexcept { return requestId_; }
+    std::uint8_t GetOpenMode() const noexcept { return openMode_; }
+    void SetOpenMode(std::uint8_t mode) noexcept { openMode_ = mode; }
+    bool IsDebugOpen() const noexcept;
+    std::int32_t GetPage() const noexcept { return page_; }
+    void SetPageValue(std::int32_t page) noexcept { page_ = page; }
+    const std::string& GetReturnWindow() const noexcept { return returnWindow_; }
+    void SetReturnWindow(std::string name) { returnWindow_ = std::move(name); }
+    std::int32_t GetCappedCost() const noexcept { return cappedCost_; }
+    std::int32_t GetFrontCostNow();
+    std::int32_t GetCappedCostNow();
+    void RequestTab(std::int32_t type) noexcept;
+    void ClearTabRequest() noexcept { pendingTab_ = kNoPendingTab; }
+    std::int32_t GetPendingTab() const noexcept { return pendingTab_; }
+    void RefreshIfShown();
+    void LoadFromMarkLists();
+    bool IsRequestOpen() const;
+    void SetRootZ(float z);
+    engine::Vector3 GetRootPosition() const;
+    // The candidate cells do not scroll: no drag offset.
+    float GetPageDragOffset() const noexcept { return 0.0f; }
+
+    // Callbacks of callers; all five cleared on Close.
+    VoidCallback afterSave;
+    VoidCallback onClose;
+    VoidCallback afterShow;
+    VoidCallback beforeGo;
+    VoidCallback onGo;
+
+    // ---- tabs, pages and panels
+    std::int32_t GetTab() const noexcept { return tab_; }
+    void SelectTab(std::int32_t tab);
+    void ChooseTab();
+    void CopyListAToC();
+    void TogglePage();
+    void SetPage(std::int32_t page);
+    void ShowLineUpPanel();
+    void OnAltPanelButton();
+    void OnBackButton();
+    void OnExtraButton();
+    void OnSaveButton();
+    void OnGoButton();
+    std::int32_t GetActiveList() const noexcept { return activeList_; }
+
+    // ---- costs, switches and totals
+    bool GetPresetCost(const TItemSlot& slot, std::int32_t& cost) const;
+    std::int32_t GetEntryCap(std::int32_t position) const;
+    void RecomputeTotals();
+    void ShowStatLabel();
+    // The number of counted front positions; minValue receives the smallest
+    // counted front cost (0 when none is counted).
+    std::int32_t SumSlotValues(std::int32_t& minValue);
+    void UpdateGuideWarning(std::int32_t sum) const;
+    static void NotifyGuideWarning(bool flag);
+    bool IsOverCapacity() const noexcept { return overCapacity_; }
+    void SetOverCapacity(bool value);
+    bool IsSwitchOn(std::int32_t index) const noexcept;
+    void OnColumnButton(std::int32_t column);
+    void OnListSwitchButton(std::int32_t id);
+    void RefreshColumn(std::int32_t column);
+    void RefreshAllColumns();
+    void SetColumnMarkers(bool shown);
+    std::int32_t GetFrontPresetCost(std::int32_t position) const noexcept;
+    std::int32_t GetFrontCost() const noexcept { return frontCost_; }
+    std::int32_t GetBackCost() const noexcept { return backCost_; }
+    std::int32_t GetPositionCost(std::int32_t position) const noexcept;
+    const TPositionMarks& GetMarks(std::int32_t position) const;
+
+    // ---- candidates, placement and dragging
+    TItemSlot GetCandidateAt(std::int32_t index) const;
+    std::int32_t GetCandidateCount() const noexcept;
+    TItemSlot SlotFromEntry(std::int32_t entryId) const;
+    TItemSlot GetPositionSlot(std::int32_t position) const;
+    std::int32_t GetPositionKey(std::int32_t position) const noexcept;
+    void ShowSlotAt(std::int32_t position, const TItemSlot& slot);
+    void RefreshPosition(std::int32_t position);
+    void RefreshAllPositions();
+    void ClearPositionLabels(std::int32_t position);
+    std::int32_t FindFreePosition() const noexcept;
+    std::int32_t CountFreeFrontPositions() const noexcept;
+    bool CanPlace(std::int32_t index, std::int32_t position);
+    void PlaceCandidate(std::int32_t index, std::int32_t position);
+    void ReturnToCandidates(std::int32_t position, const TItemSlot& slot);
+    void RemoveCandidateAt(std::int32_t index);
+    void ClearPosition(std::int32_t position);
+    void SwapPositions(std::int32_t a, std::int32_t b);
+    static std::int32_t HitTestPosition(float x, float y) noexcept;
+    void RemoveEntry(std::int32_t entryId);
+    bool HasGroupInFront(std::int32_t itemId) const;
+    bool CanAddItem(std::int32_t itemId, std::int32_t list, bool tip);
+    bool PlaceAtFirstFree(std::int32_t index);
+    std::int32_t DropCandidate(std::int32_t index, float x, float y);
+    void BuildItemCandidates();
+    void BuildEntryCandidates();
+    void SortCandidates();
+    void ShowCandidates(std::int32_t start);
+    void OnPositionPressed(std::int32_t position);
+    void OnCandidatePressed(std::int32_t cell);
+    std::int32_t GetPressedPosition() const noexcept { return pressedPosition_; }
+    std::int32_t GetSelectedPosition() const noexcept { return selectedPosition_; }
+    std::int32_t GetCandidateStart() const noexcept { return candidateStart_; }
+
+    // ---- what the guide uses
+    void SetGuideWaiting() noexcept { guideWaiting_ = true; }
+    bool IsGuideWaiting() const noexcept { return guideWaiting_; }
+    void GuideSelectCell();
+    void GuidePointAtSave();
+    void SetHintForced(bool forced);
+    bool IsHintForced() const noexcept { return hintForced_; }
+    void SetCellOption(std::int32_t option) noexcept { cellOption_ = option; }
+    std::int32_t GetCellOption() const noexcept { return cellOption_; }
+    void ShowCandidateByItem(std::int32_t itemId);
+    // A placement or a save the guide waited for: clears the wait and moves
+    // the guide on, once.
+    void OnGuidedUse();
+
+    // ---- the working lists (list 0..2), for the hub's readers and tests
+    const TPositionList& GetPositionList(std::int32_t list) const { return positionLists_.at(Index(list)); }
+    void SetPositionEntry(std::int32_t list, std::int32_t position, std::uint16_t inventoryPosition);
+    const TSwitches& GetColumnSwitches(std::int32_t list) const { return columnSwitches_.at(Index(list)); }
+    std::uint8_t GetListSwitch(std::int32_t list) const { return listSwitch_.at(Index(list)); }
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
-    CItemMarkLists::TListCopy workingCopy_{};
-    std::array<std::int32_t, kColumns + 1> requirements_{};
-    float listMotion_ = 0.0f;
-    std::int32_t slotSum_ = 0;
-    std::int32_t slotSmallest_ = 0;
-    std::int32_t markValue_ = 0;
-    std::int32_t openedList_ = 0;
-    std::int32_t removedPlayerId_ = 0;
-    std::int32_t refreshes_ = 0;
-    std::int32_t selectedIndex_ = 0;
-    TItemSlot markRecord_;
-    std::uint16_t currentTarget_ = 0;
-    bool gaugeCheck_ = false;
-    bool requirementSwitch_ = false;
-    bool sendTargetSwitch_ = false;
+    static std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
+    void StartWindow();
+    void BindChildren(engine::GameObject& root);
+    void ShowTabState();
+    void RefreshPageButton();
+    void UpdateEmptyHint();
+    void SaveLineUp();
+    void HandlePointer();
+    void FinishPress();
+    void ShowHighlightAt(float x, float y);
+    void HideHighlight();
+    void ReleaseWidgets();
+    void SendGo();
+    void ApplyMarks(std::int32_t position);
+    void SetMark(std::int32_t position, bool TPositionMarks::*mark, bool value);
+    void ShowWidget(std::int32_t position, bool shown);
+    void PlaceWidgetAt(std::int32_t position, const engine::Vector3& point);
+    void ShowTip(std::int32_t textId) const;
+    static void PlaySound(std::string_view name);
+    std::vector<TItemSlot>& CurrentCandidates();
+    const std::vector<TItemSlot>& CurrentCandidates() const;
+    std::int32_t MarkEntry(std::int32_t list) const;
+    std::int32_t MarkPosition(std::int32_t list) const;
+    void SetMarkPair(std::int32_t list, std::int32_t entryId, std::int32_t position);
+    static const CItemRow* RowOf(std::uint16_t itemId);
+    static TItemSlot SlotFromEntryRecord(const CModule24Entry& entry);
 
-    std::array<engine::Ref<engine::GameObject>, kPageCells> pageCells_;
-    engine::Ref<engine::GameObject> button_;
-    engine::Ref<engine::GameObject> marker_;
-    std::vector<std::int32_t> slotItems_;
-    std::int32_t selectedItem_ = 0;
-    bool guideWait_ = false;
-    bool cellHighlight_ = false;
-    bool markerShown_ = false;
+    std::int32_t tab_ = 0;
+    std::int32_t pendingTab_ = kNoPendingTab;
+    std::int32_t cappedCost_ = 0;
+    std::int32_t frontCost_ = 0;
+    std::int32_t backCost_ = 0;
+    bool sortAscending_ = true;
+    std::int32_t sortOrder_ = 1;
+    std::array<TPositionList, kTabs> positionLists_{};
+    std::array<TSwitches, kTabs> columnSwitches_{};
+    std::array<std::uint8_t, kTabs> listSwitch_{};
+    std::array<std::vector<TItemSlot>, kTabs> itemCandidates_;
+    std::array<std::vector<TItemSlot>, kTabs> entryCandidates_;
+    std::uint16_t requestId_ = 0;
+    std::string returnWindow_;
+    std::int32_t page_ = 1;
+    std::uint8_t openMode_ = 0;
+    std::array<std::int32_t, kPositions + 1> positionCosts_{};
+    std::array<TPositionMarks, kPositions + 1> marks_{};
+    std::int32_t savedPriority_ = 0;
+    std::int32_t pressedPosition_ = 0;
+    bool dragMoved_ = false;
+    bool guideWaiting_ = false;
+    bool eventPending_ = false;
+    bool presetRequest_ = false;
+    engine::Vector3 pressPoint_{};
+    bool hintForced_ = false;
+    bool overCapacity_ = false;
+    std::uint16_t capacity_ = 0;
+    std::int32_t selectedPosition_ = 0;
+    bool noAutoTab_ = false;
+    std::int32_t activeList_ = 1;
+    std::int32_t cellOption_ = 0;
+    std::int32_t candidateStart_ = 0;
+    std::int32_t pressedCandidate_ = -1;
+
+    // Parts of the loaded root, found again after each load.
+    engine::Ref<engine::GameObject> boundRoot_;
+    engine::Ref<engine::GameObject> lineUpPanel_;
+    engine::Ref<engine::GameObject> altPanel_;
+    engine::Ref<engine::GameObject> highlight_;
+    engine::Ref<engine::GameObject> emptyHint_;
+    std::array<engine::Ref<engine::GameObject>, kPositions + 1> widgets_;
+    std::array<engine::Ref<UILabel>, kPositions + 1> valueLabels1_;
+    std::array<engine::Ref<UILabel>, kPositions + 1> valueLabels2_;
+    std::array<engine::Ref<engine::GameObject>, kColumns + 1> columnMarkers_;
+    std::array<engine::Ref<CImageButton>, kColumns + 1> columnButtons_;
+    std::array<engine::Ref<engine::GameObject>, kCandidateCells> candidateCells_;
+    std::array<engine::Ref<UISprite>, kTabs> tabSprites_;
+    engine::Ref<UISprite> headerSprite_;
+    engine::Ref<CImageButton> listSwitchButton_;
+    engine::Ref<CImageButton> saveButton_;
+    engine::Ref<CImageButton> backButton_;
+    engine::Ref<CImageButton> goButton_;
+    engine::Ref<CImageButton> pageButton_;
+    engine::Ref<CImageButton> altPanelButton_;
+    engine::Ref<CImageButton> extraButton_;
+    engine::Ref<UILabel> cappedTotalLabel_;
+    engine::Ref<UILabel> playerValuesLabel_;
+    engine::Ref<UILabel> frontTotalLabel_;
+    engine::Ref<UILabel> backTotalLabel_;
+    std::string labelText_;
 };
