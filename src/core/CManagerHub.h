@@ -259,7 +259,7 @@ public:
     static constexpr int kNamedObjectRegistryRow = 81;
     static constexpr int kModelViewerRow = 82;
     static constexpr int kDialogueWindowRow = 83;
-    static constexpr int kHintMarkerRow = 84;
+    static constexpr int kMarkerWindowRow = 84;
     static constexpr int kSceneActionRelayRow = 85;
     static constexpr int kAnimPopupPlayerRow = 86;
     static constexpr int kMiniGamePanelRow = 87;

@@ -8,6 +8,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "features/module18/CModule18State.h"
+#include "features/module24/CModule24Entry.h"
 #include "features/module27/CModule27Controller.h"
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
@@ -138,6 +139,17 @@ void CPlayerInfo::FillFromSummary(const TPlayerSummary& summary) {
     standing_ = summary.standing;
     caption_ = summary.caption;
     exp_ = static_cast<std::uint32_t>(summary.experience);
+    expToNextLevel_ = ComputeExpThreshold(level_);
+}
+
+void CPlayerInfo::FillFromModule24Entry(const CModule24Entry* entry) {
+    if (!entry) return;
+    playerId = entry->Id;
+    name_ = entry->Name;
+    level_ = entry->Level;
+    standing_ = entry->TitleId;
+    caption_ = entry->SecondText;
+    exp_ = entry->Exp;
     expToNextLevel_ = ComputeExpThreshold(level_);
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+struct CModule24Entry;
 class CModule18State;
 class CModule28Data;
 class CPacketReader;
@@ -63,6 +64,10 @@ public:
     // Another player's view: the summary fields, without refreshing any
     // window. A summary of player id 0 changes nothing.
     void FillFromSummary(const TPlayerSummary& summary);
+    // Another player's view from a module 24 entry: id, name, level,
+    // portrait item (the figure), second text (the profile text) and
+    // experience; nothing for none.
+    void FillFromModule24Entry(const CModule24Entry* entry);
     // Identity, level, standing (0 read as 10000), caption (empty read as its
     // text) and experience of another record; nothing for none.
     void CopyFrom(const CPlayerInfo* other);

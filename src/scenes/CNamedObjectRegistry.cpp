@@ -21,7 +21,7 @@
 #include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CSceneTokens.h"
-#include "screens/hints/CHintMarkerWindow.h"
+#include "screens/hints/CMarkerWindow.h"
 #include "services/CStringUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/TweenPosition.h"
@@ -452,8 +452,7 @@ void CNamedObjectRegistry::CheckObjectTokens(bool force) {
 }
 
 void CNamedObjectRegistry::HideMarker() {
-    if (CHintMarkerWindow* marker = CHintMarkerWindow::Find(); marker && marker->IsMarkerShown())
-        marker->SetMarker(false, 0.0f, 0.0f, 0.0f);
+    if (CMarkerWindow* marker = CMarkerWindow::Find(); marker && marker->GetShown()) marker->Hide();
     markerArmed_ = false;
 }
 
@@ -466,8 +465,8 @@ void CNamedObjectRegistry::UpdateMarker() {
         CDialogueWindow* window = AppGlobals::GetDialogueWindow();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())
-            if (CHintMarkerWindow* marker = CHintMarkerWindow::Find())
-                marker->SetMarker(true, kMarkerPosition.x, kMarkerPosition.y, kMarkerPosition.z);
+            if (CMarkerWindow* marker = CMarkerWindow::Find())
+                marker->Open(true, kMarkerPosition.x, kMarkerPosition.y, kMarkerPosition.z);
     }
     markerArmed_ = false;
     markerObjectName_.clear();

@@ -1,5 +1,5 @@
 // The scripted scenes' rows of the hub's creation order: the screen effects,
-// the named-object registry, the model viewer and the continue marker on the
+// the named-object registry, the model viewer and the marker window on the
 // hub's object, and the dialogue window on its own object; and the dialogue
 // window's buttons following the interface-shown decision.
 
@@ -12,7 +12,7 @@
 #include "scenes/CModelViewer.h"
 #include "scenes/CNamedObjectRegistry.h"
 #include "scenes/CScreenEffects.h"
-#include "screens/hints/CHintMarkerWindow.h"
+#include "screens/hints/CMarkerWindow.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void AddDialogueWindow(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::DialogueWindow, CManagerHub::CreateManagerObject<CDialogueWindow>());
 }
 
-void AddHintMarker(CManagerHub& hub) { FoundOrAdded<CHintMarkerWindow>(hub); }
+void AddMarkerWindow(CManagerHub& hub) { FoundOrAdded<CMarkerWindow>(hub); }
 
 // The mode buttons show while the wait indicator is not busy.
 void RefreshDialogueButtons(CManagerHub&, bool) {
@@ -51,7 +51,7 @@ void RefreshDialogueButtons(CManagerHub&, bool) {
     CManagerHub::AddCreationRow({CManagerHub::kNamedObjectRegistryRow, "named objects", &AddNamedObjectRegistry}),
     CManagerHub::AddCreationRow({CManagerHub::kModelViewerRow, "model viewer", &AddModelViewer}),
     CManagerHub::AddCreationRow({CManagerHub::kDialogueWindowRow, "dialogue window", &AddDialogueWindow}),
-    CManagerHub::AddCreationRow({CManagerHub::kHintMarkerRow, "continue marker", &AddHintMarker}),
+    CManagerHub::AddCreationRow({CManagerHub::kMarkerWindowRow, "marker window", &AddMarkerWindow}),
     CManagerHub::AddUIShownRow({CManagerHub::kDialogueButtonsShownRow, "dialogue buttons", &RefreshDialogueButtons}),
     CUiLayoutTable::BindToSlot<CDialogueWindow>(0, CManagerHub::ESlot::DialogueWindow),
 };

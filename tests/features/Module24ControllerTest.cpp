@@ -5,59 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "FeatureFixture.h"
+#include "features/Module24Wire.h"
 #include "features/module24/CModule24Controller.h"
 #include "features/module40/CModule40Entry.h"
 #include "screens/group/CGroupDetailWindow.h"
 #include "screens/module24/CModule24Window.h"
 #include "screens/module42/CModule42ListWindow.h"
+#include "toolkit/UIInput.h"
 
 namespace module24_controller_test {
 
+using module24_wire::Message;
+using module24_wire::TWireEntry;
+
 using C = CModule24Controller;
 constexpr std::int32_t kLocalId = 500;
-
-struct TWireEntry {
-    std::int32_t ref = 1;
-    std::int32_t id = 0;
-    std::string name{};
-    std::uint8_t contactCount = 0;
-    std::uint8_t orderByte = 0;
-    double leadKey = 0.0;
-    std::int32_t value2 = 0;
-    std::int32_t value3 = 0;
-};
-
-std::string Record(const TWireEntry& e) {
-    std::string m;
-    CPacketCodec::AppendInt32(m, e.ref);
-    CPacketCodec::AppendInt32(m, e.id);
-    m += char(e.name.size());
-    m += e.name;
-    m += char(9);                       // level
-    CPacketCodec::AppendUInt16(m, 77);  // code
-    m += char(1);                       // flag 1
-    CPacketCodec::AppendInt32(m, 11);   // value 1
-    CPacketCodec::AppendInt32(m, e.value3);
-    CPacketCodec::AppendInt32(m, e.value2);
-    m += char(2);  // flag 2
-    m += char(2);
-    m += "hi";
-    m += char(e.contactCount);
-    CPacketCodec::AppendInt32(m, 44);    // value 4
-    CPacketCodec::AppendUInt32(m, 900);  // experience
-    m += char(e.orderByte);
-    CPacketCodec::AppendDouble(m, e.leadKey);
-    CPacketCodec::AppendUInt16(m, 31);  // title
-    CPacketCodec::AppendUInt16(m, 5);
-    CPacketCodec::AppendUInt16(m, 6);
-    return m;
-}
-
-std::string Message(std::uint8_t command, const std::vector<TWireEntry>& entries) {
-    std::string m{char(24), char(command)};
-    for (const auto& e : entries) m += Record(e);
-    return m;
-}
 
 std::string Request(std::uint8_t command, std::int32_t first, std::int32_t second) {
     std::string m{char(24), char(command)};
@@ -190,7 +152,7 @@ TEST_F(Module24ControllerTest, TheUnseenCountFollowsTheSavedCountsOfTheSamePlaye
         for (std::int32_t i = 0; i < c.requestsNow; ++i) requests.push_back({.id = 100 + i, .name = "R" + std::to_string(i)});
         Deliver(Message(2, requests));
         EXPECT_EQ(module24->GetUnseenCount(), c.unseen) << c.what;
-        EXPECT_EQ(window->GetUnseenBadge(), c.unseen) << c.what;
+        EXPECT_EQ(window->GetRequestBadge(), c.unseen) << c.what;
         // Saved for the next start: the owner, the count and the request count.
         EXPECT_EQ(engine::PlayerPrefs::GetInt(std::string(C::kOwnerKey) + std::to_string(kLocalId)), kLocalId) << c.what;
         EXPECT_EQ(engine::PlayerPrefs::GetInt(C::kUnseenKey), c.unseen) << c.what;
@@ -240,21 +202,26 @@ TEST_F(Module24ControllerTest, AcceptingIsRefusedAtExactlyThirtyContactsAndForAF
 
 TEST_F(Module24ControllerTest, SearchingChecksTheNameFirst) {
     auto* window = AddWindow<CModule24Window>();
+    // The window's search field, which the search reads.
+    engine::GameObject* panel = engine::GameObject::Create("SearchPanel");
+    panel->transform()->SetParent(window->GetRoot()->transform(), false);
+    engine::GameObject* field = engine::GameObject::Create("SearchInput");
+    field->transform()->SetParent(panel->transform(), false);
+    auto* input = field->AddComponent<UIInput>();
     Deliver(Message(1, {{.id = 3, .name = "Known"}}));
     struct TCase {
         const char* name;
         const char* tip;
     } cases[] = {{"Ada", "Yourself"}, {"abcdefghijklmno", "Too long"}};
     for (const TCase& c : cases) {
-        window->SetInputName(c.name);
+        input->set_text(c.name);
         module24->SearchByName();
         EXPECT_EQ(TipsWith(c.tip).size(), 1u) << c.name;
     }
-    window->SetInputName("Known");
+    input->set_text("Known");
     module24->SearchByName();
     EXPECT_EQ(module24->GetCurrentEntry().GetId(), 3);
-    EXPECT_EQ(window->GetSearchResultsShown(), 1);
-    window->SetInputName("abcdefghijklmn");
+    input->set_text("abcdefghijklmn");
     module24->SearchByName();
     ASSERT_TRUE(SentCount(24, 1));
     EXPECT_EQ(Sent(24)[0], std::string({24, 7, 14}) + "abcdefghijklmn");

@@ -11,6 +11,7 @@
 #include "screens/module24/CModule24Window.h"
 #include "screens/module40/CModule40Panel.h"
 #include "screens/module40/CModule40Window.h"
+#include "ui/CImageButton.h"
 
 namespace module40_controller_test {
 
@@ -103,10 +104,22 @@ TEST_F(Module40ControllerTest, ASlotStateSetsTheBadgesAndThePanelShowsWholeMinut
     auto* module23 = AddWindow<CModule23Window>();
     auto* module24 = AddWindow<CModule24Window>();
     auto* panel = AddWindow<CModule40Panel>();
+    // The buttons the slots switch: the profile's module 40 button, and the
+    // module 24 window's text-to-one (slot 1) and text-to-all (slot 2).
+    const auto button = [](CWindowBase* window, std::string_view name) {
+        engine::GameObject* go = engine::GameObject::Create(std::string(name));
+        go->transform()->SetParent(window->GetRoot()->transform(), false);
+        return go->AddComponent<CImageButton>();
+    };
+    CImageButton* profileButton = button(module23, CModule23Window::kModule40Button);
+    CImageButton* writeOne = button(module24, std::string(CModule24Window::kButtonPrefix) + std::string(C::kSlot1Badge));
+    CImageButton* writeAll = button(module24, std::string(CModule24Window::kButtonPrefix) + std::string(C::kSlot2Badge));
     Deliver(SlotState(1, false, 300));
-    EXPECT_EQ(module23->GetBadge(), 0);
-    EXPECT_EQ(module24->GetNamedBadge(C::kSlot1Badge), 0);
-    EXPECT_EQ(module24->GetNamedBadge(C::kSlot2Badge), -1);
+    EXPECT_FALSE(profileButton->enabled());
+    EXPECT_FALSE(writeOne->enabled());
+    EXPECT_EQ(writeOne->normalSprite, "WriteOne_off");
+    EXPECT_TRUE(writeAll->enabled()) << "slot 2 untouched";
+    EXPECT_TRUE(writeAll->normalSprite.empty());
     EXPECT_EQ(panel->GetShownMinutes(), 5);
     EXPECT_FALSE(module40->IsSlotDone(1, false));
     EXPECT_TRUE(module40->IsSlotDone(2, false));
@@ -116,7 +129,9 @@ TEST_F(Module40ControllerTest, ASlotStateSetsTheBadgesAndThePanelShowsWholeMinut
     EXPECT_EQ(panel->GetOpenSlot(), 1);
 
     Deliver({SlotState(2, true, 61), SlotState(9, false, 5)});
-    EXPECT_EQ(module24->GetNamedBadge(C::kSlot2Badge), 1);
+    EXPECT_TRUE(writeAll->enabled());
+    EXPECT_EQ(writeAll->normalSprite, "WriteAll_on");
+    EXPECT_EQ(writeAll->hoverSprite, "WriteAll_down");
     EXPECT_EQ(module40->GetSlot2Countdown(), 61);
 }
 

@@ -12,7 +12,7 @@
 #include "engine/objects/Transform.h"
 #include "scenes/CDialogueWindow.h"
 #include "scenes/CNamedObjectRegistry.h"
-#include "screens/hints/CHintMarkerWindow.h"
+#include "screens/hints/CMarkerWindow.h"
 #include "toolkit/UISprite.h"
 
 namespace {
@@ -191,20 +191,20 @@ TEST_F(NamedObjectRegistryTest, AMoveWithADelayReportsItsTokenThatLongAfterTheTw
 
 TEST_F(NamedObjectRegistryTest, TheContinueMarkerShowsOneSecondAfterTheObjectUnlessTheDialogueIsOpen) {
     Seconds(1.5);  // the first-shown stamp counts from one second of game clock
-    auto* marker = CHintMarkerWindow::Find();
+    auto* marker = CMarkerWindow::Find();
     ASSERT_NE(marker, nullptr);
     const CNamedObjectRecord* record = AddLoaded(Content("Door", "door_1"), 1);
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(registry->IsMarkerArmed());
     Seconds(0.9);
-    EXPECT_FALSE(marker->IsMarkerShown());
+    EXPECT_FALSE(marker->GetShown());
     Seconds(0.2);
-    EXPECT_TRUE(marker->IsMarkerShown());
+    EXPECT_TRUE(marker->GetShown());
     EXPECT_EQ(marker->GetPosition(), engine::Vector3(232.0f, -163.0f, 0.0f));
     EXPECT_FALSE(registry->IsMarkerArmed());
     // A positive token given to the dialogue window hides it again.
     AppGlobals::GetDialogueWindow()->SetToken(12);
-    EXPECT_FALSE(marker->IsMarkerShown());
+    EXPECT_FALSE(marker->GetShown());
 }
 
 TEST_F(NamedObjectRegistryTest, AFifthObjectReleasesTheFirstInKeyOrder) {

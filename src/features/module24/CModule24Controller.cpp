@@ -203,7 +203,7 @@ std::int32_t CModule24Controller::LoadUnseen() {
         unseenCount_ = std::max(0, unseenCount_ + GetRequestCount() - engine::PlayerPrefs::GetInt(kRequestCountKey, 0));
     }
     if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule24Window* window = hub->GetModule24Window()) window->SetUnseenBadge(unseenCount_);
+        if (CModule24Window* window = hub->GetModule24Window()) window->UpdateRequestBadge(unseenCount_);
     return unseenCount_;
 }
 
@@ -227,7 +227,7 @@ void CModule24Controller::ClearUnseen() {
     unseenCount_ = 0;
     SaveUnseen();
     if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule24Window* window = hub->GetModule24Window()) window->SetUnseenBadge(0);
+        if (CModule24Window* window = hub->GetModule24Window()) window->UpdateRequestBadge(0);
 }
 
 std::string CModule24Controller::FindSecondText(std::int32_t id, std::string_view label) const {
@@ -324,7 +324,7 @@ void CModule24Controller::OnNewRequest(CPacketReader& in) {
     SaveUnseen();
     if (CModule24Window* window = ShownWindow()) {
         window->RefreshList();
-        if (window->GetTab() == CModule24Window::kRequestTab) ClearUnseen();
+        if (window->GetCurrentTab() == CModule24Window::kRequestTab) ClearUnseen();
     }
 }
 
@@ -424,8 +424,8 @@ std::int32_t CModule24Controller::SendCmd13() {
 void CModule24Controller::SearchByName() {
     CManagerHub* hub = AppGlobals::GetHub();
     CModule24Window* window = hub ? hub->GetModule24Window() : nullptr;
-    if (!window || window->GetInputName().empty()) return;
-    const std::string name = window->GetInputName();
+    const std::string name = window ? window->GetSearchText() : std::string();
+    if (name.empty()) return;
     if (name == RequirePlayer().GetName()) {
         Tip(kTextOwnName);
         return;

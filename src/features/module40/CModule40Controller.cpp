@@ -274,18 +274,17 @@ void CModule40Controller::OnSlotState(CPacketReader& in) {
     const bool done = in.ReadBool();
     const auto seconds = static_cast<std::uint16_t>(in.ReadUInt16());
     slotDone_[slot] = done;
-    const std::int32_t badge = done ? 1 : 0;
     CManagerHub* hub = AppGlobals::GetHub();
     CModule24Window* module24 = hub ? hub->GetModule24Window() : nullptr;
     if (module24 && !module24->IsShown()) module24 = nullptr;
     if (slot == 2) {
-        if (module24) module24->SetNamedBadge(kSlot2Badge, badge);
+        if (module24) module24->SetButtonEnabled(kSlot2Badge, done);
         slot2Countdown_ = seconds;
     } else {
         if (hub)
             if (CModule23Window* module23 = hub->GetModule23Window(); module23 && module23->IsShown())
-                module23->SetBadge(badge);
-        if (module24) module24->SetNamedBadge(kSlot1Badge, badge);
+                module23->SetModule40ButtonState(done);
+        if (module24) module24->SetButtonEnabled(kSlot1Badge, done);
         slot1Countdown_ = seconds;
     }
     RefreshPanel();

@@ -25,9 +25,9 @@ public:
     // Each list keeps this many entries, the oldest dropped first.
     static constexpr std::size_t kMaxEntries = 100;
     static constexpr std::string_view kEntrySound = "se_notice";
-    // The module 24 window's badges of the two slots.
-    static constexpr std::string_view kSlot1Badge = "Slot1Badge";
-    static constexpr std::string_view kSlot2Badge = "Slot2Badge";
+    // The base names of the module 24 window's buttons of the two slots.
+    static constexpr std::string_view kSlot1Badge = "WriteOne";
+    static constexpr std::string_view kSlot2Badge = "WriteAll";
 
     // The main controller's; none without it.
     static CModule40Controller* Find();

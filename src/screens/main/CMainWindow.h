@@ -170,6 +170,10 @@ public:
     // Opens the hub's bag window (a menu button's message names it).
     void OpenBagWindow();
     void OpenModule43Window();
+    // Open the hub's module 24 window, and the module 23 window on the local
+    // player's own profile (two menu buttons' messages name them).
+    void OpenModule24Window();
+    void OpenOwnProfile();
     void ShowBagCapacityNotice();
     void AllowGroupButtonInGuide();
     // The message button's click: opens the hub's flag panel.

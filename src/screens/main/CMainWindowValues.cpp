@@ -27,6 +27,8 @@
 #include "screens/module14/CModule14Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module29/CModule29Window.h"
+#include "screens/module23/CModule23Window.h"
+#include "screens/module24/CModule24Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/module43/CModule43Window.h"
 #include "services/CCommonUtil.h"
@@ -330,6 +332,19 @@ void CMainWindow::ToggleModule14Window() {
 
 void CMainWindow::OpenBagWindow() {
     if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RequestOpen();
+}
+
+void CMainWindow::OpenModule24Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule24Window* window = hub ? hub->GetModule24Window() : nullptr) window->RequestOpen();
+}
+
+void CMainWindow::OpenOwnProfile() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule23Window* window = hub ? hub->GetModule23Window() : nullptr;
+    if (!window) return;
+    window->ResetToOwn();
+    window->RequestOpen();
 }
 
 void CMainWindow::OpenModule43Window() {

@@ -1,21 +1,41 @@
 #include "screens/module19/CClickBlocker.h"
 
+#include <string>
+
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "toolkit/UITools.h"
 
 ENGINE_REGISTER(CClickBlocker, ENGINE_METHOD(Show), ENGINE_METHOD(ScheduleHide), ENGINE_METHOD(Hide));
+
+namespace {
+
+constexpr int kClickBlockerRow = 76;
+
+void AddClickBlocker(CManagerHub& hub) {
+    CClickBlocker* blocker = hub.GetComponent<CClickBlocker>();
+    if (!blocker) blocker = hub.gameObject()->AddComponent<CClickBlocker>();
+    hub.SetSlot(CManagerHub::ESlot::ClickBlocker, blocker);
+}
+
+[[maybe_unused]] const bool kClickBlockerRows[] = {
+    CManagerHub::AddCreationRow({kClickBlockerRow, "click blocker", &AddClickBlocker}),
+};
+
+}  // namespace
 
 CClickBlocker::CClickBlocker(const CClickBlocker& other) : MonoBehaviour(other) {}
 
 void CClickBlocker::Start() {
     engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
     if (!anchor) return;
-    engine::GameObject* go = engine::GameObject::Create(kBlockerName);
-    go->transform()->SetParent(anchor, false);
+    engine::GameObject* go = UITools::AddChild(anchor->gameObject());
+    go->set_name(std::string(kBlockerName));
     go->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(1000.0f, 1000.0f, 200.0f));
     go->SetActive(false);
     blocker_ = go;

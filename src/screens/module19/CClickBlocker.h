@@ -2,8 +2,7 @@
 // An invisible, very large collider under the UI anchor that swallows
 // presses while the player drags a scrolling list, so that a release over a
 // button does not press it; it goes kHideDelay seconds of real time after
-// the hide request. So far only what the drag scroller uses of it.
-// joins: CClickBlocker
+// the hide request. The hub holds one, on its own object.
 
 #include "engine/objects/MonoBehaviour.h"
 

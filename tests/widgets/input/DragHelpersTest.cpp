@@ -82,8 +82,7 @@ protected:
         anchor->transform()->SetParent(main->transform(), false);
         anchor->AddComponent<UIAnchor>();
         MakeHub();
-        blocker = hub->gameObject()->AddComponent<CClickBlocker>();
-        hub->SetSlot(CManagerHub::ESlot::ClickBlocker, blocker);
+        blocker = hub->GetClickBlocker();  // the hub's creation row made it
         content = GameObject::Create("Content");
         content->transform()->set_localScale(engine::Vector3(1, 1000, 1));  // a limit of 616
     }
