@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kModule23WindowRow = 71;
+constexpr int kModule23WindowRow = 78;
 
 void AddModule23Window(CManagerHub& hub) {
     if (CModule23Window* window = CManagerHub::CreateManagerObject<CModule23Window>())

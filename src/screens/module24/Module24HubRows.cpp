@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kModule24WindowRow = 70;
+constexpr int kModule24WindowRow = 77;
 
 void AddModule24Window(CManagerHub& hub) {
     if (CModule24Window* window = CManagerHub::CreateManagerObject<CModule24Window>())

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <memory>
 
 #include "core/CClientConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "net/CNetDispatcher.h"
+#include "net/CPacketReader.h"
 #include "platform/CAlipayPurchase.h"
 #include "platform/CWeChatPurchase.h"
 #include "platform/PaymentClients.h"
