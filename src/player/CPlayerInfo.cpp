@@ -19,6 +19,7 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
+#include "screens/ranking/CModule42ListWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
 
@@ -228,7 +229,7 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
     // A rise is the recovery the auto mode waits for.
     if (stat1_ > old)
         if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->RunAction(kRecoveryAckAction);
-    // joins: CModule42ListWindow (ShowStat1)
+    if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge1Current(stat1_);
 }
 
 void CPlayerInfo::SetStat2(std::int32_t value) {
@@ -237,7 +238,7 @@ void CPlayerInfo::SetStat2(std::int32_t value) {
     if (CMainWindow* w = MainWindow()) w->ShowStat2(stat2_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar1();
     // joins: CModule21Window (ShowStat2)
-    // joins: CModule42ListWindow (ShowStat2)
+    if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge1Max(stat2_);
 }
 
 void CPlayerInfo::SetStat3(std::int32_t value) {
@@ -249,7 +250,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     // joins: CModule21Window (ShowStat3)
     // joins: CCountRelay (SetCount of the group window's relay)
     // joins: CModule19AutoTrigger (TryTrigger when raised, auto mode on and the trigger enabled)
-    // joins: CModule42ListWindow (ShowStat3)
+    if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge2Current(stat3_);
     (void)old;
 }
 
@@ -260,7 +261,7 @@ void CPlayerInfo::SetStat4(std::int32_t value) {
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat4)
     // joins: CCountRelay (SetSecondCount of the group window's relay)
-    // joins: CModule42ListWindow (ShowStat4)
+    if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge2Max(stat4_);
 }
 
 void CPlayerInfo::SetStat5(std::int32_t value) {

@@ -67,7 +67,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
                                                "module 12 request", "module 19 controller", "module 3/69 item list",
                                                "module 24 lists", "module 37 controller", "module 40 entries",
                                                "module 17 controller and context", "module 2/46 trigger",
-                                               "item gain queue", "module 3 entry store", "module 33 state", "music stopped",
+                                               "item gain queue", "module 3 entry store", "module 33 state",
+                                               "module 42 window lists", "music stopped",
                                                "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;

@@ -10,7 +10,6 @@
 #include "features/module40/CModule40Entry.h"
 #include "screens/group/CGroupDetailWindow.h"
 #include "screens/module24/CModule24Window.h"
-#include "screens/module42/CModule42ListWindow.h"
 #include "toolkit/UIInput.h"
 
 namespace module24_controller_test {
@@ -251,16 +250,12 @@ TEST_F(Module24ControllerTest, ACandidateWithoutRefIsDroppedAndNothingSent) {
     EXPECT_EQ(Sent(24)[0], Request(4, 6, 7));
 }
 
-TEST_F(Module24ControllerTest, Command8ShowsItsTipOnlyFor1AndCommand9ReachesTheFirstWindowWithARoot) {
+TEST_F(Module24ControllerTest, Command8ShowsItsTipOnlyFor1) {
     Deliver({{24, 8, 0}, {24, 8, 2}});
     EXPECT_TRUE(TipsWith("Eight").empty());
     Deliver(std::string{24, 8, 1});
     EXPECT_EQ(TipsWith("Eight").size(), 1u);
-
-    auto* list = AddWindow<CModule42ListWindow>();
-    const std::string details{24, 9, 1, 2, 3, 4};
-    Deliver(details);
-    EXPECT_EQ(list->GetLastSummary(), details);
+    // Where 24/9 goes: tests/screens/ranking and the group detail window's tests.
 }
 
 TEST_F(Module24ControllerTest, TheNoteStoreKeepsOneOpenRecordPerItem) {

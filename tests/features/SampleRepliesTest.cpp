@@ -16,6 +16,7 @@
 #include "features/module27/CModule27Controller.h"
 #include "features/module40/CModule40Controller.h"
 #include "features/module49/CModule49Controller.h"
+#include "screens/ranking/CModule42Window.h"
 #include "support/ReplyTable.h"
 
 namespace sample_replies_test {
@@ -72,6 +73,9 @@ TEST_F(SampleRepliesTest, TheStateAfterTheLevelReadyAnswerFillsTheControllers) {
     EXPECT_EQ(mc->GetModule42Controller()->GetListId(), 1);
     EXPECT_EQ(mc->GetModule42Controller()->GetListA().size(), 2u);
     EXPECT_EQ(mc->GetModule42Controller()->GetListB().size(), 1u);
+    ASSERT_NE(hub->GetModule42Window(), nullptr);
+    EXPECT_EQ(hub->GetModule42Window()->GetFirstList().size(), 5u);
+    EXPECT_EQ(hub->GetModule42Window()->GetSecondList().size(), 3u);
     EXPECT_EQ(mc->GetModule12Controller()->GetPosition(1)->ItemId, 0);
 }
 
@@ -93,7 +97,7 @@ TEST_F(SampleRepliesTest, TheRequestsAreAnswered) {
     EXPECT_FALSE(module49->IsRequestPending());
 
     mc->GetModule42Controller()->SendRequest(true);
-    ASSERT_TRUE(FramesUntil([&] { return mc->GetModule42Controller()->GetListA().size() == 1u; }, 0));
+    ASSERT_TRUE(FramesUntil([&] { return mc->GetModule42Controller()->GetListA().size() == 35u; }, 0));
 }
 
 }  // namespace sample_replies_test

@@ -12,7 +12,6 @@
 #include "features/module49/CModule49Controller.h"
 #include "screens/inventory/CBagWindow.h"
 #include "screens/module12/CModule12Window.h"
-#include "screens/module42/CModule42ListWindow.h"
 
 namespace store_and_placement_test {
 
@@ -156,8 +155,8 @@ TEST_F(StoreAndPlacementTest, TheBagsTab6ListsTheStoreUpToItsFirstEmptyEntry) {
     EXPECT_EQ(list[1].Stat2, 1011);
 }
 
+// The list window's rebuilds on these messages: tests/screens/ranking.
 TEST_F(StoreAndPlacementTest, TheModule42ListsFollowTheirMessagesAndTheRequestIsOneByte) {
-    auto* window = AddWindow<CModule42ListWindow>();
     std::string listA{char(42), char(3)};
     CPacketCodec::AppendUInt16(listA, 77);
     listA += char(2);
@@ -175,17 +174,11 @@ TEST_F(StoreAndPlacementTest, TheModule42ListsFollowTheirMessagesAndTheRequestIs
     EXPECT_EQ(module42->GetListA()[0].GetText(), "Abe");
     EXPECT_EQ(module42->GetListA()[0].GetValue3(), 10000);
     EXPECT_EQ(module42->GetListA()[1].GetValue3(), 1);
-    EXPECT_EQ(window->GetRebuilds(), 1);
 
     const std::string listB{42, 4, 1, 9, 0, 0, 0, 8, 0, 0, 0, 0, 5, 0, 6, 0, 0, 0};
     Deliver(listB);
     EXPECT_EQ(module42->GetListB().size(), 1u);
     EXPECT_EQ(module42->GetListB()[0].GetText(), "");
-    EXPECT_EQ(window->GetRebuilds(), 1) << "another tab: not rebuilt";
-    window->SetTab(CModule42ListWindow::kSecondListTab);
-    Deliver(listB);
-    EXPECT_EQ(window->GetRebuilds(), 2);
-    EXPECT_EQ(window->GetLastRebuiltTab(), 3);
 
     module42->SendRequest(true);
     module42->SendRequest(false);

@@ -119,11 +119,11 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         const char* line;  // the "no handler" line's subject
         bool named;
     } cases[] = {
-        {Head(77, 1), "Module77 command 1", false},         {Head(16, 1), "Inventory command 1", false}, {Head(42, 6), "Module42 command 6", true},
+        {Head(77, 1), "Module77 command 1", false},         {Head(16, 1), "Inventory command 1", false}, {Head(42, 6), "Module42 command 6", false},
         {Head(1, 13), "System command 13", true},           {Head(1, 4), "System command 4", false},
         {Head(3, 84), "Character command 84", false},
         {Head(2, 49), "Login command 49", false},           {Head(2, 1), "Login command 1", false},
-        {Head(6, 2), "Module6 command 2", false},           {Head(42, 5), "Module42 command 5", true},
+        {Head(6, 2), "Module6 command 2", false},           {Head(42, 5), "Module42 command 5", false},
         {Head(46, 1) + std::string(2, '\0'), "Module46 command 1", true},
         {Head(5, 22) + std::string(3, '\0'), "Result command 22", false},
         {Head(5, 22) + C::EncodeByte(1) + std::string(2, '\0'), "Result command 22", false},

@@ -24,8 +24,8 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module21/CModule21Window.h"
 #include "screens/module24/CModule24Window.h"
-#include "screens/module42/CModule42ListWindow.h"
-#include "screens/module42/CModule42Window.h"
+#include "screens/ranking/CModule42ListWindow.h"
+#include "screens/ranking/CModule42Window.h"
 #include "services/CCodePageConverter.h"
 #include "services/TextPlaceholders.h"
 

@@ -9,7 +9,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
-#include "screens/module42/CModule42ListWindow.h"
+#include "screens/ranking/CModule42ListWindow.h"
 
 CModule42Controller* CModule42Controller::Find() {
     CMainController* mc = AppGlobals::GetMainController();

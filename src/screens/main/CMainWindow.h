@@ -169,6 +169,10 @@ public:
     void ToggleModule14Window();
     // Opens the hub's bag window (a menu button's message names it).
     void OpenBagWindow();
+    // Open the module 42 list window and the module 42 window by class name
+    // (menu buttons' messages name them).
+    void OpenModule42ListWindow();
+    void OpenModule42Window();
     void OpenModule43Window();
     // Open the hub's module 24 window, and the module 23 window on the local
     // player's own profile (two menu buttons' messages name them).

@@ -31,6 +31,8 @@
 #include "screens/module24/CModule24Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/module43/CModule43Window.h"
+#include "screens/ranking/CModule42ListWindow.h"
+#include "screens/ranking/CModule42Window.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
 #include "services/TextPlaceholders.h"
@@ -346,6 +348,10 @@ void CMainWindow::OpenOwnProfile() {
     window->ResetToOwn();
     window->RequestOpen();
 }
+
+void CMainWindow::OpenModule42ListWindow() { OpenByClass(CModule42ListWindow::kClassName); }
+
+void CMainWindow::OpenModule42Window() { OpenByClass(CModule42Window::kClassName); }
 
 void CMainWindow::OpenModule43Window() {
     CAccountSettings* data = AppGlobals::GetAccountSettings();

@@ -1,14 +1,17 @@
 #include "screens/module23/CModule23Window.h"
 
+#include <fmt/format.h>
+
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
 #include "player/CPlayerInfo.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 
-ENGINE_REGISTER(CModule23Window);
+ENGINE_REGISTER(CModule23Window, ENGINE_METHOD(RequestOpen));
 
 CModule23Window::CModule23Window() { destroyOnClose_ = true; }
 
@@ -50,4 +53,13 @@ void CModule23Window::SetModule40ButtonState(bool enabled) {
         button->normalSprite = button->hoverSprite = button->pressedSprite = std::string(kModule40Off);
     }
     CCommonUtil::SetSpriteName(button->gameObject()->GetComponentInChildren<UISprite>(true), button->normalSprite);
+}
+
+void CModule23Window::RequestOpen() {
+    Guard([this] {
+        const CPlayerInfo* subject = GetSubject();
+        CScreenLogger::Log(fmt::format(kOpenLogFormat, viewMode_, subject ? subject->playerId : 0,
+                                       subject ? subject->GetName() : std::string()));
+    });
+    CWindowBase::RequestOpen();
 }

@@ -44,6 +44,11 @@ public:
 
     void SetModule40ButtonState(bool enabled);
 
+    // Logs the mode and the subject, then opens as every window does.
+    // joins: CModule23Window (the view of the subject in its mode)
+    void RequestOpen() override;
+    static constexpr std::string_view kOpenLogFormat = "module 23 window: mode {}, player {} {}";
+
 protected:
     // Fills the hub's slot.
     void Awake() override;

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/CClientConfig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
