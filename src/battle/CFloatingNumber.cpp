@@ -1,5 +1,6 @@
 #include "battle/CFloatingNumber.h"
 
+#include <charconv>
 #include <vector>
 
 #include "core/AppGlobals.h"
@@ -20,14 +21,36 @@ CFloatingNumber::CFloatingNumber() {
     if (go) {
         firstLabel_ = CCommonUtil::FindChildComponent<UILabel>(go, kFirstLabelName);
         secondLabel_ = CCommonUtil::FindChildComponent<UILabel>(go, kSecondLabelName);
+        KeepLook(firstLabel_.get(), firstLook_);
+        KeepLook(secondLabel_.get(), secondLook_);
         go->SetActive(false);
     }
     motionType_ = 0;
 }
 
+void CFloatingNumber::KeepLook(const UILabel* label, TLabelLook& look) {
+    if (!label) return;
+    look.active = label->gameObject()->activeSelf();
+    look.color = label->color();
+    look.font = label->fontAsset();
+    look.text = label->text();
+}
+
+void CFloatingNumber::RestoreLook(UILabel* label, std::string_view name, const TLabelLook& look) {
+    if (!label) return;
+    label->gameObject()->set_name(name);
+    label->gameObject()->SetActive(look.active);
+    label->set_color(look.color);
+    label->set_font(look.font);
+    if (label->text() != look.text) label->set_text(look.text);
+}
+
 void CFloatingNumber::Init(std::uint16_t index, std::int32_t motionType, std::int32_t mode, float x, float y) {
-    objectName_ = std::string(kPrefabName) + std::to_string(index);
-    labelName_ = objectName_;
+    // Written into the kept names, so that a number used again allocates nothing.
+    char digits[8];
+    const auto written = std::to_chars(digits, digits + sizeof digits, index);
+    objectName_.assign(kPrefabName).append(digits, written.ptr);
+    labelName_.assign(objectName_);
     engine::GameObject* root = root_.get();
     if (root) {
         root->set_name(objectName_);
@@ -108,6 +131,20 @@ void CFloatingNumber::SetAlpha(float t) {
 void CFloatingNumber::Tick() {
     timeLeft_ -= engine::Time::deltaTime();
     if (root_.get() && timeLeft_ >= 0.0f && timeLeft_ <= lifetime_) SetAlpha(timeLeft_ / lifetime_);
+}
+
+bool CFloatingNumber::Release() {
+    engine::GameObject* root = root_.get();
+    if (!root) return false;
+    CTweenEngine::StopTweens(root);
+    root->SetActive(false);
+    RestoreLook(firstLabel_.get(), kFirstLabelName, firstLook_);
+    RestoreLook(secondLabel_.get(), kSecondLabelName, secondLook_);
+    timeLeft_ = kLifetime;
+    lifetime_ = kLifetime;
+    mode_ = 0;
+    motionType_ = 0;
+    return true;
 }
 
 void CFloatingNumber::Destroy() {

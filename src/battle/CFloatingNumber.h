@@ -1,14 +1,18 @@
 #pragma once
 // One number rising from a unit during battle playback: an instance of the
 // number prefab with two labels, moved along a short path by its motion type
-// and faded out over its lifetime, then destroyed by its layer.
+// and faded out over its lifetime, then put back by its layer for the next
+// number (Release) or destroyed with it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 
+class UIFont;
 class UILabel;
 
 class CFloatingNumber {
@@ -28,6 +32,11 @@ public:
     void SetAlpha(float t);
     void Tick();
     void Destroy();
+    // Hides the instance and gives it back the look the prefab gave it (the
+    // labels' names, shown states, colours, fonts and texts, no tween), so
+    // that Init and Show make of it what they make of a new one. False when
+    // the instance is gone (destroyed with its parent) and cannot be used.
+    bool Release();
 
     float GetTimeLeft() const noexcept { return timeLeft_; }
     void SetTimeLeft(float value) noexcept { timeLeft_ = value; }
@@ -38,11 +47,23 @@ public:
     const std::string& GetObjectName() const noexcept { return objectName_; }
 
 private:
+    // A label as the prefab made it.
+    struct TLabelLook {
+        bool active = false;
+        engine::Color color;
+        std::shared_ptr<UIFont> font;
+        std::string text;
+    };
+    static void KeepLook(const UILabel* label, TLabelLook& look);
+    static void RestoreLook(UILabel* label, std::string_view name, const TLabelLook& look);
+
     std::string objectName_;
     std::string labelName_;
     engine::Ref<engine::GameObject> root_;
     engine::Ref<UILabel> firstLabel_;
     engine::Ref<UILabel> secondLabel_;
+    TLabelLook firstLook_;
+    TLabelLook secondLook_;
     float timeLeft_ = kLifetime;
     float lifetime_ = kLifetime;
     std::int32_t mode_ = 0;

@@ -2,6 +2,7 @@
 
 #include "BattlePlayFixture.h"
 #include "battle/CFloatingNumber.h"
+#include "toolkit/UIFont.h"
 
 namespace {
 
@@ -130,6 +131,77 @@ TEST_F(BattleHitsTest, StatusEffectsWaitForLifeAboveZero) {
     view->SetHp(0);
     battle->ShowStatusEffects(8, 0);
     EXPECT_FALSE(MarkShown(view, 5));
+}
+
+// What a number shows: its root's name, shown state and place, and each
+// label's name, shown state, colour, font and text.
+std::string NumberLook(const CFloatingNumber& number) {
+    engine::GameObject* root = number.GetRoot();
+    if (!root) return "no root";
+    const engine::Vector3 at = root->transform()->localPosition();
+    std::string look = root->name() + (root->activeSelf() ? " shown at " : " hidden at ") + std::to_string(at.x) +
+                       "," + std::to_string(at.y) + "," + std::to_string(at.z);
+    for (UILabel* label : root->GetComponentsInChildren<UILabel>(true)) {
+        const engine::Color c = label->color();
+        look += " | " + label->gameObject()->name() + (label->gameObject()->activeSelf() ? " on " : " off ") +
+                std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+                std::to_string(c.a) + " font " + (label->fontAsset() ? label->fontAsset()->name() : "-") + " \"" +
+                label->text() + "\"";
+    }
+    return look;
+}
+
+TEST_F(BattleHitsTest, AnExpiredNumberIsShownAgainForTheNextHitAsANewOneWouldBe) {
+    // Each style after each other, so that a number put back after any of
+    // them is used again for any other.
+    const std::int32_t styles[] = {CBattleController::kLossNumberStyle, CBattleController::kGainNumberStyle,
+                                   2, CBattleController::kLossNumberStyle, 2, CBattleController::kGainNumberStyle};
+    engine::GameObject* first = nullptr;
+    std::int32_t value = 7;
+    for (std::int32_t style : styles) {
+        SCOPED_TRACE(style);
+        const std::uint16_t index = Numbers()->GetIndex();
+        // Something else shown since: the number goes in front of it.
+        engine::GameObject::Create("Other")->transform()->SetParent(first ? first->transform()->parent() : nullptr, false);
+        Numbers()->Spawn(value, CBattleController::kHitNumberType, style, 10.0f, 20.0f);
+        ASSERT_EQ(NumberCount(), 1u);
+        const CFloatingNumber* used = Numbers()->GetNumber(0);
+        if (!first) first = used->GetRoot();
+        EXPECT_EQ(used->GetRoot(), first) << "the one instance serves every hit";
+        EXPECT_EQ(Numbers()->GetSpareCount(), 0u);
+        EXPECT_EQ(first->transform()->GetSiblingIndex(), first->transform()->parent()->childCount() - 1)
+            << "in front, where a new one goes";
+
+        CFloatingNumber fresh;
+        fresh.Init(index, CBattleController::kHitNumberType, style, 10.0f, 20.0f);
+        fresh.SetTimeLeft(CFloatingNumber::kLifetime);
+        fresh.Show(value);
+        EXPECT_EQ(NumberLook(*used), NumberLook(fresh));
+        // Halfway, faded as a new one fades.
+        Frames(45);
+        for (int i = 0; i < 45; ++i) fresh.Tick();
+        EXPECT_EQ(NumberLook(*used), NumberLook(fresh));
+        fresh.Destroy();
+
+        Frames(60);
+        EXPECT_EQ(NumberCount(), 0u) << "expired";
+        ASSERT_EQ(Numbers()->GetSpareCount(), 1u);
+        EXPECT_FALSE(first->activeSelf()) << "hidden while it waits";
+        value = value * 10 + 3;
+    }
+}
+
+TEST_F(BattleHitsTest, ANumberWhoseInstanceWentWithItsParentIsNotUsedAgain) {
+    Numbers()->Spawn(5, CBattleController::kHitNumberType, CBattleController::kLossNumberStyle, 0.0f, 0.0f);
+    Frames(100);
+    ASSERT_EQ(Numbers()->GetSpareCount(), 1u);
+    // The parent went (a scene change), the kept number's instance with it.
+    engine::GameObject* host = engine::GameObject::Find("UI Root");
+    ASSERT_NE(host, nullptr);
+    engine::Object::DestroyImmediate(host);
+    Numbers()->Spawn(6, CBattleController::kHitNumberType, CBattleController::kLossNumberStyle, 0.0f, 0.0f);
+    EXPECT_EQ(Numbers()->GetSpareCount(), 0u);
+    ASSERT_EQ(NumberCount(), 1u);
 }
 
 }  // namespace

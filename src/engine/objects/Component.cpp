@@ -17,9 +17,9 @@ Transform* Component::transform() const {
     return gameObject_->transform();
 }
 
-void Component::set_name(std::string name) {
-    if (gameObject_) gameObject_->set_name(std::move(name));
-    else Object::set_name(std::move(name));
+void Component::set_name(std::string_view name) {
+    if (gameObject_) gameObject_->set_name(name);
+    else Object::set_name(name);
 }
 
 const std::string& Component::tag() const {

@@ -32,7 +32,7 @@ public:
 
     GameObject* gameObject() const noexcept { return gameObject_; }
     Transform* transform() const;
-    void set_name(std::string name) override;
+    void set_name(std::string_view name) override;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
 

@@ -29,9 +29,9 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-void GameObject::set_name(std::string name) {
-    for (auto& c : components_) c->Object::set_name(name);
-    Object::set_name(std::move(name));
+void GameObject::set_name(std::string_view name) {
+    Object::set_name(name);
+    for (auto& c : components_) c->Object::set_name(this->name());
     if (world_) world_->NoteFindableChange();
 }
 

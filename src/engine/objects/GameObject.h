@@ -21,7 +21,7 @@ public:
 
     ~GameObject() override;
     const char* TypeName() const noexcept override { return "GameObject"; }
-    void set_name(std::string name) override;
+    void set_name(std::string_view name) override;
 
     Transform* transform() const noexcept { return transform_; }
     World& world() const noexcept { return *world_; }

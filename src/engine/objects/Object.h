@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/objects/Errors.h"
@@ -104,7 +105,9 @@ public:
     virtual ~Object();
 
     const std::string& name() const noexcept { return name_; }
-    virtual void set_name(std::string name) { name_ = std::move(name); }
+    // The name is copied into the kept one, so a new name of no greater
+    // length allocates nothing.
+    virtual void set_name(std::string_view name) { name_.assign(name); }
     int GetInstanceID() const noexcept { return instanceId_; }
 
     // True once the object was destroyed through the engine (handles read null).
