@@ -173,8 +173,14 @@ void UIPanel::Cull(const Matrix4x4& worldToLocal) {
 
 void UIPanel::Refresh() {
     if (sortNeeded_) {
-        std::stable_sort(widgets_.begin(), widgets_.end(),
-                         [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
+        // By depth, widgets of one depth in their order: a stable sort, made
+        // through kept keys instead of the temporary buffer of std::stable_sort.
+        sortKeys_.clear();
+        for (std::size_t i = 0; i < widgets_.size(); ++i) sortKeys_.push_back({widgets_[i]->depth(), i, widgets_[i]});
+        std::sort(sortKeys_.begin(), sortKeys_.end(), [](const TSortKey& a, const TSortKey& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.place < b.place;
+        });
+        for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i] = sortKeys_[i].widget;
         sortNeeded_ = false;
     }
     bool any = changed_;

@@ -135,6 +135,13 @@ private:
     bool DrawsAnyOf(float minX, float minY, float maxX, float maxY) const;
 
     std::vector<UIWidget*> widgets_;
+    // The sort's keys, kept so that a sort allocates nothing.
+    struct TSortKey {
+        int depth;
+        std::size_t place;
+        UIWidget* widget;
+    };
+    std::vector<TSortKey> sortKeys_;
     std::array<Callback, kCallbackHookCount> hooks_;
     Callback showCallback_;
     Callback closeCallback_;

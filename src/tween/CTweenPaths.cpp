@@ -18,8 +18,14 @@ Vector3 CTweenPaths::TweenSpline::Interpolate(float fraction) const {
 }
 
 std::vector<Vector3> CTweenPaths::BuildControlPoints(std::span<const Vector3> nodes) {
+    std::vector<Vector3> c;
+    BuildControlPoints(nodes, c);
+    return c;
+}
+
+void CTweenPaths::BuildControlPoints(std::span<const Vector3> nodes, std::vector<Vector3>& c) {
     const auto n = static_cast<std::ptrdiff_t>(nodes.size());
-    std::vector<Vector3> c(nodes.size() + 2, Vector3{});
+    c.assign(nodes.size() + 2, Vector3{});
     std::copy(nodes.begin(), nodes.end(), c.begin() + 1);
 
     const char* what = "path control point";
@@ -34,7 +40,6 @@ std::vector<Vector3> CTweenPaths::BuildControlPoints(std::span<const Vector3> no
         c[0] = engine::At(c, n - 1, what);
         c[static_cast<std::size_t>(n + 1)] = engine::At(c, 2, what);
     }
-    return c;
 }
 
 Vector3 CTweenPaths::InterpolatePath(std::span<const Vector3> controlPoints, float fraction) {

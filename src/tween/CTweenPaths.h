@@ -29,6 +29,8 @@ class CTweenPaths {
     // the last), the neighbours across the joint so the curve runs smoothly
     // through it. Throws IndexOutOfRangeError for an empty list.
     static std::vector<engine::Vector3> BuildControlPoints(std::span<const engine::Vector3> nodes);
+    // The same into `out`, whose storage is kept (`out` must not be `nodes`).
+    static void BuildControlPoints(std::span<const engine::Vector3> nodes, std::vector<engine::Vector3>& out);
 
     // The point at `fraction` of the uniform Catmull-Rom curve over the
     // control points: 0 gives the first node, 1 the last, k/(n-1) node k.

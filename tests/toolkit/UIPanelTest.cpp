@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AllocationCounter.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
@@ -84,4 +85,35 @@ TEST_F(UIPanelTest, AHalfClipCullsTheWidgetsOfTheOtherHalf) {
     panel->set_clipping(UIPanel::kUpperHalfClip);
     Frame();
     EXPECT_FALSE(across->isVisible());
+}
+
+TEST_F(UIPanelTest, WidgetsGoInDepthOrderKeepingTheirOrderWithinADepthAndAResortAllocatesNothing) {
+    GameObject* panelGo = GameObject::Create("Panel");
+    UIPanel* panel = panelGo->AddComponent<UIPanel>();
+    std::vector<UISprite*> sprites;
+    for (int depth : {2, 1, 2, 0, 1, 2}) {
+        GameObject* go = GameObject::Create("w" + std::to_string(sprites.size()));
+        go->transform()->SetParent(panelGo->transform(), false);
+        sprites.push_back(go->AddComponent<UISprite>());
+        sprites.back()->set_depth(depth);
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const UIWidget* w : panel->widgets()) names += w->gameObject()->name() + " ";
+        return names;
+    };
+    Frame();
+    EXPECT_EQ(order(), "w3 w1 w4 w0 w2 w5 ");
+    sprites[5]->set_depth(1);
+    Frame();
+    EXPECT_EQ(order(), "w3 w1 w4 w5 w0 w2 ") << "a widget that joins a depth goes after the ones there";
+
+    if (!testing_support::CountsAllocations()) return;
+    const long before = testing_support::HeapAllocations();
+    for (int i = 0; i < 10; ++i) {
+        sprites[0]->set_depth(i % 2 == 0 ? -1 : 2);
+        Frame();
+    }
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    EXPECT_EQ(order(), "w3 w1 w4 w5 w0 w2 ");
 }

@@ -156,6 +156,7 @@ public:
     void PrepareToPlay(engine::GameObject* actor, std::string_view extra, std::int32_t speedMode);
     void BuildPath(const CClipPtr& clip, engine::GameObject* actor, engine::GameObject* targetObj);
     static std::vector<engine::Vector3> GetClipPoints(const CClip& clip);
+    static void ClipPointsInto(const CClip& clip, std::vector<engine::Vector3>& points);
     void StepMovement(float speed);
     // The toolkit root the path's points are placed in; none (told once) in
     // a world without it, where every clip ends at once.
@@ -208,6 +209,8 @@ private:
     void ReplayInPlace(engine::GameObject* actor);
     void ReturnHome(engine::GameObject* actor);
     void PlaceOnPoints(float at);
+    // The control points of the path's world points.
+    const std::vector<engine::Vector3>& Curve();
     bool HubAndBattle() const;
 
     float shadowSquash_ = 3.0f;
@@ -273,6 +276,8 @@ private:
     std::vector<engine::Vector3> worldPoints_;
     std::vector<engine::Vector3> curvePoints_;
     std::vector<engine::Vector3> curveOf_;
+    // The status-only hits of a clip's end, in slot order.
+    std::vector<std::pair<int, std::int32_t>> statusHits_;
 
     bool sideFlagA_ = false;
     bool sideFlagB_ = false;

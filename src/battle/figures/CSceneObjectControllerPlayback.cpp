@@ -222,11 +222,16 @@ void CSceneObjectController::PrepareToPlay(engine::GameObject* actor, std::strin
 }
 
 std::vector<engine::Vector3> CSceneObjectController::GetClipPoints(const CClip& clip) {
-    std::vector<engine::Vector3> points(clip.frames.size());
+    std::vector<engine::Vector3> points;
+    ClipPointsInto(clip, points);
+    return points;
+}
+
+void CSceneObjectController::ClipPointsInto(const CClip& clip, std::vector<engine::Vector3>& points) {
+    points.assign(clip.frames.size(), engine::Vector3());
     std::size_t next = 0;
     for (const CClipFramePtr& frame : clip.frames)
         if (frame) points[next++] = frame->GetOffset();
-    return points;
 }
 
 void CSceneObjectController::BuildPath(const CClipPtr& clip, engine::GameObject* actor, engine::GameObject* targetObj) {
@@ -244,7 +249,7 @@ void CSceneObjectController::BuildPath(const CClipPtr& clip, engine::GameObject*
         }
         const std::vector<CClipFramePtr>& frames = clip->frames;
         followMode_ = !frames.empty() && frames[0] ? frames[0]->followMode : 0;
-        points_ = GetClipPoints(*clip);
+        ClipPointsInto(*clip, points_);
         const engine::Vector3 own = transform()->localPosition();
         for (std::size_t i = 0; i < frames.size(); ++i) {
             const CClipFrame* frame = frames[i].get();
@@ -291,7 +296,7 @@ void CSceneObjectController::BuildPath(const CClipPtr& clip, engine::GameObject*
             worldPoints_.resize(points_.size());
             for (std::size_t i = 0; i < points_.size(); ++i) worldPoints_[i] = root->TransformPoint(points_[i]);
             engine::Vector3 first = worldPoints_[0];
-            if (worldPoints_.size() >= 2) first = CTweenPaths::PathPointAt(worldPoints_, 0.0f);
+            if (worldPoints_.size() >= 2) first = CTweenPaths::InterpolatePath(Curve(), 0.0f);
             startCorrection_ = start_ - first;
         } else {
             startCorrection_ = engine::Vector3();
@@ -349,12 +354,16 @@ void CSceneObjectController::PlaceOnPoints(float at) {
         moved->transform()->set_position(worldPoints_[0]);
         return;
     }
-    // The curve is rebuilt only when its points changed.
+    moved->transform()->set_position(CTweenPaths::InterpolatePath(Curve(), at));
+}
+
+const std::vector<engine::Vector3>& CSceneObjectController::Curve() {
+    // Rebuilt only when its points changed, into the kept storage.
     if (curveOf_ != worldPoints_) {
-        curvePoints_ = CTweenPaths::BuildControlPoints(worldPoints_);
+        CTweenPaths::BuildControlPoints(worldPoints_, curvePoints_);
         curveOf_ = worldPoints_;
     }
-    moved->transform()->set_position(CTweenPaths::InterpolatePath(curvePoints_, at));
+    return curvePoints_;
 }
 
 void CSceneObjectController::StepMovement(float speed) {
@@ -506,12 +515,19 @@ void CSceneObjectController::OnClipFinished() {
                     battle->RefreshUnitLook(slot, false);
                 }
             }
-            const AmountMap copy = amounts_;
-            for (const auto& [slot, record] : copy) {
-                if (!record.statusOnly) continue;
+            // Taken first, as a status hit may change the amounts, into the
+            // kept list (held apart while it is read, in case a hit comes back here).
+            std::vector<std::pair<int, std::int32_t>> hits;
+            hits.swap(statusHits_);
+            hits.clear();
+            for (const auto& [slot, record] : amounts_)
+                if (record.statusOnly) hits.emplace_back(slot, record.amount);
+            for (const auto& [slot, amount] : hits) {
                 battle->GetSkipTargets().push_back(slot);
-                battle->ApplyStatusHit(slot, record.amount, clipLossEffect_);
+                battle->ApplyStatusHit(slot, amount, clipLossEffect_);
             }
+            hits.clear();
+            statusHits_.swap(hits);
         }
         ApplyAction(actorObject_.get(), kActionReturn);
     } catch (const std::exception& e) {

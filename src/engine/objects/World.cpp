@@ -18,6 +18,25 @@ World* g_current = nullptr;
 
 bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
 
+// A kept list lent out for one use: empty while lent, so that a use that
+// comes back in (a destruction that destroys more) makes its own, and given
+// back emptied with its storage.
+template <class T>
+struct TBorrowed {
+    std::vector<T>& home;
+    std::vector<T> list;
+    explicit TBorrowed(std::vector<T>& kept) : home(kept) {
+        list.swap(home);
+        list.clear();
+    }
+    ~TBorrowed() {
+        list.clear();
+        home.swap(list);
+    }
+    TBorrowed(const TBorrowed&) = delete;
+    TBorrowed& operator=(const TBorrowed&) = delete;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -306,12 +325,21 @@ void World::DestroyImmediate(Object* object) {
 
 void World::RunDestroyQueue() {
     if (destroyQueue_.empty()) return;
-    // Destruction can queue more; those wait for their own time.
-    std::vector<PendingDestroy> due;
-    auto it = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
-                                    [&](const PendingDestroy& p) { return p.due > time_.time; });
-    due.assign(std::make_move_iterator(it), std::make_move_iterator(destroyQueue_.end()));
-    destroyQueue_.erase(it, destroyQueue_.end());
+    // Destruction can queue more; those wait for their own time. The due
+    // entries leave the queue in order into the kept list, which is held
+    // apart while it is worked through.
+    TBorrowed<PendingDestroy> borrowed(dueScratch_);
+    std::vector<PendingDestroy>& due = borrowed.list;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (destroyQueue_[i].due > time_.time) {
+            if (kept != i) destroyQueue_[kept] = std::move(destroyQueue_[i]);
+            ++kept;
+        } else {
+            due.push_back(std::move(destroyQueue_[i]));
+        }
+    }
+    destroyQueue_.erase(destroyQueue_.begin() + static_cast<std::ptrdiff_t>(kept), destroyQueue_.end());
     for (auto& p : due)
         if (Object* o = p.object.get()) DestroyNow(o);
 }
@@ -332,7 +360,8 @@ void World::DestroyGameObject(GameObject* go) {
         PropagateActive(go);
     }
     if (!keep) return;
-    std::vector<Ref<GameObject>> tree;
+    TBorrowed<Ref<GameObject>> borrowed(treeScratch_);
+    std::vector<Ref<GameObject>>& tree = borrowed.list;
     struct Collect {
         static void Walk(GameObject* g, std::vector<Ref<GameObject>>& out) {
             out.emplace_back(g);

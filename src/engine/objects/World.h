@@ -206,6 +206,9 @@ private:
         double due;
     };
     std::vector<PendingDestroy> destroyQueue_;
+    // Kept lists of a destruction pass and of one object's tree.
+    std::vector<PendingDestroy> dueScratch_;
+    std::vector<Ref<GameObject>> treeScratch_;
 
     std::vector<std::function<void()>> pumps_;
     GuiDriver guiDriver_;
