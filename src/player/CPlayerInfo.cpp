@@ -22,6 +22,7 @@
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
+#include "features/module19/CModule19AutoTrigger.h"
 
 // The window refreshes of the setters below run through the hub and only for
 // a window that exists; each window joins at its marker as it is built, so
@@ -249,9 +250,10 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat3)
     // joins: CCountRelay (SetCount of the group window's relay)
-    // joins: CModule19AutoTrigger (TryTrigger when raised, auto mode on and the trigger enabled)
+    if (stat3_ > old && CModule19AutoTrigger::IsAutoModeOn())
+        if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find(); trigger && trigger->enabled())
+            trigger->TryTrigger(nullptr);
     if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge2Current(stat3_);
-    (void)old;
 }
 
 void CPlayerInfo::SetStat4(std::int32_t value) {

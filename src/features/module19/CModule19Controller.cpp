@@ -7,6 +7,7 @@
 #include "assets/CAccountSettings.h"
 #include "assets/sound/CSoundManager.h"
 #include "battle/CBattleController.h"
+#include "features/module19/CModule19AutoTrigger.h"
 #include "core/AppGlobals.h"
 #include "core/CLoadingController.h"
 #include "core/CLoadingRoute.h"
@@ -344,9 +345,8 @@ void CModule19Controller::GiveUpWaiting() {
     StopWaitTimers();
     // joins: CModule19Window (SetHighlightActive(true))
     ShowModule19MainWindow();
-    if (!completionShown_) {
-        // joins: CModule19AutoTrigger (TryTrigger, when AppGlobals holds the trigger)
-    }
+    if (!completionShown_)
+        if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
 }
 
 void CModule19Controller::CloseWait() {
@@ -814,9 +814,8 @@ bool CModule19Controller::CloseWindowSteps() {
 void CModule19Controller::CloseWindow() {
     if (!CloseWindowSteps()) return;
     // joins: CModule19Window (HideSubPanels(0) while the completion flag is set; ShowPanel(1) last)
-    if (const CAccountSettings* settings = AppGlobals::GetAccountSettings(); settings && settings->IsAutoMode()) {
-        // joins: CModule19AutoTrigger (TryTrigger, when AppGlobals holds the trigger)
-    }
+    if (const CAccountSettings* settings = AppGlobals::GetAccountSettings(); settings && settings->IsAutoMode())
+        if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
 }
 
 void CModule19Controller::CloseSession() { CloseWindowSteps(); }

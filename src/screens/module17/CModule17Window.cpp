@@ -20,6 +20,7 @@
 #include "services/TSpawnOptions.h"
 #include "toolkit/UILabel.h"
 #include "ui/CWindowRegistry.h"
+#include "features/module19/CModule19AutoTrigger.h"
 
 ENGINE_REGISTER(CModule17Window, ENGINE_METHOD(Next));
 
@@ -28,11 +29,6 @@ namespace {
 constexpr engine::Vector3 kShownPosition{0.0f, 35.0f, -2.0f};
 constexpr float kShownZ = -2.0f;
 constexpr float kTitleLift = 1.0f;
-
-bool AutoModeOn() {
-    const CAccountSettings* data = AppGlobals::GetAccountSettings();
-    return data && data->IsAutoMode();
-}
 
 }  // namespace
 
@@ -112,9 +108,8 @@ void CModule17Window::Close() {
         if (opener) opener();
         const CModule17Context* context = CModule17Context::Find();
         if (context && context->IsBlocked()) return;
-        if (AutoModeOn()) {
-            // joins: CModule19AutoTrigger (TryTrigger with this window as the sender)
-        }
+        if (CModule19AutoTrigger::IsAutoModeOn())
+            if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
     });
 }
 
@@ -161,7 +156,7 @@ void CModule17Window::Display(std::string_view name) {
     shown->transform()->SetParent(root->transform(), false);
     shown->transform()->set_localPosition(kShownPosition);
     AppGlobals::PlaySound(kShowSound, false);
-    autoMode_ = AutoModeOn();
+    autoMode_ = CModule19AutoTrigger::IsAutoModeOn();
     autoDelay_ = autoMode_ ? kAutoDelay : 0.0f;
     if (autoMode_) ScheduleNext();
 }

@@ -5,6 +5,7 @@
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
+#include "features/module19/CModule19AutoTrigger.h"
 #include "screens/module19/CPipRow.h"
 
 ENGINE_REGISTER(CModule19Window, ENGINE_METHOD(OnWaitEnded));
@@ -18,14 +19,19 @@ CModule19Window::~CModule19Window() = default;
 
 void CModule19Window::Awake() {
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::Module19Window, this);
+    // The automatic mode's trigger sits on the window's object.
+    if (!GetComponent<CModule19AutoTrigger>()) gameObject()->AddComponent<CModule19AutoTrigger>();
+}
+
+void CModule19Window::Init() {
+    CWindowBase::Init();
+    if (CModule19AutoTrigger* trigger = GetComponent<CModule19AutoTrigger>()) trigger->Init();
 }
 
 void CModule19Window::OnWaitEnded() {
     if (refreshPending != 1) return;
-    if (const CAccountSettings* data = AppGlobals::GetAccountSettings(); data && data->IsAutoMode()) {
-        // joins: CModule19AutoTrigger (TryTrigger)
-        CScreenLogger::Log("module 19 window: the deferred automatic start waits for its trigger component");
-    }
+    if (const CAccountSettings* data = AppGlobals::GetAccountSettings(); data && data->IsAutoMode())
+        if (CModule19AutoTrigger* trigger = GetComponent<CModule19AutoTrigger>()) trigger->TryTrigger(this);
     refreshPending = 0;
 }
 

@@ -58,6 +58,9 @@ public:
     void RunAction(std::int32_t action);
     std::int32_t GetLastAction() const noexcept { return lastAction_; }
 
+    // The window's set-up, which sets up its automatic mode's trigger.
+    void Init() override;
+
 protected:
     void Awake() override;
 

@@ -23,15 +23,11 @@
 #include "ui/CTextPopup.h"
 #include "ui/CWindowRegistry.h"
 #include "widgets/CStateBadge.h"
+#include "features/module19/CModule19AutoTrigger.h"
 
 ENGINE_REGISTER(CModule3SubListWindow, ENGINE_METHOD(Claim), ENGINE_METHOD(ShowNextIfOpen));
 
 namespace {
-
-bool AutoModeOn() {
-    const CAccountSettings* data = AppGlobals::GetAccountSettings();
-    return data && data->IsAutoMode();
-}
 
 UILabel* FindLiftedLabel(engine::GameObject* root, std::string_view name) {
     UILabel* label = CCommonUtil::FindChildComponent<UILabel>(root, name);
@@ -114,9 +110,8 @@ void CModule3SubListWindow::ShowNext() {
             return;
         }
         RequestClose();
-        if (GetRoot() && AutoModeOn()) {
-            // joins: CModule19AutoTrigger (TryTrigger with this window as the sender)
-        }
+        if (GetRoot() && CModule19AutoTrigger::IsAutoModeOn())
+            if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
     });
 }
 
@@ -128,7 +123,7 @@ void CModule3SubListWindow::Refresh() {
         if (UILabel* label = amountLabel_.get()) label->set_text(std::to_string(amount_));
     }
     if (CStateBadge* badge = icon_.get()) badge->SetCount(itemId_);
-    autoMode_ = AutoModeOn();
+    autoMode_ = CModule19AutoTrigger::IsAutoModeOn();
     autoDelay_ = autoMode_ ? kAutoDelay : 0.0f;
     if (autoMode_) ScheduleClaim();
 }
