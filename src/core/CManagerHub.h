@@ -48,6 +48,7 @@ class CModelViewer;
 class CModule14Window;
 class CModule27Window;
 class CModule3Sub91Window;
+class CModule3SubWindow;
 class CPrefabSpawner;
 class CScreenEffects;
 class CRequestThrottle;
@@ -205,6 +206,7 @@ public:
         Module26Window,
         Module17Window,
         Module3SubState,
+        Module3SubWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -482,6 +484,7 @@ public:
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }
+    CModule3SubWindow* GetModule3SubWindow() const { return GetSlot<CModule3SubWindow>(ESlot::Module3SubWindow); }
     // Clears the named-object registry's pending token and the dialogue
     // window's token, each when present.
     void ResetStatusDisplays();

@@ -13,7 +13,9 @@
 #include "engine/objects/World.h"
 #include "feedback/CWaitIndicator.h"
 #include "features/module17/CModule17Controller.h"
+#include "screens/module17/CModule17ResultWindow.h"
 #include "screens/module17/CModule17RevealWindow.h"
+#include "screens/module3/CModule3SubListWindow.h"
 #include "toolkit/UIDragObject.h"
 #include "ui/CWindowBase.h"
 #include "ui/CWindowHost.h"
@@ -39,9 +41,10 @@ protected:
         WritePrefabBundle(name, R"({"name": ")" + name + R"(", "transform": {"position": [7, 8, 0]}})");
     }
     // A prefab whose root carries a window.
-    void WriteProbeWindow(std::string_view name) {
+    void WriteProbeWindow(std::string_view name, std::string_view type = "LayoutProbeWindow") {
         const std::string n(name);
-        WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": "LayoutProbeWindow", "fields": {}}]})");
+        WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": ")" + std::string(type) +
+                                 R"(", "fields": {}}]})");
     }
     void WriteRevealWindow(std::string_view name) {
         const std::string n(name);
@@ -148,7 +151,10 @@ TEST_F(UiLayoutTableTest, TheHubsStartPlacesTheTablesRows) {
 TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     const auto& names = CUiLayoutTable::kBindNames;
     WriteWindow(std::string(CUiLayoutTable::kLoadingScreenName));
-    for (std::size_t i : {1, 2, 3, 4, 5, 7}) WriteProbeWindow(names[i]);
+    for (std::size_t i : {1, 2, 3, 5}) WriteProbeWindow(names[i]);
+    // The item gain popup and the module 17 result window are bound by their own classes.
+    WriteProbeWindow(names[4], "CModule3SubListWindow");
+    WriteProbeWindow(names[7], "CModule17ResultWindow");
     std::string rows = "7\n[" + Row(CUiLayoutTable::kLoadingScreenName);
     for (std::size_t i : {1, 2, 3, 4, 5, 7}) rows += "," + Row(names[i]);
     LoadTableText(std::string(CUiLayoutTable::kTableName), rows + "]");
@@ -171,6 +177,8 @@ TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     // The sixth name keeps no reference.
     const CWindowBase* sixth = Placed(std::string(names[5]))->GetComponent<LayoutProbeWindow>();
     for (const auto& [index, slot] : bound) EXPECT_NE(hub->GetLayoutWindow(slot), sixth);
+    EXPECT_EQ(hub->GetModule17ResultWindow(), Placed(std::string(names[7]))->GetComponent<CModule17ResultWindow>());
+    EXPECT_NE(hub->GetLayoutWindow(CManagerHub::ESlot::ItemGainWindow)->GetComponent<CModule3SubListWindow>(), nullptr);
     EXPECT_EQ(hub->FindModule17RevealWindow(), nullptr);
 }
 

@@ -33,6 +33,7 @@
 #include "platform/PaymentSecrets.h"
 #include "support/LoginServerScript.h"
 #include "support/ReplyTable.h"
+#include "support/EntryKeyAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
             if (login) answers = login->Answer(payload);
             if (auto code = testing_support::AnswerShopCode(payload))
                 answers.insert(answers.end(), code->begin(), code->end());
+            else if (auto entry = testing_support::AnswerEntryKey(payload))
+                answers.insert(answers.end(), entry->begin(), entry->end());
             else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
             const std::string request(payload);

@@ -39,6 +39,10 @@ public:
     CDataTable35();
 
     void Clear();
+    // The grade's row; none when it has none.
+    const CDataTable35Row* GetRowByKey(std::int32_t grade) const { return GetRow(grade); }
+    // The length of the row array (row 0 included), which bounds the grades.
+    std::size_t GetRowArrayLength() const noexcept { return rows_.size(); }
     // Drops the rows and the index itself.
     void ResetIndex() override;
 

@@ -53,8 +53,6 @@ namespace {
     CUiLayoutTable::BindToSlot<CWindowBase>(1, CManagerHub::ESlot::StatusWindow),
     CUiLayoutTable::BindToSlot<CWindowBase>(2, CManagerHub::ESlot::NoticeWindow),
     CUiLayoutTable::BindToSlot<CWindowBase>(3, CManagerHub::ESlot::RewardWindow),
-    CUiLayoutTable::BindToSlot<CWindowBase>(4, CManagerHub::ESlot::ItemGainWindow),
-    CUiLayoutTable::BindToSlot<CWindowBase>(7, CManagerHub::ESlot::Module17ResultWindow),
 };
 
 }  // namespace

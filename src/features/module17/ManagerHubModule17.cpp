@@ -17,3 +17,11 @@ CModule17ResultWindow* CManagerHub::GetModule17ResultWindow() const {
     CWindowBase* window = GetLayoutWindow(ESlot::Module17ResultWindow);
     return window ? window->GetComponent<CModule17ResultWindow>() : nullptr;
 }
+
+namespace {
+
+// The layout table's result window reaches the hub by its own class.
+[[maybe_unused]] const bool kModule17ResultBind =
+    CUiLayoutTable::BindToSlot<CModule17ResultWindow>(7, CManagerHub::ESlot::Module17ResultWindow);
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module17/CModule17Window.h"
 #include "screens/module3/CModule3SubListWindow.h"
+#include "screens/module3/CModule3SubWindow.h"
 #include "ui/CTextPopup.h"
 
 ENGINE_REGISTER(CModule3EntryStore);
@@ -206,7 +207,7 @@ void CModule3EntryStore::Clear() {
 void CModule3EntryStore::RefreshViews() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
-    // joins: CModule3SubWindow (the hub's entry window rebuilds its rows)
+    if (CModule3SubWindow* window = hub->GetModule3SubWindow()) window->Refresh();
     if (CMainWindow* main = hub->GetMainWindow()) main->RefreshCountButton();
     if (CModule17Receiver* receiver = CModule17Receiver::Find()) receiver->RunPending();
 }

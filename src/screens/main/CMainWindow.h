@@ -173,6 +173,8 @@ public:
     // (menu buttons' messages name them).
     void OpenModule42ListWindow();
     void OpenModule42Window();
+    // The count button: the module 3 entry window.
+    void OpenEntryWindow();
     void OpenModule43Window();
     // Open the hub's module 24 window, and the module 23 window on the local
     // player's own profile (two menu buttons' messages name them).

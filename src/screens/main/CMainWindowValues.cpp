@@ -30,6 +30,7 @@
 #include "screens/module23/CModule23Window.h"
 #include "screens/module24/CModule24Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
+#include "screens/module3/CModule3SubWindow.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/ranking/CModule42Window.h"
@@ -352,6 +353,11 @@ void CMainWindow::OpenOwnProfile() {
 void CMainWindow::OpenModule42ListWindow() { OpenByClass(CModule42ListWindow::kClassName); }
 
 void CMainWindow::OpenModule42Window() { OpenByClass(CModule42Window::kClassName); }
+
+void CMainWindow::OpenEntryWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule3SubWindow* window = hub ? hub->GetModule3SubWindow() : nullptr) window->RequestOpen();
+}
 
 void CMainWindow::OpenModule43Window() {
     CAccountSettings* data = AppGlobals::GetAccountSettings();
