@@ -144,6 +144,7 @@ std::vector<std::string> LoginServerScript::Answer(std::string_view payload) con
                 return {RefusalMessage(found->refusal)};
             }
             Log("login of '" + request->account + "' accepted");
+            loggedIn_ = request->account;
             return Accepted();
         }
         case 48: {
@@ -158,12 +159,15 @@ std::vector<std::string> LoginServerScript::Answer(std::string_view payload) con
                 return {LoginReplyMessage(false)};
             }
             Log("social login of '" + *id + "' accepted");
+            loggedIn_ = found->account;
             return Accepted();
         }
         case 34: {
             Log("level ready; the game is entered");
             std::vector<std::string> replies{LevelEnteredMessage()};
             replies.insert(replies.end(), afterLevelReady_.begin(), afterLevelReady_.end());
+            if (const auto own = afterLevelReadyFor_.find(loggedIn_); own != afterLevelReadyFor_.end())
+                replies.insert(replies.end(), own->second.begin(), own->second.end());
             return replies;
         }
         default:

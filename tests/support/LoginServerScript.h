@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ public:
     void SetAfterLogin(std::vector<std::string> payloads) { afterLogin_ = std::move(payloads); }
     // Sent after the 2/34 reply.
     void SetAfterLevelReady(std::vector<std::string> payloads) { afterLevelReady_ = std::move(payloads); }
+    // Sent after those, to the logins of that account only.
+    void SetAfterLevelReadyFor(const std::string& account, std::vector<std::string> payloads) {
+        afterLevelReadyFor_[account] = std::move(payloads);
+    }
     void SetLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
     // The replies to one received payload, in order.
@@ -67,6 +72,9 @@ private:
     std::vector<TServerAccount> accounts_;
     std::vector<std::string> afterLogin_;
     std::vector<std::string> afterLevelReady_;
+    std::map<std::string, std::vector<std::string>> afterLevelReadyFor_;
+    // The account of the last accepted login.
+    mutable std::string loggedIn_;
     std::function<void(const std::string&)> log_;
 };
 

@@ -158,8 +158,9 @@ ReplyTable ReplyTable::Parse(std::string_view text, std::string_view source) {
                                                 std::to_string(command) + " is answered twice");
                 target = &at->second;
             } else if (step == "ready") {
-                if (!TrimBlanks(rest).empty()) throw std::invalid_argument("'ready' takes nothing");
-                target = &table.afterReady_;
+                const std::string account = NextToken(rest);
+                if (!TrimBlanks(rest).empty()) throw std::invalid_argument("'ready' takes one account at most");
+                target = account.empty() ? &table.afterReady_ : &table.afterReadyByAccount_[account];
             } else if (step == "send") {
                 if (!target) throw std::invalid_argument("a send comes before any 'on' or 'ready'");
                 target->push_back(MessageFromFields(rest));
@@ -181,6 +182,10 @@ void ReplyTable::Merge(ReplyTable&& other, std::string_view source) {
     }
     afterReady_.insert(afterReady_.end(), std::make_move_iterator(other.afterReady_.begin()),
                        std::make_move_iterator(other.afterReady_.end()));
+    for (auto& [account, sends] : other.afterReadyByAccount_) {
+        std::vector<std::string>& mine = afterReadyByAccount_[account];
+        mine.insert(mine.end(), std::make_move_iterator(sends.begin()), std::make_move_iterator(sends.end()));
+    }
 }
 
 ReplyTable ReplyTable::LoadFolder(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 //   send 17 4 u8:1 text:"A sword" i32:250
 //   ready                    the sends below follow the level-ready answer
 //   send 19 1 u16:0
+//   ready collector          ... of the logins of that account only
 //
 // A send's fields are written little-endian: u8 bool u16 i16 u32 i32 i64 f32
 // f64, text (a byte count and the bytes), ltext (an int32 count and the
@@ -39,6 +40,10 @@ class ReplyTable {
     // table has no rule for it.
     const std::vector<std::string>* Answer(std::string_view payload) const;
     const std::vector<std::string>& AfterLevelReady() const noexcept { return afterReady_; }
+    // What follows the level-ready answer of that account's logins only.
+    const std::unordered_map<std::string, std::vector<std::string>>& AfterLevelReadyByAccount() const noexcept {
+        return afterReadyByAccount_;
+    }
     std::size_t RuleCount() const noexcept { return rules_.size(); }
 
   private:
@@ -46,6 +51,7 @@ class ReplyTable {
 
     std::unordered_map<std::uint16_t, std::vector<std::string>> rules_;  // module << 8 | command
     std::vector<std::string> afterReady_;
+    std::unordered_map<std::string, std::vector<std::string>> afterReadyByAccount_;
 };
 
 }  // namespace testing_support

@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
             afterLevelReady.insert(afterLevelReady.end(), replies.AfterLevelReady().begin(),
                                    replies.AfterLevelReady().end());
             login->SetAfterLevelReady(std::move(afterLevelReady));
+            for (const auto& [account, sends] : replies.AfterLevelReadyByAccount()) login->SetAfterLevelReadyFor(account, sends);
             login->SetLog([](const std::string& line) {
                 std::printf("devserver: %s\n", line.c_str());
                 std::fflush(stdout);
