@@ -17,6 +17,7 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module23/CModule23Window.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/ranking/CModule42ListWindow.h"
@@ -277,7 +278,7 @@ void CPlayerInfo::SetStat5(std::int32_t value) {
 void CPlayerInfo::SetReserve(std::int32_t value) {
     reserve_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CModule23Window (ShowReserve)
+    if (CModule23Window* profile = AppGlobals::GetHub()->GetModule23Window()) profile->RefreshProgressBar();
 }
 
 void CPlayerInfo::SetModule21Mode(std::int32_t value) {

@@ -156,7 +156,7 @@ void CWindowRegistry::CloseWindow(std::string_view name) {
     }
 }
 
-void CWindowRegistry::CloseAllShownExcept(const engine::GameObject* keep) {
+void CWindowRegistry::CloseAllShownExcept(const engine::GameObject* keep, const engine::GameObject* alsoKeep) {
     // Closing may open or register windows; walk by name over a snapshot.
     std::vector<std::string> names;
     for (const TEntry& e : entries_)
@@ -166,7 +166,7 @@ void CWindowRegistry::CloseAllShownExcept(const engine::GameObject* keep) {
             TEntry* entry = Find(name);
             if (!entry || !entry->shown) continue;
             engine::GameObject* root = RootOf(*entry);
-            if (!root || root == keep || !root->GetComponent<UIPanel>()) continue;
+            if (!root || root == keep || (alsoKeep && root == alsoKeep) || !root->GetComponent<UIPanel>()) continue;
             CloseEntry(*entry);
         } catch (const std::exception& e) {
             LogFailure(name, e);

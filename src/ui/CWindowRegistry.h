@@ -47,7 +47,9 @@ public:
     void CloseWindow(std::string_view name);
     // Closes every shown window whose root carries a UI panel.
     void CloseAllShown() { CloseAllShownExcept(nullptr); }
-    void CloseAllShownExcept(const engine::GameObject* keep);
+    void CloseAllShownExcept(const engine::GameObject* keep) { CloseAllShownExcept(keep, nullptr); }
+    // The same, keeping a second root as well (a window shown over another).
+    void CloseAllShownExcept(const engine::GameObject* keep, const engine::GameObject* alsoKeep);
     // Hides every registered window that has a component and a root.
     void HideAll();
     bool IsShown(std::string_view name) const;

@@ -21,6 +21,7 @@
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module23/CModule23Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "ui/CWindowRegistry.h"
@@ -335,8 +336,12 @@ void CModule3Cmd69List::OpenRowWindows(const TDataTable01Row& item) {
         closeSessionInfo();
     }
     if (item.id == kModule23Item && registry && hub) {
-        // joins: CModule23Window (open flag 1 and view mode 6, then opened by its name, the session
-        // information window closed)
+        if (CModule23Window* profile = hub->GetModule23Window()) {
+            profile->hasPendingPage = true;
+            profile->pendingPage = CModule23Window::kPointReclaimPage;
+        }
+        registry->Open(CModule23Window::StaticClass().name());
+        closeSessionInfo();
     }
     if (item.id == kModule31Item && registry && hub) {
         // joins: CModule31Window (SetFlag(1), then opened by its name, the session information window closed)

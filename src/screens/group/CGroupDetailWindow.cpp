@@ -23,6 +23,7 @@
 #include "player/CItemIconList.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
+#include "screens/module23/CModule23Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIGrid.h"
@@ -348,7 +349,12 @@ void CGroupDetailWindow::ShowMemberInfo(std::int32_t index) {
         if (!member) return;
         if (member->Id == LocalPlayerId()) {
             if (engine::GameObject* root = GetRoot()) root->SetActive(false);
-            // joins: CModule23Window (RequestOpen, view mode 3, the local player's record)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule23Window* profile = hub->GetModule23Window()) {
+                    profile->SetViewMode(CModule23Window::kFromGroupPanel);
+                    profile->SetSubjectToSession();
+                    profile->RequestOpen();
+                }
             return;
         }
         SendToServer(CPacketCodec::EncodeByte(kMemberModule) +
@@ -385,8 +391,15 @@ void CGroupDetailWindow::OnMemberInfo(std::string_view message) {
         summary.caption = std::move(caption);
         shownSummary_ = summary;
         // A fresh record (index 0) filled from the summary becomes the
-        // player information window's subject in view mode 3.
-        // joins: CModule23Window (RequestOpen, SetViewMode(3), SetSubject)
+        // profile window's subject in view mode 3.
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CModule23Window* profile = hub->GetModule23Window()) {
+                auto record = std::make_unique<CPlayerInfo>(0);
+                record->FillFromSummary(summary);
+                profile->SetViewMode(CModule23Window::kFromGroupPanel);
+                profile->SetSubject(std::move(record));
+                profile->RequestOpen();
+            }
     });
 }
 
@@ -489,7 +502,8 @@ void CGroupDetailWindow::ReturnToTab() {
 }
 
 void CGroupDetailWindow::ResetPlayerInfoWindow() {
-    // joins: CModule23Window (view mode 1, subject the local player's record)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule23Window* profile = hub->GetModule23Window()) profile->ResetToOwn();
 }
 
 void CGroupDetailWindow::ReturnFromPlayerInfo() {

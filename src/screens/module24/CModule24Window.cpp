@@ -622,7 +622,9 @@ void CModule24Window::Close() {
     AttachRowsTo(gameObject());
     CWindowBase::Close();
     CManagerHub* hub = AppGlobals::GetHub();
-    if (CModule23Window* module23 = hub ? hub->GetModule23Window() : nullptr) module23->ResetToOwn();
+    // Not while the profile shows a listed player over this window.
+    if (CModule23Window* module23 = hub ? hub->GetModule23Window() : nullptr; module23 && !module23->IsShown())
+        module23->ResetToOwn();
     if (onClose_) {
         auto callback = std::move(onClose_);
         onClose_ = nullptr;

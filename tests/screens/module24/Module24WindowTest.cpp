@@ -198,7 +198,10 @@ TEST_F(Module24WindowTest, ARowOpensItsPlayerInTheProfileAndTheCloseCallbackRuns
     EXPECT_EQ(profile->GetSubject()->playerId, 1);
     EXPECT_EQ(profile->GetSubject()->GetName(), "Ann");
     EXPECT_EQ(window->GetSelectedRow(), 1);
-    window->Close();
+    // The profile shows over the list; leaving it closes both.
+    EXPECT_TRUE(window->IsShown());
+    profile->OnLeaveButton();
+    EXPECT_FALSE(window->IsShown());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(profile->GetViewMode(), CModule23Window::kOwn);
     EXPECT_EQ(profile->GetSubject(), &Session());

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <fmt/format.h>
 
 #include <fmt/format.h>
 
