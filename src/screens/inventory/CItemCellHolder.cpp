@@ -10,7 +10,7 @@ ENGINE_REGISTER(CItemCellHolder);
 
 namespace {
 
-constexpr int kItemCellHolderRow = 73;
+constexpr int kItemCellHolderRow = 97;
 
 void AddItemCellHolder(CManagerHub& hub) { hub.gameObject()->AddComponent<CItemCellHolder>(); }
 
