@@ -10,7 +10,7 @@ ENGINE_REGISTER(CItemCellHolder);
 
 namespace {
 
-constexpr int kItemCellHolderRow = 97;
+constexpr int kItemCellHolderRow = 79;
 
 void AddItemCellHolder(CManagerHub& hub) { hub.gameObject()->AddComponent<CItemCellHolder>(); }
 

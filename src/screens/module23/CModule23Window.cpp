@@ -20,6 +20,8 @@
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupDetailWindow.h"
 #include "screens/module24/CModule24Window.h"
+#include "screens/ranking/CModule42ListWindow.h"
+#include "screens/ranking/CModule42Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
@@ -199,13 +201,18 @@ void CModule23Window::Show() {
     Guard([this] {
         RefreshPointsBadge();
         CManagerHub* hub = AppGlobals::GetHub();
-        // Opened from the module 24 window or the group panel, the window
-        // shows over its opener, which its return button goes back to.
+        // Opened from the module 24 window, the group panel or a module 42
+        // window, the window shows over its opener, which its return button
+        // goes back to.
         engine::GameObject* opener = nullptr;
         if (hub && viewMode_ == kFromModule24Window)
             if (CModule24Window* module24 = hub->GetModule24Window()) opener = module24->GetRoot();
         if (hub && viewMode_ == kFromGroupPanel)
             if (CGroupDetailWindow* group = hub->GetGroupDetailWindow()) opener = group->GetRoot();
+        if (hub && viewMode_ == kFromModule42ListWindow)
+            if (CModule42ListWindow* list = hub->GetModule42ListWindow()) opener = list->GetRoot();
+        if (hub && viewMode_ == kFromModule42Window)
+            if (CModule42Window* ranking = hub->GetModule42Window()) opener = ranking->GetRoot();
         if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry())
             registry->CloseAllShownExcept(GetRoot(), opener);
         CWindowBase::Show();
