@@ -14,6 +14,7 @@
 #include "screens/ranking/CModule42ListWindow.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISlider.h"
+#include "toolkit/UISprite.h"
 
 namespace module42_list_window_test {
 
@@ -104,12 +105,20 @@ TEST_F(Module42ListWindowTest, EveryOpeningSaysSoAndStartsOnTab1AtTheTopBehindAS
     EXPECT_EQ(window->GetRoot(), nullptr);
     // The pool waits under the UI anchor, inactive.
     ASSERT_FALSE(window->GetPool().empty());
+    const auto rowSprite = [&] {
+        return CCommonUtil::FindChildComponent<UISprite>(window->GetPool()[0].get(), CModule42ListRow::kSpriteName);
+    };
     for (const auto& go : window->GetPool()) {
         EXPECT_EQ(go->transform()->parent(), anchor->transform());
         EXPECT_FALSE(go->activeSelf());
     }
+    EXPECT_EQ(rowSprite()->atlas(), nullptr);  // parked without an atlas
     Frame();
     OpenList();
+    // ... and re-skinned with the new root's.
+    const UISprite* module19 = CCommonUtil::FindChildComponent<UISprite>(window->GetRoot(), W::kModule19ButtonName);
+    ASSERT_NE(module19->atlas(), nullptr);
+    EXPECT_EQ(rowSprite()->atlas(), module19->atlas());
     EXPECT_EQ(window->GetTab(), 1);
     EXPECT_EQ(window->GetRows().size(), 30u);
     EXPECT_FLOAT_EQ(PanelY(), W::kTopY);
