@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/CDataTable33.h"
+#include "features/module33/CModule3SubState.h"
+
 #include "Module19FamilyFixture.h"
 #include "core/AppGlobals.h"
 #include "feedback/CWaitIndicator.h"
@@ -279,6 +282,18 @@ TEST_F(Module19ControllerTest, ResetEntryDropsTheWholeGroupAndTellsTheServer) {
     ASSERT_TRUE(SentUntil(1, 66, 1));
     EXPECT_EQ(Sent(1, 66), std::vector<std::string>{Msg({1, 66}) + U32Bytes(702)});
     EXPECT_EQ(controller->FindEntry(7), nullptr);
+}
+
+TEST_F(Module19ControllerTest, InTheTable33ViewAGroupIsFreshWhileItsRowsModule33StateByteIsZero) {
+    PlayerFixture::LoadTable<CDataTable33>(33, R"(1
+{"key":3,"text2":"Garden","bundleName":"garden","maximum":2,"group":7})");
+    Receive(GroupEntries(7, {{701, 100}, {702, 100}, {703, 100}}));
+    window->SetViewMode(CModule19Window::kTable33ViewMode);
+    EXPECT_TRUE(controller->IsGroupFresh(7));
+    CModule3SubState* state = hub->GetModule3SubState();
+    ASSERT_NE(state, nullptr);
+    state->OnModule33Message(std::string{char(33), char(7), char(3), char(1)});
+    EXPECT_FALSE(controller->IsGroupFresh(7));
 }
 
 TEST_F(Module19ControllerTest, GroupQueriesAndLinkingEntries) {

@@ -8,6 +8,7 @@
 #include "assets/sound/CSoundManager.h"
 #include "battle/CBattleController.h"
 #include "features/module19/CModule19AutoTrigger.h"
+#include "features/module33/CModule3SubState.h"
 #include "core/AppGlobals.h"
 #include "core/CLoadingController.h"
 #include "core/CLoadingRoute.h"
@@ -213,9 +214,9 @@ bool CModule19Controller::IsGroupFresh(std::int32_t groupId) const {
         const CDataTable33* table33 = CTableRegistry::GetTable33();
         const CDataTable33Row* row = table33 ? table33->FindRowByKey(groupId) : nullptr;
         if (!row) return true;
-        // joins: CModule3SubState (GetFlag of the row's first byte: fresh exactly when it is 0); until the
-        // sub-state is kept every flag reads 0
-        return true;
+        // Fresh exactly when the module 33 state byte of the row's key is 0.
+        const CModule3SubState* state = CModule3SubState::Find();
+        return !state || state->GetFlag(row->Data().key) == 0;
     }
     if (entries->empty()) return true;
     for (const auto& [id, entry] : *entries)
