@@ -57,6 +57,7 @@ class CModule17Receiver;
 class CModule17Context;
 class CItemGainQueue;
 class CModule2Cmd46Trigger;
+class CCollectionCatalog;
 class CModule199Cmd5Handler;
 class CTable40ProgressLists;
 class CDisconnectHandler;
@@ -127,6 +128,7 @@ public:
         Module17Receiver,
         ItemGainQueue,
         Module2Cmd46Trigger,
+        CollectionCatalog,
         Count
     };
     // The plain (non-component) objects the controller owns, one each.
@@ -310,6 +312,10 @@ public:
     CItemGainQueue* GetItemGainQueue() const { return parts_.Get<CItemGainQueue>(EPart::ItemGainQueue); }
     CModule2Cmd46Trigger* GetModule2Cmd46Trigger() const {
         return parts_.Get<CModule2Cmd46Trigger>(EPart::Module2Cmd46Trigger);
+    }
+    // The module 26 collection, made before the tables load.
+    CCollectionCatalog* GetCollectionCatalog() const {
+        return parts_.Get<CCollectionCatalog>(EPart::CollectionCatalog);
     }
     CModule17Context* GetModule17Context() const { return owned_.Get<CModule17Context>(EOwned::Module17Context); }
     CModule199Cmd5Handler* GetModule199Cmd5Handler() const {

@@ -43,7 +43,7 @@ constexpr TNetRoute kRows[] = {
     {{24},          {9},              "CGroupDetailWindow|CModule24Controller.OnModule24Cmd9",   kMessage, kRequired},
     {{24},          kAll,             "CModule24Controller.OnModule24",                          kMessage, kRequired},
     {{25},          {1, 3, 4, 5, 7},  "CGroupListHandler.OnModule25Cmd1/3/4/5/7",                kMessage, kRequired},
-    {{26},          kAll,             "CModule26Controller.OnModule26",                          kMessage, kRequired},
+    {{26},          kAll,             "CModule26Controller.OnModule26Message",                   kMessage, kRequired},
     {{27},          {1},              "CModule27DetailWindow.OnModule27Cmd1",                    kMessage, kRequired},
     {{27},          {2},              "CItemPageSource.OnModule27Cmd2",                          kMessage, kRequired},
     {{27},          {3, 5, 6},        "CModule27Controller.OnModule27Cmd3/5/6",                  kMessage, kRequired},

@@ -23,6 +23,7 @@
 #include "player/CPlayerInfo.h"
 #include "screens/inventory/CBagWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module26/CModule26Window.h"
 #include "services/CGameFormula.h"
 #include "ui/CConfirmDialog.h"
 
@@ -89,7 +90,7 @@ void CInventory::Reset() {
 void CInventory::SetExtraCapacity(std::int32_t value) {
     extraCapacity_ = static_cast<std::uint16_t>(value);
     if (!HubExists()) return;
-    // joins: CModule26Window (refresh when shown)
+    if (CModule26Window* window = CModule26Window::Find(); window && window->IsShown()) window->Refresh();
 }
 
 void CInventory::SetHideProtected(bool on) {

@@ -23,6 +23,11 @@ const std::vector<std::uint16_t> kNoList;
 
 CItemTable::CItemTable() : index_(kIndexSize, 0) {}
 
+CCallRows<void(const CItemRow& row)>& CItemTable::LoadedRowRows() {
+    static CCallRows<void(const CItemRow& row)> rows;
+    return rows;
+}
+
 void CItemTable::Awake() { SetTableName(kTableName); }
 
 void CItemTable::ResetIndex() {
@@ -83,8 +88,7 @@ void CItemTable::BuildRow(std::uint16_t j, TItemRow&& record) {
     const std::uint16_t parentId = record.parentId;
     CItemRow& row = engine::At(rows_, j, "item row");
     row.SetData(std::move(record));
-    // The item-kind lists of the main controller file the row by its
-    // category here once they exist.
+    LoadedRowRows().RunAll(row);
     engine::At(index_, id, "item index") = j;
     const std::string& excluded = row.Data().excludedGroups;
     if (!excluded.empty() && excluded != kNoExclusions) ParseExclusions(excluded, engine::At(exclusionLists_, j));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "data/tables/CItemRow.h"
 #include "data/CTableLoader.h"
 
@@ -38,6 +39,10 @@ public:
     bool IsClassCodeReached(std::uint8_t code, std::uint16_t id) const;
     std::uint16_t FindChild(std::uint16_t parent) const;
     bool IsCompatible(std::uint16_t a, std::uint16_t b) const;
+
+    // What the features do with each row as the table loads it (the
+    // collection catalogue files it), in number order.
+    static CCallRows<void(const CItemRow& row)>& LoadedRowRows();
 
     // Rows 1..n in text order; element 0 is the empty placeholder.
     std::size_t RowCount() const noexcept { return rows_.empty() ? 0 : rows_.size() - 1; }

@@ -34,6 +34,8 @@ ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHO
                 ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window), ENGINE_METHOD(OpenBagWindow),
                 ENGINE_METHOD(OpenModule24Window), ENGINE_METHOD(OpenOwnProfile),
                 ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window), ENGINE_METHOD(OpenEntryWindow),
+                ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window),
+                ENGINE_METHOD(OpenModule26Window),
                 ENGINE_METHOD(ShowBagCapacityNotice), ENGINE_METHOD(AllowGroupButtonInGuide),
                 ENGINE_METHOD(OnMessageButton));
 

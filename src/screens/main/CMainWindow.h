@@ -175,6 +175,8 @@ public:
     void OpenModule42Window();
     // The count button: the module 3 entry window.
     void OpenEntryWindow();
+    // Opens the hub's module 26 window (a menu button's message names it).
+    void OpenModule26Window();
     void OpenModule43Window();
     // Open the hub's module 24 window, and the module 23 window on the local
     // player's own profile (two menu buttons' messages name them).

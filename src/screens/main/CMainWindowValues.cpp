@@ -26,6 +26,7 @@
 #include "screens/module10/CModule10Window.h"
 #include "screens/module14/CModule14Window.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module26/CModule26Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module24/CModule24Window.h"
@@ -357,6 +358,10 @@ void CMainWindow::OpenModule42Window() { OpenByClass(CModule42Window::kClassName
 void CMainWindow::OpenEntryWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (CModule3SubWindow* window = hub ? hub->GetModule3SubWindow() : nullptr) window->RequestOpen();
+}
+
+void CMainWindow::OpenModule26Window() {
+    if (CModule26Window* window = CModule26Window::Find()) window->RequestOpen();
 }
 
 void CMainWindow::OpenModule43Window() {

@@ -5,6 +5,7 @@
 // joins: CModule27DetailWindow
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "data/tables/CDataTable01.h"
@@ -19,9 +20,17 @@ public:
 
     CPurchaseLock* GetPurchaseLock() noexcept { return &purchaseLock_; }
 
+    using TCallback = std::function<void()>;
+
     // Keeps the owner and a copy of the row to show.
     void Show(engine::GameObject* owner, const CDataTable01Row& row);
     using CWindowBase::Show;
+    // Keeps the two callbacks, which run when the window is left, and shows
+    // the row over the owner; nothing (false) without an owner or for a row
+    // of id 0.
+    bool ShowWithCallback(engine::GameObject* owner, const CDataTable01Row& row, TCallback first, TCallback second);
+    const TCallback& GetFirstCallback() const noexcept { return firstCallback_; }
+    const TCallback& GetSecondCallback() const noexcept { return secondCallback_; }
 
     engine::GameObject* GetOwner() const { return owner_.get(); }
     const std::optional<CDataTable01Row>& GetShownRow() const noexcept { return shownRow_; }
@@ -33,4 +42,6 @@ private:
     CPurchaseLock purchaseLock_;
     engine::Ref<engine::GameObject> owner_;
     std::optional<CDataTable01Row> shownRow_;
+    TCallback firstCallback_;
+    TCallback secondCallback_;
 };
