@@ -148,7 +148,17 @@ void CModule26Window::Show() {
     // Its own root is kept: the registry counts the window as shown while it opens.
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->CloseAllShownExcept(GetRoot());
     CWindowBase::Show();
+    HideStartParts();
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
+}
+
+void CModule26Window::HideStartParts() {
+    // The window stack shows a pushed root with all its children: the parts
+    // hidden at the start are hidden again once it is up.
+    WindowSetActive(confirmPanel_.get(), false);
+    WindowSetActive(tabChooser_.get(), false);
+    WindowSetActive(debugObject_.get(), WindowDebugOn());
+    if (CCollectionPager* pager = pager_.get()) pager->Hide();
 }
 
 void CModule26Window::Close() {

@@ -112,6 +112,7 @@ protected:
 
 private:
     void Bind(engine::GameObject* root);
+    void HideStartParts();
     // Runs the body of a window operation; its failure is logged.
     void Run(void (CModule26Window::*operation)());
 

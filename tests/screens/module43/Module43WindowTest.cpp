@@ -3,6 +3,7 @@
 // requests and replies: the code (43/1) and its pending state, the form
 // (4/1), the module 43 notices, server notices 10 to 14 and the module 41 flag.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
