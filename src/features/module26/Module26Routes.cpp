@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kModule26ControllerRow = 73;
+constexpr int kModule26ControllerRow = 120;
 // Before the table registry (48): the catalogue is there when the item table first loads.
 constexpr int kModule26Step = 45;
 constexpr int kCatalogueRowsRow = 10;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kModule26WindowRow = 74;
+constexpr int kModule26WindowRow = 121;
 
 void AddModule26Window(CManagerHub& hub) {
     if (hub.GetModule26Window()) return;
