@@ -15,6 +15,8 @@
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "login/CSceneFlow.h"
+#include "screens/loading/CLoadingProgressView.h"
+#include "services/CCommonUtil.h"
 #include "services/CStringUtil.h"
 
 ENGINE_REGISTER(CResourcePreloader, ENGINE_METHOD(Begin), ENGINE_METHOD(Close), ENGINE_METHOD(StartStageA),
@@ -83,7 +85,7 @@ CResourcePreloader* CResourcePreloader::Get() {
 
 void CResourcePreloader::Awake() {
     CMainController::RegisterPart(CMainController::EPart::ResourcePreloader, this);
-    // joins: CLoadingProgressView (got or added on this object)
+    view_ = CCommonUtil::GetOrAddComponent<CLoadingProgressView>(gameObject());
     tableNames_ = {std::string(kTipsTable), std::string(kLinesTable), std::string(kBundleListTable)};
 }
 
@@ -98,8 +100,31 @@ void CResourcePreloader::OnDestroy() {
 }
 
 void CResourcePreloader::ShowDisplay(EDisplay display) {
-    // joins: CLoadingProgressView (root, visible part, completion prompt, alternate display)
     display_ = display;
+    CLoadingProgressView* view = view_.get();
+    if (!view) return;
+    switch (display) {
+        case EDisplay::Progress:
+            view->SetVisible(true);
+            view->SetProgressVisible(true);
+            break;
+        case EDisplay::Completion:
+            view->SetProgressVisible(false);
+            view->ShowDone();
+            break;
+        case EDisplay::Retry:
+            view->SetProgressVisible(false);
+            view->ShowContinueButton();
+            break;
+        case EDisplay::Hidden:
+            view->SetVisible(false);
+            break;
+    }
+}
+
+void CResourcePreloader::SetTitle(std::string_view title) {
+    title_ = title;
+    if (CLoadingProgressView* view = view_.get()) view->SetVoiceName(title);
 }
 
 void CResourcePreloader::Begin() {
@@ -111,7 +136,7 @@ void CResourcePreloader::Begin() {
         }
         state_ = kReadLists;
         ShowDisplay(EDisplay::Progress);
-        // joins: CSceneFlow.GetPanelController (its object is hidden here)
+        // joins: CSceneFlow.GetPanelController (its object is hidden here, once every drive closes the loading view)
         if (AppGlobals::IsFlagD()) {
             if (CTableRegistry* registry = CTableRegistry::Get()) registry->LoadAll();
             running_ = true;
@@ -127,7 +152,6 @@ bool CResourcePreloader::IsListTable(std::string_view table) const { return Has(
 
 void CResourcePreloader::Update() {
     try {
-        LogProgress();
         if (!running_) return;
         if (CDownloadManager* manager = CDownloadManager::Get(); manager && manager->GetActiveCount() > 0) return;
         switch (state_) {
@@ -168,17 +192,6 @@ void CResourcePreloader::Update() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
-}
-
-void CResourcePreloader::LogProgress() {
-    // joins: CLoadingProgressView (reads GetProgress, the tips and the lines); until it does the
-    // progress of a running stage goes to the log once a second.
-    if (display_ != EDisplay::Progress || (state_ != kStageA && state_ != kStageB)) return;
-    const float now = AppGlobals::GetGameClock();
-    if (lastProgressLog_ >= 0.0f && !AppGlobals::HasElapsed(lastProgressLog_, kProgressLogInterval)) return;
-    lastProgressLog_ = now;
-    CScreenLogger::Log(fmt::format("preloading {:.0f}% ({} of {} bundles)", GetProgress() * 100.0f,
-                                   total_ - static_cast<int>(listB_.size()), total_));
 }
 
 std::vector<std::string>* CResourcePreloader::StageList() {
@@ -287,7 +300,7 @@ std::string CResourcePreloader::NextTip() {
     if (tips_.size() < 2) return {};
     if (tipIndex_ > static_cast<int>(tips_.size()) - 2) tipIndex_ = 1;
     const std::vector<std::string_view> parts = Split(tips_[static_cast<std::size_t>(tipIndex_)], ';');
-    title_ = parts[0];
+    SetTitle(parts[0]);
     ++tipIndex_;
     return std::string(parts.size() > 1 ? parts[1] : std::string_view{});
 }
@@ -295,7 +308,7 @@ std::string CResourcePreloader::NextTip() {
 std::string CResourcePreloader::LastTip() {
     if (tips_.empty()) return {};
     const std::vector<std::string_view> parts = Split(tips_.back(), ';');
-    title_ = parts[0];
+    SetTitle(parts[0]);
     return std::string(parts.size() > 1 ? parts[1] : std::string_view{});
 }
 
@@ -314,8 +327,8 @@ void CResourcePreloader::Close() {
 }
 
 void CResourcePreloader::ClearLabelFor(std::string_view name) {
-    // joins: CLoadingProgressView (clears its label when its current name is `name`)
-    (void)name;
+    CLoadingProgressView* view = view_.get();
+    if (view && view->GetVoiceName() == name) view->ClearStoryText();
 }
 
 void CResourcePreloader::ParseTips(const std::optional<std::string>& text) {

@@ -12,6 +12,8 @@
 
 #include "engine/objects/MonoBehaviour.h"
 
+class CLoadingProgressView;
+
 class CResourcePreloader : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CResourcePreloader, engine::MonoBehaviour)
 public:
@@ -35,7 +37,6 @@ public:
     static constexpr std::int32_t kParamPreload = 30;
     static constexpr std::int32_t kKindBundleText = 3;
     static constexpr std::int32_t kParamTableBundle = 2;
-    static constexpr float kProgressLogInterval = 1.0f;
 
     static CResourcePreloader* Get();
 
@@ -53,6 +54,7 @@ public:
     void ClearLabelFor(std::string_view name);
     bool AreListsRead() const noexcept { return listsRead_; }
     bool IsClosed() const noexcept { return closed_; }
+    CLoadingProgressView* GetView() const { return view_.get(); }
     void SetClosed(bool closed) noexcept { closed_ = closed; }
 
     std::int32_t GetState() const noexcept { return state_; }
@@ -83,7 +85,8 @@ private:
     void StageItemDone(std::string_view name);
     void OnItemFinished(std::string_view name);
     void ShowDisplay(EDisplay display);
-    void LogProgress();
+    // The title of the tip just taken: the view's voice name.
+    void SetTitle(std::string_view title);
 
     std::vector<std::string> tableNames_;
     std::int32_t state_ = 0;
@@ -101,5 +104,5 @@ private:
     bool closed_ = false;
     EDisplay display_ = EDisplay::Hidden;
     std::string title_;
-    float lastProgressLog_ = -1.0f;
+    engine::Ref<CLoadingProgressView> view_;
 };

@@ -42,8 +42,7 @@ std::int32_t CMessageHandlerTable::ActionOpenWindow(TEventContent& event, std::i
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->OpenWindow(event.Text1, event.ParamA);
     if (event.Text1 != kWindowW2) return 1;
     if (hub)
-        // joins: CModule3Sub91Window
-        if (CModule3Sub91Window* window = hub->GetModule3Sub91Window()) window->SetFollowUpEvent(event.Next1);
+        if (CModule3Sub91Window* window = hub->GetModule3Sub91Window()) window->SetPendingToken(event.Next1);
     return kHandedOn;
 }
 

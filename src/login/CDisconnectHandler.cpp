@@ -22,6 +22,7 @@
 #include "platform/CAnalytics.h"
 #include "scenes/CScreenEffects.h"
 #include "ui/CTextPopup.h"
+#include "screens/module3/CModule3Sub91Window.h"
 #include "screens/module3/CModule3SubListWindow.h"
 
 ENGINE_REGISTER(CDisconnectHandler);
@@ -102,7 +103,7 @@ void CDisconnectHandler::ResetSessionUI() {
     if (CModule17Receiver* receiver = mc ? mc->GetModule17Receiver() : nullptr) receiver->ClearBusy();
     if (CModule17Controller* controller = mc ? mc->GetModule17Controller() : nullptr) controller->CloseAndReset();
     if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->ResetActions();
-    // joins: CModule3Sub91Window (ClearRequestMark)
+    if (CModule3Sub91Window* names = hub->GetModule3Sub91Window()) names->ClearBusy();
     if (CBattleController* battle = hub->GetBattleController()) battle->ClearBusyFlag();
     if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr) queue->Reset();
 }

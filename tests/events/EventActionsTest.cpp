@@ -64,7 +64,7 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              e.Text1 = CMessageHandlerTable::kWindowW2;
              e.Next1 = 321;
          },
-         1, -1, [&] { EXPECT_EQ(module91->GetFollowUpEvent(), 321); }},
+         1, -1, [&] { EXPECT_EQ(module91->GetPendingToken(), 321); }},
         {"module 14 main page", 5, [](TEventContent&) {}, 1, 1, [&] { EXPECT_EQ(module14->GetMainRequests(), 1); }},
         {"prefab row with a marker command", 92,
          [](TEventContent& e) {

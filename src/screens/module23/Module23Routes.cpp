@@ -1,5 +1,6 @@
 // Route calls of the module 23 window: the four module 23 replies, the
-// name suggestion (3/102) while the window waits for one, and the rename
+// name suggestion (3/102) while the window waits for one (else the name
+// window's proposal), and the rename
 // result (3/109).
 
 #include "core/AppGlobals.h"
@@ -7,6 +8,7 @@
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 #include "screens/module23/CModule23Window.h"
+#include "screens/module3/CModule3Sub91Window.h"
 
 namespace {
 
@@ -32,8 +34,11 @@ ERouteResult Module23NameSuggestion(TRouteInput& input) {
     CModule23Window* window = Module23RouteWindow();
     if (!window) return ERouteResult::NoReceiver;
     if (!window->IsAwaitingNameSuggestion()) {
-        // joins: CModule3Sub91Window (its reply handler of 3/102)
-        return ERouteResult::NotInBuild;
+        CManagerHub* hub = AppGlobals::GetHub();
+        CModule3Sub91Window* names = hub ? hub->GetModule3Sub91Window() : nullptr;
+        if (!names) return ERouteResult::NoReceiver;
+        names->OnProposedName(input.reader.GetMessage());
+        return ERouteResult::Handled;
     }
     window->OnNameSuggestion(input.reader.GetMessage());
     return ERouteResult::Handled;
