@@ -59,6 +59,7 @@ class CSessionInfoWindow;
 class CModule19Window;
 class CModule19PipPopup;
 class CModule27DetailWindow;
+class CModule31Window;
 class CSlotListWindow;
 class CStateRefresher;
 class TEventContent;
@@ -147,6 +148,7 @@ public:
         ProgressController,
         SessionInfoWindow,
         Module27DetailWindow,
+        Module31Window,
         AssetStore,
         AssetRequestList,
         PrefabSpawner,
@@ -412,6 +414,8 @@ public:
     CModule27DetailWindow* GetModule27DetailWindow() const {
         return GetSlot<CModule27DetailWindow>(ESlot::Module27DetailWindow);
     }
+    // None until the window is made.
+    CModule31Window* GetModule31Window() const { return GetSlot<CModule31Window>(ESlot::Module31Window); }
     // The player information window, on its own child of the hub.
     CSessionInfoWindow* GetSessionInfoWindow() const {
         return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);

@@ -61,8 +61,6 @@ ERouteResult OpenServerUrl(TRouteInput& input, std::int32_t) {
     return kHandled;
 }
 
-ERouteResult NotBuilt(TRouteInput&, std::int32_t) { return kNotInBuild; }
-
 // Confirming the box runs the application's external hook.
 ERouteResult ShowExternalHookBox(TRouteInput& input, std::int32_t) {
     AppGlobals::ShowMessageBox(input.connection.gameObject(), CTextManager::GetText(kExternalHookText), [] {
@@ -139,7 +137,6 @@ constexpr std::string_view kResults = CNetDispatcher::kResultRoute;
 [[maybe_unused]] const bool kRows[] = {
     CNetDispatcher::AddFollowUpRow({kOwn, kResults, 6, "server text by id", &ShowReadTextId}),
     CNetDispatcher::AddFollowUpRow({kOwn, kResults, 19, "open the server's address", &OpenServerUrl}),
-    CNetDispatcher::AddFollowUpRow({kOwn, kResults, 20, "group window", &NotBuilt}),  // joins: CGroupWindow
     CNetDispatcher::AddFollowUpRow({kOwn, kResults, 22, "external hook question", &ShowExternalHookBox}),
 };
 

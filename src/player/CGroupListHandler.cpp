@@ -12,7 +12,7 @@
 #include "screens/group/CGroupWindow.h"
 #include "screens/main/CMainWindow.h"
 
-ENGINE_REGISTER(CGroupListHandler, ENGINE_METHOD(ResetAll));
+ENGINE_REGISTER(CGroupListHandler, ENGINE_METHOD(Reset));
 
 namespace {
 
@@ -51,11 +51,11 @@ CGroupInfo* CGroupListHandler::FindJoinedGroup(std::int32_t id) const {
     return FindIn(joined_, id);
 }
 
-void CGroupListHandler::ResetAll() {
+void CGroupListHandler::Reset() {
     try {
         groups_.clear();
         joined_.clear();
-        if (CGroupWindow* window = GroupWindow()) window->ClearPendingIds();
+        if (CGroupWindow* window = GroupWindow()) window->ResetClaimsAndText();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -269,11 +269,11 @@ bool CGroupListHandler::IsWindowOpen() {
 
 std::int32_t CGroupListHandler::WindowTab() {
     const CGroupWindow* window = GroupWindow();
-    return window ? window->GetCurrentTab() : 0;
+    return window ? window->GetTab() : 0;
 }
 
 void CGroupListHandler::RefreshWindow(std::int32_t tab) {
-    if (CGroupWindow* window = GroupWindow()) window->ShowGroup(tab);
+    if (CGroupWindow* window = GroupWindow()) window->ShowTab(tab);
 }
 
 void CGroupListHandler::RefreshBadge() {

@@ -27,16 +27,17 @@ class CGroupListHandler : public engine::MonoBehaviour {
 
     TGroupList& GetGroups() noexcept { return groups_; }
     void SetGroups(TGroupList groups) { groups_ = std::move(groups); }
-    TGroupList& GetJoinedGroups() noexcept { return joined_; }
-    void SetJoinedGroups(TGroupList groups) { joined_ = std::move(groups); }
-    std::vector<std::int32_t>& GetPendingIds() noexcept { return pendingIds_; }
+    TGroupList& GetMemberGroups() noexcept { return joined_; }
+    void SetMemberGroups(TGroupList groups) { joined_ = std::move(groups); }
+    // The groups the player claimed whose confirmation is still awaited.
+    std::vector<std::int32_t>& GetClaimedIds() noexcept { return pendingIds_; }
     void SetGroupOrder(std::vector<std::int32_t> ids) { pendingIds_ = std::move(ids); }
 
     CGroupInfo* FindGroup(std::int32_t id) const;
     CGroupInfo* FindJoinedGroup(std::int32_t id) const;
 
-    // Empties both group lists; the group window then drops its pending ids.
-    void ResetAll();
+    // Empties both group lists; the group window then drops its claimed ids and its text.
+    void Reset();
 
     // Module 25 commands 1, 3, 4, 5 and 7, given the whole message. Each
     // reports its own failure; what was stored before it stays.

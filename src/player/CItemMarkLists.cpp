@@ -18,6 +18,7 @@
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
+#include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 
@@ -172,7 +173,8 @@ void CItemMarkLists::OnColumnValues(CPacketReader& in) {
 
 void CItemMarkLists::RefreshMarkViews() {
     // joins: CModule19Window (refreshes its two list-bound parts, when it exists)
-    // joins: CGroupWindow (shows the look of the active list, when it exists)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CGroupWindow* window = hub->GetGroupWindow()) window->RefreshSlotListButton();
 }
 
 std::int32_t CItemMarkLists::ColumnTotal(const TList& list, const TFlags& flags, std::int32_t half,
@@ -226,7 +228,11 @@ std::pair<std::int32_t, std::int32_t> CItemMarkLists::ShowActiveTotals() {
     std::int32_t second = 0;
     if (options_[0] == 0) second = ColumnTotal(list, flags, kColumns, markValue, markPosition, mask, false);
     if (options_[0] == 1) second = 0;
-    // joins: CGroupWindow (its CGroupTotals: SetFirstTotal(first), SetSecondTotal(second), when it has them)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CGroupWindow* window = hub->GetGroupWindow()) {
+            window->GetCostRelay().SetCost1(first);
+            window->GetCostRelay().SetCost2(second);
+        }
     return {first, second};
 }
 

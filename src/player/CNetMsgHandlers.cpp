@@ -20,6 +20,7 @@
 #include "platform/CAnalytics.h"
 #include "player/CPlayerInfo.h"
 #include "services/CSignedWebRequest.h"
+#include "screens/group/CGroupWindow.h"
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
@@ -121,9 +122,10 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
             if (CSignedWebRequest* web = hub->GetSignedWebRequest()) web->SetIdentity(p.accountId, counter);
             // The guide flags of the record.
             if (CGuideController* guide = hub->GetGuideController()) guide->SetServerFlags(guideValue);
-            // The module 14 window's saved ids, the group window's state and
-            // the login flow's connect state (9) join here with their
-            // subsystems.
+            // The player's group text, kept on the device, goes out again.
+            if (CGroupWindow* group = hub->GetGroupWindow()) group->SendSavedText();
+            // The module 14 window's saved ids and the login flow's connect
+            // state (9) join here with their subsystems.
         }
         if (CMainController* mc = AppGlobals::GetMainController())
             if (CDailyFlag* daily = mc->GetDailyFlag()) daily->CheckDate();

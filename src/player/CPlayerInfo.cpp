@@ -13,6 +13,7 @@
 #include "net/CPacketReader.h"
 #include "player/CModule28Data.h"
 #include "player/CUnlockTree.h"
+#include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CBagWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
@@ -250,7 +251,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     if (CMainWindow* w = MainWindow()) w->ShowStat3(stat3_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat3)
-    // joins: CCountRelay (SetCount of the group window's relay)
+    if (CGroupWindow* group = AppGlobals::GetHub()->GetGroupWindow()) group->GetCountRelay().SetCount(stat3_);
     if (stat3_ > old && CModule19AutoTrigger::IsAutoModeOn())
         if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find(); trigger && trigger->enabled())
             trigger->TryTrigger(nullptr);
@@ -263,7 +264,7 @@ void CPlayerInfo::SetStat4(std::int32_t value) {
     if (CMainWindow* w = MainWindow()) w->ShowStat4(stat4_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
     // joins: CModule21Window (ShowStat4)
-    // joins: CCountRelay (SetSecondCount of the group window's relay)
+    if (CGroupWindow* group = AppGlobals::GetHub()->GetGroupWindow()) group->GetCountRelay().SetLimit(stat4_);
     if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge2Max(stat4_);
 }
 

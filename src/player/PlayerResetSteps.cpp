@@ -21,7 +21,7 @@ void ResetInventory(CMainController&) {
 }
 
 void ResetGroupLists(CMainController& mc) {
-    if (CGroupListHandler* handler = mc.GetGroupListHandler()) handler->ResetAll();
+    if (CGroupListHandler* handler = mc.GetGroupListHandler()) handler->Reset();
 }
 
 [[maybe_unused]] const bool kSteps = (CMainController::AddResetStep(

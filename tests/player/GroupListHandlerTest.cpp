@@ -12,6 +12,7 @@
 #include "player/TCountdown.h"
 #include "screens/group/CGroupWindow.h"
 #include "support/TestPlayerMessages.h"
+#include "toolkit/UILabel.h"
 
 namespace {
 
@@ -39,16 +40,35 @@ class GroupListHandlerTest : public PlayerFixture {
         Session().playerId = kLocalId;
     }
 
-    // A hub with an open group window on `tab`.
+    // A hub with an open group window on `tab`: a root with only the empty
+    // panel, bound at the first frame. No group has a type row, so every
+    // rebuild of a tab shows that tab's empty text.
     CGroupWindow* OpenWindow(std::int32_t tab) {
-        MakeHub();
-        CGroupWindow* window = CManagerHub::CreateManagerObject<CGroupWindow>();
-        window->SetRoot(engine::GameObject::Create("GroupWindowRoot"));
-        window->SetCurrentTab(tab);
+        LoadTexts({{2200002, "Empty 1"}, {2200003, "Empty 2"}, {2200004, "Empty 3"}});
+        CManagerHub* hub = MakeHub();
+        ConnectToServer();
+        CGroupWindow* window = hub->GetGroupWindow();
+        engine::GameObject* root = engine::GameObject::Create("GroupWindowRoot");
+        engine::GameObject* empty = engine::GameObject::Create(std::string(CGroupWindow::kEmptyPanelName));
+        empty->transform()->SetParent(root->transform(), false);
+        engine::GameObject* label = engine::GameObject::Create("Label");
+        label->transform()->SetParent(empty->transform(), false);
+        emptyLabel = label->AddComponent<UILabel>();
+        window->SetRoot(root);
+        Frame();
+        window->SetTab(tab);
+        TakeShown();
         return window;
+    }
+    // The empty text the last rebuilds showed, emptied for the next look.
+    std::string TakeShown() {
+        std::string shown = emptyLabel ? emptyLabel->text() : std::string();
+        if (emptyLabel) emptyLabel->set_text("");
+        return shown;
     }
 
     CGroupListHandler* handler = nullptr;
+    UILabel* emptyLabel = nullptr;
 };
 
 TEST_F(GroupListHandlerTest, AListReadsEveryMemberEntryKeepsThirtyAndStaysAligned) {
@@ -146,15 +166,15 @@ TEST_F(GroupListHandlerTest, AnEmptyListStillRefreshesTheListTabs) {
     };
     CGroupWindow* window = OpenWindow(1);
     for (const TCase c : {TCase{1, 1}, TCase{2, 1}, TCase{3, 0}}) {
-        window->SetCurrentTab(c.tab);
-        const std::int32_t before = window->GetShowCount();
+        window->SetTab(c.tab);
+        TakeShown();
         handler->OnGroupList(GroupListMessage({}));
-        EXPECT_EQ(window->GetShowCount() - before, c.shows) << "tab " << c.tab;
+        EXPECT_EQ(TakeShown().empty() ? 0 : 1, c.shows) << "tab " << c.tab;
     }
 }
 
 TEST_F(GroupListHandlerTest, AMovedGroupTakesThePlayersOldGroupToTheFrontOfTheJoinedList) {
-    CGroupWindow* window = OpenWindow(2);
+    OpenWindow(2);
     handler->OnGroupList(
         GroupListMessage({{.category = true,
                            .id = 40,
@@ -166,7 +186,7 @@ TEST_F(GroupListHandlerTest, AMovedGroupTakesThePlayersOldGroupToTheFrontOfTheJo
         testing_support::JoinedGroupMessage({.id = 40, .name = "Mine (old)"}, 1, 0));
     handler->OnJoinedGroup(
         testing_support::JoinedGroupMessage({.id = 90, .name = "Elsewhere"}, 1, 1));
-    const std::int32_t before = window->GetShowCount();
+    TakeShown();
 
     handler->OnGroupMoved(GroupMovedMessage(
         {.id = 42, .name = "Fresh", .note = "Welcome", .members = Members(2, 3)}, 40));
@@ -175,15 +195,14 @@ TEST_F(GroupListHandlerTest, AMovedGroupTakesThePlayersOldGroupToTheFrontOfTheJo
     ASSERT_NE(handler->FindGroup(42), nullptr);
     EXPECT_EQ(handler->FindGroup(42)->Note, "Welcome");
     EXPECT_EQ(handler->FindGroup(42)->Members.size(), 2u);
-    const TGroupList& joined = handler->GetJoinedGroups();
+    const TGroupList& joined = handler->GetMemberGroups();
     ASSERT_EQ(joined.size(), 2u);
     EXPECT_EQ(joined[0]->Id, 40);
     EXPECT_EQ(joined[0]->Name, "Mine");
     EXPECT_TRUE(joined[0]->FindMember(kLocalId)->Confirmed);
     EXPECT_EQ(joined[1]->Id, 90);
     // The refresh follows the old group's category (true: tab 2).
-    EXPECT_EQ(window->GetShowCount() - before, 1);
-    EXPECT_EQ(window->GetLastShownTab(), 2);
+    EXPECT_EQ(TakeShown(), "Empty 2");
 }
 
 TEST_F(GroupListHandlerTest, AMovedGroupWithoutThePlayerDropsTheOldOne) {
@@ -191,13 +210,13 @@ TEST_F(GroupListHandlerTest, AMovedGroupWithoutThePlayerDropsTheOldOne) {
     handler->OnGroupMoved(GroupMovedMessage({.id = 42, .name = "Fresh"}, 40));
     ASSERT_EQ(handler->GetGroups().size(), 1u);
     EXPECT_EQ(handler->GetGroups()[0]->Id, 42);
-    EXPECT_TRUE(handler->GetJoinedGroups().empty());
+    EXPECT_TRUE(handler->GetMemberGroups().empty());
 
     // With no joined record of it, the player's own old group still joins the list.
     handler->OnGroupList(GroupListMessage({{.id = 60, .members = {{.id = kLocalId}}}}));
     handler->OnGroupMoved(GroupMovedMessage({.id = 61}, 60));
-    ASSERT_EQ(handler->GetJoinedGroups().size(), 1u);
-    EXPECT_EQ(handler->GetJoinedGroups()[0]->Id, 60);
+    ASSERT_EQ(handler->GetMemberGroups().size(), 1u);
+    EXPECT_EQ(handler->GetMemberGroups()[0]->Id, 60);
     // A previous id the list does not hold stores only the new group.
     handler->OnGroupMoved(GroupMovedMessage({.id = 62}, 999));
     EXPECT_EQ(handler->GetGroups().size(), 2u);
@@ -212,57 +231,55 @@ TEST_F(GroupListHandlerTest, AMovedGroupRefreshesOnlyTheTabOfItsCategory) {
     CGroupWindow* window = OpenWindow(1);
     for (const TCase c : {TCase{false, 1, 1}, TCase{false, 2, 0}, TCase{true, 2, 1},
                           TCase{true, 1, 0}, TCase{true, 3, 0}}) {
-        window->SetCurrentTab(c.tab);
-        const std::int32_t before = window->GetShowCount();
+        window->SetTab(c.tab);
+        TakeShown();
         handler->OnGroupMoved(GroupMovedMessage({.category = c.category, .id = 70}));
-        EXPECT_EQ(window->GetShowCount() - before, c.shows) << c.category << " on tab " << c.tab;
+        EXPECT_EQ(TakeShown().empty() ? 0 : 1, c.shows) << c.category << " on tab " << c.tab;
     }
 }
 
 TEST_F(GroupListHandlerTest, JoinedPagesRefreshOnTheirLastPage) {
-    CGroupWindow* window = OpenWindow(3);
+    OpenWindow(3);
     handler->OnJoinedGroup(testing_support::JoinedGroupMessage({.id = 1}, 3, 0));
     handler->OnJoinedGroup(testing_support::JoinedGroupMessage(
         {.id = 2, .note = "n", .members = Members(2, 8)}, 3, 0));
-    ASSERT_EQ(handler->GetJoinedGroups().size(), 1u);
-    const CGroupInfo& page = *handler->GetJoinedGroups()[0];
+    ASSERT_EQ(handler->GetMemberGroups().size(), 1u);
+    const CGroupInfo& page = *handler->GetMemberGroups()[0];
     EXPECT_EQ(page.Id, 2);
     EXPECT_TRUE(page.Category);
     EXPECT_FALSE(page.TimerRunning);
     EXPECT_EQ(page.Note, "n");
     EXPECT_EQ(page.Members.size(), 2u);
-    EXPECT_EQ(window->GetShowCount(), 0);
+    EXPECT_EQ(TakeShown(), "");
     handler->OnJoinedGroup(testing_support::JoinedGroupMessage({.id = 3}, 3, 3));
-    EXPECT_EQ(handler->GetJoinedGroups().size(), 2u);
-    EXPECT_EQ(window->GetShowCount(), 1);
-    EXPECT_EQ(window->GetLastShownTab(), 3);
+    EXPECT_EQ(handler->GetMemberGroups().size(), 2u);
+    EXPECT_EQ(TakeShown(), "Empty 3");
 }
 
 TEST_F(GroupListHandlerTest, ConfirmationsDrainThePendingIdsAndRefreshAnyTab) {
-    CGroupWindow* window = OpenWindow(3);
+    OpenWindow(3);
     handler->OnGroupList(GroupListMessage({{.id = 8, .members = {{.id = kLocalId}}}}));
     handler->OnJoinedGroup(
         testing_support::JoinedGroupMessage({.id = 8, .members = {{.id = kLocalId}}}, 0, 0));
     handler->SetGroupOrder({8, 9});
-    const std::int32_t before = window->GetShowCount();
+    TakeShown();
     handler->OnConfirmed(testing_support::GroupsConfirmedMessage({8, 77}));
-    EXPECT_EQ(handler->GetPendingIds(), std::vector<std::int32_t>{9});
+    EXPECT_EQ(handler->GetClaimedIds(), std::vector<std::int32_t>{9});
     EXPECT_TRUE(handler->FindGroup(8)->FindMember(kLocalId)->Confirmed);
     // Only the group list's record is confirmed.
     EXPECT_FALSE(handler->FindJoinedGroup(8)->FindMember(kLocalId)->Confirmed);
-    EXPECT_EQ(window->GetShowCount(), before + 1);
-    EXPECT_EQ(window->GetLastShownTab(), 3);
+    EXPECT_EQ(TakeShown(), "Empty 3");
 }
 
 TEST_F(GroupListHandlerTest, ARemovalOfAnUnknownGroupRefreshesNothing) {
-    CGroupWindow* window = OpenWindow(1);
+    OpenWindow(1);
     handler->OnGroupList(GroupListMessage({{.id = 8}, {.id = 9}}));
-    const std::int32_t before = window->GetShowCount();
+    TakeShown();
     handler->OnGroupRemoved(testing_support::GroupRemovedMessage(77));
-    EXPECT_EQ(window->GetShowCount(), before);
+    EXPECT_EQ(TakeShown(), "");
     EXPECT_EQ(handler->GetGroups().size(), 2u);
     handler->OnGroupRemoved(testing_support::GroupRemovedMessage(8));
-    EXPECT_EQ(window->GetShowCount(), before + 1);
+    EXPECT_EQ(TakeShown(), "Empty 1");
     ASSERT_EQ(handler->GetGroups().size(), 1u);
     EXPECT_EQ(handler->GetGroups()[0]->Id, 9);
 }
@@ -272,16 +289,16 @@ TEST_F(GroupListHandlerTest, TheReturnToTheStartEmptiesBothLists) {
     handler->OnJoinedGroup(testing_support::JoinedGroupMessage({.id = 9}, 0, 0));
     handler->SetGroupOrder({8});
     // Without a group window the pending ids stay.
-    handler->ResetAll();
+    handler->Reset();
     EXPECT_TRUE(handler->GetGroups().empty());
-    EXPECT_TRUE(handler->GetJoinedGroups().empty());
-    EXPECT_EQ(handler->GetPendingIds().size(), 1u);
+    EXPECT_TRUE(handler->GetMemberGroups().empty());
+    EXPECT_EQ(handler->GetClaimedIds().size(), 1u);
 
     OpenWindow(1);
     handler->OnGroupList(GroupListMessage({{.id = 8}}));
     mc->ResetGame(0);
     EXPECT_TRUE(handler->GetGroups().empty());
-    EXPECT_TRUE(handler->GetPendingIds().empty());
+    EXPECT_TRUE(handler->GetClaimedIds().empty());
 }
 
 TEST(GroupRecordTest, LookUpsAnswerTheFirstMatchAndNullOutside) {

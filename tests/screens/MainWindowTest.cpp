@@ -16,6 +16,12 @@
 #include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
+#include "player/CGroupInfo.h"
+#include "support/TableBundles.h"
+#include "assets/CStartupDataSequence.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable03.h"
+#include "player/CGroupListHandler.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module14/CModule14Window.h"
 #include "services/CCommonUtil.h"
@@ -248,17 +254,40 @@ TEST_F(MainWindowTest, TheNewsBadgeCountsItsSourcesAndTheGroupBadgeShowsOne) {
     window->Refresh();
     EXPECT_EQ(Text("NewsBadge/NewsCount"), "6");
 
-    auto* group = hub->gameObject()->AddComponent<CGroupWindow>();
-    hub->SetSlot(CManagerHub::ESlot::GroupWindow, group);
+    CGroupWindow* group = hub->GetGroupWindow();
+    ASSERT_NE(group, nullptr);
     window->RefreshGroupBadge();
     EXPECT_FALSE(Active("GroupButton/BadgeSprite"));
-    group->SetNotices(1, 4, 2);
-    group->SetNotices(5, 3, 0);
+    // Four groups of type 9 (kind 1) with a marked notice of the special
+    // range, and three own groups the player has not claimed.
+    mc->GetStartupDataSequence()->SetStep(CStartupDataSequence::kDone);
+    CTableRegistry* registry = mc->GetTableRegistry();
+    testing_support::DeliverTableBundle(registry, dataDir.path(), "table03_bundle",
+                                        {{"design03", R"(1
+{"id":9,"int2":1})"}});
+    ASSERT_TRUE(registry->GetLoader<CDataTable03>(3)->Load()) << testing::PrintToString(Lines());
+    CGroupListHandler* groups = mc->GetGroupListHandler();
+    ASSERT_NE(groups, nullptr);
+    Local().playerId = 77;
+    for (std::int32_t id = 1; id <= 7; ++id) {
+        auto entry = std::make_shared<CGroupInfo>();
+        entry->Set(id, 0, "G", 0, 9, true, 60, 0, 0, 0, 0, false, 0, 0, CGroupWindow::kSpecialNoticeFirst + 1, "",
+                   false, "");
+        if (id <= 4) {
+            groups->GetGroups().push_back(entry);
+        } else {
+            entry->Members.push_back(std::make_shared<TGroupMember>());
+            entry->Members.back()->Set(77, 0, "Me", 1, 0, false, false, false);
+            groups->GetMemberGroups().push_back(entry);
+        }
+    }
+    ASSERT_EQ(CGroupWindow::CountGroupNotices(1), 4);
+    ASSERT_EQ(CGroupWindow::CountGroupNotices(5), 3);
     window->RefreshGroupBadge();
     EXPECT_TRUE(Active("GroupButton/BadgeSprite"));
     EXPECT_EQ(Text("GroupButton/BadgeLabel"), "1");
     EXPECT_EQ(PartOf<UISprite>("GroupButton/BadgeSprite")->spriteName(), CMainWindow::kGroupBadgeSprites[0]);
-    group->SetNotices(5, 0, 0);
+    groups->GetMemberGroups().clear();
     window->RefreshGroupBadge();
     EXPECT_EQ(PartOf<UISprite>("GroupButton/BadgeSprite")->spriteName(), CMainWindow::kGroupBadgeSprites[1]);
     EXPECT_EQ(CMainWindow::CountGroupNoticeKinds(), 1);

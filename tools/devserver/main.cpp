@@ -34,6 +34,7 @@
 #include "support/LoginServerScript.h"
 #include "support/ReplyTable.h"
 #include "support/EntryKeyAnswer.h"
+#include "support/GroupStartAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
@@ -162,9 +163,17 @@ int main(int argc, char** argv) {
             });
             server.SetMessagesAfterKeyBoard({testing_support::LoginServerScript::GreetingMessage()});
         }
+        // A group start plays the duel fixture.
+        std::string groupBattle;
+        {
+            std::ifstream in(std::filesystem::path(DEVSERVER_BATTLES_DIR) / "duel.txt");
+            if (!in) throw std::runtime_error("no battle fixture duel.txt for the group start");
+            groupBattle.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
-        server.SetResponder([&login, &player, &protocol, &transcript, &replies](std::string_view payload) {
+        server.SetResponder([&login, &player, &protocol, &transcript, &replies,
+                             &groupBattle](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
@@ -172,6 +181,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), code->begin(), code->end());
             else if (auto entry = testing_support::AnswerEntryKey(payload))
                 answers.insert(answers.end(), entry->begin(), entry->end());
+            else if (auto battle = testing_support::AnswerGroupStart(payload, groupBattle))
+                answers.insert(answers.end(), battle->begin(), battle->end());
             else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
             const std::string request(payload);

@@ -40,36 +40,36 @@ const engine::Vector3 CSlotListWindow::kHighlightOffset{0.0f, 0.0f, -7.0f};
 namespace {
 
 // The name of the module 21 window, whose line-up is list C.
-constexpr std::string_view kModule21WindowName = "CModule21Window";
+constexpr std::string_view kLineUpModule21Name = "CModule21Window";
 
-CItemMarkLists* MarkLists() {
+CItemMarkLists* LineUpMarkLists() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetItemMarkLists() : nullptr;
 }
 
-CGuideController* Guide() {
+CGuideController* LineUpGuide() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetGuideController() : nullptr;
 }
 
-CModule3Cmd103Window* GaugeWindow() {
+CModule3Cmd103Window* LineUpGauge() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetModule3Cmd103Window() : nullptr;
 }
 
-bool Module21WindowLoaded() {
+bool LineUpModule21Loaded() {
     CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
-    const CWindowRegistry::TEntry* entry = registry ? registry->FindEntry(kModule21WindowName) : nullptr;
+    const CWindowRegistry::TEntry* entry = registry ? registry->FindEntry(kLineUpModule21Name) : nullptr;
     const CWindowBase* window = entry ? entry->window.get() : nullptr;
     return window && window->GetRoot();
 }
 
-void SetActive(engine::GameObject* object, bool active) {
+void LineUpShow(engine::GameObject* object, bool active) {
     if (object && object->activeSelf() != active) object->SetActive(active);
 }
 
-void SetButtonActive(CImageButton* button, bool active) {
-    if (button) SetActive(button->gameObject(), active);
+void LineUpShowButton(CImageButton* button, bool active) {
+    if (button) LineUpShow(button->gameObject(), active);
 }
 
 }  // namespace
@@ -115,11 +115,11 @@ void CSlotListWindow::ChooseTab() {
         pendingTab_ = kNoPendingTab;
         return;
     }
-    if (returnWindow_ == kModule21WindowName || Module21WindowLoaded()) {
+    if (returnWindow_ == kLineUpModule21Name || LineUpModule21Loaded()) {
         tab_ = 2;
         noAutoTab_ = true;
     } else {
-        const CItemMarkLists* lists = MarkLists();
+        const CItemMarkLists* lists = LineUpMarkLists();
         tab_ = lists && lists->GetActiveList() >= 2 ? 1 : 0;
     }
     pendingTab_ = kNoPendingTab;
@@ -148,7 +148,7 @@ void CSlotListWindow::RequestClose() {
         ReleaseWidgets();
         CWindowBase::RequestClose();
         requestId_ = 0;
-        if (CItemMarkLists* lists = MarkLists()) {
+        if (CItemMarkLists* lists = LineUpMarkLists()) {
             lists->SetPendingList(0);
             lists->SetPendingSlot(0);
             lists->SetPendingFlag(0);
@@ -177,7 +177,7 @@ void CSlotListWindow::RequestTab(std::int32_t type) noexcept {
 
 bool CSlotListWindow::IsRequestOpen() const {
     if (guideWaiting_) return false;
-    if (const CModule3Cmd103Window* gauge = GaugeWindow(); gauge && !gauge->IsReady()) return false;
+    if (const CModule3Cmd103Window* gauge = LineUpGauge(); gauge && !gauge->IsReady()) return false;
     return requestId_ != 0 || !afterSave.empty() || !onClose.empty() || !afterShow.empty() || !beforeGo.empty() ||
            !onGo.empty();
 }
@@ -206,7 +206,7 @@ std::int32_t CSlotListWindow::GetCappedCostNow() {
 }
 
 void CSlotListWindow::LoadFromMarkLists() {
-    CItemMarkLists* lists = MarkLists();
+    CItemMarkLists* lists = LineUpMarkLists();
     if (!lists) return;
     CItemMarkLists::TListCopy copy;
     lists->CopyTo(copy);
@@ -244,7 +244,7 @@ void CSlotListWindow::StartWindow() {
     LoadFromMarkLists();
     // Also takes the committed mark pairs as the working ones.
     BuildItemCandidates();
-    if (const CItemMarkLists* lists = MarkLists(); tab_ == 2 && lists && lists->GetCopyAllowed()) CopyListAToC();
+    if (const CItemMarkLists* lists = LineUpMarkLists(); tab_ == 2 && lists && lists->GetCopyAllowed()) CopyListAToC();
     BindChildren(*root);
     ShowTabState();
     RefreshAllPositions();
@@ -254,7 +254,7 @@ void CSlotListWindow::StartWindow() {
     ShowCandidates(0);
     UpdateEmptyHint();
     if (guideWaiting_) OnGuidedUse();
-    if (CModule3Cmd103Window* gauge = GaugeWindow()) gauge->SetFlag(1);
+    if (CModule3Cmd103Window* gauge = LineUpGauge()) gauge->SetFlag(1);
     RefreshPageButton();
     if (!guideWaiting_ && activeList_ > 1 && !noAutoTab_) SelectTab(1);
     noAutoTab_ = false;
@@ -277,9 +277,9 @@ void CSlotListWindow::BindChildren(engine::GameObject& root) {
     };
     lineUpPanel_ = find(kLineUpPanelName);
     altPanel_ = find(kAltPanelName);
-    SetActive(altPanel_.get(), false);
+    LineUpShow(altPanel_.get(), false);
     highlight_ = find(kHighlightName);
-    SetActive(highlight_.get(), false);
+    LineUpShow(highlight_.get(), false);
     emptyHint_ = find(kEmptyHintName);
     headerSprite_ = CCommonUtil::FindChildComponent<UISprite>(&root, kHeaderSpriteName);
     cappedTotalLabel_ = CCommonUtil::FindChildComponent<UILabel>(&root, kCappedTotalName);
@@ -296,7 +296,7 @@ void CSlotListWindow::BindChildren(engine::GameObject& root) {
     }
     saveButton_ = bind(kSaveButtonName, call(&CSlotListWindow::OnSaveButton));
     backButton_ = bind(kBackButtonName, call(&CSlotListWindow::OnBackButton));
-    SetButtonActive(backButton_.get(), false);
+    LineUpShowButton(backButton_.get(), false);
     goButton_ = bind(kGoButtonName, call(&CSlotListWindow::OnGoButton));
     pageButton_ = bind(kPageButtonName, call(&CSlotListWindow::TogglePage));
     altPanelButton_ = bind(kAltPanelButtonName, call(&CSlotListWindow::OnAltPanelButton));
@@ -323,7 +323,7 @@ void CSlotListWindow::BindChildren(engine::GameObject& root) {
         const std::string marker = fmt::format("{}{}", kColumnMarkerPrefix, c);
         engine::Transform* m = panel ? panel->transform()->Find(marker) : nullptr;
         columnMarkers_[Index(c)] = m ? m->gameObject() : nullptr;
-        SetActive(columnMarkers_[Index(c)].get(), false);
+        LineUpShow(columnMarkers_[Index(c)].get(), false);
         columnButtons_[Index(c)] =
             CCommonUtil::BindImageButton(find(fmt::format("{}{}", kColumnButtonPrefix, c)), c, [self](int id) {
                 if (CSlotListWindow* w = self.get()) w->OnColumnButton(id);
@@ -347,7 +347,7 @@ void CSlotListWindow::SelectTab(std::int32_t tab) {
     Guard([&] {
         if (tab == 2) {
             if (tab_ == 2) return;
-            if (const CItemMarkLists* lists = MarkLists(); lists && lists->GetCopyAllowed()) CopyListAToC();
+            if (const CItemMarkLists* lists = LineUpMarkLists(); lists && lists->GetCopyAllowed()) CopyListAToC();
             tab_ = 2;
         } else if (tab == 1) {
             if (tab_ == 1) return;
@@ -381,7 +381,7 @@ void CSlotListWindow::CopyListAToC() {
     for (std::int32_t p = 1; p <= kPositions; ++p) positionLists_[2][Index(p)] = positionLists_[0][Index(p)];
     for (std::int32_t c = 1; c <= kColumns; ++c) columnSwitches_[2][Index(c)] = columnSwitches_[0][Index(c)];
     listSwitch_[2] = listSwitch_[0];
-    if (CItemMarkLists* lists = MarkLists()) lists->SaveThirdList(positionLists_[2], columnSwitches_[2], listSwitch_[2]);
+    if (CItemMarkLists* lists = LineUpMarkLists()) lists->SaveThirdList(positionLists_[2], columnSwitches_[2], listSwitch_[2]);
     itemCandidates_[2] = itemCandidates_[0];
 }
 
@@ -413,33 +413,33 @@ void CSlotListWindow::RefreshPageButton() {
 // ---- panels
 
 void CSlotListWindow::ShowLineUpPanel() {
-    SetButtonActive(goButton_.get(), true);
-    SetActive(lineUpPanel_.get(), true);
-    SetActive(altPanel_.get(), false);
-    SetButtonActive(pageButton_.get(), true);
-    SetButtonActive(altPanelButton_.get(), true);
-    SetButtonActive(backButton_.get(), false);
-    SetButtonActive(saveButton_.get(), true);
+    LineUpShowButton(goButton_.get(), true);
+    LineUpShow(lineUpPanel_.get(), true);
+    LineUpShow(altPanel_.get(), false);
+    LineUpShowButton(pageButton_.get(), true);
+    LineUpShowButton(altPanelButton_.get(), true);
+    LineUpShowButton(backButton_.get(), false);
+    LineUpShowButton(saveButton_.get(), true);
     if (engine::GameObject* root = GetRoot())
-        if (engine::Transform* cells = root->transform()->Find(kCandidatePanelName)) SetActive(cells->gameObject(), true);
+        if (engine::Transform* cells = root->transform()->Find(kCandidatePanelName)) LineUpShow(cells->gameObject(), true);
 }
 
 void CSlotListWindow::OnAltPanelButton() {
     Guard([this] {
-        SetActive(lineUpPanel_.get(), false);
+        LineUpShow(lineUpPanel_.get(), false);
         if (altPanel_) {
-            SetActive(altPanel_.get(), true);
-            SetButtonActive(goButton_.get(), false);
+            LineUpShow(altPanel_.get(), true);
+            LineUpShowButton(goButton_.get(), false);
             // joins: CThreeTabView (RefreshCurrent of the alternative view)
         }
-        SetActive(emptyHint_.get(), false);
-        SetButtonActive(pageButton_.get(), false);
-        SetButtonActive(altPanelButton_.get(), false);
-        SetButtonActive(backButton_.get(), true);
+        LineUpShow(emptyHint_.get(), false);
+        LineUpShowButton(pageButton_.get(), false);
+        LineUpShowButton(altPanelButton_.get(), false);
+        LineUpShowButton(backButton_.get(), true);
         if (engine::GameObject* root = GetRoot())
             if (engine::Transform* cells = root->transform()->Find(kCandidatePanelName))
-                SetActive(cells->gameObject(), false);
-        SetButtonActive(saveButton_.get(), false);
+                LineUpShow(cells->gameObject(), false);
+        LineUpShowButton(saveButton_.get(), false);
     });
 }
 
@@ -452,7 +452,7 @@ void CSlotListWindow::OnBackButton() {
 
 void CSlotListWindow::OnExtraButton() {
     Guard([] {
-        if (CModule3Cmd103Window* gauge = GaugeWindow()) {
+        if (CModule3Cmd103Window* gauge = LineUpGauge()) {
             gauge->SetFlag(1);
             gauge->SetValues(2, 0);
         }
@@ -467,7 +467,7 @@ void CSlotListWindow::OnSaveButton() {
             ShowLineUpPanel();
             return;
         }
-        CItemMarkLists* lists = MarkLists();
+        CItemMarkLists* lists = LineUpMarkLists();
         if (!lists) throw engine::NullReferenceError("line-up window: no item mark lists");
         CItemMarkLists::TListCopy copy{activeList_, positionLists_, columnSwitches_, listSwitch_};
         // While the guide's gate waits for the save button's binding, that
@@ -490,7 +490,7 @@ void CSlotListWindow::OnGoButton() {
         if (onGo) {
             if (CLoadingController* loading = hub->GetLoadingController()) loading->PlayClickSound();
             SendGo();
-            if (CGuideController* guide = Guide()) guide->Finish();
+            if (CGuideController* guide = LineUpGuide()) guide->Finish();
             // Taken first: the callback may open this window again and set a new one.
             VoidCallback go = onGo;
             onGo.Clear();
@@ -530,7 +530,7 @@ void CSlotListWindow::RefreshIfShown() {
                 const std::uint16_t family = row->Data().group;
                 if (other.ItemId == entry.ItemId || (family != 0 && otherRow && otherRow->Data().group == family)) {
                     ClearPosition(markPosition);
-                    if (CItemMarkLists* lists = MarkLists()) {
+                    if (CItemMarkLists* lists = LineUpMarkLists()) {
                         std::string body;
                         CPacketCodec::AppendUInt32(body, 0);
                         body += '\0';
@@ -554,26 +554,26 @@ void CSlotListWindow::RefreshIfShown() {
 // ---- the guide
 
 void CSlotListWindow::GuideSelectCell() {
-    if (CGuideController* guide = Guide())
+    if (CGuideController* guide = LineUpGuide())
         for (const auto& cell : candidateCells_) guide->AllowObject(cell.get());
     guideWaiting_ = true;
 }
 
 void CSlotListWindow::GuidePointAtSave() {
-    if (CGuideController* guide = Guide()) guide->AllowObject(saveButton_ ? saveButton_->gameObject() : nullptr);
+    if (CGuideController* guide = LineUpGuide()) guide->AllowObject(saveButton_ ? saveButton_->gameObject() : nullptr);
     guideWaiting_ = true;
 }
 
 void CSlotListWindow::OnGuidedUse() {
     if (!guideWaiting_) return;
     guideWaiting_ = false;
-    if (CGuideController* guide = Guide()) guide->AdvanceStep();
+    if (CGuideController* guide = LineUpGuide()) guide->AdvanceStep();
 }
 
 void CSlotListWindow::SetHintForced(bool forced) {
     if (!emptyHint_) return;
     hintForced_ = forced;
-    SetActive(emptyHint_.get(), forced);
+    LineUpShow(emptyHint_.get(), forced);
 }
 
 // ---- small helpers

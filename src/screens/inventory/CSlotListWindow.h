@@ -96,6 +96,7 @@ public:
     static constexpr std::string_view kSecondMarkerName = "SecondMarker";
     static constexpr std::string_view kWarningName = "Warning";
     static constexpr std::string_view kCostLabelName = "Cost";
+    static constexpr std::string_view kNameLabelName = "Name";
     static constexpr std::string_view kCapText = "--";
     static constexpr std::string_view kTooHighPrefix = "[ff4040]";
     static constexpr std::string_view kValuesSeparator = "/";

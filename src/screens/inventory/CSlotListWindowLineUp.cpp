@@ -30,34 +30,44 @@
 
 namespace {
 
-struct TLimits {
+struct TLineUpLimits {
     std::int32_t q = 0;  // capacity
     std::int32_t k = 0;  // cap
 };
 
-TLimits Limits() {
+TLineUpLimits LineUpLimits() {
     const CPlayerInfo* player = AppGlobals::GetSession();
-    return player ? TLimits{player->GetStat3(), player->GetStat4()} : TLimits{};
+    return player ? TLineUpLimits{player->GetStat3(), player->GetStat4()} : TLineUpLimits{};
 }
 
-std::uint8_t Toggled(std::uint8_t value) { return value == 0 ? 1 : 0; }
+std::uint8_t LineUpToggled(std::uint8_t value) { return value == 0 ? 1 : 0; }
 
-void SetChildActive(engine::GameObject* widget, std::string_view name, bool active) {
+void LineUpShowChild(engine::GameObject* widget, std::string_view name, bool active) {
     if (!widget) return;
     if (engine::Transform* t = widget->transform()->Find(name))
         if (t->gameObject()->activeSelf() != active) t->gameObject()->SetActive(active);
 }
 
 // A text with a "{0}" place for a name; the name follows a text without one.
-std::string WithName(std::int32_t textId, std::string_view name) {
+std::string LineUpTextWithName(std::int32_t textId, std::string_view name) {
     std::string text = CTextManager::GetText(textId);
     const std::size_t at = text.find("{0}");
     if (at == std::string::npos) return text + std::string(name);
     return text.replace(at, 3, name);
 }
 
-void SetLabel(UILabel* label, std::string_view text) {
+void LineUpSetLabel(UILabel* label, std::string_view text) {
     if (label) label->set_text(std::string(text));
+}
+
+// A widget shows its item on its icon, when it has one, and names it on its name label.
+void LineUpShowSlot(engine::GameObject* widget, const TItemSlot& slot) {
+    if (!widget) return;
+    if (CItemIcon* icon = widget->GetComponent<CItemIcon>()) {
+        if (slot.IsEmpty()) icon->Clear();
+        else icon->SetSlot(slot);
+    }
+    LineUpSetLabel(CCommonUtil::FindChildComponent<UILabel>(widget, CSlotListWindow::kNameLabelName), slot.Name);
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ std::int32_t CSlotListWindow::GetEntryCap(std::int32_t position) const {
     const CItemRow* row = RowOf(entry.ItemId);
     if (!row) return 0;
     const CItemTable* items = CTableRegistry::GetItemTable();
-    const TLimits limits = Limits();
+    const TLineUpLimits limits = LineUpLimits();
     for (std::int32_t q = 1; q <= kPositions; ++q) {
         if (q == position) continue;
         const TItemSlot other = GetPositionSlot(q);
@@ -160,11 +170,11 @@ void CSlotListWindow::ApplyMarks(std::int32_t p) {
     engine::GameObject* widget = widgets_[Index(p)].get();
     if (!widget) return;
     const TPositionMarks& marks = marks_[Index(p)];
-    SetChildActive(widget, kCapMarkerName, marks.cap);
-    SetChildActive(widget, kInactiveName, marks.inactive);
-    SetChildActive(widget, kSecondMarkerName, marks.second);
+    LineUpShowChild(widget, kCapMarkerName, marks.cap);
+    LineUpShowChild(widget, kInactiveName, marks.inactive);
+    LineUpShowChild(widget, kSecondMarkerName, marks.second);
     // The inactive overlay stops the warning pulse.
-    SetChildActive(widget, kWarningName, marks.warning && !marks.inactive);
+    LineUpShowChild(widget, kWarningName, marks.warning && !marks.inactive);
     if (UILabel* cost = CCommonUtil::FindChildComponent<UILabel>(widget, kCostLabelName)) {
         if (marks.cap) cost->set_text(std::string(kCapText));
         else if (positionCosts_[Index(p)] != 0) cost->set_text(std::to_string(positionCosts_[Index(p)]));
@@ -177,7 +187,7 @@ void CSlotListWindow::RecomputeTotals() {
         frontCost_ = 0;
         backCost_ = 0;
         std::int32_t running = 0;
-        const TLimits limits = Limits();
+        const TLineUpLimits limits = LineUpLimits();
         const TPositionList& keys = positionLists_[Index(std::clamp(tab_, 0, kTabs - 1))];
         using M = TPositionMarks;
         for (std::int32_t n = 1; n <= kPositions; ++n) {
@@ -277,7 +287,7 @@ void CSlotListWindow::SetOverCapacity(bool value) {
 }
 
 void CSlotListWindow::ShowStatLabel() {
-    const TLimits limits = Limits();
+    const TLineUpLimits limits = LineUpLimits();
     capacity_ = static_cast<std::uint16_t>(limits.q);
     if (UILabel* label = playerValuesLabel_.get()) {
         labelText_.clear();
@@ -292,7 +302,7 @@ std::int32_t CSlotListWindow::SumSlotValues(std::int32_t& minValue) {
     std::int32_t sum = 0;
     try {
         if (!GetRoot()) ChooseTab();
-        const TLimits limits = Limits();
+        const TLineUpLimits limits = LineUpLimits();
         const CItemTable* items = CTableRegistry::GetItemTable();
         for (std::int32_t p = 1; p <= kFrontCount; ++p) {
             if (IsSwitchOn(p)) continue;
@@ -337,7 +347,7 @@ void CSlotListWindow::UpdateGuideWarning(std::int32_t sum) const {
         CScreenLogger::LogError("line-up window: no guide controller for the capacity flag");
         return;
     }
-    const TLimits limits = Limits();
+    const TLineUpLimits limits = LineUpLimits();
     guide->SetCapacityFlag(limits.q < sum && limits.q < limits.k);
 }
 
@@ -345,7 +355,7 @@ void CSlotListWindow::NotifyGuideWarning(bool flag) {
     CManagerHub* hub = AppGlobals::GetHub();
     CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
     if (!guide) return;
-    const TLimits limits = Limits();
+    const TLineUpLimits limits = LineUpLimits();
     guide->SetCapacityFlag(flag && limits.q < limits.k);
 }
 
@@ -359,14 +369,14 @@ void CSlotListWindow::OnColumnButton(std::int32_t column) {
     Guard([&] {
         if (column < 1 || column > kColumns) return;
         std::uint8_t& value = columnSwitches_[Index(tab_)][Index(column)];
-        value = Toggled(value);
+        value = LineUpToggled(value);
         RefreshColumn(column);
     });
 }
 
 void CSlotListWindow::OnListSwitchButton(std::int32_t id) {
     Guard([&] {
-        listSwitch_[Index(tab_)] = Toggled(listSwitch_[Index(tab_)]);
+        listSwitch_[Index(tab_)] = LineUpToggled(listSwitch_[Index(tab_)]);
         RefreshColumn(id);
     });
 }
@@ -526,10 +536,7 @@ void CSlotListWindow::ShowCandidates(std::int32_t start) {
         if (!cell) continue;
         const TItemSlot slot = GetCandidateAt(candidateStart_ + i);
         cell->SetActive(!slot.IsEmpty());
-        if (CItemIcon* icon = cell->GetComponent<CItemIcon>()) {
-            if (slot.IsEmpty()) icon->Clear();
-            else icon->SetSlot(slot);
-        }
+        LineUpShowSlot(cell, slot);
     }
 }
 
@@ -563,16 +570,12 @@ void CSlotListWindow::ShowSlotAt(std::int32_t p, const TItemSlot& slot) {
     if (p < 1 || p > kPositions) return;
     if (slot.RefId > 0) SetMarkPair(tab_, slot.RefId, p);
     if (!slot.IsEmpty()) {
-        SetLabel(valueLabels1_[Index(p)].get(), std::to_string(slot.Stat3 + slot.Stat2Bonus));
-        SetLabel(valueLabels2_[Index(p)].get(), std::to_string(slot.Stat2 + slot.Stat1Bonus));
+        LineUpSetLabel(valueLabels1_[Index(p)].get(), std::to_string(slot.Stat3 + slot.Stat2Bonus));
+        LineUpSetLabel(valueLabels2_[Index(p)].get(), std::to_string(slot.Stat2 + slot.Stat1Bonus));
     } else {
         ClearPositionLabels(p);
     }
-    if (engine::GameObject* widget = widgets_[Index(p)].get())
-        if (CItemIcon* icon = widget->GetComponent<CItemIcon>()) {
-            if (slot.IsEmpty()) icon->Clear();
-            else icon->SetSlot(slot);
-        }
+    LineUpShowSlot(widgets_[Index(p)].get(), slot);
     std::int32_t cost = 0;
     if (GetPresetCost(slot, cost)) {
         positionCosts_[Index(p)] = cost;
@@ -585,7 +588,7 @@ void CSlotListWindow::ShowWidget(std::int32_t p, bool shown) {
     if (engine::GameObject* widget = widgets_[Index(p)].get()) {
         // The widget's object stays active so that its press reaches the
         // window; its icon shows or hides.
-        if (CItemIcon* icon = widget->GetComponent<CItemIcon>(); icon && !shown) icon->Clear();
+        if (!shown) LineUpShowSlot(widget, TItemSlot{});
     }
 }
 
@@ -606,8 +609,8 @@ void CSlotListWindow::RefreshAllPositions() {
 
 void CSlotListWindow::ClearPositionLabels(std::int32_t p) {
     if (p < 1 || p > kPositions) return;
-    SetLabel(valueLabels1_[Index(p)].get(), "");
-    SetLabel(valueLabels2_[Index(p)].get(), "");
+    LineUpSetLabel(valueLabels1_[Index(p)].get(), "");
+    LineUpSetLabel(valueLabels2_[Index(p)].get(), "");
 }
 
 std::int32_t CSlotListWindow::FindFreePosition() const noexcept {
@@ -651,7 +654,7 @@ bool CSlotListWindow::CanPlace(std::int32_t index, std::int32_t p) {
         }
         if (!items->IsCompatible(r.id, rq.id)) {
             if (CTipManager* tips = AppGlobals::GetMessageUI())
-                tips->ShowTip(WithName(kTextIncompatible, rq.name), false);
+                tips->ShowTip(LineUpTextWithName(kTextIncompatible, rq.name), false);
             return false;
         }
     }
@@ -772,7 +775,7 @@ bool CSlotListWindow::CanAddItem(std::int32_t itemId, std::int32_t list, bool ti
         if (!items->IsCompatible(static_cast<std::uint16_t>(itemId), slot.ItemId)) {
             if (tip)
                 if (CTipManager* tips = AppGlobals::GetMessageUI())
-                    tips->ShowTip(WithName(kTextIncompatible, slot.Name), false);
+                    tips->ShowTip(LineUpTextWithName(kTextIncompatible, slot.Name), false);
             return false;
         }
     }
@@ -889,6 +892,6 @@ void CSlotListWindow::HideHighlight() {
 void CSlotListWindow::UpdateEmptyHint() {
     engine::GameObject* hint = emptyHint_.get();
     if (!hint || hintForced_) return;
-    const bool show = CurrentCandidates().empty() && frontCost_ <= Limits().q;
+    const bool show = CurrentCandidates().empty() && frontCost_ <= LineUpLimits().q;
     if (hint->activeSelf() != show) hint->SetActive(show);
 }

@@ -177,6 +177,8 @@ public:
     void OpenEntryWindow();
     // Opens the hub's module 26 window (a menu button's message names it).
     void OpenModule26Window();
+    // Opens the hub's group window (the group button's message names it).
+    void OpenGroupWindow();
     void OpenModule43Window();
     // Open the hub's module 24 window, and the module 23 window on the local
     // player's own profile (two menu buttons' messages name them).

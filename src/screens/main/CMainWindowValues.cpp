@@ -364,6 +364,11 @@ void CMainWindow::OpenModule26Window() {
     if (CModule26Window* window = CModule26Window::Find()) window->RequestOpen();
 }
 
+void CMainWindow::OpenGroupWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CGroupWindow* group = hub ? hub->GetGroupWindow() : nullptr) group->RequestOpen();
+}
+
 void CMainWindow::OpenModule43Window() {
     CAccountSettings* data = AppGlobals::GetAccountSettings();
     if (!data || data->IsAutoMode()) return;

@@ -10,6 +10,7 @@
 #include "screens/main/CFeatureEntryButton.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module31/CModule31Window.h"
 
 namespace {
 
@@ -46,11 +47,21 @@ void OnUIShown(CManagerHub& hub, bool shown) {
     if (shown) window->RefreshGroupBadge();
 }
 
+// The module 31 window's count, while its mode allows it: mode 1 and above
+// only below the level cap.
+int Module31BadgeCount(const CManagerHub& hub) {
+    const CModule31Window* module31 = hub.GetModule31Window();
+    if (!module31) return 0;
+    const std::int32_t count = module31->GetBadgeCount();
+    const CPlayerInfo* local = CNetMsgHandlers::FindLocalSession();
+    const bool allowed = module31->GetBadgeMode() < 1 || (local && local->IsBelowLevelCap());
+    return count > 0 && allowed ? count : 0;
+}
+
 void RefreshMainWindow(CManagerHub& hub) {
     CMainWindow* window = hub.GetMainWindow();
     if (!window) return;
-    // joins: CModule31Window (the first badge's count while the player qualifies)
-    window->SetFirstBadgeCount(0);
+    window->SetFirstBadgeCount(Module31BadgeCount(hub));
     if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession())
         window->SetNoticeMarkerVisible(local->GetNoticeFlag() != 0);
     window->Refresh();

@@ -6,6 +6,7 @@
 // window, from which the pip popup takes a pip and spends it.
 // joins: CModule19Window
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -61,6 +62,21 @@ public:
     // The window's set-up, which sets up its automatic mode's trigger.
     void Init() override;
 
+    // ---- the side indicator of pending group entries. Kinds 1, 2, 7 and 9
+    // follow the group window's pending flag; 4, 5 and 6 first look at the
+    // panel flags; any other kind leaves it. The group badge is refreshed
+    // in every case. Throws without a hub or a group window.
+    void CloseSidePanel(std::int32_t kind);
+    void SetSidePanelActive(bool active);
+    bool IsSidePanelActive() const noexcept { return sidePanelActive_; }
+    void SetSidePanelObject(engine::GameObject* indicator);
+    std::uint8_t GetFirstPanelFlag() const noexcept { return panelFlags_[0]; }
+    std::uint8_t GetSecondPanelFlag() const noexcept { return panelFlags_[1]; }
+    std::uint8_t GetThirdPanelFlag() const noexcept { return panelFlags_[2]; }
+    void SetFirstPanelFlag(std::uint8_t value);
+    void SetSecondPanelFlag(std::uint8_t value);
+    void SetThirdPanelFlag(std::uint8_t value);
+
 protected:
     void Awake() override;
 
@@ -71,4 +87,7 @@ private:
     engine::Ref<CItemNoticePanel> noticePanel_;
     std::int32_t viewMode_ = 0;
     std::int32_t lastAction_ = 0;
+    engine::Ref<engine::GameObject> sidePanel_;
+    bool sidePanelActive_ = false;
+    std::array<std::uint8_t, 3> panelFlags_{};
 };
