@@ -33,6 +33,12 @@ CBattleUnitView* CBattleController::GetUnitView(int index) const {
     return unitViews_[static_cast<std::size_t>(index)].get();
 }
 
+void CBattleController::SetShowIds(bool value) {
+    for (const std::unique_ptr<CBattleUnitView>& view : unitViews_)
+        if (view) view->SetShowIds(value);
+    if (summonView_) summonView_->SetShowIds(value);
+}
+
 void CBattleController::SetUnitView(int index, std::unique_ptr<CBattleUnitView> view) {
     if (index < 0 || index >= kViewCount) return;
     auto& slot = unitViews_[static_cast<std::size_t>(index)];

@@ -119,6 +119,8 @@ public:
     // down) the one in its slot.
     CBattleUnitView* GetUnitView(int index) const;
     void SetUnitView(int index, std::unique_ptr<CBattleUnitView> view);
+    // Tells every unit view the developer id overlay's switch.
+    void SetShowIds(bool value);
 
     bool IsBossMode() const noexcept { return markBoss_; }
     void SetBossMode(bool on) noexcept { markBoss_ = on; }

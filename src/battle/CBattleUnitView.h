@@ -241,6 +241,9 @@ public:
     void SetHitAwaited(bool on) noexcept { hitAwaited_ = on; }
     std::int32_t GetPendingHpChange() const noexcept { return pendingHpChange_; }
     bool IsBoss() const noexcept { return boss_; }
+    // The developer id overlay's switch, told to every view when it changes.
+    void SetShowIds(bool value) noexcept { showIds_ = value; }
+    bool IsShowingIds() const noexcept { return showIds_; }
     void SetBoss(bool on) noexcept { boss_ = on; }
     bool IsBossInBossMode() const noexcept { return bossInBossMode_; }
     void SetBossInBossMode(bool on) noexcept { bossInBossMode_ = on; }
@@ -303,6 +306,7 @@ private:
     std::int32_t pendingHpChange_ = 0;
     float changeTimer_ = 1.0f;
     bool bossInBossMode_ = false, boss_ = false;
+    bool showIds_ = false;
     engine::Quaternion bodyRotation_{};
     std::vector<engine::Ref<engine::GameObject>> hitEffects_;
     std::int32_t altFrameValue_ = 0;

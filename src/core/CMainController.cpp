@@ -58,6 +58,11 @@ COrderedRows<CMainController::TStartupStep>& WakeUpTable() {
     return table;
 }
 
+COrderedRows<CMainController::TStartupStep>& FrameTable() {
+    static COrderedRows<CMainController::TStartupStep> table;
+    return table;
+}
+
 [[maybe_unused]] const bool kIdleMonitorStep = CMainController::AddStartupStep(
     {CMainController::kIdleMonitorStep, "idle monitor", &CMainControllerSteps::AddIdleMonitor});
 
@@ -104,6 +109,10 @@ void CMainController::Awake() {
 std::span<const CMainController::TStartupStep> CMainController::WakeUpSteps() { return WakeUpTable().Rows(); }
 
 bool CMainController::AddWakeUpStep(const TStartupStep& step) { return WakeUpTable().Add(step); }
+
+std::span<const CMainController::TStartupStep> CMainController::FrameSteps() { return FrameTable().Rows(); }
+
+bool CMainController::AddFrameStep(const TStartupStep& step) { return FrameTable().Add(step); }
 
 void CMainController::ApplyConfig(const CClientConfig& config) {
     AppGlobals::DebugFlag = config.debug ? 1 : 0;
@@ -211,6 +220,13 @@ void CMainController::Update() {
         engine::Application::OpenURL(url);
     }
     // The connection's tick, the wait indicator and the preloader join here.
+    for (const TStartupStep& step : FrameSteps()) {
+        try {
+            step.run(*this);
+        } catch (const std::exception& e) {
+            CScreenLogger::LogException(this, e);
+        }
+    }
 }
 
 CCallRows<void()>& CMainController::DeveloperMenuRows() {

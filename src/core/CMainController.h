@@ -60,6 +60,7 @@ class CModule2Cmd46Trigger;
 class CCollectionCatalog;
 class CModule199Cmd5Handler;
 class CTable40ProgressLists;
+class CFrameRateDisplay;
 class CDisconnectHandler;
 class CFacebookBridge;
 class CServerListPanel;
@@ -129,6 +130,7 @@ public:
         ItemGainQueue,
         Module2Cmd46Trigger,
         CollectionCatalog,
+        FrameRateDisplay,
         Count
     };
     // The plain (non-component) objects the controller owns, one each.
@@ -287,6 +289,10 @@ public:
     }
     // The module 10 window's table 40 lists, once added.
     CTable40ProgressLists* GetMapModel() const { return parts_.Get<CTable40ProgressLists>(EPart::Table40Lists); }
+    // The frame rate display the wake-up added.
+    CFrameRateDisplay* GetFrameRateDisplay() const {
+        return parts_.Get<CFrameRateDisplay>(EPart::FrameRateDisplay);
+    }
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     CFacebookBridge* GetFacebookBridge() const { return parts_.Get<CFacebookBridge>(EPart::FacebookBridge); }
     CServerListPanel* GetServerListPanel() const { return parts_.Get<CServerListPanel>(EPart::ServerListPanel); }
@@ -433,6 +439,10 @@ public:
     // wake-up goes on.
     static std::span<const TStartupStep> WakeUpSteps();
     static bool AddWakeUpStep(const TStartupStep& step);
+    // What the per-frame update runs after its own work, in number order:
+    // each subsystem adds the parts it ticks; a failing one is logged.
+    static std::span<const TStartupStep> FrameSteps();
+    static bool AddFrameStep(const TStartupStep& step);
 
 protected:
     void Awake() override;

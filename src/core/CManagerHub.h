@@ -20,6 +20,7 @@
 class CAssetRequestList;
 class CAssetStore;
 class CRewardRowList;
+class CIdOverlay;
 class CBattleController;
 class CClickBlocker;
 class CClipTable;
@@ -184,6 +185,7 @@ public:
         Module17ResultWindow,
         RewardRowList,
         PipPopup,
+        IdOverlay,
         // The feature windows the feature controllers refresh, each filled by its window.
         Module24Window,
         Module23Window,
@@ -240,6 +242,7 @@ public:
     static constexpr int kPrefabSpawnerRow = 47;
     static constexpr int kLayoutGridPanelRow = 48;
     static constexpr int kRewardRowListRow = 49;
+    static constexpr int kIdOverlayRow = 79;
     static constexpr int kMainWindowRow = 50;
     static constexpr int kGroupDetailWindowRow = 51;
     static constexpr int kSessionInfoWindowRow = 52;
@@ -295,6 +298,7 @@ public:
     static constexpr int kPrefabSpawnerShownRow = 10;
     static constexpr int kMainWindowShownRow = 20;
     static constexpr int kDialogueButtonsShownRow = 30;
+    static constexpr int kChatScreenShownRow = 40;
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
@@ -425,6 +429,8 @@ public:
     CAssetStore* GetAssetStore() const { return GetSlot<CAssetStore>(ESlot::AssetStore); }
     CAssetRequestList* GetAssetRequestList() const { return GetSlot<CAssetRequestList>(ESlot::AssetRequestList); }
     CRewardRowList* GetRewardRowList() const { return GetSlot<CRewardRowList>(ESlot::RewardRowList); }
+    // The developer id overlay, on the hub's own object.
+    CIdOverlay* GetIdOverlay() const { return GetSlot<CIdOverlay>(ESlot::IdOverlay); }
     CPrefabSpawner* GetPrefabSpawner() const { return GetSlot<CPrefabSpawner>(ESlot::PrefabSpawner); }
     CLayoutGridPanel* GetLayoutGridPanel() const { return GetSlot<CLayoutGridPanel>(ESlot::LayoutGridPanel); }
     // Filled by their owners once those are created with the hub.

@@ -47,11 +47,13 @@ public:
         // `value`: the code, or the switch's byte.
         ERouteResult (*run)(TRouteInput& input, std::int32_t value);
     };
-    // The dispatcher's own rows, then the player record's, then the scene flow's.
+    // The dispatcher's own rows, then the player record's, the scene flow's,
+    // the features' and the chat's.
     static constexpr int kDispatcherRow = 0;
     static constexpr int kPlayerRecordRow = 10;
     static constexpr int kSceneFlowRow = 20;
     static constexpr int kFeatureRow = 30;
+    static constexpr int kChatRow = 40;
     // Adds a row; returns true so that a namespace-scope constant can add it
     // from a static initialiser.
     static bool AddFollowUpRow(const TFollowUpRow& row);

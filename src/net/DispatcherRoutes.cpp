@@ -69,11 +69,10 @@ ERouteResult ShowExternalHookBox(TRouteInput& input, std::int32_t) {
     return kHandled;
 }
 
-// The follow-ups of codes 2 and 3 act on receivers that are only there at
-// times; until they are built they are absent. Code 15 closes a shown module
-// 19 window, code 16 marks the player record's pending battle and code 17
-// starts the scene flow's notice time-out (beside them).
-// joins: CDragListScreen
+// The follow-ups of codes 2 and 3 put the text into the chat's log (beside
+// the chat screen), that of code 15 closes a shown module 19 window (beside
+// the module 19 family), code 16 marks the player record's pending battle and
+// code 17 starts the scene flow's notice time-out (beside them).
 constexpr TResultText kResultTexts[] = {
     {2, 100141},  {3, 100142},  {13, 100143},    {14, 100210},
     {15, 100214}, {17, 500034}, {18, 2300002},

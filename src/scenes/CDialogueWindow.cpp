@@ -24,6 +24,7 @@
 #include "toolkit/UISprite.h"
 #include "toolkit/UIWidget.h"
 #include "ui/CImageButton.h"
+#include "widgets/CIdOverlay.h"
 
 ENGINE_REGISTER(CDialogueWindow);
 
@@ -112,8 +113,9 @@ void CDialogueWindow::ShowLine(std::int32_t speakerId, std::int32_t lineId) {
     PlayVoice();
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
     if (IsPanelLowered()) RaisePanel();
-    // The window spawner's debug label shows the line id.
-    // joins: CWindowSpawner (RefreshDebugLabel)
+    // The id overlay's count label shows the line id.
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CIdOverlay* overlay = hub->GetIdOverlay()) overlay->UpdateCountLabel();
 }
 
 void CDialogueWindow::SetSpeaker(std::int32_t speakerId) {

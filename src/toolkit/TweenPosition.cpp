@@ -1,8 +1,11 @@
 #include "toolkit/TweenPosition.h"
 
+#include "engine/objects/Fields.h"
+
 using namespace engine;
 
 ENGINE_REGISTER(TweenPosition);
+ENGINE_FIELDS(TweenPosition, ENGINE_FIELD(from), ENGINE_FIELD(to));
 
 Vector3 TweenPosition::position() const { return transform()->localPosition(); }
 void TweenPosition::set_position(const Vector3& value) { transform()->set_localPosition(value); }

@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/Time.h"
 
 using namespace engine;
 
 ENGINE_REGISTER(UITweener, ENGINE_METHOD(PlayForward), ENGINE_METHOD(PlayReverse),
                 ENGINE_METHOD(Toggle), ENGINE_METHOD(Reset));
+ENGINE_FIELDS(UITweener, ENGINE_FIELD(duration), ENGINE_FIELD(ignoreTimeScale));
 
 UITweener::UITweener(const UITweener& other)
     : MonoBehaviour(other),

@@ -3,7 +3,9 @@
 // eraser's own copy of the picture's atlas texture, so the pixels can be
 // changed, saved and written back per picture. The owner window chooses the
 // picture, switches the sprite's look, dims it and turns erasing on and off.
-// joins: CTextureEraser (the strokes: the brush and the per-frame painting)
+// While erasing is on and the eraser is active, each pointer move of more
+// than 5 UI units lowers the alpha of the picture's pixels under the brush
+// (the brush sprite's alpha is its shape).
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class UIAtlas;
@@ -27,6 +31,13 @@ class CTextureEraser : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kCameraHostName = "UI Camera";
     static constexpr std::string_view kIndicatorName = "EraserIndicator";
+    static constexpr std::string_view kBrushName = "EraserBrush";
+    // A stroke step needs a pointer move of more than this, in UI units.
+    static constexpr float kStepDistance = 5.0f;
+
+    // Optional: the object whose sprite is the brush; else the parent's
+    // child of the brush's name.
+    engine::Ref<engine::GameObject> brushObject;
     // The two sibling sprites that draw from the same copy as the target.
     static constexpr std::string_view kSiblingNames[] = {"PictureShade", "PictureFrame"};
 
@@ -58,8 +69,20 @@ public:
     UIAtlas* GetAtlasClone() const noexcept { return atlasClone_.get(); }
     engine::Texture2D* GetTextureClone() const noexcept { return textureClone_.get(); }
 
+    UISprite* GetBrushSprite() const { return brushSprite_.get(); }
+    // The touched point in texture pixels (top-down), as the last frame found it.
+    const engine::Vector2& GetTexPoint() const noexcept { return texPoint_; }
+
+    // Once a frame: the brush is found first, then each frame paints; the
+    // indicator shows while the eraser is active.
+    void Tick();
+    // One stroke step under the pointer. A missing target sprite or camera
+    // host, or a picture that is no Texture2D, raises a null-reference error.
+    void Paint();
+
 protected:
     void Start() override;
+    void Update() override { Tick(); }
     void OnDestroy() override;
 
 private:
@@ -77,4 +100,13 @@ private:
     bool eraseEnabled_ = false;
     bool active_ = false;
     engine::Rect spriteRect_;
+    engine::Ref<UISprite> brushSprite_;
+    engine::Rect brushRect_;
+    int brushWidth_ = 0;
+    int brushHeight_ = 0;
+    std::vector<engine::Color> brushPixels_;
+    std::vector<engine::Color> beforeBlock_;
+    std::vector<engine::Color> work_;
+    engine::Vector3 lastPaint_;
+    engine::Vector2 texPoint_;
 };

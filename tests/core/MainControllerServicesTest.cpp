@@ -16,10 +16,12 @@
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
 #include "player/CUnlockTree.h"
+#include "screens/chat/CChatLogList.h"
 #include "screens/chat/CDragListScreen.h"
 #include "services/CSignedWebRequest.h"
 #include "services/TSpawnOptions.h"
 #include "net/CRequestThrottle.h"
+#include "support/ChatScene.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestEventMessages.h"
 #include "toolkit/UIFont.h"
@@ -101,7 +103,9 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
 }
 
 TEST_F(MainControllerServices, ChatLinesReachTheHubsChatScreen) {
-    auto* chat = engine::GameObject::Create("Chat")->AddComponent<CDragListScreen>();
+    engine::GameObject* root = testing_support::ChatScreenPrefab()->Instantiate();
+    Frame();
+    auto* chat = root->GetComponent<CDragListScreen>();
     ASSERT_EQ(hub->GetChatScreen(), chat);
     CNetConnection* connection = AppGlobals::GetConnection();
     const std::string messages[] = {
@@ -117,12 +121,11 @@ TEST_F(MainControllerServices, ChatLinesReachTheHubsChatScreen) {
     const std::string cut = Head(22, 3) + C::EncodeInt32(0) + Text("Cut") + C::EncodeByte(9) + "short";
     CPacketReader reader(cut);
     EXPECT_ANY_THROW(CNetDispatcher::Route(*connection, reader));
-    ASSERT_EQ(chat->lines().size(), 2u);
-    EXPECT_EQ(chat->lines()[0].type, 1);
-    EXPECT_EQ(chat->lines()[0].sender, "Ann");
-    EXPECT_EQ(chat->lines()[0].text, "hello");
-    EXPECT_EQ(chat->lines()[1].type, 5);
-    EXPECT_EQ(chat->lines()[1].text, "psst");
+    // Type 1 has no format of its own; type 5 is a system line.
+    const auto& lines = chat->GetLogList()->paragraphs();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "hello");
+    EXPECT_NE(lines[1].text.find("psst"), std::string::npos);
     EXPECT_TRUE(chat->IsUnread());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/platform/Screen.h"
+#include "widgets/CFrameRateDisplay.h"
 
 namespace {
 
@@ -155,6 +156,9 @@ namespace {
 
 TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
     engine::Input::Attach(*world, nullptr);
+    // The frame rate display draws as well when the scene has no label for it.
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CFrameRateDisplay* rate = mc->GetFrameRateDisplay()) engine::Object::DestroyImmediate(rate);
     engine::Screen::SetResolution(640, static_cast<int>(2 * CScreenLogger::kMargin + 3 * CScreenLogger::kLineHeight));
     logger->ClearLines();
     for (const char* text : {"one", "two", "three", "four"}) CScreenLogger::Log(text);

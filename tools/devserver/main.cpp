@@ -10,7 +10,7 @@
 // content/devserver/battles/NAME.txt follows the level-ready answer. The
 // feature modules' requests are answered from the replies folder
 // (content/devserver/replies/*.txt), whose `ready` messages follow the
-// level-ready answer too.
+// level-ready answer too; a chat line comes back from the test player.
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +32,7 @@
 #include "net/CNetProtocol.h"
 #include "platform/PaymentSecrets.h"
 #include "support/LoginServerScript.h"
+#include "support/ChatEcho.h"
 #include "support/ReplyTable.h"
 #include "support/EntryKeyAnswer.h"
 #include "support/GroupStartAnswer.h"
@@ -185,6 +186,7 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), battle->begin(), battle->end());
             else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
+            if (auto echo = testing_support::ChatEchoAnswer(payload, player.name)) answers.push_back(std::move(*echo));
             const std::string request(payload);
             if (const auto id = testing_support::DecodeEventRequest(request, player.playerId, player.name, protocol)) {
                 std::printf("devserver: event %d asked, branch 1\n", *id);

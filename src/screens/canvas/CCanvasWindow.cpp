@@ -83,7 +83,6 @@ void CCanvasWindow::Update() {
     engine::GameObject* root = GetRoot();
     if (!root) return;
     CTextureEraser* mask = mask_.get();
-    // joins: CTextureEraser (SetEraseEnabled: the strokes it paints)
     if (mask) {
         // Drawing only while the panel is open.
         mask->SetEraseEnabled(IsPanelShown() ? 1 : 0);
@@ -98,7 +97,6 @@ void CCanvasWindow::Update() {
     const auto h = static_cast<float>(engine::Screen::height());
     cursor->transform()->set_localPosition(
         engine::Vector3(mouse.x / s.x - w / s.x * 0.5f, mouse.y / s.y - h / s.y * 0.5f, 0.0f));
-    // joins: CTextureEraser (the alpha under the pointer)
     const std::string_view wanted = mask && mask->GetAlphaUnderPointer() != 0.0f ? kCursorOver : kCursorIdle;
     if (cursor->spriteName() != wanted) {
         cursor->set_spriteName(std::string(wanted));
@@ -164,7 +162,6 @@ void CCanvasWindow::ShowCurrent() {
         CScreenLogger::LogError(kNoPictureError);
         return;
     }
-    // joins: CTextureEraser (UseAtlas, WritePixels)
     mask->UseAtlas(name);
     if (auto it = saved_.find(name); it != saved_.end()) mask->WritePixels(it->second);
 }
@@ -176,7 +173,6 @@ void CCanvasWindow::SaveCurrent() {
         CScreenLogger::LogError(kNoPictureError);
         return;
     }
-    // joins: CTextureEraser (ReadPixels)
     saved_.insert_or_assign(std::string(name), mask->ReadPixels());
 }
 
@@ -195,7 +191,6 @@ void CCanvasWindow::OnSwitchTool(engine::GameObject*) {
     ResetCurrent();
     const bool wasB = toolName_ == kToolB;
     const std::string_view next = wasB ? kToolA : kToolB;
-    // joins: CTextureEraser (SetSpriteName, SetDimmed)
     if (CTextureEraser* mask = mask_.get()) {
         mask->SetSpriteName(next);
         mask->SetDimmed(!wasB);

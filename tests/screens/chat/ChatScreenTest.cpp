@@ -1,0 +1,353 @@
+// The chat window of the game scene, made from the scene's own objects,
+// against the scripted server: the lines it sends (bytes on the wire), the
+// lines it formats, the scroll bar, the resize grip, the unread indicator,
+// picking a sender's name from the log and its depth.
+
+#include <gtest/gtest.h>
+
+#include "../../net/NetFixture.h"
+#include "assets/CBundleTextStore.h"
+#include "data/CTableRegistry.h"
+#include "data/CWordFilterTable.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Screen.h"
+#include "screens/chat/CChatLogList.h"
+#include "screens/chat/CChatResizeHandle.h"
+#include "screens/chat/CDragListScreen.h"
+#include "support/ChatEcho.h"
+#include "support/ChatScene.h"
+#include "support/TableBundles.h"
+#include "toolkit/UICamera.h"
+#include "toolkit/UIInput.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISlider.h"
+#include "toolkit/UISprite.h"
+#include "ui/CTabList.h"
+
+namespace {
+
+using Screen = CDragListScreen;
+
+class ChatScreenTest : public NetFixture {
+protected:
+    void SetUp() override {
+        engine::Screen::SetResolution(1024, 768);
+        MakeConnection();
+        LoadTexts({{600001, "You cannot whisper to yourself."}, {600002, "Name"}, {600003, "Say something"},
+                   {600010, "|"}, {600011, "[Notice] "}, {600012, "[System] "}, {600013, "[World]     >"},
+                   {600014, "[Whisper]   >"}, {600015, ": "}, {100141, "Chat restarted"}});
+        Session().SetName("Tester");
+        server.SetResponder([](std::string_view payload) {
+            std::vector<std::string> answers;
+            if (auto echo = testing_support::ChatEchoAnswer(payload, "Tester")) answers.push_back(*echo);
+            return answers;
+        });
+        server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
+        ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
+        ASSERT_TRUE(server.WaitForClient());
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }, 0));
+        hub = MakeHub();
+        const auto prefab = testing_support::ChatScreenPrefab();
+        ASSERT_NE(prefab, nullptr);
+        root = prefab->Instantiate();
+        ASSERT_NE(root, nullptr);
+        // The start-up's wait keeps the game interface hidden here; without
+        // it the interface is shown, and the chat with it.
+        hub->RemoveUIVetoes(hub);
+        hub->RefreshGameState();
+        Frame();
+        ASSERT_TRUE(root->activeInHierarchy());
+        chat = root->GetComponent<Screen>();
+        ASSERT_NE(chat, nullptr);
+        ASSERT_EQ(hub->GetChatScreen(), chat);
+        log = chat->GetLogList();
+        ASSERT_NE(log, nullptr);
+    }
+
+    template <class T>
+    T* Part(const std::string& path) const {
+        engine::Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+    engine::Transform* At(const std::string& path) const { return root->transform()->Find(path); }
+
+    // The chat lines the client sent.
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        for (const auto& m : server.Received())
+            if (!m.payload.empty() && m.payload[0] == 22) out.push_back(m.payload);
+        return out;
+    }
+    // One line from the message input through the send button; the server's
+    // echo (when it sends one) reaches the log before this returns.
+    void Send(const std::string& text) {
+        const std::size_t before = Sent().size();
+        const std::size_t lines = log->paragraphs().size();
+        chat->GetMessageInput()->set_text(text);
+        chat->OnSendButton();
+        FramesUntil([&] { return Sent().size() > before && log->paragraphs().size() > lines; }, 0);
+    }
+    std::string Newest() const { return log->paragraphs().empty() ? "" : log->paragraphs().back().text; }
+    static std::string Line(std::uint8_t command, const std::string& target, const std::string& text) {
+        std::string out{static_cast<char>(22), static_cast<char>(command), static_cast<char>(target.size())};
+        out += target;
+        out.push_back(static_cast<char>(text.size()));
+        return out + text;
+    }
+
+    CManagerHub* hub = nullptr;
+    engine::GameObject* root = nullptr;
+    Screen* chat = nullptr;
+    CChatLogList* log = nullptr;
+};
+
+TEST_F(ChatScreenTest, ALineGoesOutByChannelAndComesBackOnlyThroughTheServer) {
+    // Public: the target's bytes go out with command 2 too.
+    Send("hello all");
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], Line(2, "", "hello all"));
+    ASSERT_EQ(log->paragraphs().size(), 1u) << "only the server's line is added";
+    EXPECT_EQ(Newest(), "[World]     >Tester: hello all|");
+
+    // Private with the placeholder: public after all, the selector back on public.
+    chat->SelectPrivate();
+    chat->GetTargetInput()->set_text("Name");
+    Send("still public");
+    EXPECT_EQ(Sent().back(), Line(2, "Name", "still public"));
+    EXPECT_EQ(chat->GetChannelTabs()->GetSelected(), Screen::kPublicItem);
+
+    // Private to the own name: nothing goes out, a local line says why.
+    chat->SelectPrivate();
+    chat->GetTargetInput()->set_text("Tester");
+    chat->GetMessageInput()->set_text("to me");
+    chat->OnSendButton();
+    Frames(5);
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Newest(), "[System] You cannot whisper to yourself.|");
+
+    chat->GetTargetInput()->set_text("Rowan");
+    Send("see you");
+    EXPECT_EQ(Sent().back(), Line(4, "Rowan", "see you"));
+    EXPECT_EQ(Newest(), "[Whisper]   >Tester: see you|");
+
+    // The placeholder of the message input sends nothing.
+    chat->GetMessageInput()->set_text("Say something");
+    chat->OnSendButton();
+    Frames(5);
+    EXPECT_EQ(Sent().size(), 3u);
+}
+
+TEST_F(ChatScreenTest, TheTextIsMaskedAndAFieldOver255BytesSendsNothing) {
+    testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "words_bundle",
+                                        {{std::string(CWordFilterTable::kMaskedListName), "darn\n"},
+                                         {std::string(CWordFilterTable::kRefusedListName), "nothing\n"}});
+    ASSERT_TRUE(mc->GetTableRegistry()->WordFilterTable()->Load());
+    Send("oh DARN it");
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], Line(2, "", "oh **** it"));
+
+    struct TCase {
+        std::size_t target, text;
+        bool sent;
+    };
+    const TCase cases[] = {{0, 255, true}, {0, 256, false}, {255, 1, true}, {256, 1, false}};
+    chat->SelectPrivate();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " and " << c.text << " bytes");
+        const std::size_t before = Sent().size();
+        chat->GetTargetInput()->set_text(c.target ? std::string(c.target, 'r') : "Rowan");
+        std::string text(c.text, 'x');
+        chat->SendChat(text);
+        Frames(3);
+        if (c.sent) {
+            ASSERT_TRUE(FramesUntil([&] { return Sent().size() == before + 1; }, 0));
+            const std::string line = Sent().back();
+            ASSERT_EQ(line.size(), 3 + (c.target ? c.target : 5) + 1 + c.text);
+            EXPECT_EQ(static_cast<std::uint8_t>(line[2]), c.target ? c.target : 5);
+        } else {
+            EXPECT_EQ(Sent().size(), before) << "never a wrapped length";
+        }
+    }
+}
+
+TEST_F(ChatScreenTest, ReceivedLinesAreFormattedByTypeAndMarkTheLogUnread) {
+    struct TCase {
+        std::int32_t type;
+        const char* sender;
+        const char* expected;
+    };
+    const TCase cases[] = {
+        {2, "Rowan", "[World]     >Rowan: hi|"}, {4, "Rowan", "[Whisper]   >Rowan: hi|"},
+        {5, "", "[System] hi|"},               {9, "", "[Notice] hi|"},
+        {3, "Rowan", "hi"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string text = "hi";
+        chat->OnListMessage(c.type, c.sender, text, true);
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(Newest(), c.expected);
+        EXPECT_TRUE(chat->IsUnread());
+    }
+
+    // Through the dispatcher: a module 22 line and result code 2 of module 5.
+    server.Send(std::string{22, 9, 0, 0, 0, 0, 6} + "Server" + std::string{5} + "hello");
+    ASSERT_TRUE(FramesUntil([&] { return Newest() == "[Notice] hello|"; }, 0));
+    server.Send(std::string{5, 2, 0, 0, 0});
+    ASSERT_TRUE(FramesUntil([&] { return Newest() == "[System] Chat restarted|"; }, 0));
+}
+
+TEST_F(ChatScreenTest, TheScrollBarFollowsTheLinesAndTheSlider) {
+    UILabel* label = Part<UILabel>("ChatPanel/ChatListRoot/ChatLogLabel");
+    ASSERT_NE(label, nullptr);
+    engine::Transform* thumb = At("ChatPanel/ChatScrollThumb");
+    const float track = At("ChatPanel/ChatScrollTrack")->localScale().y;
+    ASSERT_EQ(log->GetVisibleLines(), 6) << "130 high, 20 a line";
+
+    std::string text = "one";
+    chat->OnListMessage(3, "", text, true);
+    EXPECT_FLOAT_EQ(thumb->localScale().y, track) << "fewer lines than rows";
+    EXPECT_FLOAT_EQ(thumb->localPosition().y, -5.5f);
+
+    for (int i = 2; i <= 10; ++i) {
+        std::string line = "line " + std::to_string(i);
+        chat->OnListMessage(3, "", line, true);
+    }
+    ASSERT_EQ(log->GetTotalLines(), 10);
+    EXPECT_FLOAT_EQ(thumb->localScale().y, 0.6f * track);
+    log->SetScroll(4);
+    Frame();
+    EXPECT_FLOAT_EQ(thumb->localPosition().y, 0.4f * track - 5.5f) << "the poll sees the new scroll";
+
+    struct TCase {
+        float slider;
+        float scroll;
+    };
+    const TCase cases[] = {{0.0005f, 0}, {0.9995f, 4}, {0.5f, 4}, {0.2f, 2}};
+    UISlider* slider = Part<UISlider>("ChatPanel/ChatScrollBar");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.slider);
+        slider->set_sliderValue(c.slider);
+        Frame();
+        EXPECT_EQ(log->scroll(), c.scroll);
+    }
+}
+
+TEST_F(ChatScreenTest, TheGripStaysInItsBoundsAndEachStepGrowsTheLog) {
+    engine::Transform* grip = At("ChatPanel/ChatResizeGrip");
+    ASSERT_NE(grip->gameObject()->GetComponent<CChatResizeHandle>(), nullptr);
+    auto* list = Part<engine::BoxCollider>("ChatPanel/ChatListRoot");
+    auto* bar = Part<engine::BoxCollider>("ChatPanel/ChatScrollBar");
+    UISlider* slider = Part<UISlider>("ChatPanel/ChatScrollBar");
+    const float y0 = grip->localPosition().y;
+    const float listHeight = list->size().y, barHeight = bar->size().y, fullHeight = slider->fullSize().y;
+    const float trackHeight = At("ChatPanel/ChatScrollTrack")->localScale().y;
+    const float rowY = At("ChatPanel/ChatInputRow")->localPosition().y;
+
+    struct TCase {
+        float dragTo;
+        float settles;
+    };
+    const TCase cases[] = {{300, 200}, {150, 150}, {-400, -100}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.dragTo);
+        grip->set_localPosition({83, c.dragTo, 0});
+        Frame();
+        EXPECT_EQ(grip->localPosition(), engine::Vector3(83, c.settles, 0));
+        const float dy = c.settles - y0;
+        EXPECT_FLOAT_EQ(log->maxHeight, 130 + dy);
+        EXPECT_FLOAT_EQ(list->size().y, listHeight + dy);
+        EXPECT_FLOAT_EQ(list->center().y, dy * 0.5f);
+        EXPECT_FLOAT_EQ(bar->size().y, barHeight + dy);
+        EXPECT_FLOAT_EQ(slider->fullSize().y, fullHeight + dy);
+        EXPECT_FLOAT_EQ(At("ChatPanel/ChatScrollTrack")->localScale().y, trackHeight + dy);
+        EXPECT_FLOAT_EQ(At("ChatPanel/ChatInputRow")->localPosition().y, rowY + dy);
+    }
+}
+
+TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePanelOpensAndCloses) {
+    UISprite* indicator = chat->GetIndicator();
+    engine::Transform* panel = At("ChatPanel");
+    Seconds(0.5);
+    ASSERT_NE(panel->localPosition().x, 0.0f) << "closed";
+    indicator->set_spriteName(std::string(Screen::kIndicatorNormal));
+    std::string text = "news";
+    chat->OnListMessage(3, "", text, true);
+    Seconds(0.55);
+    EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorHighlight);
+    Seconds(0.55);
+    EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal);
+    Seconds(0.55);
+    EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorHighlight);
+
+    panel->set_localPosition({0, 20, -1});
+    Frame();
+    panel->set_localPosition({-1200, 20, -1});
+    Frame();
+    EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal);
+    EXPECT_FALSE(chat->IsUnread());
+    Seconds(1.5);
+    EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal) << "no more blinking";
+}
+
+TEST_F(ChatScreenTest, ASecondTapInsideASendersNamePutsItIntoTheTargetInput) {
+    engine::Transform* panel = At("ChatPanel");
+    panel->set_localPosition({0, 20, -1});
+    engine::GameObject* cameraObject = MakeUiCameraObject();
+    UICamera::currentCamera = cameraObject->GetComponent<engine::Camera>();
+    ASSERT_NE(UICamera::currentCamera, nullptr);
+    std::string text = "hi";
+    chat->OnListMessage(2, "Rowan", text, true);
+    // The list's lower-left corner, on the screen, is (262, 359): the list
+    // root sits at (0, 40), its collider 500 x 130.
+    const auto tapAt = [&](float x, float y) {
+        UICamera::lastTouchPosition = engine::Vector2(262 + x, 359 + y);
+        chat->OnLogTap();
+    };
+    struct TCase {
+        const char* what;
+        float x;
+        bool picks;
+    };
+    const TCase cases[] = {
+        {"inside the name", 105, true},
+        {"past the name", 80 + 50, false},
+        {"190 or more from the left edge", 190, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        chat->GetTargetInput()->set_text({});
+        chat->GetChannelTabs()->Select(Screen::kPublicItem);
+        Seconds(0.5);
+        tapAt(c.x, 15);
+        EXPECT_EQ(chat->GetTargetInput()->text(), "") << "one tap picks nothing";
+        Frame();
+        tapAt(c.x, 15);
+        EXPECT_EQ(chat->GetTargetInput()->text(), c.picks ? "Rowan" : "");
+        EXPECT_EQ(chat->GetChannelTabs()->GetSelected(), c.picks ? Screen::kPrivateItem : Screen::kPublicItem);
+    }
+    UICamera::currentCamera = nullptr;
+}
+
+TEST_F(ChatScreenTest, ACoveringObjectPutsTheWindowBehind) {
+    EXPECT_EQ(root->transform()->localPosition().z, -9.0f);
+    engine::GameObject* cover = engine::GameObject::Create(std::string(Screen::kCoverName1));
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, 10.0f);
+    engine::Object::DestroyImmediate(cover);
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, -9.0f);
+    chat->SetAutoFront(false);
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, 10.0f) << "no longer chosen each frame";
+}
+
+TEST_F(ChatScreenTest, TheHubShowsTheChatWithTheGameInterface) {
+    hub->RefreshUI(false);
+    EXPECT_FALSE(root->activeSelf());
+    hub->RefreshUI(true);
+    EXPECT_TRUE(root->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The frame rate display publishes the frames of the last interval longer
+// than a second; without its label it draws the text outlined in black.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../core/CoreFixture.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiState.h"
+#include "engine/platform/Input.h"
+#include "toolkit/UILabel.h"
+#include "widgets/CFrameRateDisplay.h"
+
+namespace {
+
+class FrameRateDisplayTest : public CoreFixture {
+protected:
+    void SetUp() override { engine::Input::Attach(*world); }  // the input source also drives the GUI
+};
+
+TEST_F(FrameRateDisplayTest, TheFirstRateComesAfterMoreThanASecondOfTicksFromTheMainController) {
+    CMainController* mc = MakeMainController();
+    CFrameRateDisplay* display = mc->GetFrameRateDisplay();
+    ASSERT_NE(display, nullptr) << "the wake-up adds it";
+    // Ticks at 0, 0.3, 0.6 and 0.9 s count; the one at 1.2 s publishes five.
+    Frames(3, 0.3);
+    EXPECT_EQ(display->GetRate(), 0);
+    Frame(0.3);
+    EXPECT_EQ(display->GetRate(), 5);
+    Frames(3, 0.3);
+    EXPECT_EQ(display->GetRate(), 5) << "held until the next interval ends";
+    Frame(0.3);
+    EXPECT_EQ(display->GetRate(), 4);
+}
+
+TEST_F(FrameRateDisplayTest, WithoutALabelEachRepaintDrawsEightBlackCopiesAroundTheColouredText) {
+    CMainController* mc = MakeMainController();
+    (void)mc;
+    Frame();
+    std::vector<engine::GuiDrawCall> labels;
+    for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+        if (call.kind == engine::GuiDrawKind::Label && call.text.rfind(CFrameRateDisplay::kPrefix, 0) == 0)
+            labels.push_back(call);
+    ASSERT_EQ(labels.size(), 9u);
+    const float around[8][2] = {{9, -187}, {11, -187}, {10, -186}, {10, -188},
+                                {9, -188}, {11, -188}, {9, -186}, {11, -186}};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(labels[i].rect.x, around[i][0]);
+        EXPECT_EQ(labels[i].rect.y, around[i][1]);
+        EXPECT_EQ(labels[i].rect.width, 500.0f);
+        EXPECT_EQ(labels[i].color, engine::Color(0, 0, 0, 1));
+    }
+    EXPECT_EQ(labels[8].rect.x, 10.0f);
+    EXPECT_EQ(labels[8].rect.y, -187.0f);
+    EXPECT_EQ(labels[8].color, engine::Color::white) << "the colour it found";
+}
+
+TEST_F(FrameRateDisplayTest, ASceneLabelTakesTheTextAtItsPlaceAndNothingIsDrawn) {
+    engine::GameObject* go = engine::GameObject::Create(std::string(CFrameRateDisplay::kLabelName));
+    auto* label = go->AddComponent<UILabel>();
+    CMainController* mc = MakeMainController();
+    Frames(4, 0.3);
+    ASSERT_EQ(mc->GetFrameRateDisplay()->GetRate(), 5);
+    Frame();  // the GUI pass of the next frame shows it
+    EXPECT_EQ(mc->GetFrameRateDisplay()->GetLabel(), label);
+    EXPECT_EQ(label->text(), std::string(CFrameRateDisplay::kPrefix) + "5");
+    EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(-205, -187, -93));
+    EXPECT_EQ(go->transform()->localScale(), engine::Vector3(16, 16, 1));
+    for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+        EXPECT_NE(call.text.rfind(CFrameRateDisplay::kPrefix, 0), 0u);
+}
+
+}  // namespace
