@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kModule3SubStateRow = 74;
-constexpr int kResetModule33 = 40;
+constexpr int kResetModule33 = 41;
 
 void AddModule3SubState(CManagerHub& hub) {
     if (CModule3SubState* state = CManagerHub::CreateManagerObject<CModule3SubState>())
