@@ -242,7 +242,7 @@ public:
     static constexpr int kPrefabSpawnerRow = 47;
     static constexpr int kLayoutGridPanelRow = 48;
     static constexpr int kRewardRowListRow = 49;
-    static constexpr int kIdOverlayRow = 71;
+    static constexpr int kIdOverlayRow = 125;
     static constexpr int kMainWindowRow = 50;
     static constexpr int kGroupDetailWindowRow = 51;
     static constexpr int kSessionInfoWindowRow = 52;
