@@ -21,6 +21,7 @@ class CBundleObjectCache;
 class CClientConfig;
 class CDailyFlag;
 class CDownloadManager;
+class CQuitOnKey;
 class CGroupListHandler;
 class CIdleMonitor;
 class CInventory;
@@ -131,6 +132,7 @@ public:
         Module2Cmd46Trigger,
         CollectionCatalog,
         FrameRateDisplay,
+        QuitPrompt,
         Count
     };
     // The plain (non-component) objects the controller owns, one each.
@@ -254,6 +256,8 @@ public:
     CWaitIndicator* GetWaitIndicator() const { return parts_.Get<CWaitIndicator>(EPart::WaitIndicator); }
     CMessageBox* GetMessageBox() const { return parts_.Get<CMessageBox>(EPart::MessageBox); }
     CTipManager* GetTipManager() const { return parts_.Get<CTipManager>(EPart::TipManager); }
+    // The quit prompt on the child of this object that bears its name.
+    CQuitOnKey* GetQuitPrompt() const { return parts_.Get<CQuitOnKey>(EPart::QuitPrompt); }
     CSoundManager* GetSoundManager() const { return parts_.Get<CSoundManager>(EPart::SoundManager); }
     // The group lists; none before start-up step 29.
     CGroupListHandler* GetGroupListHandler() const {
