@@ -50,6 +50,7 @@ class CModule14Window;
 class CModule27Window;
 class CModule3Sub91Window;
 class CModule3SubWindow;
+class CServerNoticePanel;
 class CPrefabSpawner;
 class CScreenEffects;
 class CRequestThrottle;
@@ -211,6 +212,7 @@ public:
         Module17Window,
         Module3SubState,
         Module3SubWindow,
+        ServerNoticePanel,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -273,6 +275,7 @@ public:
     static constexpr int kKeyInputPanelRow = 88;
     static constexpr int kEffectSpotRow = 89;
     static constexpr int kHudLabelRow = 95;
+    static constexpr int kServerNoticePanelRow = 98;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -495,6 +498,9 @@ public:
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }
     CModule3SubWindow* GetModule3SubWindow() const { return GetSlot<CModule3SubWindow>(ESlot::Module3SubWindow); }
+    CServerNoticePanel* GetServerNoticePanel() const {
+        return GetSlot<CServerNoticePanel>(ESlot::ServerNoticePanel);
+    }
     // Clears the named-object registry's pending token and the dialogue
     // window's token, each when present.
     void ResetStatusDisplays();

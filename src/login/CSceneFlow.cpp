@@ -7,6 +7,7 @@
 #include "assets/CResourcePreloader.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextLineTable.h"
@@ -26,6 +27,7 @@
 #include "net/CNetConnection.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "screens/notices/CServerNoticePanel.h"
 #include "services/CCodePageConverter.h"
 #include "services/TSpawnOptions.h"
 
@@ -531,6 +533,9 @@ void CSceneFlow::EndWaiting() {
     state_ = Ready;
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndServerWait(this);
     // joins: CWaitPopup (the hub's waiting popup closes here)
+    if (CManagerHub* hub = AppGlobals::GetHub()) {
+        if (CServerNoticePanel* panel = hub->GetServerNoticePanel()) panel->Close();
+    }
 }
 
 void CSceneFlow::ShowNotice(std::string_view text) {

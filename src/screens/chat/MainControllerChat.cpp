@@ -1,6 +1,6 @@
 // The main controller's module 22 handler: notices of command 10 and the
-// player's own lines of command 5 are shown, then every line goes to the
-// hub's chat screen.
+// player's own lines of command 5 are shown (a notice also in the hub's
+// server notice panel), then every line goes to the hub's chat screen.
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
@@ -8,6 +8,7 @@
 #include "feedback/CTipManager.h"
 #include "player/CPlayerInfo.h"
 #include "screens/chat/CDragListScreen.h"
+#include "screens/notices/CServerNoticePanel.h"
 
 void CMainController::OnModule22Message(std::uint8_t command, const std::string& sender, std::string text,
                                         std::int32_t playerId) {
@@ -21,8 +22,10 @@ void CMainController::OnModule22Message(std::uint8_t command, const std::string&
         if (CTipManager* tips = GetTipManager()) tips->ShowTip(text, self && self->playerId == playerId);
     }
     // joins: CSceneFlow
-    // joins: CServerNoticePanel
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
+    if (command == 10) {
+        if (CServerNoticePanel* panel = hub->GetServerNoticePanel()) panel->Show(text);
+    }
     if (CDragListScreen* chat = hub->GetChatScreen()) chat->OnListMessage(command, sender, text, true);
 }
