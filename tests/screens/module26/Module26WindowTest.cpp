@@ -74,19 +74,19 @@ TEST_F(Module26WindowTest, OpeningKeepsTheWindowAndFillsItsLabels) {
 
 TEST_F(Module26WindowTest, EachRequestButtonOpensItsConfirmationWithThePrice) {
     struct TCase {
-        void (W::*button)();
+        void (*press)(W&);
         std::int32_t type;
         std::string text;
     };
     const std::string a(W::kMarkerA), b(W::kMarkerB);
     const TCase cases[] = {
-        {&W::ConfirmType1, 1, "once " + a + "150" + b + " gold"},
-        {&W::ConfirmType2, 2, "ten " + a + "750" + b + " gold"},
-        {&W::ConfirmType3, 3, "once " + a + "5000" + b + " gems"},
-        {&W::ConfirmType4, 4, "big " + a + "25000" + b + " gems"},
+        {[](W& w) { w.ConfirmType1(); }, 1, "once " + a + "150" + b + " gold"},
+        {[](W& w) { w.ConfirmType2(); }, 2, "ten " + a + "750" + b + " gold"},
+        {[](W& w) { w.ConfirmType3(); }, 3, "once " + a + "5000" + b + " gems"},
+        {[](W& w) { w.ConfirmType4(); }, 4, "big " + a + "25000" + b + " gems"},
     };
     for (const TCase& c : cases) {
-        (window->*c.button)();
+        c.press(*window);
         EXPECT_TRUE(Active(W::kConfirmPanelName));
         EXPECT_EQ(ConfirmLabel(), c.text);
         EXPECT_EQ(window->GetPendingType(), c.type);
