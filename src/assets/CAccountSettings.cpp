@@ -6,11 +6,12 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable01.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "features/module19/CModule19AutoTrigger.h"
 #include "features/module19/CModule19Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "net/CNetConnection.h"
 #include "player/CPlayerInfo.h"
-#include "screens/module19/CModule19CountView.h"
+#include "screens/module19/CModule19Window.h"
 
 ENGINE_REGISTER(CAccountSettings, ENGINE_METHOD(ResetAll));
 
@@ -146,13 +147,14 @@ void CAccountSettings::UpdateSettingsWindow() {
     // joins: CSettingsWindow.UpdateFromSwitches (the display state recomputed from the switches)
 }
 
-CModule19CountView* CAccountSettings::GetCountView() {
-    // joins: CModule19Window.GetControllerComponent (the count view of the hub's module 19 window)
-    return nullptr;
+CModule19AutoTrigger* CAccountSettings::GetCountView() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
+    return window ? window->GetAutoTrigger() : nullptr;
 }
 
 void CAccountSettings::ShowCount(std::int32_t count) {
-    if (CModule19CountView* view = GetCountView()) view->SetCount(count);
+    if (CModule19AutoTrigger* view = GetCountView()) view->SetCountText(count);
 }
 
 bool CAccountSettings::CanAutoContinue(std::int32_t value, std::int32_t bound1, std::int32_t bound2) const {
@@ -225,9 +227,9 @@ void CAccountSettings::RunAction(std::int32_t kind) {
         case 3:
             if (!autoMode_) return;
             NotifyModule19();
-            if (CModule19CountView* view = GetCountView()) {
-                view->SetCount(remainingRuns_ > 0 ? remainingRuns_ : -1);
-                view->SetLook(remainingRuns_ > 0);
+            if (CModule19AutoTrigger* view = GetCountView()) {
+                view->SetCountText(remainingRuns_ > 0 ? remainingRuns_ : -1);
+                view->SetStateSprite(remainingRuns_ > 0);
             }
             // joins: CModule19Window.Refresh (the window's own refresh)
             return;

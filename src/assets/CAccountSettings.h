@@ -11,7 +11,7 @@
 #include "engine/objects/MonoBehaviour.h"
 
 class CModule19Controller;
-class CModule19CountView;
+class CModule19AutoTrigger;
 struct TModule3Cmd69Entry;
 
 class CAccountSettings : public engine::MonoBehaviour {
@@ -86,7 +86,8 @@ protected:
 private:
     void SetSwitch(std::uint8_t& field, bool on, std::string_view key);
     void ShowCount(std::int32_t count);
-    CModule19CountView* GetCountView();
+    // The automatic mode's trigger on the hub's module 19 window, which shows the runs left.
+    CModule19AutoTrigger* GetCountView();
 
     std::int32_t chosenItemIndex_ = 0;
     std::int32_t value2_ = 0;

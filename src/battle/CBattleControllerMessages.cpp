@@ -18,6 +18,7 @@
 #include "data/tables/CDataTable06.h"
 #include "engine/objects/Transform.h"
 #include "features/module3/CModule3Cmd69List.h"
+#include "screens/module19/CModule19Window.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UITweener.h"
@@ -599,7 +600,7 @@ void CBattleController::HandOffModule19Value() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (CModule19Controller* module19 = hub ? hub->GetModule19Controller() : nullptr)
         module19->SendCmd25(pendingModule19Value_);
-    // joins: CModule19Window (ReturnToMain)
+    if (CModule19Window* window = hub ? hub->GetModule19Window() : nullptr) window->ReturnToMain();
     pendingModule19Value_ = 0;
 }
 

@@ -10,9 +10,11 @@
 #include "battle/CBattleUnitView.h"
 #include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Transform.h"
+#include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
@@ -154,7 +156,9 @@ void CBattleController::RevealResultStats(UITweener*) {
     try {
         if (resultFlag_) {
             TweenOf(resultStats_[6], "resultStats7")->onFinished = [this](UITweener* t) { RevealResultBonus(t); };
-            // joins: CModule19Window (SetTransitionFlag: cleared when set)
+            CManagerHub* hub = AppGlobals::GetHub();
+            CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
+            if (window && window->IsTransitionEnabled()) window->SetTransitionFlag(false);
         } else {
             TweenOf(resultStats_[4], "resultStats5")->onFinished = [this](UITweener* t) { ShowResultButtons(t); };
         }

@@ -59,6 +59,7 @@ class CModule19Controller;
 class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
+class CModule46Panel;
 class CModule19PipPopup;
 class CModule27DetailWindow;
 class CModule31Window;
@@ -200,6 +201,7 @@ public:
         Module42Window,
         Module21Window,
         Module19Popup,
+        Module46Panel,
         FeatureEntryButton,
         Module18Window,
         Module18Popup,
@@ -494,6 +496,7 @@ public:
     CModule42Window* GetModule42Window() const { return GetSlot<CModule42Window>(ESlot::Module42Window); }
     CModule21Window* GetModule21Window() const { return GetSlot<CModule21Window>(ESlot::Module21Window); }
     CModule19Popup* GetModule19Popup() const { return GetSlot<CModule19Popup>(ESlot::Module19Popup); }
+    CModule46Panel* GetModule46Panel() const { return GetSlot<CModule46Panel>(ESlot::Module46Panel); }
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }

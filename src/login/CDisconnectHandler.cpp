@@ -21,6 +21,7 @@
 #include "net/CNetConnection.h"
 #include "platform/CAnalytics.h"
 #include "scenes/CScreenEffects.h"
+#include "screens/module19/CModule19Window.h"
 #include "ui/CTextPopup.h"
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/module3/CModule3SubListWindow.h"
@@ -97,7 +98,7 @@ void CDisconnectHandler::ResetSessionUI() {
     if (CModule3SubListWindow* popup = CModule3SubListWindow::Find()) popup->RequestClose();
     // joins: CManagerHub (HideTransientUI)
     hub->RefreshGameState();
-    // joins: CModule19Window (InvokeDeferred)
+    if (CModule19Window* window = hub->GetModule19Window()) window->ScheduleDeferredStep();
     CMainController* mc = AppGlobals::GetMainController();
     if (CModule17Presenter* presenter = mc ? mc->GetModule17Presenter() : nullptr) presenter->Close();
     if (CModule17Receiver* receiver = mc ? mc->GetModule17Receiver() : nullptr) receiver->ClearBusy();

@@ -91,11 +91,9 @@ ERouteResult HeartbeatAnswer(TRouteInput& input) {
     return kHandled;
 }
 
-// The second byte is the progress feature's switch (beside it); the others
-// go to the hub's module 19 window and module 46 panel as they are built, so
-// the route still names itself unbuilt.
-// joins: CModule19Window
-// joins: CModule46Panel
+// Three switches, each to the follow-up of its place: the first to the
+// module 19 window's module 10 button, the second to the progress feature,
+// the third to the module 46 panel (their owners add the rows).
 ERouteResult Switches(TRouteInput& input) {
     input.reader.SetPosition(1);
     std::array<std::uint8_t, 3> switches{};
@@ -103,7 +101,7 @@ ERouteResult Switches(TRouteInput& input) {
     for (std::size_t place = 0; place < switches.size(); ++place)
         CNetDispatcher::RunFollowUps(CNetDispatcher::kSwitchesRoute, static_cast<std::int32_t>(place + 1), input,
                                      switches[place]);
-    return kNotInBuild;
+    return kHandled;
 }
 
 // The server text ahead of the board goes to the main controller's

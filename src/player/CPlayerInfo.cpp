@@ -18,6 +18,7 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
@@ -188,8 +189,8 @@ void CPlayerInfo::SetLevel(std::int32_t level) {
     if (!HubExists()) return;
     AppGlobals::GetHub()->RefreshMainWindow();
     if (CMainWindow* w = MainWindow()) w->ShowLevel(level_);
-    // joins: CModule19Window (SetTransitionFlag(1) when shown and the level changed)
-    (void)old;
+    CModule19Window* module19 = AppGlobals::GetHub()->GetModule19Window();
+    if (module19 && module19->IsShown() && old != level_) module19->SetTransitionFlag(true);
 }
 
 void CPlayerInfo::SetCurrency1(std::int64_t amount) {
@@ -321,7 +322,7 @@ void CPlayerInfo::SetModule19Flag(std::int32_t value) {
     try {
         module19Flag_ = static_cast<std::uint8_t>(value);
         if (!HubExists() || AppGlobals::GetSession() != this) return;
-        // joins: CModule19Window (ShowModule19Values)
+        if (CModule19Window* module19 = AppGlobals::GetHub()->GetModule19Window()) module19->RefreshSessionMarks();
         if (CSessionInfoWindow* window = SessionInfoWindow()) window->RefreshBadges();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);
@@ -332,7 +333,7 @@ void CPlayerInfo::SetModule19Value(std::int32_t value) {
     try {
         module19Value_ = value;
         if (!HubExists() || AppGlobals::GetSession() != this) return;
-        // joins: CModule19Window (ShowModule19Values)
+        if (CModule19Window* module19 = AppGlobals::GetHub()->GetModule19Window()) module19->RefreshSessionMarks();
         if (CSessionInfoWindow* window = SessionInfoWindow()) window->RefreshBadges();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);

@@ -68,9 +68,9 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
                                                "unlock goal button", "module 49 store", "module 42 lists",
                                                "module 12 request", "module 19 controller", "module 3/69 item list",
                                                "module 24 lists", "module 37 controller", "module 40 entries",
-                                               "module 17 controller and context", "module 2/46 trigger",
-                                               "item gain queue", "module 3 entry store", "module 33 state",
-                                               "module 42 window lists", "music stopped",
+                                               "module 19 window list tab", "module 17 controller and context",
+                                               "module 2/46 trigger", "item gain queue", "module 3 entry store",
+                                               "module 33 state", "module 42 window lists", "music stopped",
                                                "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;

@@ -288,7 +288,7 @@ TEST_F(Module19ControllerTest, InTheTable33ViewAGroupIsFreshWhileItsRowsModule33
     PlayerFixture::LoadTable<CDataTable33>(33, R"(1
 {"key":3,"text2":"Garden","bundleName":"garden","maximum":2,"group":7})");
     Receive(GroupEntries(7, {{701, 100}, {702, 100}, {703, 100}}));
-    window->SetViewMode(CModule19Window::kTable33ViewMode);
+    window->SetListTabValue(CModule19Window::kTab3);
     EXPECT_TRUE(controller->IsGroupFresh(7));
     CModule3SubState* state = hub->GetModule3SubState();
     ASSERT_NE(state, nullptr);

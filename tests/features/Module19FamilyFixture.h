@@ -5,6 +5,8 @@
 // and the tables of a result notice (03, 04 and the item table).
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "data/tables/CDataTable03.h"
 #include "data/tables/CDataTable04.h"
 #include "data/tables/CDataTable21.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/io/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "features/module19/CModule19Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
@@ -29,7 +33,7 @@ protected:
     // Groups 7 (kind 1) and 8 (kind 2), group 12 (kind 3) and 16 (kind 3);
     // the cost byte is byte9.
     static constexpr const char* kTable21 = R"(8
-[{"id":701,"secondKey":0,"group":7,"groupValue":1,"byte9":5,"text8":"route_a","text10":"scene_a"},
+[{"id":701,"secondKey":0,"group":7,"groupValue":1,"byte9":5,"text12":"route_a","text10":"scene_a"},
  {"id":702,"secondKey":701,"group":7,"groupValue":1,"byte9":5},
  {"id":703,"secondKey":701,"group":7,"groupValue":1,"byte9":5},
  {"id":801,"secondKey":0,"group":8,"groupValue":2,"byte9":1},
@@ -52,10 +56,13 @@ protected:
  {"name":"Full tonic","id":10002,"category":2,"text2":"Restores"},
  {"name":"Small tonic","id":20002,"category":4,"int10":20}])";
 
+    // The table 21 a suite loads (a table loads once per test).
+    virtual std::string Table21Text() const { return kTable21; }
+
     void SetUp() override {
         PlayerFixture::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
-        LoadTable(CDataTable21::kTableName, kTable21);
+        LoadTable(CDataTable21::kTableName, Table21Text());
         ASSERT_TRUE(CTableRegistry::GetTable21()->Load());
         LoadTable(CDataTable01::kTableName, kTable01);
         ASSERT_TRUE(CTableRegistry::GetTable01()->Load());
@@ -132,11 +139,20 @@ protected:
         return m;
     }
 
-    // The completion object of the module 19 window, active.
+    // The module 19 window on its layout, bound (not shown).
+    void BindWindow() {
+        if (window->GetRoot()) return;
+        engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+        auto prefab = engine::Resources::Load<engine::Prefab>("UI/CModule19Window");
+        ASSERT_TRUE(prefab);
+        engine::GameObject* root = prefab->Instantiate();
+        window->Attach(root, false);
+        window->Init();
+    }
+    // The completion object of the module 19 window (its detail panel), active or not.
     void GiveCompletionRoot(bool active) {
-        auto* root = engine::GameObject::Create("CompletionRoot");
-        root->SetActive(active);
-        window->SetCompletionRoot(root);
+        BindWindow();
+        window->GetDetailPanel()->SetActive(active);
     }
 
     void Hold(std::vector<TModule3Cmd69Entry> entries) { list->Entries() = std::move(entries); }

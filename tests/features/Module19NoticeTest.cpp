@@ -24,7 +24,8 @@ protected:
         LoadTable(CDataTable04::kTableName, R"(2
 [{"id":41},{"id":40,"word2":101,"byte3":0,"int4":0,"word5":0,"word6":0,"word7":0,"word8":0}])");
         ASSERT_TRUE(CTableRegistry::GetTable04()->Load());
-        window->SetNoticePanel(engine::GameObject::Create("NoticePanel")->AddComponent<CItemNoticePanel>());
+        BindWindow();
+        ASSERT_NE(window->GetResultPanel(), nullptr);
         row = CTableRegistry::GetTable03()->GetRow(5);
         ASSERT_NE(row, nullptr);
         iconName = CItemIconList::FormatItemValue(101, false);

@@ -124,7 +124,7 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         {Head(3, 84), "Character command 84", false},
         {Head(2, 49), "Login command 49", false},           {Head(2, 1), "Login command 1", false},
         {Head(6, 2), "Module6 command 2", false},           {Head(42, 5), "Module42 command 5", false},
-        {Head(46, 1) + std::string(2, '\0'), "Module46 command 1", true},
+        {Head(46, 1) + std::string(2, '\0'), "Module46 command 1", false},
         {Head(5, 22) + std::string(3, '\0'), "Result command 22", false},
         {Head(5, 22) + C::EncodeByte(1) + std::string(2, '\0'), "Result command 22", false},
         {Head(199, 4), "Module199 command 4", false},       {Head(26, 1), "Module26 command 1", false},

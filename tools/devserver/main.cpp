@@ -36,6 +36,7 @@
 #include "support/ReplyTable.h"
 #include "support/EntryKeyAnswer.h"
 #include "support/GroupStartAnswer.h"
+#include "support/Module19GroupAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
         server.SetKeyBoardOnAccept(board);
         const testing_support::TTestPlayer player;
         const testing_support::ReplyTable replies = testing_support::ReplyTable::LoadFolder(repliesFolder);
+        // The module 19 groups' entries sit beside the reply files.
+        const testing_support::Module19GroupAnswer module19Groups = testing_support::Module19GroupAnswer::Load(
+            std::filesystem::path(repliesFolder).parent_path() / "module19.txt");
         // After the login: the player data, the group list and the unlock list
         // (the client's start-up gate waits for it).
         std::vector<std::string> playerData{testing_support::PlayerInfoMessage(player),
@@ -174,7 +178,7 @@ int main(int argc, char** argv) {
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
         server.SetResponder([&login, &player, &protocol, &transcript, &replies,
-                             &groupBattle](std::string_view payload) {
+                             &groupBattle, &module19Groups](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
@@ -184,6 +188,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), entry->begin(), entry->end());
             else if (auto battle = testing_support::AnswerGroupStart(payload, groupBattle))
                 answers.insert(answers.end(), battle->begin(), battle->end());
+            else if (auto group = module19Groups.Answer(payload))
+                answers.insert(answers.end(), group->begin(), group->end());
             else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
             if (auto echo = testing_support::ChatEchoAnswer(payload, player.name)) answers.push_back(std::move(*echo));

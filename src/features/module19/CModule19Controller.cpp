@@ -210,7 +210,7 @@ bool CModule19Controller::IsGroupComplete(std::int32_t groupId) const {
 bool CModule19Controller::IsGroupFresh(std::int32_t groupId) const {
     const TEntryMap* entries = FindEntry(groupId);
     if (!entries) return true;
-    if (RequireModule19Window().GetViewMode() == CModule19Window::kTable33ViewMode) {
+    if (RequireModule19Window().GetListTab() == CModule19Window::kTab3) {
         const CDataTable33* table33 = CTableRegistry::GetTable33();
         const CDataTable33Row* row = table33 ? table33->FindRowByKey(groupId) : nullptr;
         if (!row) return true;
@@ -289,7 +289,7 @@ void CModule19Controller::ClearPendingSelect() noexcept {
 }
 
 void CModule19Controller::SetCompletionShown(bool value) {
-    engine::GameObject* root = RequireModule19Window().GetCompletionRoot();
+    engine::GameObject* root = RequireModule19Window().GetDetailPanel();
     completionShown_ = root && root->activeSelf() ? value : false;
     if (debugLog_ != 0)
         engine::Debug::LogWarning(fmt::format("{}{}", kCompletionLogText, completionShown_ ? "True" : "False"));
@@ -379,13 +379,12 @@ void CModule19Controller::OnMessage(std::string_view payload) {
         case 22: OnSub22(in); break;
         case 23: OnMarkedIds(in); break;
         case 24:
-            // joins: CModule19Window (ReturnToMain)
+            if (CModule19Window* window = Module19WindowOf()) window->ReturnToMain();
             break;
         case 27: OnSub27(in); break;
         case 28: initialLoadMode_ = 1; break;
         case 29:
-            in.ReadBool();
-            // joins: CModule19Window (SetServerFlag with the value)
+            if (const bool on = in.ReadBool(); CModule19Window* window = Module19WindowOf()) window->SetTab3Enabled(on);
             break;
         case 30: OnSub30(); break;
         case 31: OnSub31(in); break;
@@ -459,15 +458,19 @@ void CModule19Controller::OnGroupEntries(CPacketReader& in) {
         if (entry.Progress == TModule19Entry::kComplete &&
             (old == before.end() || old->second < TModule19Entry::kComplete))
             SetCompletionShown(true);
-        // joins: CModule19Window (UpdateEntry for entry kWatchedEntryId)
+        if (entry.Id == kWatchedEntryId)
+            if (CModule19Window* window = Module19WindowOf()) window->ShowEntryDetail(entry);
     }
     CScreenLogger::Log(fmt::format("module 19: group {} holds {} entries", groupId, entries.size()));
-    // joins: CModule19Window (BuildEntryList(group id) while IsListShown)
+    if (CModule19Window* window = Module19WindowOf(); window && window->IsListShown()) window->BuildEntryList(groupId);
     const CDataTable21* table21 = CTableRegistry::GetTable21();
     if (table21 && table21->Lookup(groupId) == kGroupTypeSelect && pendingSelect_ != 0) {
         pendingSelect_ = 0;
-        // joins: CModule19Window (UpdateEntry of the group's entry PendingSelectId, then HideSubPanels(0)
-        // while the completion flag is set)
+        if (CModule19Window* window = Module19WindowOf()) {
+            if (const auto found = entries.find(pendingSelectId_); found != entries.end())
+                window->ShowEntryDetail(found->second);
+            if (completionShown_) window->HideSubPanels();
+        }
     }
 }
 
@@ -487,10 +490,10 @@ void CModule19Controller::OnResult(CPacketReader& in) {
         restoreMusicName_ = sound ? sound->GetCurrentMusicName() : std::string();
         const CDataTable06* table06 = CTableRegistry::GetTable06();
         const std::string* text = table06 ? table06->GetText2(textKey) : nullptr;
-        (void)text;
         if (CModule3Cmd103Window* refill = Module19RefillWindow()) refill->SetFlag(1);
         if (notice_ && notice_->IsEnabled()) notice_->Show(row, number, amount);
-        // joins: CModule19Window (HandleSub4 with the result text), CModule19Popup (SetValue(1))
+        if (CModule19Window* window = Module19WindowOf()) window->OnResultArrived(text ? *text : std::string());
+        // joins: CModule19Popup (SetValue(1))
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kM19ResultContext, e);
     }
@@ -709,7 +712,7 @@ void CModule19Controller::OnSub30() {
         CScreenLogger::LogException(this, e);
         return;
     }
-    // joins: CModule19Window (HideSubPanels(0))
+    if (CModule19Window* window = Module19WindowOf()) window->HideSubPanels();
 }
 
 void CModule19Controller::OnSub31(CPacketReader& in) {
@@ -802,7 +805,7 @@ bool CModule19Controller::CloseWindowSteps() {
     CModule19Window* window = Module19WindowOf();
     if (!window || !window->IsShown()) return false;
     sessionMode_ = 0;
-    // joins: CModule19Window (CloseView)
+    window->CloseFromController();
     if (!restoreMusicName_.empty()) PlayModule19Music(restoreMusicName_);
     restoreMusicName_.clear();
     ShowModule19MainWindow();
@@ -814,7 +817,10 @@ bool CModule19Controller::CloseWindowSteps() {
 
 void CModule19Controller::CloseWindow() {
     if (!CloseWindowSteps()) return;
-    // joins: CModule19Window (HideSubPanels(0) while the completion flag is set; ShowPanel(1) last)
+    if (CModule19Window* window = Module19WindowOf()) {
+        if (completionShown_) window->HideSubPanels();
+        window->ShowPanel(1);
+    }
     if (const CAccountSettings* settings = AppGlobals::GetAccountSettings(); settings && settings->IsAutoMode())
         if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
 }
@@ -871,24 +877,34 @@ void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t
 void CModule19Controller::ShowEntry(std::int32_t entryId) {
     const CDataTable21Row* row = Module19Row21(entryId);
     if (!row) throw engine::NullReferenceError("module 19: no table 21 row for the entry");
-    PlayTransition(row->Data().text8);
-    // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name; ShowEntry with the group's
-    // entry, or with a new record of this id that is not stored)
+    PlayTransition(row->Data().text12);
+    CModule19Window& window = RequireModule19Window();
+    window.SetBackground(row->Data().text10);
+    TModule19Entry record;
+    record.Id = entryId;
+    if (const auto group = groups_.find(row->Data().group); group != groups_.end())
+        if (const auto found = group->second.find(entryId); found != group->second.end()) record = found->second;
+    window.SelectEntry(record);
 }
 
 void CModule19Controller::ShowLinkedEntry(std::int32_t entryId) {
     std::int32_t foundId = 0;
     std::int32_t groupId = 0;
     FindLinkingEntry(entryId, foundId, groupId);
-    // joins: CModule19Window (ShowEntry with the found entry of the found group)
+    CModule19Window& window = RequireModule19Window();
+    const auto group = groups_.find(groupId);
+    const auto found = group == groups_.end() ? TEntryMap::const_iterator() : group->second.find(foundId);
+    if (group == groups_.end() || found == group->second.end())
+        throw engine::NullReferenceError("module 19: the linking entry is not in its group");
+    window.SelectEntry(found->second);
     if (const CDataTable21Row* row = Module19Row21(foundId)) {
-        PlayTransition(row->Data().text8);
-        // joins: CModule19Window (ShowSceneBundle with the row's scene bundle name)
+        PlayTransition(row->Data().text12);
+        window.SetBackground(row->Data().text10);
     }
 }
 
 void CModule19Controller::PlayTransition(std::string_view routeName) {
-    // joins: CModule19Window (HideOverlayPanels(0))
+    if (CModule19Window* window = Module19WindowOf()) window->HideOverlayPanels();
     CEventManager* ui = AppGlobals::GetUIManager();
     CEventRunner* runner = ui ? ui->GetRunner() : nullptr;
     CMessageHandlerTable* state = runner ? runner->GetState() : nullptr;
@@ -920,9 +936,10 @@ void CModule19Controller::PlayTransitionOut() {
 
 void CModule19Controller::ShowAfterTransition() {
     try {
-        // joins: CModule19Window (ShowPanel(1), CloseSidePanel(1)); CModule19Popup (SetValue(0))
-        ShowModule19MainWindow();
         CModule19Window* window = Module19WindowOf();
+        if (window) window->ShowPanel(1);
+        // joins: CModule19Window (CloseSidePanel(1)); CModule19Popup (SetValue(0))
+        ShowModule19MainWindow();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())
             if (CMainWindow* main = Module19MainWindow()) main->SetVisible(false);

@@ -53,7 +53,7 @@ void CModule19Notice::Show(const CDataTable03Row* row, std::int32_t number, std:
         RunWindowAction(kActionFailed);
         return;
     }
-    CItemNoticePanel* panel = RequireNoticeWindow().GetNoticePanel();
+    CItemNoticePanel* panel = RequireNoticeWindow().GetResultPanel();
     if (!panel) throw engine::NullReferenceError("module 19 notice: no notice panel");
     panel->SetLines(entry_);
     SetTextReady(1);
@@ -84,7 +84,7 @@ void CModule19Notice::OnIconLoaded(const std::string& name, std::int32_t success
             engine::GameObject* copy = engine::Object::Instantiate(asset.get());
             UISprite* sprite = copy ? CCommonUtil::FindChildComponent<UISprite>(copy, kIconChildName) : nullptr;
             if (sprite) {
-                if (CItemNoticePanel* panel = RequireNoticeWindow().GetNoticePanel()) panel->CopySprite(sprite);
+                if (CItemNoticePanel* panel = RequireNoticeWindow().GetResultPanel()) panel->CopySprite(sprite);
                 engine::Object::DestroyImmediate(copy);
                 SetIconReady(1);
                 return;

@@ -21,6 +21,7 @@
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "screens/player/CSessionInfoWindow.h"
@@ -136,8 +137,9 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         if (row) {
             if (row->Data().category == kTotalKind) total_ += change;
             if (row->Data().category == kBadgeKind) {
-                // joins: CModule19Window, CGroupWindow, CModule21Window, CLineupPanel (RefreshItemBadge on each
-                // that exists)
+                if (CManagerHub* hub = AppGlobals::GetHub())
+                    if (CModule19Window* window = hub->GetModule19Window()) window->RefreshStatusBadgeItemCount();
+                // joins: CGroupWindow, CModule21Window, CLineupPanel (RefreshItemBadge on each that exists)
             }
         }
     }
@@ -147,8 +149,9 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         if (records == 1 && !membershipChanged) info->RefreshEntry(lastSlot);
         else info->RefreshList();
     }
-    if (lastRow && hub->GetModule19Window()) {
-        // joins: CModule19Window (Category 3: RebuildItemList; 4: RefreshCount21000; Kind 12: SetTotalMarker(true))
+    if (CModule19Window* window = hub->GetModule19Window(); lastRow && window) {
+        if (lastRow->Data().category == 4) window->RefreshItemCount();
+        // joins: CModule19Window (category 3: RebuildItemList; kind 12: SetTotalMarker(true))
     }
     if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData()) {
         // joins: CAccountSettings (RefreshPanel)

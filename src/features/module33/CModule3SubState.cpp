@@ -14,6 +14,7 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "screens/module17/CModule17Window.h"
+#include "screens/module19/CModule19Window.h"
 
 ENGINE_REGISTER(CModule3SubState);
 
@@ -73,7 +74,9 @@ void CModule3SubState::OnValue(CPacketReader& in) {
         else CModule17Window::Require().AddEntry(key, index, increase);
     }
     // joins: CModule33Window (RefreshEntry with the key; nothing while it is not loaded)
-    // joins: CModule19Window (RefreshModule33Count with the key while the module 19 window is shown)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule19Window* window = hub->GetModule19Window(); window && window->IsShown())
+            window->UpdateCountLabel(key);
 }
 
 void CModule3SubState::OnLevel(CPacketReader& in) {

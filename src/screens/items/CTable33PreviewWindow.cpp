@@ -9,6 +9,7 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable33.h"
 #include "engine/objects/GameObject.h"
+#include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "ui/CImageButton.h"
@@ -87,10 +88,9 @@ void CTable33PreviewWindow::Build() {
 }
 
 bool CTable33PreviewWindow::IsHeldByModule19(std::string_view name) {
-    (void)name;
-    // The module 19 window keeps no bundle entries yet, so it holds none.
-    // joins: CModule19Window (HasEntry)
-    return false;
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
+    return window && window->HasLoadedObject(name);
 }
 
 void CTable33PreviewWindow::Unload(std::string_view name) {

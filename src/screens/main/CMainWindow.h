@@ -179,6 +179,8 @@ public:
     void OpenModule26Window();
     // Opens the hub's group window (the group button's message names it).
     void OpenGroupWindow();
+    // Opens the hub's module 19 window (a menu button's message names it).
+    void OpenModule19Window();
     void OpenModule43Window();
     // Open the hub's module 24 window, and the module 23 window on the local
     // player's own profile (two menu buttons' messages name them).

@@ -369,13 +369,18 @@ void CMainWindow::OpenGroupWindow() {
     if (CGroupWindow* group = hub ? hub->GetGroupWindow() : nullptr) group->RequestOpen();
 }
 
+void CMainWindow::OpenModule19Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule19Window* window = hub ? hub->GetModule19Window() : nullptr) window->RequestOpen();
+}
+
 void CMainWindow::OpenModule43Window() {
     CAccountSettings* data = AppGlobals::GetAccountSettings();
     if (!data || data->IsAutoMode()) return;
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
     if (CModule43Window* shop = hub->GetModule43Window()) shop->RequestOpen();
-    if (CModule19Window* module19 = hub->GetModule19Window()) module19->SetSceneActive(false);
+    if (CModule19Window* module19 = hub->GetModule19Window()) module19->SetBackgroundVisible(false);
 }
 
 void CMainWindow::ShowBagCapacityNotice() {

@@ -16,6 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "features/module17/CModule17Context.h"
 #include "features/module3/CItemGainQueue.h"
+#include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UILabel.h"
@@ -195,10 +196,9 @@ void CModule17Window::Resume() {
 }
 
 bool CModule17Window::IsHeldByModule19(std::string_view name) {
-    (void)name;
-    // The module 19 window keeps no bundle entries yet, so it holds none.
-    // joins: CModule19Window (HasEntry)
-    return false;
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
+    return window && window->HasLoadedObject(name);
 }
 
 void CModule17Window::Unload(std::string_view name) {

@@ -1,66 +1,436 @@
 #pragma once
-// The module 19 window: the screen from which the player runs the entries of
-// a feature group and follows their results. Only what other windows call
-// of it is here so far: whether it is shown (the base's), its loaded scene
-// object's activity, its end-of-wait step and its pip row, made with the
-// window, from which the pip popup takes a pip and spends it.
-// joins: CModule19Window
+// The module 19 window: the screen from which the player opens a feature
+// group, picks one of its entries and follows the entry's runs. It never
+// swaps screens: the group list, a group's entries, the entry's detail, the
+// result and end panels all live under one root and are switched on and off.
+// The module 19 controller keeps the data and calls the window; the window
+// adds the automatic-mode component to its own object.
+//
+// The window's concerns live in a file each: the shell (this class's
+// lifecycle and accessors), the binding of its children, the group list and
+// its tabs, a group's entry list, the panels and their timed steps, the
+// entry's detail, and the objects that come with bundles.
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 
 #include "ui/CWindowBase.h"
 
+class CDataTable33Row;
+class CImageButton;
 class CItemNoticePanel;
+class CModule10Window;
+class CModule19AutoTrigger;
 class CPipRow;
+class CStateBadge;
+class CStatusBadge;
+class UIDragPanelContents;
+class UIGrid;
+class UILabel;
+class UIPanel;
+class UISprite;
+struct TModule19Entry;
+namespace engine {
+class Prefab;
+class Transform;
+}  // namespace engine
 
 class CModule19Window : public CWindowBase {
     ENGINE_COMPONENT(CModule19Window, CWindowBase)
-public:
+  public:
+    // ---- texts
+    static constexpr std::int32_t kTextInactive = 700034;
+    static constexpr std::int32_t kTextProgressInList = 700011;
+    static constexpr std::int32_t kTextRequirementValue = 700012;
+    static constexpr std::int32_t kTextProgress = 700014;
+    static constexpr std::int32_t kTextCount = 700030;
+    static constexpr std::int32_t kTextSpecialComplete = 700036;
+    static constexpr std::int32_t kTextOpenBracket = 1000016;
+    static constexpr std::int32_t kTextCloseBracket = 1000017;
+    static constexpr std::int32_t kTextItemCountSuffix = 100007;
+
+    // ---- fixed values
+    static constexpr std::int32_t kDefaultGroupId = 10001;
+    static constexpr std::int32_t kDefaultEntryId = 10001001;
+    static constexpr std::int32_t kSpecialGroupId = 11006;
+    static constexpr std::int32_t kCountedItemId = 21000;
+    static constexpr std::int32_t kTab3 = 3;
+    static constexpr float kAtlasIdleSeconds = 15.0f;
+    static constexpr float kGroupScrollBase = 113.25f;
+    static constexpr float kEntryScrollBase = 35.5f;
+    static constexpr float kEntryClipBase = -87.0f;
+    static constexpr float kEntryScrollStep = 30.0f;
+    static constexpr float kEntryScrollFloor = -190.0f;
+    static constexpr float kDropCellStep = 55.0f;
+    static constexpr float kDropCellX = -210.0f;
+    static constexpr float kDropCellY = -200.0f;
+    static constexpr float kEffectStep = 52.5f;
+    static constexpr float kEffectX = -125.0f;
+    static constexpr float kEffectY = -42.0f;
+    static constexpr float kEffectScale = 0.8f;
+    static constexpr float kDecorationScale = 0.59375f;
+    static constexpr float kTransitionSoundDelay = 0.9f;
+    static constexpr float kTransitionEndDelay = 1.5f;
+    static constexpr float kResultReopenDelay = 2.8f;
+    static constexpr float kResultLinesSoundDelay = 1.5f;
+    static constexpr float kResultLinesReopenDelay = 2.4f;
+    static constexpr float kRefreshScheduleDelay = 0.5f;
+    static constexpr float kRefreshSendDelay = 0.7f;
+    static constexpr float kDeferredStepDelay = 0.2f;
+    static constexpr float kRepeatTimerDelay = 1.0f;
+    // The list icon atlas comes with this bundle (route 34), the tab 3
+    // effects by their own names (route 31), a background by its name (route 36).
+    static constexpr std::string_view kListAtlasBundle = "module19_list_atlas";
+    static constexpr std::int32_t kBundleKind = 5;
+    static constexpr std::int32_t kEffectRoute = 31;
+    static constexpr std::int32_t kListAtlasRoute = 34;
+    static constexpr std::int32_t kBackgroundRoute = 36;
+    static constexpr std::string_view kEffectSeparator = "_";
+    static constexpr std::string_view kEndSound = "module19_end";
+    static constexpr std::string_view kTransitionSound = "module19_transition";
+    static constexpr std::string_view kResultSound = "module19_result";
+    static constexpr std::string_view kPanelModeLogPrefix = "module 19 window: panel mode ";
+
+    // ---- child names of the prefab
+    static constexpr std::string_view kListPanelName = "ListPanel";
+    static constexpr std::string_view kInfoButtonName = "InfoButton";
+    static constexpr std::string_view kTab3MarkerName = "Tab3Marker";
+    static constexpr std::string_view kModule10ButtonName = "Module10Button";
+    static constexpr std::string_view kGroupScrollName = "GroupScrollView";
+    static constexpr std::string_view kGroupGridName = "GroupGrid";
+    static constexpr std::string_view kGroupTemplateName = "Group10001";
+    static constexpr std::string_view kTab1ButtonName = "Tab1Button";
+    static constexpr std::string_view kTab2ButtonName = "Tab2Button";
+    static constexpr std::string_view kTab3ButtonName = "Tab3Button";
+    static constexpr std::string_view kOverviewButtonName = "OverviewButton";
+    static constexpr std::string_view kEntryPanelName = "EntryPanel";
+    static constexpr std::string_view kScrollUpName = "ScrollUpButton";
+    static constexpr std::string_view kScrollDownName = "ScrollDownButton";
+    static constexpr std::string_view kBackToGroupsName = "BackButton";
+    static constexpr std::string_view kGroupHeaderName = "GroupHeader";
+    static constexpr std::string_view kEntryScrollName = "EntryScrollView";
+    static constexpr std::string_view kEntryGridName = "EntryGrid";
+    static constexpr std::string_view kEntryTemplateName = "Entry10001001";
+    // Group entry children.
+    static constexpr std::string_view kShortTextName = "ShortText";
+    static constexpr std::string_view kKindIconName = "KindIcon";
+    static constexpr std::string_view kGroupNameName = "NameLabel";
+    static constexpr std::string_view kGroupIconName = "Icon";
+    static constexpr std::string_view kTab3MarkName = "Tab3Mark";
+    static constexpr std::string_view kTab3CountName = "Tab3Count";
+    static constexpr std::string_view kNewMarkName = "NewMark";
+    static constexpr std::string_view kDoneMarkName = "DoneMark";
+    static constexpr std::string_view kProgressMarkName = "ProgressMark";
+    static constexpr std::string_view kGroupPrefix = "Group";
+    // Entry object children.
+    static constexpr std::string_view kEffectAnchorName = "EffectAnchor";
+    static constexpr std::string_view kEntryNameName = "NameLabel";
+    static constexpr std::string_view kEntryProgressName = "ProgressLabel";
+    static constexpr std::string_view kNotStartedName = "NotStarted";
+    static constexpr std::string_view kSpecialDoneName = "SpecialDone";
+    static constexpr std::string_view kIncompleteName = "Incomplete";
+    static constexpr std::string_view kItemIconAName = "ItemA";
+    static constexpr std::string_view kItemIconBName = "ItemB";
+    static constexpr std::string_view kEntryPrefix = "Entry";
+    static constexpr std::string_view kDecorationPrefix = "Decoration";
+    static constexpr std::string_view kPlaceholderPrefix = "Placeholder";
+    // Other areas.
+    static constexpr std::string_view kResultGroupName = "ResultGroup";
+    static constexpr std::array<std::string_view, 7> kResultPieceNames = {
+        "Piece1", "Piece2", "Piece3", "Piece4", "Piece5", "Piece6", "Piece7"};
+    static constexpr std::string_view kDetailPanelName = "DetailPanel";
+    static constexpr std::string_view kActionRowName = "ActionRow";
+    static constexpr std::string_view kRequestButtonName = "RequestButton";
+    static constexpr std::string_view kStartButtonName = "StartButton";
+    static constexpr std::string_view kContinueButtonName = "ContinueButton";
+    static constexpr std::string_view kGroupViewButtonName = "GroupViewButton";
+    static constexpr std::string_view kSessionInfoButtonName = "SessionInfoButton";
+    static constexpr std::string_view kMarkButtonAName = "MarkButtonA";
+    static constexpr std::string_view kStopAutoButtonName = "StopAutoButton";
+    static constexpr std::string_view kAgainButtonName = "AgainButton";
+    static constexpr std::string_view kOfferButtonName = "OfferButton";
+    static constexpr std::string_view kMarkButtonBName = "MarkButtonB";
+    static constexpr std::string_view kSideButtonName = "SideButton";
+    static constexpr std::string_view kBadgeButtonName = "BadgeButton";
+    static constexpr std::string_view kSideButtonBName = "SideButtonB";
+    static constexpr std::string_view kCountPanelName = "CountPanel";
+    static constexpr std::string_view kCountGridName = "CountGrid";
+    static constexpr std::string_view kCountEntryName = "CountEntry";
+    static constexpr std::string_view kEntryInfoBoxName = "EntryInfoBox";
+    static constexpr std::string_view kProgressBarName = "ProgressBar";
+    static constexpr std::string_view kDetailNameName = "NameLabel";
+    static constexpr std::string_view kProgressLabelName = "ProgressLabel";
+    static constexpr std::string_view kDetailName2Name = "NameLabel2";
+    static constexpr std::string_view kRequirementValueName = "RequirementValue";
+    static constexpr std::string_view kRequirementName = "Requirement";
+    static constexpr std::string_view kBagUsageName = "BagUsage";
+    static constexpr std::string_view kBadgePanelName = "BadgePanel";
+    static constexpr std::string_view kBadgeCountName = "BadgeCount";
+    static constexpr std::string_view kBadgeTextName = "BadgeText";
+    static constexpr std::string_view kPipTemplateName = "PipTemplate";
+    static constexpr std::string_view kPipMarkerName = "PipMarker";
+    static constexpr std::string_view kDropTemplateName = "DropTemplate";
+    static constexpr std::string_view kDropPictureName = "Picture";
+    static constexpr std::string_view kDropShownPrefix = "Drop";
+    static constexpr std::string_view kDropHiddenPrefix = "Hidden";
+    static constexpr std::string_view kItemCountPanelName = "ItemCountPanel";
+    static constexpr std::string_view kItemCountLabelName = "ItemCount";
+    static constexpr std::string_view kResultPopupName = "ResultPopup";
+    static constexpr std::string_view kEndPanelName = "EndPanel";
+    static constexpr std::string_view kEndBannerName = "EndBanner";
+    static constexpr std::string_view kNextGroupName = "NextGroup";
+    static constexpr std::string_view kNextButtonName = "NextButton";
+    static constexpr std::string_view kEndCloseButtonName = "EndCloseButton";
+    static constexpr std::string_view kEndLeaveButtonName = "EndLeaveButton";
+    static constexpr std::string_view kNextLinkButtonName = "NextLinkButton";
+    static constexpr std::string_view kBannerNextName = "BannerNext";
+    static constexpr std::string_view kBannerLastName = "BannerLast";
+    static constexpr std::string_view kBannerCommonName = "BannerCommon";
+    static constexpr std::string_view kPresentBlockerName = "PresentBlocker";
+    static constexpr std::string_view kSlidePanelName = "SlidePanel";
+    static constexpr std::string_view kSlideBannerName = "SlideBanner";
+    static constexpr std::string_view kModelHolderName = "ModelHolder";
+    static constexpr std::string_view kTransitionRootName = "TransitionRoot";
+    static constexpr std::array<std::string_view, 3> kTransitionPieceNames = {"PieceA", "PieceB",
+                                                                              "PieceC"};
+    static constexpr std::string_view kFlySourceName = "FlySource";
+    static constexpr std::string_view kFlyIconName = "FlyIcon";
+    static constexpr std::string_view kChoicePanelName = "ChoicePanel";
+    static constexpr std::string_view kOfferPanelName = "OfferPanel";
+    static constexpr std::string_view kInfoPanelName = "InfoPanel";
+    static constexpr std::string_view kInfoCloseName = "InfoClose";
+    static constexpr std::string_view kPurchasePanelName = "PurchasePanel";
+    // The tab buttons' sprites, selected and not, per tab.
+    static constexpr std::array<std::string_view, 3> kTabSelected = {"tab1_on", "tab2_on",
+                                                                     "tab3_on"};
+    static constexpr std::array<std::string_view, 3> kTabNormal = {"tab1_off", "tab2_off",
+                                                                   "tab3_off"};
+    // The item-mark buttons' sprites: list 1, then the others.
+    static constexpr std::string_view kMarkSpriteA = "mark_list1";
+    static constexpr std::string_view kMarkSpriteB = "mark_list1_down";
+    static constexpr std::string_view kMarkSpriteC = "mark_list2";
+    static constexpr std::string_view kMarkSpriteD = "mark_list2_down";
+    static constexpr std::string_view kMarkSpriteChild = "Sprite";
+
+    // The follow-up actions of the transition and the result state.
+    enum EAction : std::int32_t {
+        kActionNone = 0,
+        kActionEncounter = 1,
+        kActionRecord = 2,
+        kActionResult = 3,
+        kActionResultPopup = 4,
+        kActionModule17Window = 5,
+        kActionResultLines = 6,
+    };
+
     CModule19Window();
-    // A copy makes its own pip row.
+    // A copy makes its own pip row and empty lists.
     CModule19Window(const CModule19Window& other);
     ~CModule19Window() override;
 
+    // ---- scene settings
+    bool showOptionalWidgets = true;
+    engine::Vector3 buttonOffset{40.0f, 0.0f, 0.0f};
+    bool useResultPanel = true;
+    bool logPanelMode = false;
+
+    // ---- lifecycle (the shell)
+    // Binds the children of a newly attached root.
+    void Init() override;
+    void BindChildren();
+    void Show() override;
+    void Close() override;
+    bool IsShown() const { return CWindowBase::IsShown(); }
+    void ReleaseListAtlas();
+    void CheckFlyTweenEnd();
+    void OnModule10Button();
+    static CModule10Window* GetModule10Window();
+    void DestroyLoadedObjects();
+    void ShowInfoPanel();
+    void HideInfoPanel();
+    void SetModule10ButtonVisible(bool visible);
+    bool IsModule10ButtonVisible() const noexcept { return module10ButtonVisible_; }
+    void SetPanelMode(bool busy);
+    bool GetPanelMode() const noexcept { return panelMode_; }
+    CModule19AutoTrigger* GetAutoTrigger();
+    void SetAutoTrigger(CModule19AutoTrigger* trigger);
+
+    // ---- accessors
+    std::int32_t GetSelectedId() const noexcept { return entryId_; }
+    std::int32_t GetGroupId() const noexcept { return groupId_; }
+    std::int32_t GetEncounterPlayerId() const noexcept { return encounterPlayerId_; }
+    void SetEncounterPlayerId(std::int32_t id) noexcept { encounterPlayerId_ = id; }
+    bool IsTransitionEnabled() const noexcept { return transitionEnabled_; }
+    void SetTransitionFlag(bool on) noexcept { transitionEnabled_ = on; }
+    bool IsRequestBusy() const noexcept { return requestBusy_; }
+    void SetRequestBusy(bool busy) noexcept { requestBusy_ = busy; }
+    bool IsTab3Enabled() const noexcept { return tab3Enabled_; }
+    void SetTab3Enabled(bool on) noexcept;
+    std::int32_t GetListTab() const noexcept { return listTab_; }
+    void SetListTabValue(std::int32_t tab) noexcept { listTab_ = tab; }
+    std::int32_t GetRefreshPending() const noexcept { return refreshPending; }
+    void SetRefreshPending(std::int32_t value) noexcept { refreshPending = value; }
+    std::int32_t GetPendingAction() const noexcept { return pendingAction_; }
+    // The action RunAction last ran (0 before any).
+    std::int32_t GetLastAction() const noexcept { return lastAction_; }
+    engine::GameObject* GetEndPanel() const;
+    engine::GameObject* GetModelHolder() const;
+    engine::GameObject* GetResultGroup() const;
+    engine::GameObject* GetListPanel() const;
+    engine::GameObject* GetEntryInfoBox() const;
+    engine::GameObject* GetDetailPanel() const;
+    engine::GameObject* GetGroupScrollView() const;
+    engine::GameObject* GetEntryPanel() const;
+    engine::GameObject* GetEntryScrollView() const;
+    engine::GameObject* GetTransitionRoot() const;
+    engine::GameObject* GetBackground() const;
+    CItemNoticePanel* GetResultPanel() const;
+    UIPanel* GetCountPanel() const;
+    void SetCountPanel(UIPanel* panel);
+    UIGrid* GetCountGrid() const;
+    void SetCountGrid(UIGrid* grid);
+    engine::GameObject* GetCountEntryTemplate() const;
+    void SetCountEntryTemplate(engine::GameObject* entry);
+    CImageButton* GetSideButton() const;
+    CImageButton* GetSideButtonB() const;
+    void SetSideButtonB(CImageButton* button);
+    UIPanel* GetSideBadge() const;
+    void SetSideBadge(UIPanel* badge);
+    const std::vector<engine::Ref<engine::GameObject>>& GetGroupEntries() const noexcept {
+        return groupEntries_;
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& GetEntryObjects() const noexcept {
+        return entryObjects_;
+    }
+    const std::vector<engine::Ref<engine::GameObject>>& GetExtraObjects() const noexcept {
+        return extraObjects_;
+    }
+    float GetListIdleTime() const noexcept { return listIdleTime_; }
+    bool HasListAtlas() const { return listAtlasObject_.get() != nullptr; }
+
+    // ---- group list and tabs
+    void FillGroupEntry(engine::GameObject* entry, std::int32_t groupId);
+    bool FillEntryText(UILabel* label, std::int32_t id) const;
+    bool FillEntryIcon(UISprite* icon, std::int32_t id) const;
+    void RefreshSubPanel();
+    void SetListTab(std::int32_t tab);
+    void OnTab1Button();
+    void OnTab2Button();
+    void OnTab3Button();
+    void ResetListTab() noexcept { listTab_ = 1; }
+    void ResetListTabOnGameReset() noexcept { listTab_ = 1; }
+    void OnOverviewButton();
+    static void ResetScrollPanel(engine::GameObject* scroll, float y, float clipY);
+    void RequestGroup(std::int32_t groupId);
+    static void SetMarkButtonSprites(CImageButton* button);
+    void OpenGroupView();
+    void RebuildEntries();
+    void ShowGroupList();
+    void ClearEntryLists();
+    void ScrollEntriesUp();
+    void ScrollEntriesDown();
+    static void ScrollPanelBy(engine::GameObject* object, float dy);
+    void DestroyBackground();
+    // The scroll offset of a list of n objects of cell height h on the list tab.
+    static float GroupScrollOffset(std::size_t n, float h, std::int32_t tab);
+
+    // ---- a group's entries
+    void BuildEntryList(std::int32_t groupId);
+    // Whether a group's reply builds the entry list: the window is shown and
+    // either its group request waits for that reply or the entry list shows.
+    bool IsListShown() const;
+    void FillEntryObject(engine::GameObject* entry, std::int32_t entryId);
+    void AddEntryEffects(const CDataTable33Row& groupRow, const std::vector<std::uint8_t>& numbers,
+                         engine::GameObject* parent);
+    void AddEntryEffectsOrPlaceholders(const CDataTable33Row& groupRow,
+                                       const std::vector<std::uint8_t>& numbers,
+                                       engine::GameObject* parent);
+    engine::GameObject* CloneEffect(const std::string& name, engine::GameObject* parent,
+                                    std::int32_t index);
+    static engine::GameObject* ClonePlaceholder(engine::GameObject* parent, std::int32_t index);
+    void OpenEntry(std::int32_t entryId);
+
+    // ---- panels, transitions and actions
+    void ShowPanel(std::int32_t kind);
+    void HideOverlayPanels();
+    void CloseAllPanels();
+    void CloseResultGroup();
+    void HideSubPanels();
+    void RestoreMainMenu();
+    void ReturnToMain();
+    void CloseFromController();
+    void ShowWithMainWindow();
+    void PlayTransitionThen(std::int32_t action);
+    void RunAction(std::int32_t action);
+    void OnResultArrived(std::string_view musicName);
+    void ShowResult();
+    void ShowResultLines();
+    void ReopenMenu();
+    void PlayResultSound();
+    void PlayTransitionSound();
+    void EndTransition();
+    void ScheduleRefreshRequest();
+    void SendRefreshRequest();
+    static void PlayTweenSet(engine::GameObject* object);
+    static void ResetTweens(engine::GameObject* object);
+    void CloseFromRoute();
+    static void OpenSessionInfoWindow();
+
+    // ---- entry detail
+    void SelectEntry(const TModule19Entry& record);
+    void ShowEntryDetail(const TModule19Entry& record);
+    void FillEntryDetail(const TModule19Entry& record);
+    void RefreshSessionMarks();
+    void RefreshItemCount();
+    void RefreshDropCells();
+    // The requirement value of a level byte: round(L + L^1.25 - 1) in single
+    // precision, ties to the even integer.
+    static std::int32_t RequirementValue(std::uint8_t level);
+    void SetSessionMarkCount(std::int32_t value);
+    void ShowSessionMarkCount(std::uint8_t value);
+    void SetSessionMarkValue(std::int32_t value);
+    void ShowSessionMarkText(std::string_view text, bool show);
+    void UpdateCountLabel(std::uint8_t key);
+    void RefreshStatusBadgeValue();
+    void RefreshStatusBadgeItemCount();
+    void SetRepeatTimer(bool on);
+    void RunRepeatTimer();
+    void OnRepeatTimer();
+    void ScheduleDeferredStep();
+    void OnDeferredStep();
+    std::uint8_t GetPipCount() const noexcept { return pipCount_; }
+    std::uint8_t GetPipOwned() const noexcept { return pipOwned_; }
+    std::uint8_t GetCurrentProgress() const noexcept { return currentProgress_; }
+
+    // ---- bundles: effect templates, list atlas, background
+    bool IsGroupListed(std::int32_t groupId) const;
+    void PreloadEntryEffects(std::int32_t groupId);
+    void OnEffectTemplateLoaded(std::string_view name);
+    bool HasLoadedObject(std::string_view name) const;
+    void OnListAtlasLoaded(std::string_view name);
+    void SetBackground(std::string_view name);
+    void CreateBackground(std::string_view name);
+    void SetBackgroundVisible(bool show);
+
+    // ---- what the other parts of the feature call
     // Set when a start was refused because the game was busy in automatic
     // mode; the end of the wait runs the deferred start.
     std::int32_t refreshPending = 0;
-
     // The wait indicator became free.
     void OnWaitEnded();
-
-    // Sets the loaded scene object active; the text is not used. Nothing
-    // while no scene object is loaded.
-    void SetSceneActive(bool active, std::string_view text = {});
-    engine::GameObject* GetSceneObject() const { return sceneObject_.get(); }
-
     CPipRow& GetPipRow() const { return *pipRow_; }
     // The world position of the pip about to be spent, after lowering the full count.
     engine::Vector3 TakePipPosition();
     // Spends that pip; OnPipArrived follows the spend.
     void SpendPip();
     void OnPipArrived();
-
-    // What the module 19 controller reads of the window so far: the object
-    // whose activity gates the completion flag, the notice panel, the view
-    // mode (3 is the table 33 view) and the follow-up action last run.
-    static constexpr std::int32_t kTable33ViewMode = 3;
-    engine::GameObject* GetCompletionRoot() const { return completionRoot_.get(); }
-    void SetCompletionRoot(engine::GameObject* root);
-    CItemNoticePanel* GetNoticePanel() const { return noticePanel_.get(); }
-    void SetNoticePanel(CItemNoticePanel* panel);
-    std::int32_t GetViewMode() const noexcept { return viewMode_; }
-    void SetViewMode(std::int32_t mode) noexcept { viewMode_ = mode; }
-    // Runs follow-up action 1 to 6.
-    void RunAction(std::int32_t action);
-    std::int32_t GetLastAction() const noexcept { return lastAction_; }
-
-    // The window's set-up, which sets up its automatic mode's trigger.
-    void Init() override;
 
     // ---- the side indicator of pending group entries. Kinds 1, 2, 7 and 9
     // follow the group window's pending flag; 4, 5 and 6 first look at the
@@ -77,17 +447,115 @@ public:
     void SetSecondPanelFlag(std::uint8_t value);
     void SetThirdPanelFlag(std::uint8_t value);
 
-protected:
+  protected:
     void Awake() override;
+    void Update() override;
 
-private:
-    engine::Ref<engine::GameObject> sceneObject_;
+  private:
+    using TObjectRef = engine::Ref<engine::GameObject>;
+    template <class T>
+    T* Part(const engine::GameObject* parent, std::string_view name) const;
+    CImageButton* BindButton(engine::GameObject* parent, std::string_view name,
+                             void (CModule19Window::*action)(), bool shifted);
+    void BindListPanel(engine::GameObject* root);
+    void BindDetailPanel(engine::GameObject* root);
+    void BindEndPanel(engine::GameObject* root);
+    void BindOverlays(engine::GameObject* root);
+    void PutDecoration(engine::GameObject* parent, std::int32_t j, float x0, float y);
+    void SetEntryCellSize();
+    void SetGroupMarks(engine::GameObject* entry, std::int32_t groupId);
+    void ScrollGroupList();
+    void SetTabSprites(CImageButton* button, std::string_view name);
+    engine::GameObject* InfoBoxChild(std::string_view name) const;
+    void ShowAllDropCells(const std::vector<std::uint8_t>& list, const CDataTable33Row& groupRow,
+                          engine::GameObject* dropTemplate);
+    void ShowDropCells(const std::vector<std::uint8_t>& list, const CDataTable33Row& groupRow,
+                       engine::GameObject* dropTemplate);
+    engine::GameObject* MakeDropCell(std::int32_t index, engine::GameObject* dropTemplate,
+                                     const CDataTable33Row& groupRow,
+                                     const std::vector<std::uint8_t>& list);
+    void FillItemIcon(std::string_view childName, bool shown, std::uint16_t itemId,
+                      std::uint8_t kind);
+    void ShowEntryButtons();
+    void HideEntryButtons();
+    void ShowEndButtons();
+
+    // Scene objects and widgets bound from the root.
+    TObjectRef listPanel_, groupScrollView_, groupEntryTemplate_, entryPanel_, groupHeader_,
+        entryScrollView_, entryTemplate_;
+    engine::Ref<UIDragPanelContents> dragContents_;
+    engine::Ref<UIGrid> groupGrid_, entryGrid_;
+    engine::Ref<CImageButton> infoButton_, tab3Marker_, module10Button_, tab1Button_, tab2Button_,
+        tab3Button_, overviewButton_, entryScrollUpButton_, entryScrollDownButton_,
+        backToGroupsButton_;
+    TObjectRef resultGroup_;
+    std::array<TObjectRef, 7> resultPieces_{};
+    TObjectRef detailPanel_, actionButtonRow_, entryInfoBox_;
+    engine::Ref<CImageButton> requestButton_, startButton_, continueButton_, groupViewButton_,
+        sessionInfoButton_, markButtonA_, stopAutoButton_, againButton_, offerButton_, markButtonB_,
+        badgeButton_, sideButton_, sideButtonB_;
+    engine::Ref<CStatusBadge> statusBadge_;
+    engine::Ref<UIPanel> sideBadge_, countPanel_, itemCountPanel_;
+    engine::Ref<UIGrid> countGrid_;
+    TObjectRef countEntryTemplate_;
+    engine::Ref<UISprite> progressBar_;
+    engine::Ref<UILabel> detailNameLabel_, progressLabel_, detailNameLabel2_,
+        requirementValueLabel_, requirementLabel_, bagUsageLabel_, badgeCountLabel_,
+        badgeTextLabel_, itemCountLabel_;
+    TObjectRef resultPopup_, endPanel_, endBanner_, nextGroup_, endBannerNext_, endBannerLast_,
+        endBannerCommon_, presentBlocker_, slidePanel_, slideBanner_, modelHolder_, transitionRoot_,
+        flySource_, flyIcon_, choicePanel_, offerPanel_, infoPanel_, purchasePanel_;
+    std::array<TObjectRef, 3> transitionPieces_{};
+    engine::Ref<CImageButton> nextButton_, endCloseButton_, endLeaveButton_, nextLinkButton_,
+        infoCloseButton_;
+    engine::Ref<CItemNoticePanel> resultPanel_;
+    engine::Ref<CModule19AutoTrigger> autoTrigger_;
+    engine::Ref<CStateBadge> flyBadge_;
+
+    // Lists, loaded objects and bundle objects.
+    std::vector<TObjectRef> groupEntries_;
+    std::vector<TObjectRef> entryObjects_;
+    std::vector<TObjectRef> extraObjects_;
+    std::map<std::uint8_t, engine::Ref<UILabel>> countLabelsByKey_;
+    std::map<std::string, TObjectRef, std::less<>> loadedObjects_;
+    TObjectRef listAtlasObject_;
+    engine::Ref<UISprite> listAtlasSprite_;
+    std::shared_ptr<engine::Prefab> backgroundAsset_;
+    std::string backgroundAssetName_;
+    TObjectRef background_;
     std::unique_ptr<CPipRow> pipRow_;
-    engine::Ref<engine::GameObject> completionRoot_;
-    engine::Ref<CItemNoticePanel> noticePanel_;
-    std::int32_t viewMode_ = 0;
+
+    // State.
+    bool module10ButtonVisible_ = false;
+    bool tab3Enabled_ = false;
+    bool transitionEnabled_ = false;
+    bool panelMode_ = false;
+    bool requestBusy_ = false;
+    bool returnPending_ = false;
+    bool pendingOpenA_ = false;
+    bool pendingOpenB_ = false;
+    bool flyWaitTween_ = false;
+    bool timerEnabled_ = false;
+    bool entryButtonsShown_ = false;
+    bool encounterShown_ = false;
+    bool resultShown_ = false;
+    bool menuShown_ = false;
+    std::int32_t pendingOpenIdA_ = 0;
+    std::int32_t pendingOpenIdB_ = 0;
+    std::int32_t groupId_ = 0;
+    std::int32_t entryId_ = 0;
+    std::int32_t listTab_ = 1;
+    std::int32_t pendingAction_ = 0;
     std::int32_t lastAction_ = 0;
     engine::Ref<engine::GameObject> sidePanel_;
     bool sidePanelActive_ = false;
     std::array<std::uint8_t, 3> panelFlags_{};
+    std::int32_t encounterPlayerId_ = 0;
+    std::uint8_t currentProgress_ = 0;
+    std::uint8_t pipCount_ = 0;
+    std::uint8_t pipOwned_ = 0;
+    float listIdleTime_ = 0.0f;
+    float timerDelay_ = kRepeatTimerDelay;
+    std::string resultMusicName_;
+    std::string encounterPrefabName_;
 };

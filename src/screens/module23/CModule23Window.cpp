@@ -23,6 +23,8 @@
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/ranking/CModule42Window.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/UIDraggablePanel.h"
+#include "toolkit/UIGrid.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
@@ -55,6 +57,10 @@ T* CModule23Window::FindPart(std::string_view name) const {
     engine::GameObject* root = GetRoot();
     return root ? CCommonUtil::FindChildComponent<T>(root, name) : nullptr;
 }
+// The kinds the window's other sources look up (they may build apart from this one).
+template UIGrid* CModule23Window::FindPart<UIGrid>(std::string_view) const;
+template UIDraggablePanel* CModule23Window::FindPart<UIDraggablePanel>(std::string_view) const;
+template UIPanel* CModule23Window::FindPart<UIPanel>(std::string_view) const;
 
 void CModule23Window::SetChildActive(std::string_view name, bool active) const {
     if (GetRoot()) CChildSwitch::SetChildActive<engine::Transform>(this, name, active);

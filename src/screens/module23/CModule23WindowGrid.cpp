@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"

@@ -411,7 +411,7 @@ void CModule43Window::ReturnToModule19() {
         CManagerHub* hub = AppGlobals::GetHub();
         CModule19Window* module19 = hub ? hub->GetModule19Window() : nullptr;
         if (!module19) return;
-        module19->SetSceneActive(true);
+        module19->SetBackgroundVisible(true);
         RequestClose();
     });
 }
