@@ -14,6 +14,7 @@
 #include "data/CTableRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
+#include "login/CPanelController.h"
 #include "login/CSceneFlow.h"
 #include "screens/loading/CLoadingProgressView.h"
 #include "services/CCommonUtil.h"
@@ -136,7 +137,8 @@ void CResourcePreloader::Begin() {
         }
         state_ = kReadLists;
         ShowDisplay(EDisplay::Progress);
-        // joins: CSceneFlow.GetPanelController (its object is hidden here, once every drive closes the loading view)
+        if (CSceneFlow* flow = CSceneFlow::Get())
+            if (CPanelController* panel = flow->GetPanelController()) panel->gameObject()->SetActive(false);
         if (AppGlobals::IsFlagD()) {
             if (CTableRegistry* registry = CTableRegistry::Get()) registry->LoadAll();
             running_ = true;
@@ -322,7 +324,8 @@ std::string CResourcePreloader::NextLine() {
 
 void CResourcePreloader::Close() {
     ShowDisplay(EDisplay::Hidden);
-    // joins: CSceneFlow.GetPanelController (its object is shown again)
+    if (CSceneFlow* flow = CSceneFlow::Get())
+        if (CPanelController* panel = flow->GetPanelController()) panel->gameObject()->SetActive(true);
     closed_ = true;
 }
 

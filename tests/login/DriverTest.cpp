@@ -251,6 +251,12 @@ TEST_F(DriverTest, TheLoginDriveFileLogsTheTestAccountIn) {
     std::string script = text.str();
     // The game scene is the stand-in's; here the front end's way in is enough.
     script = script.substr(0, script.find("wait ManagerHub"));
+    // The preload is reported done below, so the loading view never comes up
+    // and its steps go.
+    for (std::size_t at; (at = script.find("LoadingView(Clone)")) != std::string::npos;) {
+        const std::size_t start = script.rfind('\n', at) + 1;
+        script.erase(start, script.find('\n', at) + 1 - start);
+    }
     // No content server here: the failed start-up download's box is put away.
     AppGlobals::SetMessageBoxHandler([](engine::GameObject*, std::string_view, std::function<void()>, int) {});
     if (CMessageBox* box = mc->GetMessageBox()) box->Hide();

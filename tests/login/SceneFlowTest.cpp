@@ -67,6 +67,23 @@ TEST_F(SceneFlowTest, ReadinessBitsBeginThePreloadAtSevenAndShowTheStartViewAtFi
     EXPECT_NE(engine::GameObject::Find("LoginGroup/Account"), nullptr);
 }
 
+TEST_F(SceneFlowTest, TheLoginPanelStaysHiddenFromThePreloadsBeginUntilTheLoadingViewCloses) {
+    ASSERT_TRUE(flow->ShowPanel(CPanelController::kViewNone));
+    engine::GameObject* panel = flow->GetPanelController()->gameObject();
+    CResourcePreloader* preloader = mc->GetResourcePreloader();
+    ASSERT_NE(preloader, nullptr);
+    flow->AddReadyFlag(CSceneFlow::kPreloadWhen);
+    EXPECT_FALSE(panel->activeSelf()) << "the loading view alone shows while the bundles come";
+    preloader->Close();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(preloader->IsClosed());
+    // A retry begins again: the panel goes until the view closes once more.
+    preloader->Begin();
+    EXPECT_FALSE(panel->activeSelf());
+    preloader->Close();
+    EXPECT_TRUE(panel->activeSelf());
+}
+
 TEST_F(SceneFlowTest, StartViewWithASavedLoginShowsTheStartButtons) {
     flow->GetSavedLogin()->Remember(kAccount, kCredential);
     flow->SetPanelShown(true);
