@@ -69,6 +69,8 @@ class TEventContent;
 class CMainWindow;
 class CModule10Window;
 class CModule29Window;
+class CModule29SubWindow;
+class CModule19ShortcutWindow;
 class CModule3Cmd103Window;
 class CModule43Window;
 class COverlayRegistry;
@@ -141,6 +143,8 @@ public:
         Module19Window,
         Module10Window,
         Module29Window,
+        Module29SubWindow,
+        Module19ShortcutWindow,
         Module14Window,
         Module3Cmd103Window,
         Module43Window,
@@ -381,6 +385,10 @@ public:
     CModule19PipPopup* GetPopupPanel() const { return GetSlot<CModule19PipPopup>(ESlot::PipPopup); }
     CModule10Window* GetModule10Window() const { return GetSlot<CModule10Window>(ESlot::Module10Window); }
     CModule29Window* GetModule29Window() const { return GetSlot<CModule29Window>(ESlot::Module29Window); }
+    CModule29SubWindow* GetModule29SubWindow() const { return GetSlot<CModule29SubWindow>(ESlot::Module29SubWindow); }
+    CModule19ShortcutWindow* GetModule19ShortcutWindow() const {
+        return GetSlot<CModule19ShortcutWindow>(ESlot::Module19ShortcutWindow);
+    }
     CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }
     CModule3Cmd103Window* GetModule3Cmd103Window() const {
         return GetSlot<CModule3Cmd103Window>(ESlot::Module3Cmd103Window);
