@@ -13,10 +13,9 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/platform/Screen.h"
 #include "net/CPacketReader.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module29/CModule29Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
@@ -85,11 +84,7 @@ void CModule29SubWindow::Setup() {
         engine::GameObject* root = GetRoot();
         if (!root) return;
         BindEvents();
-        root->AddComponent<engine::BoxCollider>();
-        if (auto* box = root->GetComponent<engine::BoxCollider>())
-            box->set_size(engine::Vector3(static_cast<float>(engine::Screen::width()),
-                                          static_cast<float>(engine::Screen::height()), 1.0f));
-        CCommonUtil::AddCollidedChild(root);
+        CModule29Window::CoverScreen(root);
         engine::Ref<CModule29SubWindow> self(this);
         const auto bind = [root, self](std::string_view name, void (CModule29SubWindow::*action)()) {
             CImageButton* button = CCommonUtil::FindChildComponent<CImageButton>(root, name);

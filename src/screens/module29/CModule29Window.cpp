@@ -56,12 +56,16 @@ void CModule29Window::Init() {
         if (!root) return;
         BindWidgets();
         SendRequest();
-        root->AddComponent<engine::BoxCollider>();
-        if (auto* box = root->GetComponent<engine::BoxCollider>())
-            box->set_size(engine::Vector3(static_cast<float>(engine::Screen::width()),
-                                          static_cast<float>(engine::Screen::height()), 1.0f));
-        CCommonUtil::AddCollidedChild(root);
+        CoverScreen(root);
     });
+}
+
+void CModule29Window::CoverScreen(engine::GameObject* root) {
+    root->AddComponent<engine::BoxCollider>();
+    if (auto* box = root->GetComponent<engine::BoxCollider>())
+        box->set_size(engine::Vector3(static_cast<float>(engine::Screen::width()),
+                                      static_cast<float>(engine::Screen::height()), 1.0f));
+    CCommonUtil::AddCollidedChild(root);
 }
 
 void CModule29Window::BindWidgets() {

@@ -107,6 +107,8 @@ public:
 
     void BindWidgets();
     void SendRequest();
+    // A collider of the screen's size on the root takes every touch.
+    static void CoverScreen(engine::GameObject* root);
     // Pages 1 to 4 build; other values do nothing.
     void SelectPage(std::int32_t page);
     void LayoutTabs();
