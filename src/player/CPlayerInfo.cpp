@@ -23,7 +23,9 @@
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/ranking/CModule42ListWindow.h"
+#include "screens/module27/CModule27Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
+#include "toolkit/UILabel.h"
 #include "services/CGameFormula.h"
 #include "features/module19/CModule19AutoTrigger.h"
 
@@ -198,11 +200,12 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowCurrency1(currency1_);
     // joins: CModule27Window (GetCurrency1Label)
-    // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
     // The new balance answers the pending purchase.
     if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow())
+        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow()) {
+            if (UILabel* label = detail->GetCurrencyLabel()) label->set_text(std::to_string(currency1_));
             if (detail->GetPurchaseLock()->IsLocked()) detail->GetPurchaseLock()->Reset();
+        }
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule43Window* shop = hub->GetModule43Window()) shop->SetCurrencyLabel(currency1_);
     // joins: CModule37Window (ShowCurrency1 when shown)
