@@ -59,7 +59,7 @@ class CModule19Controller;
 class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
-class CModule46Panel;
+class CPromptPopup;
 class CModule19PipPopup;
 class CModule27DetailWindow;
 class CModule31Window;
@@ -205,7 +205,7 @@ public:
         Module42Window,
         Module21Window,
         Module19Popup,
-        Module46Panel,
+        PromptPopup,
         FeatureEntryButton,
         Module18Window,
         Module18Popup,
@@ -504,7 +504,7 @@ public:
     CModule42Window* GetModule42Window() const { return GetSlot<CModule42Window>(ESlot::Module42Window); }
     CModule21Window* GetModule21Window() const { return GetSlot<CModule21Window>(ESlot::Module21Window); }
     CModule19Popup* GetModule19Popup() const { return GetSlot<CModule19Popup>(ESlot::Module19Popup); }
-    CModule46Panel* GetModule46Panel() const { return GetSlot<CModule46Panel>(ESlot::Module46Panel); }
+    CPromptPopup* GetPromptPopup() const { return GetSlot<CPromptPopup>(ESlot::PromptPopup); }
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }

@@ -18,6 +18,7 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module12/CModule12Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module43/CModule43Window.h"
@@ -220,7 +221,7 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     // joins: CModule17ItemWindow (ShowCurrency2)
     if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) bag->SetCurrencyLabel(currency2_);
     // joins: CModule37Window (ShowCurrency2 when shown)
-    // joins: CModule12Window (RefreshValueLabel)
+    if (CModule12Window* module12 = AppGlobals::GetModule12Window()) module12->RefreshValueLabel();
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency2();
 }
 
