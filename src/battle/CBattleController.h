@@ -276,6 +276,9 @@ public:
     void EndBattle();
     void CloseAndRefresh();
     void AfterRewards();
+    // After a server battle is left: a tip, or the question whether to set
+    // the line-up, while the player's post-battle flag is set.
+    void OfferLineUpAfterLeaving();
     void HandOffModule19Value();
     void CancelRequestedAssets();
     void RestartLineup();
