@@ -14,6 +14,7 @@
 
 class CAccountSettings;
 class CBagWindow;
+class CItemPreviewPopup;
 class CClientConfig;
 class CDataTable02;
 class CDialogueWindow;
@@ -82,6 +83,9 @@ public:
     static CModule17Controller* GetModule17Controller();
     // The hub's bag window and module 12 window; none without the hub or the window.
     static CBagWindow* GetBagWindow();
+    // The icon bundles no widget shows are swept and the asset request list trimmed.
+    static void TrimAssetCaches();
+    static CItemPreviewPopup* GetItemPreviewPopup();
     static CModule12Window* GetModule12Window();
 
     // The event manager once it has woken (it registers itself under its

@@ -100,7 +100,8 @@ std::int32_t CMessageHandlerTable::ActionShowModule14(TEventContent& event, std:
     (void)event;
     (void)branch;
     if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule14Window* window = hub->GetModule14Window()) window->OpenFromEvent();
+        // joins: CModule14Window
+        if (CModule14Window* window = hub->GetModule14Window()) window->ShowMain();
     return 1;
 }
 

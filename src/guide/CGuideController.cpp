@@ -38,7 +38,7 @@ constexpr std::array<CGuideController::TItemLesson, 2> kItemLessons = {{
 }};
 constexpr std::array<std::int32_t, 4> kMode3Captions = {1900007, 1900008, 1900009, 1900010};
 constexpr std::int32_t kMode3FirstItem = 10001;
-constexpr std::int32_t kMode3SecondItem = 20001;
+constexpr std::int32_t kMode3SecondItem = CGuideController::kGuideMaterialItem;
 constexpr std::int32_t kMode3FrameFirst = 3;
 constexpr std::int32_t kMode3FrameSecond = 4;
 
@@ -159,7 +159,7 @@ void CGuideController::Mode3Step2(CGuideController& g) {
 void CGuideController::Mode3Step3(CGuideController& g) {
     MainWindow().SetVisible(false);
     g.allowed_.clear();
-    ItemWindow().ArmGuideWait();
+    ItemWindow().SetGuideWaiting();
 }
 
 void CGuideController::Mode3Step4(CGuideController& g) {
@@ -176,9 +176,9 @@ void CGuideController::Mode3Step5(CGuideController& g) {
     overlay.SetFrameShown(kMode3FrameFirst, true);
     ArmInput(0);
     CModule17ItemWindow& window = ItemWindow();
-    window.AllowCellsAndWait();
-    window.SelectItem(kMode3FirstItem);
-    window.SetCellOption(true);
+    window.GuideExpectMain();
+    window.ShowCandidateByItemId(kMode3FirstItem);
+    window.SetPageViewOption(1);
 }
 
 void CGuideController::Mode3Step6(CGuideController& g) {
@@ -193,10 +193,10 @@ void CGuideController::Mode3Step7(CGuideController& g) {
     overlay.HideMarker();
     overlay.SetFrameShown(kMode3FrameSecond, true);
     CModule17ItemWindow& window = ItemWindow();
-    window.ArmGuideWait3();
-    window.SetCellOption(false);
-    window.SelectItem(kMode3SecondItem);
-    window.SetCellOption(true);
+    window.GuideExpectMaterial();
+    window.SetPageViewOption(0);
+    window.ShowCandidateByItemId(kMode3SecondItem);
+    window.SetPageViewOption(1);
 }
 
 void CGuideController::Mode3Step8(CGuideController& g) {
@@ -204,15 +204,15 @@ void CGuideController::Mode3Step8(CGuideController& g) {
     overlay.SetFrameShown(kMode3FrameSecond, false);
     g.allowed_.clear();
     overlay.ShowPointerAt(231.5f, -88.25f, 0.0f);
-    ItemWindow().AllowControlAndWait();
+    ItemWindow().GuidePointAtExecute();
 }
 
 void CGuideController::Mode3Step9(CGuideController& g) {
     DisarmInput();
     g.Overlay().HidePointer();
     CModule17ItemWindow& window = ItemWindow();
-    window.SetCellOption(false);
-    window.ArmGuideWait();
+    window.SetPageViewOption(0);
+    window.SetGuideWaiting();
 }
 
 void CGuideController::Mode3Step10(CGuideController& g) {
@@ -221,7 +221,7 @@ void CGuideController::Mode3Step10(CGuideController& g) {
 
 void CGuideController::Mode3Step11(CGuideController& g) {
     g.Overlay().HideMarker();
-    ItemWindow().EndGuide();
+    ItemWindow().OnCloseButton();
     g.EndLesson();
 }
 

@@ -77,6 +77,9 @@ class CGuideController : public engine::MonoBehaviour {
 
     // Adds the object when it is not listed yet; nothing for none.
     void AllowObject(engine::GameObject* object);
+    // The item the third lesson feeds to the main item as its material.
+    static constexpr std::int32_t kGuideMaterialItem = 20001;
+    static bool IsGuideMaterialItem(std::int32_t itemId) noexcept { return itemId == kGuideMaterialItem; }
     bool IsAllowed(const engine::GameObject* object) const;
     // Set while the line-up's front row asks more than the player's capacity
     // and the capacity is below the cap.

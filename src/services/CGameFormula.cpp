@@ -34,6 +34,7 @@ constexpr TCaption kCaptions[] = {{1, 280015}, {2, 280016}, {3, 280018}, {4, 280
 constexpr std::uint16_t kNameValueType = 6;
 
 CGameFormula::TNameSource g_nameSource = nullptr;
+CGameFormula::TRateSource g_rateSource = nullptr;
 
 }  // namespace
 
@@ -47,6 +48,45 @@ std::string CGameFormula::GetValueTypeCaption(std::uint16_t valueType) {
 bool CGameFormula::SetLocalNameSource(TNameSource source) noexcept {
     g_nameSource = source;
     return true;
+}
+
+bool CGameFormula::SetCostRateSource(TRateSource source) noexcept {
+    g_rateSource = source;
+    return true;
+}
+
+std::uint8_t CGameFormula::MaxGradeLevelCap(const TItemSlot& slot) {
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    const CItemRow* row = items ? items->GetRow(slot.ItemId) : nullptr;
+    if (!row) return 0;
+    const std::uint32_t c = row->Data().itemClass;
+    if (c < 1 || c > 10) return 0;
+    return static_cast<std::uint8_t>((c * 5u + c * 10u + 5u) & 0xFFu);
+}
+
+float CGameFormula::SlotLevelProgress(const TItemSlot& slot) {
+    if (slot.IsEmpty() || !CTableRegistry::GetItemTable()) return 0.0f;
+    if (slot.Level == SlotClassLevelCode(slot)) return 0.0f;
+    return LevelProgressPercent(slot.Experience, slot.Level, slot.GetItemClass());
+}
+
+std::int64_t CGameFormula::MaterialFeedCost(const TItemSlot& main, const TItemSlot& material) {
+    const CItemTable* items = CTableRegistry::GetItemTable();
+    if (!items || main.IsEmpty() || material.IsEmpty()) return 0;
+    const CItemRow* feed = items->GetRow(material.ItemId);
+    if (!feed) return 0;
+    const CItemRow* target = items->GetRow(main.ItemId);
+    const std::int64_t level = material.Level;
+    const std::int64_t itemClass = feed->Data().itemClass;
+    const std::uint16_t family = feed->Data().group;
+    if (family != 0 && target && target->Data().group == family) return (itemClass + level) * 200 - 200;
+    return level * 200 + itemClass * 500 - 200;
+}
+
+std::int64_t CGameFormula::ApplyCostRate(std::int64_t sum) {
+    const std::uint8_t percent = g_rateSource ? g_rateSource() : 0;
+    if (percent == 0) return sum;
+    return RoundToInt(static_cast<float>(static_cast<double>(sum) * (static_cast<double>(percent) / 100.0)));
 }
 
 std::int32_t CGameFormula::StepCost(std::int32_t n) {

@@ -28,6 +28,23 @@ public:
     // The level cap of a slot: ClassLevelCode of its item's class and its
     // rank; 0 while the item table is missing.
     static std::uint8_t SlotClassLevelCode(const TItemSlot& slot);
+    // The level cap at the item's highest grade: (class x 15 + 5) mod 256
+    // for class 1 to 10; 0 otherwise, without a row or while the table is missing.
+    static std::uint8_t MaxGradeLevelCap(const TItemSlot& slot);
+    // The share of the current level's step gained, 0 to 100; 0 for an empty
+    // slot or one whose level has reached its cap.
+    static float SlotLevelProgress(const TItemSlot& slot);
+    // What feeding one material to the main item costs in currency 2: with L
+    // the material's level and C its row's class, (C + L) x 200 - 200 when
+    // both rows share a non-zero family, else L x 200 + C x 500 - 200; 0 when
+    // either slot is empty or the material has no row.
+    static std::int64_t MaterialFeedCost(const TItemSlot& main, const TItemSlot& material);
+    // The sum at the module 29 rate: sum x P / 100 rounded as kNumberFormat
+    // writes it, when the rate source answers a percentage P other than 0;
+    // else the sum unchanged.
+    static std::int64_t ApplyCostRate(std::int64_t sum);
+    using TRateSource = std::uint8_t (*)();
+    static bool SetCostRateSource(TRateSource source) noexcept;
     // The second text of the item's linked table 12 entry; empty without
     // one or while either table is missing.
     static std::string GetLinkedText(std::uint16_t itemId);

@@ -257,8 +257,7 @@ TEST_F(BagWindowTest, TheCommandsSendTheirRequests) {
 }
 
 TEST_F(BagWindowTest, WithNoCellSelectedOnALaterPageButtonOneHandsOnNoItem) {
-    CModule12Window* module12 = hub->GetModule12Window();
-    ASSERT_NE(module12, nullptr) << "made by the hub";
+    auto* module12 = hub->gameObject()->AddComponent<CModule12Window>();
     ASSERT_EQ(AppGlobals::GetModule12Window(), module12);
     FillTwelve();
     bag->NextPage();

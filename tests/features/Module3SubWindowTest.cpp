@@ -25,7 +25,6 @@
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
 #include "ui/CTextPopup.h"
-#include "screens/inventory/CPromptPopup.h"
 
 namespace module3_sub_window_test {
 
@@ -142,13 +141,12 @@ protected:
         seen_ = all.size();
         return fresh;
     }
-    // Whether the bag's notice showed in the hub's prompt popup since the
-    // last call (it is dismissed again).
+    // Whether the bag's notice showed since the last call.
     bool BagNoticeShown() {
-        CPromptPopup* prompt = hub->GetPromptPopup();
-        if (!prompt || !prompt->IsOpen()) return false;
-        prompt->Hide();
-        return true;
+        const std::size_t shown = LinesWith("purchase: ").size();
+        const bool fresh = shown > notices_;
+        notices_ = shown;
+        return fresh;
     }
 
     CModule3EntryStore* store = nullptr;
@@ -157,6 +155,7 @@ protected:
     CModule3SubWindow* window = nullptr;
     engine::GameObject* root = nullptr;
     std::size_t seen_ = 0;
+    std::size_t notices_ = 0;
     std::size_t probes_ = 0;
 };
 

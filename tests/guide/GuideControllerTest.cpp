@@ -115,8 +115,11 @@ TEST_F(GuideControllerTest, TheAllowedListHoldsEachObjectOnceAndStepsWithoutALes
 }
 
 TEST_F(GuideControllerTest, AStepThatFailsEndsTheLessonWithTheGateDisarmed) {
-    // The third lesson needs the module 17 item window from its third step on.
+    // The third lesson needs the module 17 item window from its third step on:
+    // here the hub has lost it.
     FillBag(20001);
+    ASSERT_NE(hub->GetModule17ItemWindow(), nullptr);
+    engine::Object::DestroyImmediate(hub->GetModule17ItemWindow()->gameObject());
     guide->CheckToken(TokenOf(3));
     ASSERT_EQ(guide->GetMode(), 3);
     guide->AdvanceStep();
@@ -286,57 +289,51 @@ TEST_F(GuideControllerTest,
     EXPECT_EQ(guide->GetStep(), 1);
 }
 
-TEST_F(GuideControllerTest, TheThirdLessonWalksTheItemWindowsWaitsAndEndsWithTheWindowsGuideUse) {
+TEST_F(GuideControllerTest, TheThirdLessonSetsTheItemWindowsGuideFlagsAndEndsThroughItsCloseButton) {
     auto* window = engine::GameObject::Create("ItemWindow")->AddComponent<CModule17ItemWindow>();
-    engine::GameObject* control = engine::GameObject::Create("Control");
-    window->SetControlObject(control);
     Room();
     guide->CheckToken(TokenOf(3));
     ASSERT_EQ(guide->GetMode(), 3);
 
-    // Who moves the lesson on (0: the overlay's own control, else the item
-    // window's wait of that number) and what holds once the step has run.
+    // What holds once step n has run (the window's flags only ever get set
+    // by the lesson; the window's own uses clear them).
     struct Step {
-        std::int32_t by;
         bool gateOn;
-        std::int32_t waitArmed;  // the wait the window holds afterwards (0: none)
-        std::int32_t selected;
-        bool cellOption;
+        bool waiting;
+        bool expectsMain;
+        bool expectsMaterial;
+        bool inputLocked;
     };
     const Step steps[] = {
-        {0, false, 0, 0, false},      // 1 caption
-        {0, true, 0, 0, false},       // 2 button B allowed
-        {0, true, 1, 0, false},       // 3 first wait
-        {1, false, 0, 0, false},      // 4 caption
-        {0, true, 2, 10001, true},    // 5 cells and second wait
-        {2, false, 0, 10001, true},   // 6 caption
-        {0, true, 3, 20001, true},    // 7 third wait, the guide item
-        {3, true, 4, 20001, true},    // 8 control allowed, first and fourth waits
-        {1, false, 1, 20001, false},  // 9 first wait again
-        {1, false, 4, 20001, false},  // 10 caption
+        {false, false, false, false, false},  // 1 caption
+        {true, false, false, false, false},   // 2 button B allowed
+        {true, true, false, false, false},    // 3 the window waits
+        {false, true, false, false, false},   // 4 caption
+        {true, true, true, false, false},     // 5 the main item expected
+        {false, true, true, false, false},    // 6 caption
+        {true, true, true, true, false},      // 7 the guide's material expected
+        {true, true, true, true, true},       // 8 the execute button pointed at
+        {false, true, true, true, true},      // 9 the window waits again
+        {false, true, true, true, true},      // 10 caption
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         const Step& s = steps[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        if (s.by == 0)
-            guide->AdvanceStep();
-        else
-            window->OnGuidedUse(s.by);
+        guide->AdvanceStep();
         ASSERT_EQ(guide->GetStep(), static_cast<std::int32_t>(i + 1));
         EXPECT_EQ(AppGlobals::inputGateOn, s.gateOn);
-        if (s.waitArmed) {
-            EXPECT_TRUE(window->IsGuideWaitArmed(s.waitArmed));
-        }
-        EXPECT_EQ(window->GetSelectedItem(), s.selected);
-        EXPECT_EQ(window->GetCellOption(), s.cellOption);
+        EXPECT_EQ(window->IsGuideWaiting(), s.waiting);
+        EXPECT_EQ(window->GuideExpectsMain(), s.expectsMain);
+        EXPECT_EQ(window->GuideExpectsMaterial(), s.expectsMaterial);
+        EXPECT_EQ(window->IsInputLocked(), s.inputLocked);
     }
-    EXPECT_TRUE(guide->IsAllowed(control));
+    EXPECT_TRUE(CGuideController::IsGuideMaterialItem(20001));
+    EXPECT_FALSE(CGuideController::IsGuideMaterialItem(10001));
 
     guide->AdvanceStep();
     EXPECT_EQ(guide->GetStep(), 11);
     EXPECT_FALSE(guide->IsActive());
     EXPECT_FALSE(AppGlobals::inputGateOn);
-    for (std::int32_t wait = 1; wait <= 4; ++wait) EXPECT_FALSE(window->IsGuideWaitArmed(wait));
 }
 
 }  // namespace

@@ -450,8 +450,11 @@ struct WWW::Impl {
             return false;
         }
         bundleTried = true;
-        // The bundle is good; a failed write only leaves it uncached.
-        Caching::Store(url, version, std::shared_ptr<const std::string>(body));
+        try {
+            Caching::Store(url, version, *body);
+        } catch (const IOError&) {
+            // The bundle is good; it is only not kept for next time.
+        }
         return true;
     }
 };

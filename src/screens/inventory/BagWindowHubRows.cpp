@@ -7,6 +7,7 @@
 #include "screens/inventory/CBagWindow.h"
 #include "screens/module12/CModule12Window.h"
 #include "services/CCommonUtil.h"
+#include "widgets/CAssetRequestList.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ bool LargeWindowOpen() {
 CBagWindow* AppGlobals::GetBagWindow() {
     CManagerHub* hub = GetHub();
     return hub ? hub->GetBagWindow() : nullptr;
+}
+
+void AppGlobals::TrimAssetCaches() {
+    if (CItemIconList* icons = CItemIconList::Find()) icons->SweepIconBundles();
+    if (CManagerHub* hub = GetHub())
+        if (CAssetRequestList* requests = hub->GetAssetRequestList()) requests->Trim();
 }
 
 CModule12Window* AppGlobals::GetModule12Window() {

@@ -562,9 +562,7 @@ void CBagWindow::Close() {
 
 void CBagWindow::RequestClose() {
     CWindowBase::RequestClose();
-    if (CItemIconList* icons = CItemIconList::Find()) icons->SweepIconBundles();
-    if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CAssetRequestList* requests = hub->GetAssetRequestList()) requests->Trim();
+    AppGlobals::TrimAssetCaches();
 }
 
 // ---- paging and the frame loop

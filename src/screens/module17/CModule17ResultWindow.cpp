@@ -134,7 +134,7 @@ void CModule17ResultWindow::Close() {
         CManagerHub* hub = AppGlobals::GetHub();
         if (CModule17ItemWindow* window = hub ? hub->GetModule17ItemWindow() : nullptr) {
             if (window->GetRoot()) window->SetVisible(true);
-            // joins: CModule17ItemWindow (its refresh when it has no root)
+            else window->Refresh();
         }
     });
 }
