@@ -1,10 +1,11 @@
 // A recorded battle played headless as fast as the clock allows: fixed 60 fps
 // steps on a manual clock, no sleeping; frames per second of wall time and
 // heap allocations per frame, counted apart for the frames that start no new
-// action or floating number.
+// action or floating number and for the frames that build the sides' units.
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,14 @@ struct TBattleWorld {
 
     // Skips the benchmark with the reason when the world did not come up
     // with its battle screen.
+    // The sides' unit views as they stand; a frame that changes them builds
+    // the sides.
+    std::array<const CBattleUnitView*, CBattleController::kViewCount> Views() const {
+        std::array<const CBattleUnitView*, CBattleController::kViewCount> views{};
+        for (int i = 0; i < CBattleController::kViewCount; ++i) views[static_cast<std::size_t>(i)] = battle->GetUnitView(i);
+        return views;
+    }
+
     bool Ready(benchmark::State& state) const {
         if (!client.Failure().empty()) {
             state.SkipWithError(client.Failure().c_str());
@@ -52,19 +61,23 @@ struct TBattleWorld {
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
     if (!scene.Ready(state)) return;
-    std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0;
+    std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0, buildFrames = 0, buildAllocs = 0;
     for (auto _ : state) {
         scene.battle->OnBattleMessage(testing_support::kRecorded);
         for (int i = 0; i < 60 * 60 && scene.battle->GetPhase() != 5; ++i) {
             const std::size_t queued = scene.battle->GetActionQueue().size();
             CFloatingNumberLayer* numbers = scene.hub->GetFloatingNumberLayer();
             const std::size_t shown = numbers ? numbers->GetCount() : 0;
+            const auto views = scene.Views();
             const long before = testing_support::HeapAllocations();
             scene.Frame();
             ++frames;
             const bool quiet = scene.battle->GetActionQueue().size() == queued &&
                                (numbers ? numbers->GetCount() : 0) <= shown;
-            if (quiet) {
+            if (scene.Views() != views) {
+                ++buildFrames;
+                buildAllocs += testing_support::HeapAllocations() - before;
+            } else if (quiet) {
                 ++quietFrames;
                 quietAllocs += testing_support::HeapAllocations() - before;
             }
@@ -79,6 +92,8 @@ void BM_RecordedBattle(benchmark::State& state) {
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
+    state.counters["allocs_per_build_frame"] =
+        buildFrames ? static_cast<double>(buildAllocs) / static_cast<double>(buildFrames) : 0.0;
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
@@ -107,15 +122,20 @@ void BM_BattleOfActions(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::string battle = BattleOfActions(n);
     std::int64_t frames = 0, actionFrames = 0, actionAllocs = 0, quietFrames = 0, quietAllocs = 0, played = 0;
+    std::int64_t buildFrames = 0, buildAllocs = 0;
     for (auto _ : state) {
         scene.battle->OnBattleMessage(battle);
         for (int i = 0; i < 60 * 60 * 60 && scene.battle->GetPhase() != 5; ++i) {
             const std::size_t queued = scene.battle->GetActionQueue().size();
+            const auto views = scene.Views();
             const long before = testing_support::HeapAllocations();
             scene.Frame();
             ++frames;
             const long allocs = testing_support::HeapAllocations() - before;
-            if (scene.battle->GetActionQueue().size() < queued) {
+            if (scene.Views() != views) {
+                ++buildFrames;
+                buildAllocs += allocs;
+            } else if (scene.battle->GetActionQueue().size() < queued) {
                 ++actionFrames;
                 actionAllocs += allocs;
             } else {
@@ -139,6 +159,8 @@ void BM_BattleOfActions(benchmark::State& state) {
         actionFrames ? static_cast<double>(actionAllocs) / static_cast<double>(actionFrames) : 0.0;
     state.counters["allocs_per_quiet_frame"] =
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
+    state.counters["allocs_per_build_frame"] =
+        buildFrames ? static_cast<double>(buildAllocs) / static_cast<double>(buildFrames) : 0.0;
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_BattleOfActions)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -257,6 +257,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         CScreenLogger::LogException("saving preferences", e);
     }
+    // The downloaded bundles kept for the next start reach the disk first.
+    engine::Caching::WaitForWrites();
     const int stopSignal = g_stopSignal;
     CScreenLogger::Log("client: ran " + std::to_string(engine::Time::frameCount()) + " frames");
     if (stopSignal != 0)

@@ -68,6 +68,10 @@ public:
     void SetPaused(bool paused) noexcept { paused_ = paused; }
     bool IsBusy();
     void SetBusy(bool busy) noexcept { busy_ = busy; }
+    // 1 or 2; a value outside becomes 2. The line-up window and a shown
+    // battle raise it to 2 while they run.
+    std::uint16_t GetPriority() const noexcept { return priority_; }
+    void SetPriority(std::int32_t value) noexcept { priority_ = value == 1 ? 1 : 2; }
     std::uint8_t GetMaxAttempts() const noexcept { return maxAttempts_; }
     void SetMaxAttempts(std::uint8_t count) noexcept { maxAttempts_ = count; }
     // The running record of a name; none when it is not under way.
@@ -107,6 +111,7 @@ private:
     std::string addressA_;
     std::string addressB_;
     std::uint8_t maxAttempts_ = 0;
+    std::uint16_t priority_ = 1;
     bool busy_ = false;
     bool paused_ = false;
     std::uint16_t maxActive_ = kDefaultMaxActive;

@@ -118,6 +118,9 @@ public:
     // The unit views, index view slot - 1; a new view replaces (and tears
     // down) the one in its slot.
     CBattleUnitView* GetUnitView(int index) const;
+    // The view of the summoned figure of the latest action (parked between
+    // actions), if any.
+    const CBattleUnitView* GetSummonView() const noexcept { return summonView_.get(); }
     void SetUnitView(int index, std::unique_ptr<CBattleUnitView> view);
     // Tells every unit view the developer id overlay's switch.
     void SetShowIds(bool value);
@@ -276,6 +279,9 @@ public:
     void EndBattle();
     void CloseAndRefresh();
     void AfterRewards();
+    // After a server battle is left: a tip, or the question whether to set
+    // the line-up, while the player's post-battle flag is set.
+    void OfferLineUpAfterLeaving();
     void HandOffModule19Value();
     void CancelRequestedAssets();
     void RestartLineup();

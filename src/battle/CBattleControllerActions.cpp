@@ -346,10 +346,8 @@ bool CBattleController::StartActionEffect() {
         const std::string key = std::to_string(notice);
         if (key != kNoNoticeText) PrepareNotice(key);
     }
-    if (summonView_) {
-        summonView_->Destroy();
-        summonView_.reset();
-    }
+    // The last action's summoned figure leaves; its view waits for the next one.
+    if (summonView_ && !summonView_->IsParked()) summonView_->Park();
     if (!LookSwitchOn() && static_cast<std::int16_t>(ActionRowOf(row).groupId) != currentSceneGroup_) return false;
     if (effectPlaying_ || !effectAllowed_) return false;
     if (ActionRowOf(row).effectId == 0 && ActionRowOf(row).altEffectId == 0) return false;
@@ -514,7 +512,14 @@ void CBattleController::LaunchActionAnimations() {
 
         CSceneActionRelay* relay = Relay();
         if (a.kind == 1) {
-            summonView_ = std::make_unique<CBattleUnitView>(TBattleUnit{});
+            // A parked figure comes back as built; one still acting in this
+            // action stays as it is beside a new one.
+            if (summonView_ && summonView_->IsParked() && summonView_->GetUnitObject()) {
+                summonView_->Unpark();
+            } else {
+                summonView_ = std::make_unique<CBattleUnitView>(TBattleUnit{});
+                summonView_->KeepBuiltState();
+            }
             if (engine::GameObject* summon = summonView_->GetUnitObject()) {
                 if (auto* soc = summon->GetComponent<CSceneObjectController>()) {
                     soc->SetSide(0);

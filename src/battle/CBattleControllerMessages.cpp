@@ -18,11 +18,15 @@
 #include "data/tables/CDataTable06.h"
 #include "engine/objects/Transform.h"
 #include "features/module3/CModule3Cmd69List.h"
+#include "feedback/CTipManager.h"
+#include "guide/CGuideController.h"
+#include "screens/inventory/CSlotListWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UITweener.h"
 #include "toolkit/UIWidget.h"
+#include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
 #include "core/AppGlobals.h"
@@ -624,6 +628,9 @@ void CBattleController::Leave() {
         CloseAndRefresh();
         return;
     }
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CModule19Controller* module19 = hub ? hub->GetModule19Controller() : nullptr;
+    const bool module19State = module19 && module19->GetStateByte();
     try {
         if (CNetConnection* connection = AppGlobals::GetConnection())
             connection->SendPacketDefault(CPacketCodec::EncodeByte(kModule) + CPacketCodec::EncodeByte(kCmdLeave));
@@ -631,7 +638,52 @@ void CBattleController::Leave() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
-    // joins: CPlayerInfo post-battle flag, CSlotListWindow, CGuideController, CConfirmDialog (texts 100232, 100229)
-    (void)kLeaveTipText;
-    (void)kLeaveConfirmText;
+    try {
+        OfferLineUpAfterLeaving();
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+    try {
+        CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
+        const bool guided = guide && battleType_ != 2 && battleType_ != 4 && (guide->GetMode() == 4 || guide->GetMode() == 5);
+        if (guided && guide->IsContinueHeld()) {
+            // joins: CGuideController (with the module 19 state set: its waiting step armed instead)
+            if (!module19State) guide->ContinueOrFinish();
+        }
+        // joins: CGuideController (its counter: above 0 with the auto mode on, the module 19 auto trigger stops)
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CBattleController::OfferLineUpAfterLeaving() {
+    CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player || player->GetBattleFlag() == 0) return;
+    player->SetBattleFlag(0);
+    CManagerHub* hub = AppGlobals::GetHub();
+    CSlotListWindow* slots = hub ? hub->GetSlotListWindow() : nullptr;
+    const CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
+    const bool guided = guide && (guide->GetMode() == 4 || guide->GetMode() == 5) && guide->IsContinueHeld();
+    // A line-up the event engine opened, or the guide, takes the player on:
+    // only a tip. Otherwise the player is asked whether to set the line-up.
+    const bool pending = slots && slots->IsEventPending();
+    if (slots) slots->SetEventPending(false);
+    if (pending || guided) {
+        if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(CTextManager::GetText(kLeaveTipText));
+        return;
+    }
+    CConfirmDialog* dialog = hub ? hub->GetConfirmDialog() : nullptr;
+    if (!dialog) return;
+    dialog->Show(
+        nullptr, CTextManager::GetText(kLeaveConfirmText),
+        [] {
+            CManagerHub* h = AppGlobals::GetHub();
+            // joins: CModule19Window (OpenSlotListFromMain in place of this while that window is shown)
+            if (CSlotListWindow* w = h ? h->GetSlotListWindow() : nullptr) w->RequestOpen();
+        },
+        [] {
+            CManagerHub* h = AppGlobals::GetHub();
+            if (CSlotListWindow* w = h ? h->GetSlotListWindow() : nullptr) w->ClearTabRequest();
+        },
+        0);
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "battle/CBattleController.h"
+
+#include "assets/CDownloadManager.h"
 #include "battle/CBattleSlotHud.h"
 #include "engine/objects/Errors.h"
 #include "services/CCommonUtil.h"
@@ -117,7 +119,8 @@ void CBattleController::SetCounter(std::int32_t v) {
 
 void CBattleController::SetBattleShown(bool shown) {
     try {
-        // joins: CDownloadManager (priority 2 while a battle shows, 0 after)
+        // 0 after a battle is kept as 2: the manager keeps only 1 and 2.
+        if (CDownloadManager* downloads = CDownloadManager::Get()) downloads->SetPriority(shown ? 2 : 0);
         // joins: CManagerHub watching window (closed while a battle shows, reopened after)
         if (!shown) {
             CManagerHub* hub = AppGlobals::GetHub();

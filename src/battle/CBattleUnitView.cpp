@@ -357,6 +357,87 @@ void CBattleUnitView::Destroy() {
     bodyObject_ = nullptr;
 }
 
+void CBattleUnitView::KeepBuiltState() {
+    builtParts_.clear();
+    builtWidgets_.clear();
+    builtSliders_.clear();
+    engine::GameObject* go = unitObject_.get();
+    if (!go) return;
+    for (engine::Transform* t : go->GetComponentsInChildren<engine::Transform>(true)) {
+        engine::GameObject* part = t->gameObject();
+        builtParts_.push_back({part, part->activeSelf(), t->localPosition(), t->localScale(), t->localRotation()});
+    }
+    for (UIWidget* widget : go->GetComponentsInChildren<UIWidget>(true)) {
+        TBuiltWidget& kept = builtWidgets_.emplace_back();
+        kept.widget = widget;
+        kept.color = widget->color();
+        kept.depth = widget->depth();
+        kept.pivot = static_cast<int>(widget->pivot());
+        if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
+            kept.atlas = sprite->atlasAsset();
+            kept.spriteName = sprite->spriteName();
+            kept.fillAmount = sprite->fillAmount();
+        }
+        if (auto* label = dynamic_cast<UILabel*>(widget)) kept.text = label->text();
+    }
+    for (UISlider* slider : go->GetComponentsInChildren<UISlider>(true))
+        builtSliders_.push_back({slider, slider->sliderValue()});
+}
+
+void CBattleUnitView::RestoreBuiltState() {
+    for (const TBuiltPart& part : builtParts_) {
+        engine::GameObject* object = part.object.get();
+        if (!object) continue;
+        engine::Transform* t = object->transform();
+        t->set_localPosition(part.position);
+        t->set_localRotation(part.rotation);
+        t->set_localScale(part.scale);
+        if (object != unitObject_.get() && object->activeSelf() != part.active) object->SetActive(part.active);
+    }
+    for (const TBuiltWidget& kept : builtWidgets_) {
+        UIWidget* widget = kept.widget.get();
+        if (!widget) continue;
+        widget->set_color(kept.color);
+        if (widget->depth() != kept.depth) widget->set_depth(kept.depth);
+        if (static_cast<int>(widget->pivot()) != kept.pivot) widget->set_pivot(kept.pivot);
+        if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
+            if (sprite->atlasAsset() != kept.atlas) sprite->set_atlas(kept.atlas);
+            if (sprite->spriteName() != kept.spriteName) sprite->set_spriteName(kept.spriteName);
+            if (sprite->fillAmount() != kept.fillAmount) sprite->set_fillAmount(kept.fillAmount);
+        }
+        if (auto* label = dynamic_cast<UILabel*>(widget))
+            if (label->text() != kept.text) label->set_text(kept.text);
+    }
+    for (const TBuiltSlider& kept : builtSliders_)
+        if (UISlider* slider = kept.slider.get(); slider && slider->sliderValue() != kept.value)
+            slider->set_sliderValue(kept.value);
+}
+
+void CBattleUnitView::Park() {
+    try {
+        engine::GameObject* go = unitObject_.get();
+        if (!go) return;
+        if (CSceneObjectController* soc = SceneController()) {
+            soc->ResetMove();
+            soc->SetHomePosition(currentPosition_);
+        }
+        RestoreBuiltState();
+        go->SetActive(false);
+        parked_ = true;
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CBattleUnitView", e);
+    }
+}
+
+void CBattleUnitView::Unpark() {
+    try {
+        if (engine::GameObject* go = unitObject_.get()) go->SetActive(true);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CBattleUnitView", e);
+    }
+    parked_ = false;
+}
+
 void CBattleUnitView::SetHp(std::int32_t value) {
     try {
         const std::int32_t previous = hp_;

@@ -27,11 +27,13 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/TBattleUnit.h"
+#include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
@@ -39,9 +41,11 @@
 class CBattleSlotHud;
 class CItemRow;
 class CSceneObjectController;
+class UIAtlas;
 class UILabel;
 class UISlider;
 class UISprite;
+class UIWidget;
 namespace engine {
 class Transform;
 }
@@ -103,6 +107,14 @@ public:
     void AttachModel(std::string_view modelName);
     void LayoutParts(std::string_view modelName);
     void Destroy();
+    // A view used again and again (the battle's summoned figure):
+    // KeepBuiltState notes every part as built; Park stops the figure, puts
+    // every part back as it was built and hides the view; Unpark shows it
+    // again. A parked view allocates nothing to be used again.
+    void KeepBuiltState();
+    void Park();
+    void Unpark();
+    bool IsParked() const noexcept { return parked_; }
     static engine::GameObject* SpawnUnder(std::string_view prefabName, engine::Transform* parent, bool registerFlag);
 
     // Values and bars.
@@ -265,7 +277,31 @@ public:
     int GetDefeatCount() const noexcept { return defeatCount_; }
 
 private:
+    // One part's active flag and placement as built.
+    struct TBuiltPart {
+        engine::Ref<engine::GameObject> object;
+        bool active = true;
+        engine::Vector3 position{}, scale{};
+        engine::Quaternion rotation{};
+    };
+    // What one widget showed as built (sprite and text for those kinds).
+    struct TBuiltWidget {
+        engine::Ref<UIWidget> widget;
+        engine::Color color{};
+        int depth = 0;
+        int pivot = 0;
+        std::shared_ptr<UIAtlas> atlas;
+        std::string spriteName;
+        float fillAmount = 1.0f;
+        std::string text;
+    };
+    struct TBuiltSlider {
+        engine::Ref<UISlider> slider;
+        float value = 0.0f;
+    };
+
     void Build(const TBattleUnit& unit);
+    void RestoreBuiltState();
     CSceneObjectController* SceneController() const;
     UISprite* BodySprite() const;
     void ShowMark(int index, bool on);
@@ -318,6 +354,10 @@ private:
     std::int32_t kind_ = 0;
     std::int32_t viewSlot_ = 0;
     std::int32_t auxA_ = 0, auxB_ = 0;
+    std::vector<TBuiltPart> builtParts_;
+    std::vector<TBuiltWidget> builtWidgets_;
+    std::vector<TBuiltSlider> builtSliders_;
+    bool parked_ = false;
     std::int32_t recordValueA_ = 0, recordValueB_ = 0;
     std::uint16_t appearanceA_ = 0, appearanceB_ = 0;
     CBattleSlotHud* slotHud_ = nullptr;

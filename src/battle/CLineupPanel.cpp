@@ -612,7 +612,35 @@ void CLineupPanel::OpenSlotList() {
         lists->SetPendingSlot(offerByte_);
         lists->SetPendingFlag(1);
     }
-    // joins: CSlotListWindow (the open, close and confirm hooks and its refresh)
+    CSlotListWindow* slots = hub ? hub->GetSlotListWindow() : nullptr;
+    if (!slots) return;
+    engine::Ref<CLineupPanel> self(this);
+    slots->afterShow = VoidCallback([self] {
+        if (CLineupPanel* panel = self.get()) panel->OnSlotListOpened();
+    });
+    slots->onClose = VoidCallback([self] {
+        if (CLineupPanel* panel = self.get()) panel->OnSlotListClosed();
+    });
+    slots->afterSave = VoidCallback([self] {
+        if (CLineupPanel* panel = self.get()) panel->TryAccept();
+    });
+    slots->RequestOpen();
+}
+
+void CLineupPanel::OnSlotListOpened() {
+    Show(root_.get(), false);
+    SetCompact(false);
+}
+
+void CLineupPanel::OnSlotListClosed() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CSlotListWindow* slots = hub ? hub->GetSlotListWindow() : nullptr) {
+        slots->afterShow.Clear();
+        slots->onClose.Clear();
+        slots->afterSave.Clear();
+    }
+    Show(root_.get(), true);
+    SetCompact(true);
 }
 
 void CLineupPanel::RefreshBadgeValue() {

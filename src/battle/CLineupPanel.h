@@ -100,7 +100,11 @@ public:
     void OnRecoveryStep();
     void Decline();
     bool TryAccept();
+    // Hands the offer to the mark lists and opens the line-up window, which
+    // hides this panel while it shows and accepts the offer on a save.
     void OpenSlotList();
+    void OnSlotListOpened();
+    void OnSlotListClosed();
     void AutoAccept();
     void OnDropFinished();
     void OnRevealFinished();

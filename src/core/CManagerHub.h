@@ -59,7 +59,7 @@ class CModule19Controller;
 class CProgressController;
 class CSessionInfoWindow;
 class CModule19Window;
-class CModule46Panel;
+class CPromptPopup;
 class CModule19PipPopup;
 class CModule27DetailWindow;
 class CModule31Window;
@@ -69,6 +69,8 @@ class TEventContent;
 class CMainWindow;
 class CModule10Window;
 class CModule29Window;
+class CModule29SubWindow;
+class CModule19ShortcutWindow;
 class CModule3Cmd103Window;
 class CModule43Window;
 class COverlayRegistry;
@@ -142,6 +144,8 @@ public:
         Module19Window,
         Module10Window,
         Module29Window,
+        Module29SubWindow,
+        Module19ShortcutWindow,
         Module14Window,
         Module3Cmd103Window,
         Module43Window,
@@ -202,7 +206,7 @@ public:
         Module42Window,
         Module21Window,
         Module19Popup,
-        Module46Panel,
+        PromptPopup,
         FeatureEntryButton,
         Module18Window,
         Module18Popup,
@@ -383,6 +387,10 @@ public:
     CModule19PipPopup* GetPopupPanel() const { return GetSlot<CModule19PipPopup>(ESlot::PipPopup); }
     CModule10Window* GetModule10Window() const { return GetSlot<CModule10Window>(ESlot::Module10Window); }
     CModule29Window* GetModule29Window() const { return GetSlot<CModule29Window>(ESlot::Module29Window); }
+    CModule29SubWindow* GetModule29SubWindow() const { return GetSlot<CModule29SubWindow>(ESlot::Module29SubWindow); }
+    CModule19ShortcutWindow* GetModule19ShortcutWindow() const {
+        return GetSlot<CModule19ShortcutWindow>(ESlot::Module19ShortcutWindow);
+    }
     CModule14Window* GetModule14Window() const { return GetSlot<CModule14Window>(ESlot::Module14Window); }
     CModule3Cmd103Window* GetModule3Cmd103Window() const {
         return GetSlot<CModule3Cmd103Window>(ESlot::Module3Cmd103Window);
@@ -499,7 +507,7 @@ public:
     CModule42Window* GetModule42Window() const { return GetSlot<CModule42Window>(ESlot::Module42Window); }
     CModule21Window* GetModule21Window() const { return GetSlot<CModule21Window>(ESlot::Module21Window); }
     CModule19Popup* GetModule19Popup() const { return GetSlot<CModule19Popup>(ESlot::Module19Popup); }
-    CModule46Panel* GetModule46Panel() const { return GetSlot<CModule46Panel>(ESlot::Module46Panel); }
+    CPromptPopup* GetPromptPopup() const { return GetSlot<CPromptPopup>(ESlot::PromptPopup); }
     CModule3Sub91Window* GetModule3Sub91Window() const {
         return GetSlot<CModule3Sub91Window>(ESlot::Module3Sub91Window);
     }

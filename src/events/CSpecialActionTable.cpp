@@ -53,8 +53,12 @@ void CSpecialActionTable::StartGainFollowUp() {
     // The presenter's flags with the notice flag set raise the bag's notice.
     if (presenter && presenter->GetFlags().GetNoticeFlag() != 0) {
         CInventory* inventory = AppGlobals::GetInventory();
-        // joins: CPurchaseDialog (the notice's callback to the flags)
-        if (!inventory || inventory->ShowNotice(false, presenter) == 0) presenter->ClearFlags();
+        // Closing the notice clears the flags, which keep the follow-up busy.
+        engine::Ref<CModule17Presenter> held(presenter);
+        const auto clearFlags = [held] {
+            if (CModule17Presenter* p = held.get()) p->ClearFlags();
+        };
+        if (!inventory || inventory->ShowNotice(false, presenter, clearFlags) == 0) presenter->ClearFlags();
     }
 }
 

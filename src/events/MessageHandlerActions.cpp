@@ -100,8 +100,7 @@ std::int32_t CMessageHandlerTable::ActionShowModule14(TEventContent& event, std:
     (void)event;
     (void)branch;
     if (CManagerHub* hub = AppGlobals::GetHub())
-        // joins: CModule14Window
-        if (CModule14Window* window = hub->GetModule14Window()) window->ShowMain();
+        if (CModule14Window* window = hub->GetModule14Window()) window->OpenFromEvent();
     return 1;
 }
 

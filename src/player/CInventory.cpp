@@ -21,6 +21,7 @@
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/inventory/CPromptPopup.h"
 #include "screens/inventory/CBagWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module26/CModule26Window.h"
@@ -251,7 +252,7 @@ std::int32_t CInventory::EnsureFreeSlots(std::int32_t n) {
     return 1;
 }
 
-std::int32_t CInventory::ShowNotice(bool silent, engine::Object* target) {
+std::int32_t CInventory::ShowNotice(bool silent, engine::Object* target, std::function<void()> onClose) {
     if (GetCapacity() >= kMaxSlots) return 0;
     std::string text;
     if (!silent) text += Text(kTextFullPrefix);
@@ -259,8 +260,7 @@ std::int32_t CInventory::ShowNotice(bool silent, engine::Object* target) {
                         Text(kTextCurrency), kSeparator3, Text(kTextFor), kExpansionStep, Text(kTextSlots),
                         kSeparator4);
     if (target) pendingDialogTarget_ = target;
-    // joins: CPurchaseDialog (the text, ConfirmExpansion as confirm action, target as its extra object)
-    ShowDialog("purchase", text);
+    ShowExpansionPrompt(text, std::move(onClose));
     return 1;
 }
 
@@ -273,8 +273,7 @@ void CInventory::OfferExpansion() {
         const std::string text =
             fmt::format("{}{}{}{}{}{}{}{}{}", Text(kTextExpandOffer), kSeparator1, GetExpansionCost(),
                         Text(kTextCurrency), kSeparator5, Text(kTextFor), kExpansionStep, Text(kTextSlots), kSeparator4);
-        // joins: CPurchaseDialog (the text, ConfirmExpansion as confirm action)
-        ShowDialog("purchase", text);
+        ShowExpansionPrompt(text, {});
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -789,7 +788,18 @@ void CInventory::ShowTip(const std::string& text) {
     if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowPlainTip(text);
 }
 
-// Until the dialogs are wired here their texts go to the on-screen log.
-void CInventory::ShowDialog(std::string_view dialog, const std::string& text) {
-    CScreenLogger::Log(fmt::format("{}: {}", dialog, text));
+void CInventory::ShowExpansionPrompt(const std::string& text, std::function<void()> onClose) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CPromptPopup* popup = hub ? hub->GetPromptPopup() : nullptr;
+    // Without the hub's popup (before the game scene) the text goes to the on-screen log.
+    if (!popup || !popup->GetRoot()) {
+        CScreenLogger::Log(fmt::format("{}{}", kNoticeLogPrefix, text));
+        return;
+    }
+    engine::Ref<CInventory> self(this);
+    popup->Show(nullptr, text,
+                [self] {
+                    if (CInventory* inventory = self.get()) inventory->ConfirmExpansion();
+                },
+                std::move(onClose), 0);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +74,7 @@ public:
     static constexpr std::string_view kSeparator6 = "/";
     static constexpr std::string_view kSeparator7 = " [";
     static constexpr std::string_view kSeparator8 = "] ";
+    static constexpr std::string_view kNoticeLogPrefix = "purchase: ";
 
     CInventory();
 
@@ -137,8 +139,9 @@ public:
     std::int32_t EnsureFreeSlots(std::int32_t n);
     std::int32_t RequireFreeSlots() { return EnsureFreeSlots(1); }
     std::int32_t ShowFullNotice(bool silent) { return ShowNotice(silent, nullptr); }
-    // 1 when the offer was shown; 0 when the bag is already at its maximum.
-    std::int32_t ShowNotice(bool silent, engine::Object* target);
+    // 1 when the offer was shown in the hub's prompt popup (its close runs
+    // onClose); 0 when the bag is already at its maximum.
+    std::int32_t ShowNotice(bool silent, engine::Object* target, std::function<void()> onClose = {});
     void OfferExpansion();
 
     // The tab list and its order.
@@ -196,7 +199,8 @@ private:
     void ShowTip(const std::string& text);
     // The hub's confirm dialog asks again before a sale that holds a guarded item.
     void AskGuardedSale();
-    void ShowDialog(std::string_view dialog, const std::string& text);
+    // The expansion offer in the hub's prompt popup: ConfirmExpansion on confirm.
+    void ShowExpansionPrompt(const std::string& text, std::function<void()> onClose);
 
     std::array<TItemSlot, kMaxSlots + 1> slots_;
     std::vector<TItemSlot> tabList_;

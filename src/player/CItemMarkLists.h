@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "engine/objects/MonoBehaviour.h"
 
+class CGroupInfo;
 class CInventory;
 class CPacketReader;
 
@@ -62,8 +64,18 @@ public:
     void SetPendingSlot(std::int32_t slot) noexcept { pendingSlot_ = slot; }
     std::uint8_t GetPendingFlag() const noexcept { return pendingFlag_; }
     void SetPendingFlag(std::uint8_t flag) noexcept { pendingFlag_ = flag; }
+    // The pending object of a later mark-list request: an engine object, or
+    // a group entry (held weakly: the group lists own their entries).
     engine::Object* GetPendingTarget() const { return pendingTarget_.get(); }
-    void SetPendingTarget(engine::Object* target) { pendingTarget_ = target; }
+    void SetPendingTarget(engine::Object* target) {
+        pendingTarget_ = target;
+        pendingGroup_.reset();
+    }
+    std::shared_ptr<CGroupInfo> GetPendingGroup() const { return pendingGroup_.lock(); }
+    void SetPendingGroup(const std::shared_ptr<CGroupInfo>& group) {
+        pendingTarget_ = nullptr;
+        pendingGroup_ = group;
+    }
 
     // List 1 to 3, position 1 to 10 / column 1 to 5; 0 outside.
     std::uint16_t GetEntry(std::int32_t list, std::int32_t position) const noexcept;
@@ -122,6 +134,7 @@ private:
     std::int32_t active_ = 1;
     bool copyAllowed_ = false;
     engine::Ref<engine::Object> pendingTarget_;
+    std::weak_ptr<CGroupInfo> pendingGroup_;
     std::uint16_t pendingList_ = 0;
     std::int32_t pendingSlot_ = 0;
     std::uint8_t pendingFlag_ = 0;

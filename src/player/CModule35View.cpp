@@ -3,6 +3,7 @@
 #include "core/AppGlobals.h"
 #include "engine/objects/Errors.h"
 #include "player/CPlayerInfo.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "services/CGameFormula.h"
 
 ENGINE_REGISTER(CModule35View, ENGINE_METHOD(ClearFlags), ENGINE_METHOD(Refresh));
@@ -54,7 +55,6 @@ void CModule35View::RefreshFrom(bool fromMessage) {
     const CPlayerInfo& player = LocalPlayer();
     for (std::size_t i = 0; i < kOptions.size(); ++i) flags_[i + 1] = (player.GetModule35Value() >> i) & 1u;
     if (CGameFormula::CapTriangular(player.GetGrade() + 1) == kFullCap) flags_[1] = true;
-    if (fromMessage && refreshDetailWindow_ && AppGlobals::GetHub()) {
-        // joins: CModule27DetailWindow (Refresh)
-    }
+    if (fromMessage && refreshDetailWindow_ && AppGlobals::GetHub())
+        if (CModule27DetailWindow* detail = CModule27DetailWindow::Find()) detail->Refresh();
 }

@@ -21,6 +21,7 @@
 #include "player/CPlayerInfo.h"
 #include "services/CSignedWebRequest.h"
 #include "screens/group/CGroupWindow.h"
+#include "screens/module14/CModule14Window.h"
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
@@ -124,8 +125,9 @@ void CNetMsgHandlers::OnPlayerInfo(std::string_view message) {
             if (CGuideController* guide = hub->GetGuideController()) guide->SetServerFlags(guideValue);
             // The player's group text, kept on the device, goes out again.
             if (CGroupWindow* group = hub->GetGroupWindow()) group->SendSavedText();
-            // The module 14 window's saved ids and the login flow's connect
-            // state (9) join here with their subsystems.
+            // The module 14 window's seen ids, kept on the device per account.
+            if (CModule14Window* module14 = hub->GetModule14Window()) module14->ReloadSeenList();
+            // The login flow's connect state (9) joins here with its subsystem.
         }
         if (CMainController* mc = AppGlobals::GetMainController())
             if (CDailyFlag* daily = mc->GetDailyFlag()) daily->CheckDate();

@@ -19,12 +19,15 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module12/CModule12Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/ranking/CModule42ListWindow.h"
+#include "screens/module27/CModule27Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
+#include "toolkit/UILabel.h"
 #include "services/CGameFormula.h"
 #include "features/module19/CModule19AutoTrigger.h"
 
@@ -199,11 +202,12 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowCurrency1(currency1_);
     // joins: CModule27Window (GetCurrency1Label)
-    // joins: CModule27DetailWindow (GetAmountLabel, pending record Clear)
     // The new balance answers the pending purchase.
     if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow())
+        if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow()) {
+            if (UILabel* label = detail->GetCurrencyLabel()) label->set_text(std::to_string(currency1_));
             if (detail->GetPurchaseLock()->IsLocked()) detail->GetPurchaseLock()->Reset();
+        }
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule43Window* shop = hub->GetModule43Window()) shop->SetCurrencyLabel(currency1_);
     // joins: CModule37Window (ShowCurrency1 when shown)
@@ -219,7 +223,7 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
         if (CModule17ItemWindow* window = hub->GetModule17ItemWindow()) window->OnCurrencyChanged();
     if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) bag->SetCurrencyLabel(currency2_);
     // joins: CModule37Window (ShowCurrency2 when shown)
-    // joins: CModule12Window (RefreshValueLabel)
+    if (CModule12Window* module12 = AppGlobals::GetModule12Window()) module12->RefreshValueLabel();
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency2();
 }
 

@@ -12,6 +12,7 @@
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable07.h"
+#include "data/tables/CDataTable14.h"
 #include "engine/objects/GameObject.h"
 #include "events/CStateRefresher.h"
 #include "features/module18/CModule18State.h"
@@ -21,6 +22,7 @@
 #include "net/CRequestThrottle.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CFeatureEntryButton.h"
+#include "screens/module14/CModule14Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "toolkit/UILabel.h"
 
@@ -231,7 +233,12 @@ void CUnlockTree::SetUnlocked(std::int32_t id, bool unlocked, bool refreshLayout
     if (hub) hub->RefreshMainWindow();
     // An id of table 14 joins the module 14 window's list and refreshes the
     // main window; the module 37 controller hears of every opened id.
-    // joins: CModule14Window (AddUnlockedId through CDataTable14.Contains)
+    if (unlocked && hub)
+        if (const CDataTable14* table14 = CTableRegistry::GetTable14(); table14 && table14->HasValue(id))
+            if (CModule14Window* module14 = hub->GetModule14Window()) {
+                module14->AddUnlocked(id);
+                hub->RefreshMainWindow();
+            }
     if (unlocked)
         if (CModule37Controller* module37 = CModule37Controller::Find()) module37->OnUnlockOpened(id);
 }

@@ -146,6 +146,35 @@ TEST_F(BattleActionsTest, AnActionSetsTheUnitsValuesMarksAndResults) {
     EXPECT_EQ(battle->GetPendingHolds(), 1);
 }
 
+// Every summoning action (kind 1) brings back the one summoned figure, which
+// leaves the screen when the next action starts and with the battle.
+TEST_F(BattleActionsTest, EverySummoningActionUsesTheOneSummonedFigure) {
+    LoadActionRows({{.id = 1}});
+    Place(1, 100);
+    Place(6, 100);
+    TActionSpec summoning = Hit(1, 6, -5);
+    summoning.kind = 1;
+    const TActionSpec plain = Hit(1, 6, -5);
+    ASSERT_TRUE(Parse(Record(4, ActionList({summoning, plain, summoning, summoning}))));
+    engine::Ref<engine::GameObject> figure;
+    for (const bool summons : {true, false, true, true}) {
+        battle->PlayNextAction();
+        const CBattleUnitView* view = battle->GetSummonView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->GetUnitObject(), nullptr);
+        if (!figure.get()) figure = view->GetUnitObject();
+        EXPECT_EQ(view->GetUnitObject(), figure.get()) << "one figure for the battle";
+        EXPECT_EQ(view->IsParked(), !summons);
+        EXPECT_EQ(figure->activeSelf(), summons) << "shown only while its action plays";
+        for (int i = 0; i < 5; ++i) Frame();
+    }
+    EXPECT_TRUE(battle->GetActionQueue().empty());
+    battle->EndBattle();
+    Frame();
+    EXPECT_EQ(battle->GetSummonView(), nullptr);
+    EXPECT_EQ(figure.get(), nullptr) << "the figure leaves with the battle";
+}
+
 TEST_F(BattleActionsTest, ASecondActorCarriesNoAmounts) {
     LoadActionRows({{.id = 1}});
     Place(1, 100);

@@ -277,3 +277,38 @@ TEST_F(LineupPanelTest, AnOfferWithoutIdOrRowCannotStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineupPanelTest, TheSlotListButtonOpensTheLineUpWindowOverThePanelAndItsSaveAccepts) {
+    panel->OnOfferMessage(Offer(7, 0x01020304, 125), 2);
+    ASSERT_TRUE(panel->Begin([] {}));
+    LoadAll();
+    Seconds(3.0);
+    ASSERT_EQ(panel->GetState(), 9);
+    CSlotListWindow* slots = hub->GetSlotListWindow();
+    ASSERT_NE(slots, nullptr);
+
+    panel->OpenSlotList();
+    CItemMarkLists* lists = hub->GetItemMarkLists();
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(lists->GetPendingList(), 7) << "the offer went to the mark lists";
+    ASSERT_NE(slots->GetRoot(), nullptr) << "the line-up window opened";
+    EXPECT_FALSE(panel->GetRoot()->activeSelf()) << "hidden while the window shows";
+    EXPECT_FALSE(slots->afterSave.empty());
+
+    // The window's save hook is the accept gate: with the crystal in front the offer is taken.
+    AppGlobals::GetInventory()->OnInventoryMessage(testing_support::FullSlotListMessage({{.uniqueId = 3, .itemId = 501}}));
+    slots->SetPositionEntry(0, 1, 3);
+    slots->afterSave();
+    const std::string accept = C::EncodeByte(10) + C::EncodeByte(13) + std::string("\x04\x03\x02\x01", 4);
+    ASSERT_TRUE(WaitSent(accept, 1));
+
+    slots->RequestClose();
+    EXPECT_TRUE(panel->GetRoot()->activeSelf()) << "shown again when the window closes";
+    EXPECT_TRUE(slots->afterShow.empty());
+    EXPECT_TRUE(slots->onClose.empty());
+    EXPECT_TRUE(slots->afterSave.empty());
+}
+
+}  // namespace

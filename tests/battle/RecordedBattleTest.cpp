@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
 #include "assets/CStartupDataSequence.h"
@@ -31,7 +33,13 @@
 #include "net/CNetConnection.h"
 #include "net/NetFixture.h"
 #include "support/TestBattleMessages.h"
+#include "battle/figures/CSceneObjectController.h"
+#include "engine/objects/Behaviour.h"
+#include "engine/physics/BoxCollider.h"
+#include "scenes/CSceneActionRelay.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UISlider.h"
+#include "toolkit/UIWidget.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
@@ -352,6 +360,81 @@ TEST_F(RecordedBattleTest, TheBattleLogTellsTheBattleAndKeepsItsOutcome) {
         };
         EXPECT_EQ(told, story);
     }
+}
+
+// Every part of a figure's tree as a user or the figure's next move would
+// meet it: names, active flags, placement, components, what the widgets show
+// and where the figure's move stands.
+std::string TreeState(engine::GameObject* go, int depth = 0) {
+    std::string out = fmt::format("{:{}}{} active {} layer {}\n", "", depth * 2, go->name(), go->activeSelf(), go->layer());
+    const engine::Transform* t = go->transform();
+    const engine::Vector3 p = t->localPosition(), k = t->localScale();
+    const engine::Quaternion r = t->localRotation();
+    out += fmt::format("  at {} {} {} turn {} {} {} {} scale {} {} {}\n", p.x, p.y, p.z, r.x, r.y, r.z, r.w, k.x, k.y,
+                       k.z);
+    for (const auto& c : go->components()) {
+        out += fmt::format("  {}", c->GetClass().name());
+        if (const auto* b = dynamic_cast<const engine::Behaviour*>(c.get())) out += fmt::format(" enabled {}", b->enabled());
+        if (const auto* w = dynamic_cast<const UIWidget*>(c.get())) {
+            const engine::Color& col = w->color();
+            out += fmt::format(" depth {} colour {} {} {} {} pivot {} flag {}", w->depth(), col.r, col.g, col.b, col.a,
+                               static_cast<int>(w->pivot()), w->visibleFlag());
+        }
+        if (const auto* sprite = dynamic_cast<const UISprite*>(c.get()))
+            out += fmt::format(" sprite '{}' atlas {} fill {}", sprite->spriteName(),
+                               static_cast<const void*>(sprite->atlasAsset().get()), sprite->fillAmount());
+        if (const auto* label = dynamic_cast<const UILabel*>(c.get())) out += fmt::format(" text '{}'", label->text());
+        if (const auto* slider = dynamic_cast<const UISlider*>(c.get())) out += fmt::format(" value {}", slider->sliderValue());
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c.get()))
+            out += fmt::format(" box {} {} {} at {} {} {}", box->size().x, box->size().y, box->size().z, box->center().x,
+                               box->center().y, box->center().z);
+        if (const auto* soc = dynamic_cast<const CSceneObjectController*>(c.get())) {
+            const engine::Vector3& home = soc->GetHomePosition();
+            out += fmt::format(" state {} playing {} arrived {} kind {} side {} facing {} home {} {} {} clip '{}' frame {} "
+                               "progress {} points {} follower {} amounts {} action {} restarts {} loss '{}' gain '{}'",
+                               soc->GetState(), soc->IsPlaying(), soc->HasArrived(), soc->GetKind(), soc->GetSide(),
+                               soc->GetReferenceSide(), home.x, home.y, home.z, soc->GetClipName(), soc->GetFrameIndex(),
+                               soc->GetProgress(), soc->GetPoints().size(), soc->GetFollower() != nullptr,
+                               soc->GetAmounts().size(), soc->GetLastAction(), soc->GetRestartCount(),
+                               soc->GetLossEffectName(), soc->GetGainEffectName());
+        }
+        out += "\n";
+    }
+    for (int i = 0; i < t->childCount(); ++i) out += TreeState(t->GetChild(i)->gameObject(), depth + 1);
+    return out;
+}
+
+// The battle's summoned figure is one view: parked between actions, it comes
+// back for the next action exactly as it was built, whatever its move left.
+TEST_F(RecordedBattleTest, TheSummonedFigureComesBackForEachActionAsItWasBuilt) {
+    CBattleUnitView target(battle_test::Unit(6, 100, 100));
+    CBattleUnitView summon(TBattleUnit{});
+    engine::GameObject* figure = summon.GetUnitObject();
+    ASSERT_NE(figure, nullptr) << Log();
+    auto* soc = figure->GetComponent<CSceneObjectController>();
+    ASSERT_NE(soc, nullptr);
+    soc->SetSide(0);
+    soc->SetReferenceSide(1);
+    summon.KeepBuiltState();
+    const std::string built = TreeState(figure);
+
+    // Parked at each step of its move: before its clip ends, on its way home
+    // and idling there.
+    for (const int frames : {5, 40, 600}) {
+        SCOPED_TRACE(frames);
+        const CSceneObjectController::AmountMap none;
+        hub->GetSceneActionRelay()->PlayAction(figure, target.GetUnitObject(), "attack", "", &none, 0, false);
+        Play(frames);
+        EXPECT_NE(TreeState(figure), built) << "the move changed the figure";
+        summon.Park();
+        EXPECT_TRUE(summon.IsParked());
+        EXPECT_FALSE(figure->activeSelf()) << "a parked figure is not shown";
+        Play(1);
+        summon.Unpark();
+        EXPECT_EQ(TreeState(figure), built);
+    }
+    summon.Destroy();
+    target.Destroy();
 }
 
 }  // namespace

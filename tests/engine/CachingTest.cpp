@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleWriter.h"
@@ -34,10 +35,12 @@ protected:
         writer.WriteTo(dir.path() / "served" / path.substr(1));
     }
 
-    // Loads through the cache and answers the main asset's text.
+    // Loads through the cache and answers the main asset's text, once the
+    // cache's file is written (the tests read and damage the files themselves).
     std::string LoadText(const std::string& url, int version) {
         auto request = WWW::LoadFromCacheOrDownload(url, version);
         EXPECT_TRUE(PumpUntilDone(*request));
+        Caching::WaitForWrites();
         EXPECT_EQ(request->error(), "");
         auto bundle = request->assetBundle();
         if (!bundle)
@@ -192,6 +195,40 @@ TEST_F(CachingTest, ADamagedDownloadIsRefusedAndNotKept) {
     EXPECT_NE(request->error().find("is damaged"), std::string::npos) << request->error();
     EXPECT_EQ(request->assetBundle(), nullptr);
     EXPECT_FALSE(Caching::IsVersionCached(url, 1));
+}
+
+// Stores follow one another in order off the frame, and every question to
+// the cache answers as if each had finished when it was made.
+TEST_F(CachingTest, StoresAnswerAtOnceAndLeaveOneWholeFilePerAddress) {
+    Publish("/tables.bundle", "kept");
+    const std::string url = server.Url("/tables.bundle");
+    std::ifstream in(dir.path() / "served/tables.bundle", std::ios::binary);
+    const std::string bundle((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string other = server.Url("/other.bundle");
+    for (int version = 1; version <= 20; ++version) {
+        Caching::Store(url, version, version == 20 ? bundle : std::string(64 * 1024, 'x'));
+        Caching::Store(other, version, std::string(1000, 'o'));
+    }
+    EXPECT_TRUE(Caching::IsVersionCached(url, 20));
+    EXPECT_FALSE(Caching::IsVersionCached(url, 19));
+    EXPECT_TRUE(Caching::IsVersionCached(other, 20));
+    // The version just stored is read from the cache, not fetched.
+    auto request = WWW::LoadFromCacheOrDownload(url, 20);
+    ASSERT_TRUE(PumpUntilDone(*request));
+    ASSERT_NE(request->assetBundle(), nullptr);
+    EXPECT_EQ(request->assetBundle()->Load<TextAsset>("versions")->text(), "kept");
+    EXPECT_EQ(server.RequestCount("/tables.bundle"), 0);
+
+    Caching::WaitForWrites();
+    for (const std::string& address : {url, other}) {
+        std::vector<std::string> files;
+        for (const auto& item : std::filesystem::directory_iterator(Caching::FolderFor(address)))
+            files.push_back(item.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"20.bundle"}) << address;
+    }
+    std::ifstream kept(Caching::FileFor(other, 20), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+              std::string(1000, 'o'));
 }
 
 TEST_F(CachingTest, CleanCacheForgetsEveryVersion) {

@@ -14,6 +14,7 @@
 #include "player/CItemMarkLists.h"
 #include "ui/CSpriteAnimRegistry.h"
 #include "ui/CSpriteFrameAnim.h"
+#include "screens/inventory/CPromptPopup.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              e.Next1 = 321;
          },
          1, -1, [&] { EXPECT_EQ(module91->GetPendingToken(), 321); }},
-        {"module 14 main page", 5, [](TEventContent&) {}, 1, 1, [&] { EXPECT_EQ(module14->GetMainRequests(), 1); }},
+        {"module 14 main page", 5, [](TEventContent&) {}, 1, 1, [&] { EXPECT_TRUE(module14->IsOpenDelay()) << "opened for the event: input waits a second"; }},
         {"prefab row with a marker command", 92,
          [](TEventContent& e) {
              e.ParamC = 4;
@@ -337,11 +338,13 @@ TEST_F(EventActionsTest, TheBagFullNoticeNeedsTheBagFullTextInTheTip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.bagFullText) + " / row " + std::to_string(c.row));
         LoadTexts({{CMessageHandlerTable::kBagFullTextId, c.bagFullText}});
-        const std::size_t noticesBefore = LinesWith("purchase:").size();
+        CPromptPopup* prompt = hub->GetPromptPopup();
+        ASSERT_TRUE(prompt && prompt->GetRoot()) << "the hub's prompt popup";
+        prompt->Hide();
         TEventContent e;
         e.ParamC = c.row;
         EXPECT_EQ(Action(77, e), 1);
-        EXPECT_EQ(LinesWith("purchase:").size(), noticesBefore + (c.notice ? 1 : 0));
+        EXPECT_EQ(prompt->IsOpen(), c.notice);
     }
     TEventContent missing;
     missing.ParamC = 99;

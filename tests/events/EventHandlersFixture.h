@@ -78,7 +78,7 @@ protected:
         screenEffects = h->AddComponent<CScreenEffects>();
         module27 = h->AddComponent<CModule27Window>();
         module91 = h->AddComponent<CModule3Sub91Window>();
-        module14 = h->AddComponent<CModule14Window>();
+        module14 = hub->GetModule14Window();
         slotList = h->AddComponent<CSlotListWindow>();
         manager = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
         Frame();

@@ -257,7 +257,8 @@ TEST_F(BagWindowTest, TheCommandsSendTheirRequests) {
 }
 
 TEST_F(BagWindowTest, WithNoCellSelectedOnALaterPageButtonOneHandsOnNoItem) {
-    auto* module12 = hub->gameObject()->AddComponent<CModule12Window>();
+    CModule12Window* module12 = hub->GetModule12Window();
+    ASSERT_NE(module12, nullptr) << "made by the hub";
     ASSERT_EQ(AppGlobals::GetModule12Window(), module12);
     FillTwelve();
     bag->NextPage();

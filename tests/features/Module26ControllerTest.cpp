@@ -281,11 +281,11 @@ TEST_F(Module26ControllerTest, TheOfferStateIsEnteredOnlyOnceTheDetailWindowHasO
     hub->SetSlot(CManagerHub::ESlot::Module27DetailWindow, detail);
     boxConfirm();
     EXPECT_EQ(controller->GetState(), C::kStateOffer);
-    ASSERT_TRUE(detail->GetShownRow().has_value());
-    EXPECT_EQ(detail->GetShownRow()->Data().id, 40009);
-    EXPECT_EQ(detail->GetOwner(), window->GetRoot());
-    ASSERT_TRUE(detail->GetSecondCallback());
-    detail->GetSecondCallback()();
+    ASSERT_TRUE(detail->GetGoods().Data().id != 0);
+    EXPECT_EQ(detail->GetGoods().Data().id, 40009);
+    EXPECT_EQ(detail->GetAnchor(), window->GetRoot());
+    ASSERT_TRUE(detail->GetOnClose());
+    detail->GetOnClose()();
     EXPECT_EQ(controller->GetState(), C::kStateIdle);
 }
 

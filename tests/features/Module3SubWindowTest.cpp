@@ -25,6 +25,7 @@
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
 #include "ui/CTextPopup.h"
+#include "screens/inventory/CPromptPopup.h"
 
 namespace module3_sub_window_test {
 
@@ -141,12 +142,13 @@ protected:
         seen_ = all.size();
         return fresh;
     }
-    // Whether the bag's notice showed since the last call.
+    // Whether the bag's notice showed in the hub's prompt popup since the
+    // last call (it is dismissed again).
     bool BagNoticeShown() {
-        const std::size_t shown = LinesWith("purchase: ").size();
-        const bool fresh = shown > notices_;
-        notices_ = shown;
-        return fresh;
+        CPromptPopup* prompt = hub->GetPromptPopup();
+        if (!prompt || !prompt->IsOpen()) return false;
+        prompt->Hide();
+        return true;
     }
 
     CModule3EntryStore* store = nullptr;
@@ -155,7 +157,6 @@ protected:
     CModule3SubWindow* window = nullptr;
     engine::GameObject* root = nullptr;
     std::size_t seen_ = 0;
-    std::size_t notices_ = 0;
     std::size_t probes_ = 0;
 };
 

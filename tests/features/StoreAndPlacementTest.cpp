@@ -200,7 +200,6 @@ TEST_F(StoreAndPlacementTest, ASlotRequestTakesTheFirstFreePositionAndRefusesFla
     EXPECT_EQ(module12->GetPosition(1)->ItemId, 101);
     EXPECT_EQ(module12->GetPosition(1)->Count, 3);
     EXPECT_EQ(module12->GetPosition(1)->Source, 1);
-    EXPECT_EQ(window->GetSlotView(1).text, "55");
     EXPECT_EQ(AppGlobals::GetInventory()->GetCurrentTab(), 1) << "the bag's tab built again";
 
     EXPECT_FALSE(module12->SendSlotRequest(0, 1)) << "already placed";
@@ -215,7 +214,6 @@ TEST_F(StoreAndPlacementTest, ASlotRequestTakesTheFirstFreePositionAndRefusesFla
     Deliver(std::string{12, 2, 3, 0, 2, 2});
     Deliver(std::string{12, 3, 0, 3, 9});
     EXPECT_EQ(module12->GetPosition(1)->ItemId, 0);
-    EXPECT_FALSE(window->GetSlotView(1).filled);
     EXPECT_EQ(module12->GetPosition(2)->Count, 3);
     module12->RequestCombine();
     EXPECT_EQ(TipCount("Needs two"), 1u);

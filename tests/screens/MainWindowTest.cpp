@@ -243,8 +243,9 @@ TEST_F(MainWindowTest, TheNewsBadgeCountsItsSourcesAndTheGroupBadgeShowsOne) {
     // An unseen request while the contacts have room.
     module24->SetUnseenCount(1);
     Local().SetStat5(2);
-    module14->SetIds({1, 2});
-    module14->SetSeen({1});
+    module14->AddUnlocked(1);
+    module14->MarkAllSeen();
+    module14->AddUnlocked(2);
     engine::PlayerPrefs::SetInt(CMainWindow::kNewsPrefKey, 1);
     Local().SetExtraCount(1);
     window->Refresh();

@@ -179,6 +179,64 @@ void CSceneObjectController::DestroyFollower() {
     if (engine::GameObject* follower = follower_.get()) CCommonUtil::DestroyObject(follower, false);
 }
 
+void CSceneObjectController::ResetMove() {
+    DestroyFollower();
+    pendingAmounts_.clear();
+    amounts_.clear();
+    playing_ = false;
+    arrived_ = false;
+    selfTarget_ = false;
+    progress_ = 0.0f;
+    stepShare_ = 0.0f;
+    hold_ = 0.0f;
+    shadowOffset_ = engine::Vector3();
+    startCorrection_ = engine::Vector3();
+    idleSpriteName_.clear();
+    clipName_.clear();
+    clipLossEffect_.clear();
+    clipGainEffect_.clear();
+    lossEffectName_.clear();
+    gainEffectName_.clear();
+    camera_ = nullptr;
+    actorObject_ = nullptr;
+    shadowObject_ = nullptr;
+    follower_ = nullptr;
+    target_ = nullptr;
+    statusWidget_ = nullptr;
+    statusSlider_ = nullptr;
+    statusSprite_ = nullptr;
+    mainSprite_ = nullptr;
+    shadowSprite_ = nullptr;
+    followerSprite_ = nullptr;
+    onFinished_ = nullptr;
+    speedMode_ = 0;
+    state_ = kStateNone;
+    followMode_ = 0;
+    approachClip_.reset();
+    returnClip_.reset();
+    idleClip_.reset();
+    replayClip_.reset();
+    builder_ = nullptr;
+    clipTable_ = nullptr;
+    frameIndex_ = 0;
+    points_.clear();
+    // A new figure's clip is an empty one of its own.
+    if (!currentClip_ || currentClip_.use_count() != 1 || !currentClip_->frames.empty() || !currentClip_->name.empty())
+        currentClip_ = std::make_shared<CClip>();
+    deferAmounts_ = false;
+    noPathRootTold_ = false;
+    specialSprite_ = false;
+    frozen_ = false;
+    freezeRequest_ = false;
+    worldPoints_.clear();
+    curvePoints_.clear();
+    curveOf_.clear();
+    statusHits_.clear();
+    highlight_ = false;
+    restarts_ = 0;
+    lastAction_ = 0;
+}
+
 // A reaction effect at the figure, a little in front of it; the right side
 // attaches the loss effect to the figure when its entry says so.
 void CSceneObjectController::PlaceReaction(std::string_view name) {

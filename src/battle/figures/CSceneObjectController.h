@@ -134,6 +134,11 @@ public:
     void SetHighlight(bool on);
     void ClearAmounts();
     void DestroyFollower();
+    // Stops the figure and forgets its move: its follower is destroyed and
+    // everything but its set-up (kind, sides, flags, scales, model code and
+    // home) is as in a new figure, which finds its parts, clips, services and
+    // effect names again.
+    void ResetMove();
     // The clip table and the effect builder the figure uses, when not the
     // scene's or the table registry's (set-up and tests).
     void SetClipTable(CClipTable* table);

@@ -53,6 +53,11 @@ const CDataTable18Row* CDataTable18::GetRow(std::uint16_t id) const {
     return it == idMap_.end() ? nullptr : &rows_[it->second];
 }
 
+CDataTable18Row* CDataTable18::FindRowState(std::uint16_t id) {
+    auto it = idMap_.find(id);
+    return it == idMap_.end() ? nullptr : &rows_[it->second];
+}
+
 TDataTable18Row CDataTable18::GetByteEntry(std::uint8_t key) const {
     auto it = byteEntries_.find(key);
     return it == byteEntries_.end() ? TDataTable18Row{} : it->second;

@@ -71,6 +71,8 @@ public:
     void ResetIndex() override;
     void ResetRows() { ResetIndex(); }
     const CDataTable18Row* GetRow(std::uint16_t id) const;
+    // The row of that id whose active mark may change; none for an unknown id.
+    CDataTable18Row* FindRowState(std::uint16_t id);
 
     TDataTable18Row GetByteEntry(std::uint8_t key) const;
     std::string GetByteEntryText(std::uint8_t key) const;
@@ -78,6 +80,7 @@ public:
     void AddByteEntry(std::uint8_t key, const TDataTable18Row& record);
     const std::map<std::uint8_t, TDataTable18Row>& GetByteEntries() const noexcept { return byteEntries_; }
     void ClearByteEntries() { byteEntries_.clear(); }
+    void RemoveByteEntry(std::uint8_t key) { byteEntries_.erase(key); }
 
     // Objects that are not alive are passed over; an existing key raises
     // ArgumentError.

@@ -26,10 +26,22 @@ std::int32_t TDataTable29Row::LevelValue(std::int32_t a) noexcept {
     return (a - 1) * (a - 2) / 2 + 2 * a + 8;
 }
 
+namespace {
+
+CDataTable29Row::TPercentLookup g_percentLookup = nullptr;
+
+}  // namespace
+
+bool CDataTable29Row::SetPercentLookup(TPercentLookup lookup) noexcept {
+    g_percentLookup = lookup;
+    return true;
+}
+
 std::int32_t CDataTable29Row::GetCurrentValue() const {
-    // The module 29 window (through CManagerHub.GetModule29Window) supplies
-    // the percentages once it exists; until then every row answers its base.
-    return data_.baseValue;
+    const std::optional<TPercents> percents = g_percentLookup ? g_percentLookup(data_.id) : std::nullopt;
+    if (!percents) return data_.baseValue;
+    return ComputeCurrentValue(data_.id, data_.baseValue, percents->tablePercent, percents->rowPercent,
+                               percents->playerByte);
 }
 
 std::int32_t CDataTable29Row::ComputeCurrentValue(std::uint16_t id, std::int32_t baseValue, std::uint8_t globalPercent,

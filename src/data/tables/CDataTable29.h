@@ -64,6 +64,18 @@ public:
     TDataTable29Row GetData() const { return data_; }
     const TDataTable29Row& Data() const noexcept { return data_; }
 
+    // What the module 29 window holds for a row: its table percentage, the
+    // row's own percentage when it has one, and the player's daily count.
+    struct TPercents {
+        std::uint8_t tablePercent = 0;
+        std::optional<std::uint8_t> rowPercent;
+        std::uint8_t playerByte = 0;
+    };
+    // None while the hub or its module 29 window is missing; the window's
+    // folder registers it.
+    using TPercentLookup = std::optional<TPercents> (*)(std::uint16_t rowId);
+    static bool SetPercentLookup(TPercentLookup lookup) noexcept;
+
     // The base value scaled by the module 29 window's percentage; the base
     // value itself while the hub or that window is missing.
     std::int32_t GetCurrentValue() const;

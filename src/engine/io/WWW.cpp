@@ -450,11 +450,8 @@ struct WWW::Impl {
             return false;
         }
         bundleTried = true;
-        try {
-            Caching::Store(url, version, *body);
-        } catch (const IOError&) {
-            // The bundle is good; it is only not kept for next time.
-        }
+        // The bundle is good; a failed write only leaves it uncached.
+        Caching::Store(url, version, std::shared_ptr<const std::string>(body));
         return true;
     }
 };

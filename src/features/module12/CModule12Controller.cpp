@@ -155,7 +155,7 @@ void CModule12Controller::OnPlaced(CPacketReader& in) {
     CManagerHub* hub = AppGlobals::GetHub();
     if (CBagWindow* bag = hub ? hub->GetBagWindow() : nullptr) bag->RefreshTab();
     if (CModule12Window* window = Window())
-        window->FillSlot(position, true, std::to_string(row->Data().slotNumber), count);
+        window->FillSlot(position, true);
 }
 
 void CModule12Controller::OnCounts(CPacketReader& in) {
@@ -166,7 +166,7 @@ void CModule12Controller::OnCounts(CPacketReader& in) {
         p->Count = count;
         if (count == 0) p->Clear();
         if (p->Count == 0)
-            if (CModule12Window* window = Window()) window->FillSlot(k, false, {}, 0, 0);
+            if (CModule12Window* window = Window()) window->FillSlot(k, false);
     }
 }
 
@@ -246,7 +246,7 @@ void CModule12Controller::ClearPosition(std::int32_t position) {
     CModule12Position* p = GetPosition(position);
     if (!p) return;
     p->Clear();
-    if (CModule12Window* window = Window()) window->FillSlot(position, false, {}, 0, 0);
+    if (CModule12Window* window = Window()) window->FillSlot(position, false);
 }
 
 void CModule12Controller::RebuildList() {
@@ -293,7 +293,6 @@ void CModule12Controller::CloseView() {
 
 void CModule12Controller::CloseHubWindowIfSet(bool flag) {
     if (!flag) return;
-    // joins: CModule12Window (the hub window it closes; its open request names it)
     if (CModule12Window* window = Window()) window->RequestClose();
 }
 

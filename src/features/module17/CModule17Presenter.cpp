@@ -130,8 +130,8 @@ void CModule17Presenter::Present(TIds ids, TCallback callback) {
         }
         CInventory* inventory = AppGlobals::GetInventory();
         if (!inventory) throw engine::NullReferenceError("module 17 presenter: no inventory");
-        // joins: CPurchaseDialog (the notice runs the continuation when it closes)
-        if (inventory->ShowNotice(kNoticeSilent, this) == 0) {
+        // The notice runs the continuation when it closes.
+        if (inventory->ShowNotice(kNoticeSilent, this, MakeContinuation()) == 0) {
             CTipManager* tips = AppGlobals::GetMessageUI();
             if (!tips) throw engine::NullReferenceError("module 17 presenter: no tip manager");
             tips->ShowPlainTip(AppGlobals::GetText(kNoticeRefusedText));

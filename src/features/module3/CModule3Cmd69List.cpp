@@ -332,9 +332,8 @@ void CModule3Cmd69List::OpenRowWindows(const TDataTable01Row& item) {
             info->RequestClose();
     };
     if (!item.text9.empty() && item.text9 != kNoWindowName && registry) {
-        if (item.text9 == kModule29WindowName && hub && hub->GetModule29Window()) {
-            // joins: CModule29Window (SetItemId with the row's id)
-        }
+        if (item.text9 == kModule29WindowName && hub)
+            if (CModule29Window* exchange = hub->GetModule29Window()) exchange->SetPendingCurrency(item.id);
         registry->Open(item.text9);
         closeSessionInfo();
     }

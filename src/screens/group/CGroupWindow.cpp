@@ -535,8 +535,12 @@ void CGroupWindow::ShowRowDetails(std::int32_t row) {
         CGroupInfo* entry = ShownEntry(row);
         CManagerHub* hub = AppGlobals::GetHub();
         if (!entry || !hub) return;
+        // Held here: the details window may close this one as it opens.
+        const std::shared_ptr<CGroupInfo> held = shownEntries_[static_cast<std::size_t>(row)];
         if (CGroupDetailWindow* details = hub->GetGroupDetailWindow())
             details->Open(entry, currentTab_ == 3, static_cast<std::uint8_t>(currentTab_));
+        // A group with progress is the object of the next mark-list request.
+        if (CItemMarkLists* lists = hub->GetItemMarkLists(); lists && held->Progress > 0) lists->SetPendingGroup(held);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/CDownloadManager.h"
 #include "core/AppGlobals.h"
 #include "core/CLoadingController.h"
 #include "core/CManagerHub.h"
@@ -134,6 +135,10 @@ void CSlotListWindow::Close() {
         afterShow.Clear();
         beforeGo.Clear();
         onGo.Clear();
+        // Only an opening that raised it puts it back.
+        if (savedPriority_ != 0)
+            if (CDownloadManager* downloads = CDownloadManager::Get()) downloads->SetPriority(savedPriority_);
+        savedPriority_ = 0;
     });
 }
 
@@ -241,6 +246,10 @@ void CSlotListWindow::StartWindow() {
     boundRoot_ = root;
     page_ = 1;
     Show();
+    if (CDownloadManager* downloads = CDownloadManager::Get()) {
+        savedPriority_ = downloads->GetPriority();
+        downloads->SetPriority(2);
+    }
     LoadFromMarkLists();
     // Also takes the committed mark pairs as the working ones.
     BuildItemCandidates();

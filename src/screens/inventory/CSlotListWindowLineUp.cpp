@@ -468,6 +468,9 @@ TItemSlot CSlotListWindow::SlotFromEntryRecord(const CModule24Entry& entry) {
     slot.Stat2 = entry.Value2;
     slot.Stat3 = entry.Value3;
     slot.Stat4 = entry.Value4;
+    // Tagged: the entry's id is among the player's listed ids.
+    const CPlayerInfo* player = AppGlobals::GetSession();
+    slot.RefIdKnown = player && player->IsListedId(entry.Id);
     return slot;
 }
 
@@ -629,6 +632,14 @@ std::int32_t CSlotListWindow::CountFreeFrontPositions() const noexcept {
 bool CSlotListWindow::CanPlace(std::int32_t index, std::int32_t p) {
     const TItemSlot c = GetCandidateAt(index);
     if (c.IsEmpty()) return false;
+    if (c.RefIdKnown) {
+        ShowTip(kTextTagged);
+        return false;
+    }
+    if (const CPlayerInfo* player = AppGlobals::GetSession(); player && player->GetListedIdCount() >= kMaxTaggedEntries) {
+        ShowTip(kTextTaggedFull);
+        return false;
+    }
     const CItemRow* row = RowOf(c.ItemId);
     if (!row) return false;
     const CItemTable* items = CTableRegistry::GetItemTable();

@@ -6,6 +6,8 @@
 #include "core/CManagerHub.h"
 #include "screens/inventory/CModule17ItemWindow.h"
 #include "screens/items/CItemPreviewPopup.h"
+#include "screens/module29/CModule29Window.h"
+#include "services/CGameFormula.h"
 
 namespace {
 
@@ -23,7 +25,15 @@ void AddItemPreviewPopup(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::ItemPreviewPopup, hub.gameObject()->AddComponent<CItemPreviewPopup>());
 }
 
+// The feed's price is taken at the module 29 window's item percentage.
+std::uint8_t ItemValuePercent() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CModule29Window* window = hub ? hub->GetModule29Window() : nullptr;
+    return window ? window->GetItemValuePercent() : 0;
+}
+
 [[maybe_unused]] const bool kRows[] = {
+    CGameFormula::SetCostRateSource(&ItemValuePercent),
     CManagerHub::AddCreationRow({kModule17ItemWindowRow, "module 17 item window", &AddModule17ItemWindow}),
     CManagerHub::AddCreationRow({kItemPreviewPopupRow, "item preview popup", &AddItemPreviewPopup}),
 };

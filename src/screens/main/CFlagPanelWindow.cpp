@@ -124,7 +124,7 @@ void CFlagPanelWindow::RefreshListBadge() {
         CModule14Window* window = hub ? hub->GetModule14Window() : nullptr;
         std::int32_t count = window ? window->CountUnseen() : 0;
         // Its pending count is recomputed, but never raises this badge.
-        if (window && count == 0) window->UpdatePendingCount();
+        if (window && count == 0) window->UpdateBadgeCount();
         ShowCount(2, count);
     });
 }

@@ -480,7 +480,12 @@ void CMainWindow::RefreshModule29Indicator() {
     if (!indicator) return;
     CManagerHub* hub = AppGlobals::GetHub();
     CModule29Window* window = hub ? hub->GetModule29Window() : nullptr;
-    indicator->gameObject()->SetActive(window && window->IsIndicatorWanted());
+    indicator->gameObject()->SetActive(window && window->IsEntryButtonVisible());
+}
+
+engine::GameObject* CMainWindow::GetModule29Button() const {
+    UIWidget* indicator = module29Indicator_.get();
+    return indicator ? indicator->gameObject() : nullptr;
 }
 
 void CMainWindow::RefreshModule37Button() {

@@ -132,6 +132,7 @@ public:
     bool IsGroupButtonActive() const;
     CImageButton* GetGroupButton() const;
     bool AreQuickButtonsActive() const;
+    // Shows the module 29 button exactly while the module 29 window wants it.
     void RefreshModule29Indicator();
     void RefreshModule37Button();
     void SetNoticeMarkerVisible(bool shown);
@@ -202,6 +203,10 @@ public:
     engine::GameObject* GetSpareObject() const { return spareObject_.get(); }
     void SetSpareObject(engine::GameObject* object) { spareObject_ = object; }
     UIWidget* GetModule29Indicator() const { return module29Indicator_.get(); }
+    // The module 29 button (the indicator's object) and the effect object that decorates it.
+    engine::GameObject* GetModule29Button() const;
+    engine::GameObject* GetModule29Effect() const { return module29Effect_.get(); }
+    void SetModule29Effect(engine::GameObject* effect) { module29Effect_ = effect; }
     void SetModule29Indicator(UIWidget* widget);
     UILabel* GetSpareLabel1() const { return spareLabel1_.get(); }
     void SetSpareLabel1(UILabel* label);
@@ -282,6 +287,7 @@ private:
     engine::Ref<UILabel> countLabel_;
     engine::Ref<engine::GameObject> spareObject_;
     engine::Ref<UIWidget> module29Indicator_;
+    engine::Ref<engine::GameObject> module29Effect_;
     engine::Ref<UILabel> spareLabel1_;
     engine::Ref<UILabel> spareLabel2_;
     engine::Ref<UISprite> placeholder_;

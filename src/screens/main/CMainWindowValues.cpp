@@ -191,7 +191,7 @@ void CMainWindow::Refresh() {
     if (!mc || !module14 || !session) return;
     int count = HasControllerNews() ? 1 : 0;
     if (session->GetStat5() != 0) ++count;
-    if (module14->CountUnseen() > 0 || module14->UpdatePendingCount()) ++count;
+    if (module14->CountUnseen() > 0 || module14->UpdateBadgeCount()) ++count;
     if (CMainController::GetPrefInt(kNewsPrefKey) >= 1) ++count;
     if (session->GetExtraCount() >= 1 && session->GetExtraFlag() == 0) ++count;
     if (CDailyFlag* daily = mc->GetDailyFlag(); daily && daily->IsPending()) ++count;

@@ -174,6 +174,8 @@ class CModule19Window : public CWindowBase {
     static constexpr std::string_view kBadgePanelName = "BadgePanel";
     static constexpr std::string_view kBadgeCountName = "BadgeCount";
     static constexpr std::string_view kBadgeTextName = "BadgeText";
+    static constexpr std::string_view kSideBadgeCountName = "Count";
+    static constexpr std::string_view kSideBadgeSpriteName = "Sprite";
     static constexpr std::string_view kPipTemplateName = "PipTemplate";
     static constexpr std::string_view kPipMarkerName = "PipMarker";
     static constexpr std::string_view kDropTemplateName = "DropTemplate";
@@ -437,6 +439,9 @@ class CModule19Window : public CWindowBase {
     // panel flags; any other kind leaves it. The group badge is refreshed
     // in every case. Throws without a hub or a group window.
     void CloseSidePanel(std::int32_t kind);
+    // The side badge shows one mark while the group window counts kind 1
+    // notices; its sprite tells whether entries are pending.
+    void RefreshGroupBadge();
     void SetSidePanelActive(bool active);
     bool IsSidePanelActive() const noexcept { return sidePanelActive_; }
     void SetSidePanelObject(engine::GameObject* indicator);

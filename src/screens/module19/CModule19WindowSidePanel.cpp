@@ -6,6 +6,10 @@
 #include "engine/objects/GameObject.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/module19/CModule19Window.h"
+#include "services/CCommonUtil.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
+#include "toolkit/UISprite.h"
 
 void CModule19Window::SetSidePanelObject(engine::GameObject* indicator) {
     sidePanel_ = engine::Ref<engine::GameObject>(indicator);
@@ -34,7 +38,22 @@ void CModule19Window::CloseSidePanel(std::int32_t kind) {
         case 6: SetSidePanelActive(panelFlags_[2] == 0 ? false : followGroup); break;
         default: break;
     }
-    // joins: CModule19Window (RefreshGroupBadge)
+    RefreshGroupBadge();
+}
+
+void CModule19Window::RefreshGroupBadge() {
+    UIPanel* badge = sideBadge_.get();
+    if (!badge) return;
+    engine::GameObject* object = badge->gameObject();
+    if (CGroupWindow::CountGroupNotices(1) <= 0) {
+        if (object->activeSelf()) object->SetActive(false);
+        return;
+    }
+    if (!object->activeSelf()) object->SetActive(true);
+    // One mark, whatever the count.
+    if (UILabel* count = CCommonUtil::FindChildComponent<UILabel>(object, kSideBadgeCountName)) count->set_text("1");
+    CGroupWindow::SetBadgeSprite(CGroupWindow::GetGroupNoticeState(1),
+                                 CCommonUtil::FindChildComponent<UISprite>(object, kSideBadgeSpriteName));
 }
 
 void CModule19Window::SetFirstPanelFlag(std::uint8_t value) {

@@ -1,7 +1,7 @@
 // What reaches the module 19 window from outside its controller: the
 // bundles it asked for (effect templates, the list atlas, backgrounds), the
-// first and third switches of module 46 (the module 10 button and the
-// module 46 panel's flag) and the game's reset (the list tab back to 1).
+// first switch of module 46 (the module 10 button) and the game's reset
+// (the list tab back to 1).
 
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
@@ -10,7 +10,6 @@
 #include "net/CNetDispatcher.h"
 #include "net/CNetRouteTable.h"
 #include "screens/module19/CModule19Window.h"
-#include "screens/module46/CModule46Panel.h"
 
 namespace {
 
@@ -50,13 +49,6 @@ ERouteResult Module10ButtonSwitch(TRouteInput&, std::int32_t value) {
     return ERouteResult::Handled;
 }
 
-ERouteResult Module46PanelSwitch(TRouteInput&, std::int32_t value) {
-    CManagerHub* hub = AppGlobals::GetHub();
-    if (CModule46Panel* panel = hub ? hub->GetModule46Panel() : nullptr)
-        panel->SetModule46Flag(value == 1);
-    return ERouteResult::Handled;
-}
-
 [[maybe_unused]] const bool kModule19WindowRows[] = {
     CMainController::AddStartupStep(
         {kModule19BundleRoutesStep, "module 19 window bundles", &AddModule19BundleRoutes}),
@@ -64,8 +56,6 @@ ERouteResult Module46PanelSwitch(TRouteInput&, std::int32_t value) {
         {kResetModule19Window, "module 19 window list tab", &ResetModule19Window}),
     CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kSwitchesRoute, 1,
                                     "module 19 window's module 10 button", &Module10ButtonSwitch}),
-    CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kSwitchesRoute, 3,
-                                    "module 46 panel switch", &Module46PanelSwitch}),
 };
 
 }  // namespace

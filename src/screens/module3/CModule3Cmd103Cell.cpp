@@ -18,6 +18,7 @@
 #include "toolkit/UILabel.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
+#include "screens/shop/CModule27DetailWindow.h"
 #include "widgets/CStateBadge.h"
 
 namespace {
@@ -148,5 +149,9 @@ void CModule3Cmd103Cell::OnClick() {
 }
 
 void CModule3Cmd103Cell::ShowInfo() {
-    // joins: CModule27DetailWindow (Show for the cell's row, anchored at the cell's parent)
+    const CDataTable01Row* row = Row();
+    CModule27DetailWindow* detail = CModule27DetailWindow::Find();
+    engine::GameObject* root = root_.get();
+    engine::Transform* parent = root ? root->transform()->parent() : nullptr;
+    if (row && detail && parent) detail->Show(parent->gameObject(), *row);
 }

@@ -14,6 +14,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "player/CGroupInfo.h"
 #include "player/CGroupListHandler.h"
+#include "player/CItemMarkLists.h"
 #include "player/PlayerFixture.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
@@ -23,6 +24,7 @@
 #include "screens/module31/CModule31Window.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
@@ -231,6 +233,26 @@ TEST_F(GroupWindowTest, ConfirmingNeedsACountedFrontRowThenStartsTheSelectedGrou
     EXPECT_EQ(Sent().back(), GroupMsg({25, 2, 2, 0, 0, 0}));
 }
 
+TEST_F(GroupWindowTest, TheDetailsOfAGroupWithProgressMakeItTheMarkListsPendingObject) {
+    auto a = Group(1, 1);
+    auto b = Group(2, 1);
+    a->Progress = 2;
+    Open();
+    CItemMarkLists* lists = hub->GetItemMarkLists();
+    ASSERT_NE(lists, nullptr);
+    // The details window closes this one as it opens.
+    window->ShowRowDetails(1);
+    EXPECT_EQ(lists->GetPendingGroup(), nullptr) << "no progress";
+    Open();
+    window->ShowRowDetails(0);
+    EXPECT_EQ(lists->GetPendingGroup(), a);
+    Open();
+    window->ShowRowDetails(1);
+    EXPECT_EQ(lists->GetPendingGroup(), a) << "kept until the line-up window closes";
+    hub->GetSlotListWindow()->RequestClose();
+    EXPECT_EQ(lists->GetPendingGroup(), nullptr);
+}
+
 TEST_F(GroupWindowTest, ClaimsSendTheirIdsAndStayDisabledUntilTheReset) {
     Own(7, false);
     Own(8, true);
@@ -324,6 +346,33 @@ TEST_F(GroupWindowTest, ThePendingFlagDrivesTheModule19SideIndicator) {
     handler->GetGroups().clear();
     Seconds(1);
     EXPECT_FALSE(module19->IsSidePanelActive());
+
+    // Every kind refreshes the side badge: one mark while kind 1 notices
+    // count, its sprite telling whether all of them wait in the notice range.
+    engine::GameObject* badge = engine::GameObject::Create("SideBadge");
+    module19->SetSideBadge(badge->AddComponent<UIPanel>());
+    UILabel* count = engine::GameObject::Create(std::string(CModule19Window::kSideBadgeCountName))->AddComponent<UILabel>();
+    count->transform()->SetParent(badge->transform(), false);
+    UISprite* sprite =
+        engine::GameObject::Create(std::string(CModule19Window::kSideBadgeSpriteName))->AddComponent<UISprite>();
+    sprite->transform()->SetParent(badge->transform(), false);
+    module19->CloseSidePanel(3);
+    EXPECT_FALSE(badge->activeSelf()) << "no group";
+    auto a = Group(2, 1);
+    auto b = Group(3, 1);
+    module19->CloseSidePanel(3);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(count->text(), "1") << "two notices, one mark";
+    EXPECT_EQ(sprite->spriteName(), CGroupWindow::kBadgeSprites[0]);
+    for (auto& g : {a, b}) {
+        g->EntryKey = 11005001;
+        g->Marked = true;
+    }
+    module19->CloseSidePanel(8);
+    EXPECT_EQ(sprite->spriteName(), CGroupWindow::kBadgeSprites[1]) << "all pending";
+    handler->GetGroups().clear();
+    module19->CloseSidePanel(7);
+    EXPECT_FALSE(badge->activeSelf());
 }
 
 TEST_F(GroupWindowTest, TheTextIsSentCheckedAnsweredAndKeptOnTheDevice) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/CBattleController.h"
+#include "core/CIdleMonitor.h"
 #include "core/CManagerHub.h"
 #include "data/tables/CDataTable03.h"
+#include "features/module24/CModule24Controller.h"
+#include "features/module24/CModule24Entry.h"
 #include "engine/objects/GameObject.h"
 #include "guide/CGuideController.h"
 #include "player/CItemMarkLists.h"
@@ -13,6 +17,8 @@
 #include "screens/group/CGroupDetailWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module3/CModule3Cmd103Window.h"
+#include "toolkit/UILabel.h"
+#include "ui/CConfirmDialog.h"
 #include "ui/CWindowHost.h"
 
 namespace {
@@ -243,6 +249,39 @@ TEST_F(SlotListWindowTest, DropsPlaceSwapOrRefuseWithTheFirstFailingRulesTip) {
     EXPECT_EQ(window->CountFreeFrontPositions(), 4);
 }
 
+TEST_F(SlotListWindowTest, ATaggedEntryAndAFullTaggedListAreRefusedFirst) {
+    LoadTexts({{CSlotListWindow::kTextTagged, "Tagged"}, {CSlotListWindow::kTextTaggedFull, "Too many tagged"}});
+    CModule24Controller* contacts = CModule24Controller::Find();
+    ASSERT_NE(contacts, nullptr);
+    for (std::int32_t id : {71, 72}) {
+        auto entry = std::make_unique<CModule24Entry>();
+        entry->Id = id;
+        entry->Code = static_cast<std::uint16_t>(id == 71 ? 208 : 209);
+        contacts->GetContacts().push_back(std::move(entry));
+    }
+    Session().AddListedId(71);
+    window->BuildItemCandidates();
+    window->SetPage(2);
+    ASSERT_EQ(window->GetCandidateCount(), 2);
+    ASSERT_TRUE(window->GetCandidateAt(0).RefIdKnown) << "entry 71 is listed";
+    ASSERT_FALSE(window->GetCandidateAt(1).RefIdKnown);
+    const engine::Vector3& p1 = CSlotListWindow::kGridPoints[1];
+    EXPECT_EQ(window->DropCandidate(0, p1.x, p1.y), 0);
+    ASSERT_FALSE(Tips().empty());
+    EXPECT_EQ(Tips().back(), "Tagged");
+
+    // 30 listed ids refuse every candidate, items too.
+    for (std::int32_t id = 100; Session().GetListedIdCount() < CSlotListWindow::kMaxTaggedEntries; ++id)
+        Session().AddListedId(id);
+    EXPECT_EQ(window->DropCandidate(1, p1.x, p1.y), 0);
+    EXPECT_EQ(Tips().back(), "Too many tagged");
+    window->SetPage(1);
+    EXPECT_EQ(window->DropCandidate(0, p1.x, p1.y), 0);
+    EXPECT_EQ(window->GetPositionKey(1), 0);
+    Session().ClearListedIds();
+    EXPECT_EQ(window->DropCandidate(0, p1.x, p1.y), 1);
+}
+
 TEST_F(SlotListWindowTest, AFullLineUpHasNoFreePosition) {
     for (std::int32_t p = 1; p <= CSlotListWindow::kPositions; ++p)
         window->SetPositionEntry(0, p, static_cast<std::uint16_t>(p <= 9 ? p : 1));
@@ -274,6 +313,77 @@ TEST_F(SlotListWindowTest, ClosingOpensTheReturnWindowAndClearsTheRequest) {
     EXPECT_NE(detail->GetRoot(), nullptr) << "the return window is opened by name";
     window->Open(52, 0);
     EXPECT_FALSE(window->IsPresetRequest()) << "an id without a table row";
+}
+
+TEST_F(SlotListWindowTest, LeavingABattleOffersTheLineUpUnlessAnEventWaitsForIt) {
+    LoadTexts({{100232, "Later"}, {100229, "Set the line-up?"}});
+    CBattleController* battle = hub->GetBattleController();
+    CConfirmDialog* dialog = hub->GetConfirmDialog();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    battle->Leave();
+    EXPECT_FALSE(dialog->IsShown()) << "no post-battle flag";
+
+    Session().SetBattleFlag(1);
+    window->SetEventPending(true);
+    battle->Leave();
+    ASSERT_FALSE(Tips().empty());
+    EXPECT_EQ(Tips().back(), "Later") << "the event's line-up takes the player on";
+    EXPECT_FALSE(window->IsEventPending());
+    EXPECT_EQ(Session().GetBattleFlag(), 0);
+    EXPECT_FALSE(dialog->IsShown());
+
+    Session().SetBattleFlag(1);
+    window->RequestTab(2);
+    battle->Leave();
+    ASSERT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetTextLabel()->text(), "Set the line-up?");
+    dialog->OnCancel();
+    EXPECT_EQ(window->GetPendingTab(), CSlotListWindow::kNoPendingTab) << "no answers the tab request";
+    EXPECT_EQ(window->GetRoot(), nullptr);
+
+    Session().SetBattleFlag(1);
+    battle->Leave();
+    dialog->OnOk();
+    EXPECT_NE(window->GetRoot(), nullptr) << "yes opens the line-up window";
+}
+
+TEST_F(SlotListWindowTest, GoSendsModule31Command2OnlyInMainPlayAndWithItsCallback) {
+    ConnectToServer();
+    int went = 0;
+    window->RequestOpen();
+    Frame();
+    ASSERT_NE(window->GetRoot(), nullptr);
+    window->onGo = VoidCallback([&went] { ++went; });
+    window->SetEventPending(true);
+    window->OnGoButton();
+    EXPECT_EQ(went, 0) << "outside main play";
+    EXPECT_TRUE(window->IsEventPending());
+    EXPECT_NE(window->GetRoot(), nullptr);
+
+    CIdleMonitor* monitor = mc->GetIdleMonitor();
+    ASSERT_NE(monitor, nullptr);
+    hub->SetGameState(3);
+    for (int c = 0; c < CIdleMonitor::kChannelCount; ++c) monitor->MarkActivity(c);
+    hub->SetGameState(4);
+    ASSERT_EQ(hub->GetGameState(), 4);
+    window->OnGoButton();
+    EXPECT_EQ(went, 1);
+    ASSERT_TRUE(FramesUntil([&] { return !SentOfModule(31).empty(); }, 0.0));
+    EXPECT_EQ(SentOfModule(31), std::vector<std::string>{std::string("\x1f\x02", 2)});
+    EXPECT_FALSE(window->IsEventPending());
+    EXPECT_TRUE(window->onGo.empty());
+    EXPECT_EQ(window->GetRoot(), nullptr) << "closed";
+
+    // Without its callback go sends nothing, clears the flag and closes.
+    window->RequestOpen();
+    Frame();
+    window->SetEventPending(true);
+    window->OnGoButton();
+    EXPECT_FALSE(window->IsEventPending());
+    EXPECT_EQ(window->GetRoot(), nullptr);
+    Frames(5, 0.0);
+    EXPECT_EQ(SentOfModule(31).size(), 1u);
 }
 
 }  // namespace

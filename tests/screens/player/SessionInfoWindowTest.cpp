@@ -499,9 +499,9 @@ TEST_F(SessionInfoWindowTest, AnUnownedRowAsksBeforeShowingTheItemsDetails) {
 
     auto* detail = engine::GameObject::Create("Detail")->AddComponent<CModule27DetailWindow>();
     dialog->GetConfirmButton()->OnClick();
-    ASSERT_TRUE(detail->GetShownRow().has_value());
-    EXPECT_EQ(detail->GetShownRow()->Data().id, kRelic);
-    EXPECT_EQ(detail->GetOwner(), Root());
+    ASSERT_TRUE(detail->GetGoods().Data().id != 0);
+    EXPECT_EQ(detail->GetGoods().Data().id, kRelic);
+    EXPECT_EQ(detail->GetAnchor(), Root());
 }
 
 TEST_F(SessionInfoWindowTest, ClosingDropsTheRowsAndReopeningBuildsThemFromTheTemplate) {
