@@ -78,6 +78,10 @@ void CItemStatComparePanel::Bind(CWindowBase* window) {
     }
 }
 
+void CItemStatComparePanel::Close() {
+    if (UIPanel* panel = panel_.get()) panel->gameObject()->SetActive(false);
+}
+
 void CItemStatComparePanel::BindRows() {
     if (rowsBound_) return;
     UIPanel* panel = panel_.get();

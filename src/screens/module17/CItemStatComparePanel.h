@@ -51,6 +51,8 @@ public:
     void SetRowFont(std::int32_t row, bool changed);
     void ClearRows();
     void ReleaseRows();
+    // Hides the panel.
+    void Close();
 
     CWindowBase* GetWindow() const { return window_.get(); }
     void SetWindow(CWindowBase* window) { window_ = window; }
