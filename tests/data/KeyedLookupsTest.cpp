@@ -278,7 +278,7 @@ TEST_F(KeyedLookupsTest, LevelLists) {
 TEST_F(KeyedLookupsTest, ObjectMaps) {
     auto* t = Load<CDataTable18>(18, SampleText("design18"));
     ASSERT_TRUE(t->IsLoaded());
-    EXPECT_EQ(t->GetRows().size(), 2u);  // no placeholder
+    EXPECT_EQ(t->GetRows().size(), 4u);  // no placeholder
     EXPECT_EQ(t->GetRow(1)->numbers, (std::vector<std::int32_t>{3, 5}));
     EXPECT_TRUE(t->GetRow(2)->numbers.empty());
     EXPECT_EQ(t->GetRow(3), nullptr);

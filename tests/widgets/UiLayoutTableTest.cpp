@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "WidgetsFixture.h"
 #include "core/CLoadingController.h"
 #include "core/CManagerHub.h"
@@ -13,6 +18,7 @@
 #include "engine/objects/World.h"
 #include "feedback/CWaitIndicator.h"
 #include "features/module17/CModule17Controller.h"
+#include "player/CItemIconList.h"
 #include "screens/module17/CModule17ResultWindow.h"
 #include "screens/module17/CModule17RevealWindow.h"
 #include "screens/module3/CModule3SubListWindow.h"
@@ -49,6 +55,17 @@ protected:
     void WriteRevealWindow(std::string_view name) {
         const std::string n(name);
         WritePrefabBundle(n, R"({"name": ")" + n + R"(", "components": [{"type": "CModule17RevealWindow", "fields": {}}]})");
+    }
+    // The sample content's reveal window, with every part it steps with,
+    // and the item slot template whose bundle it waits for.
+    void WriteWholeRevealWindow(std::string_view name) {
+        std::ifstream in(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "bundles" / "Module17Window" /
+                         "Module17Window.prefab");
+        std::ostringstream text;
+        text << in.rdbuf();
+        WritePrefabBundle(std::string(name), text.str());
+        const std::string slot(CItemIconList::kTemplateBundle);
+        WritePrefabBundle(slot, R"({"name": ")" + slot + R"("})");
     }
     // One complete record of an item of the fixture's table in the
     // controller's current state.
@@ -214,15 +231,15 @@ TEST_F(UiLayoutTableTest, ADroppedModule17WindowRowFinishesTheController) {
 
 TEST_F(UiLayoutTableTest, TheModule17ControllerPlacesItsRevealWindowOnDemand) {
     const std::string name(CUiLayoutTable::kBindNames[CUiLayoutTable::kModule17WindowBind]);
-    WriteRevealWindow(name);
+    WriteWholeRevealWindow(name);
     CManagerHub* hub = MakeHub();
     CModule17Controller* controller = mc->GetModule17Controller();
     CompleteRecord(*controller);
     controller->Begin(nullptr);
     EXPECT_TRUE(table->IsPending(name));
     EXPECT_EQ(LocalWaits(), 1);
-    // The window arrives: it becomes the hub's, the wait ends and, once up,
-    // it shows the first record.
+    // The window arrives: it becomes the hub's, the wait ends and, once up
+    // with the item slot template, it shows the first record.
     ASSERT_TRUE(FramesUntil([&] { return hub->FindModule17RevealWindow() != nullptr; }));
     CModule17RevealWindow* window = hub->FindModule17RevealWindow();
     EXPECT_EQ(window->gameObject(), Placed(name));

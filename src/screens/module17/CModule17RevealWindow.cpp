@@ -260,7 +260,8 @@ void CModule17RevealWindow::StartReveal(std::int32_t count, const TItemSlot& slo
     ++reveals_;
     Guard([&] {
         if (count <= 0) return;
-        CScreenLogger::Log(fmt::format("{}record of item {}, {} slots", kLogPrefix, slot.ItemId, count));
+        CScreenLogger::Log(
+            fmt::format("{}record of item {}, {} slot{}", kLogPrefix, slot.ItemId, count, count == 1 ? "" : "s"));
         slotCount_ = std::min(count, kMaxSlots);
         phaseStart_ = Now();
         phase_ = 1;

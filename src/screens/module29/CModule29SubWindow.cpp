@@ -216,8 +216,10 @@ void CModule29SubWindow::Layout() {
     for (int i = 0; i < rootT->childCount(); ++i) {
         engine::GameObject* child = rootT->GetChild(i)->gameObject();
         const std::string& name = child->name();
+        // The banner is 29/3's alone: a layout that hid it would leave what
+        // it moved down out of place when 29/3 next hides it.
         if (name != kBackgroundName && name != kTailName && name != kCloseButtonName && name != kTitleName &&
-            name != kFrameName)
+            name != kFrameName && name != kBannerName)
             child->SetActive(false);
     }
 

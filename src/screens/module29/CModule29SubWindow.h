@@ -34,8 +34,10 @@ public:
     static constexpr float kBackgroundMargin = 5.0f;
 
     // Children of the root.
-    static constexpr std::string_view kPage2ButtonName = "Page2Button";
-    static constexpr std::string_view kPage3ButtonName = "Page3Button";
+    // The layout hides the direct children it does not keep: the page
+    // buttons stand under the kept title.
+    static constexpr std::string_view kPage2ButtonName = "Title/Page2Button";
+    static constexpr std::string_view kPage3ButtonName = "Title/Page3Button";
     static constexpr std::string_view kCloseButtonName = "CloseButton";
     static constexpr std::string_view kBannerName = "Banner";
     static constexpr std::string_view kBackgroundName = "Background";
