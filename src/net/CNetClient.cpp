@@ -16,6 +16,8 @@
 namespace {
 
 constexpr std::string_view kContext = "CNetClient";
+// Sent frames whose storage is kept for the next ones.
+constexpr std::size_t kSpareFrames = 4;
 
 void XorBytes(char* bytes, std::size_t count, std::uint8_t mask) {
     for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ mask);
@@ -288,6 +290,11 @@ void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {
         TPendingFrame frame;
         frame.scramble = scramble;
         engine::Monitor::Scope scope(lock_);
+        if (!spareFrameBytes_.empty()) {
+            frame.bytes = std::move(spareFrameBytes_.back());
+            spareFrameBytes_.pop_back();
+            frame.bytes.clear();
+        }
         frame.bytes.reserve(protocol_.OutgoingHeaderLength() + payload.size());
         frame.bytes.append(protocol_.outgoingPrefix);
         CPacketCodec::AppendUInt16(frame.bytes, static_cast<std::uint16_t>(payload.size()));
@@ -315,7 +322,10 @@ void CNetClient::FlushSends() {
         if (frame.scramble && mask != 0) XorBytes(receiveBuffer_.data() + filled, n, mask);
         frame.taken += n;
         filled += n;
-        if (frame.taken == frame.bytes.size()) sendQueue_.pop_front();
+        if (frame.taken == frame.bytes.size()) {
+            if (spareFrameBytes_.size() < kSpareFrames) spareFrameBytes_.push_back(std::move(frame.bytes));
+            sendQueue_.pop_front();
+        }
     }
     pendingSendBytes_ -= filled;
     std::size_t offset = 0;

@@ -150,6 +150,8 @@ private:
     bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
     bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
     std::deque<TPendingFrame> sendQueue_;
+    // The storage of frames sent, kept for the next ones (a few at most).
+    std::vector<std::string> spareFrameBytes_;
     std::size_t pendingSendBytes_ = 0;
     std::deque<std::string> received_;
 

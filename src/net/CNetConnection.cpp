@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <thread>
 
 #include "core/AppGlobals.h"
@@ -291,8 +292,13 @@ bool CNetConnection::DispatchMessage(std::string_view message) {
         // alone fails its command's read.
         CPacketReader reader(message, message.size() >= 2 ? 2 : 1);
         command = message.size() >= 2 ? static_cast<std::uint8_t>(message[1]) : reader.ReadByte();
-        if (AppGlobals::IsNetLogOn())
-            CScreenLogger::Log(fmt::format("net: {} command {}", CNetDispatcher::ModuleName(module), command));
+        if (AppGlobals::IsNetLogOn()) {
+            // Written into kept storage: a message logs without allocating.
+            netLogLine_.clear();
+            fmt::format_to(std::back_inserter(netLogLine_), "net: {} command {}", CNetDispatcher::ModuleName(module),
+                           command);
+            CScreenLogger::Log(netLogLine_);
+        }
         CNetDispatcher::Route(*this, reader);
         return true;
     } catch (const std::exception& e) {

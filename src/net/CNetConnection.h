@@ -113,6 +113,8 @@ private:
     static inline EventHook analyticsHook_ = nullptr;
 
     std::unique_ptr<CNetClient> client_;
+    // The net log's line of the message being routed.
+    std::string netLogLine_;
     std::unique_ptr<CNetBoard> board_;
     std::deque<std::string> pass_;  // a dispatch pass's payloads, kept between passes
     float dispatchStart_ = 0.0f;

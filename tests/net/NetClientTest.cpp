@@ -216,6 +216,37 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     EXPECT_EQ(server.RawReceived(), clear + second);
 }
 
+// Sent frames lend their storage to the next ones: a short frame after a
+// long one carries its own bytes only, masked or clear as asked.
+TEST(NetClientSocket, FramesAfterSentOnesCarryExactlyTheirOwnBytes) {
+    ScriptedGameServer server;
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", server.Port());
+    client.Open();
+    ASSERT_TRUE(client.IsConnected());
+    ASSERT_TRUE(server.WaitForClient());
+    const std::int32_t key = CNetBoard::KeyFor(0x42);
+    client.SetKey(key);
+    const std::uint8_t mask = CNetProtocol::Current().MaskOf(key);
+    const std::vector<std::pair<std::string, bool>> sends = {
+        {std::string(300, 'L'), false}, {Bytes({7, 1}), true},  {std::string(40, 'm'), true},
+        {Bytes({7, 2, 9}), false},      {std::string(500, 'n'), true}, {Bytes({1}), false},
+        {Bytes({2, 3}), true},          {std::string(20, 'o'), false}, {Bytes({4, 5, 6, 7}), true}};
+    std::string expected;
+    for (const auto& [payload, scramble] : sends) {
+        client.EnqueueSend(payload, scramble);
+        client.Pump();
+        std::string frame = CNetProtocol::Current().outgoingPrefix;
+        CPacketCodec::AppendUInt16(frame, static_cast<std::uint16_t>(payload.size()));
+        frame += payload;
+        if (scramble)
+            for (char& c : frame) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
+        expected += frame;
+    }
+    ASSERT_TRUE(server.WaitForRawBytes(expected.size()));
+    EXPECT_EQ(server.RawReceived(), expected);
+}
+
 TEST(NetClientSocket, FramesQueuedWhileDownGoOutAfterConnectUnderTheNewKey) {
     ScriptedGameServer server;
     CNetClient client(false);
