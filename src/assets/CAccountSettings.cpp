@@ -27,6 +27,11 @@ bool Holds(std::int32_t id) {
     return list && list->SumCount(id) > 0;
 }
 
+CModule19Window* Module19Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule19Window() : nullptr;
+}
+
 }  // namespace
 
 std::string CAccountSettings::AccountKey(std::string_view name) {
@@ -136,11 +141,11 @@ void CAccountSettings::SetAutoMode(bool on, bool notify) {
     autoMode_ = on ? 1 : 0;
     if (!on) remainingRuns_ = 0;
     if (notify) NotifyModule19();
-    // joins: CModule19Window.Refresh (the window's own refresh)
+    if (CModule19Window* window = Module19Window()) window->RefreshSideButtonB();
 }
 
 void CAccountSettings::NotifyModule19() {
-    // joins: CModule19Window.RequestRefresh (with the auto mode)
+    if (CModule19Window* window = Module19Window()) window->RequestRefresh(autoMode_ != 0);
 }
 
 void CAccountSettings::UpdateSettingsWindow() {
@@ -231,7 +236,7 @@ void CAccountSettings::RunAction(std::int32_t kind) {
                 view->SetCountText(remainingRuns_ > 0 ? remainingRuns_ : -1);
                 view->SetStateSprite(remainingRuns_ > 0);
             }
-            // joins: CModule19Window.Refresh (the window's own refresh)
+            if (CModule19Window* window = Module19Window()) window->RefreshSideButtonB();
             return;
         case 4:
             SetAutoMode(false, true);

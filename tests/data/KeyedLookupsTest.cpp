@@ -132,7 +132,7 @@ TEST_F(KeyedLookupsTest, Table21Groups) {
     EXPECT_EQ(t->FindRowBySecondKey(503)->Data().id, 3);
     EXPECT_EQ(t->FindRowBySecondKey(9), nullptr);
     EXPECT_EQ(t->GetRowAt(0), nullptr);
-    EXPECT_EQ(t->GetRowAt(10), nullptr);
+    EXPECT_EQ(t->GetRowAt(12), nullptr);
 
     // Trailing empty rows: passed over by the enabled search, found by id 0.
     t = Load<CDataTable21>(21, R"(3

@@ -52,19 +52,31 @@ TEST_F(Module19AutoTriggerTest, AFirstValueBelowTheThresholdSpendsItem10001AndWa
     data->SetAutoMode(true, false);
     trigger->SetUseItems(true);
     Session().SetStat3(500);
+    FreeWaitIndicator();
+    // The window's selection: entry 701 costs 5 of the first value.
+    window->SelectEntry(TModule19Entry{701, 0, 0, 0});
     struct TCase {
         std::int32_t stat1;
         bool used;
     };
     for (const TCase c : {TCase{15, false}, TCase{14, true}}) {
         Session().SetStat1(c.stat1);
-        EXPECT_FALSE(trigger->TryTrigger(nullptr)) << c.stat1;
+        EXPECT_EQ(trigger->TryTrigger(nullptr), !c.used) << c.stat1 << ": a start unless items wait";
         EXPECT_EQ(trigger->GetItemsUsed(), c.used) << c.stat1;
     }
-    list->Entries().clear();
-    EXPECT_FALSE(trigger->TryTrigger(nullptr));
-    EXPECT_FALSE(trigger->GetItemsUsed()) << "nothing to spend: the start is asked for";
     EXPECT_TRUE(data->IsAutoMode()) << "a wait for items leaves the mode on";
+    list->Entries().clear();
+    EXPECT_TRUE(trigger->TryTrigger(nullptr)) << "nothing to spend: the start is asked for";
+    EXPECT_FALSE(trigger->GetItemsUsed());
+}
+
+TEST_F(Module19AutoTriggerTest, ASelectionThatCanNoLongerBeUsedStopsTheMode) {
+    data->SetAutoMode(true, false);
+    FreeWaitIndicator();
+    window->SelectEntry(TModule19Entry{701, 0, 0, 0});
+    Session().SetStat1(4);
+    EXPECT_FALSE(trigger->TryTrigger(nullptr));
+    EXPECT_FALSE(data->IsAutoMode());
 }
 
 TEST_F(Module19AutoTriggerTest, TheDelayedCallbackRunsASecondAfterTheEventAndOnlyOnce) {

@@ -192,6 +192,8 @@ TEST_F(Module19ControllerTest, Command31SetsBothAccountFlags) {
 
 TEST_F(Module19ControllerTest, SendCmd25MakesRoomInAFullGroupWithItsFirstCompleteEntry) {
     LoadTexts({{CModule19Controller::kGroupFullText, "The group is full"}});
+    // The group's list alone: without the window nothing opens on the pending entry.
+    hub->SetSlot(CManagerHub::ESlot::Module19Window, static_cast<CModule19Window*>(nullptr));
     struct TCase {
         const char* what;
         int entries;       // entries 1 .. n of group 7 (ids 100 + i)

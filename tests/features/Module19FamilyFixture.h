@@ -21,6 +21,8 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "features/module19/CModule19Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
+#include "data/CTextLineTable.h"
+#include "feedback/CWaitIndicator.h"
 #include "net/CNetClient.h"
 #include "net/CPacketCodec.h"
 #include "player/PlayerFixture.h"
@@ -31,9 +33,9 @@
 class Module19FamilyFixture : public PlayerFixture {
 protected:
     // Groups 7 (kind 1) and 8 (kind 2), group 12 (kind 3) and 16 (kind 3);
-    // the cost byte is byte9.
+    // the cost byte is byte9, the automatic mode's recovery threshold byte11.
     static constexpr const char* kTable21 = R"(8
-[{"id":701,"secondKey":0,"group":7,"groupValue":1,"byte9":5,"text12":"route_a","text10":"scene_a"},
+[{"id":701,"secondKey":0,"group":7,"groupValue":1,"byte9":5,"byte11":15,"text12":"route_a","text10":"scene_a"},
  {"id":702,"secondKey":701,"group":7,"groupValue":1,"byte9":5},
  {"id":703,"secondKey":701,"group":7,"groupValue":1,"byte9":5},
  {"id":801,"secondKey":0,"group":8,"groupValue":2,"byte9":1},
@@ -153,6 +155,14 @@ protected:
     void GiveCompletionRoot(bool active) {
         BindWindow();
         window->GetDetailPanel()->SetActive(active);
+    }
+
+    // The start-up's text line table never arrives here; its local wait ends.
+    void FreeWaitIndicator() {
+        CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+        ASSERT_NE(wait, nullptr);
+        wait->EndWait(TWaitKey(mc->GetTableRegistry()->GetTextLineTable()));
+        ASSERT_FALSE(wait->IsBusy());
     }
 
     void Hold(std::vector<TModule3Cmd69Entry> entries) { list->Entries() = std::move(entries); }

@@ -40,9 +40,14 @@ CModule3Cmd69List* ItemList() {
     return mc ? mc->GetModule3Cmd69List() : nullptr;
 }
 
-// The module 19 window's selected entry; none while the window keeps no selection.
+CModule19Window* Module19Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule19Window() : nullptr;
+}
+
+// The module 19 window's selected entry; none without the window.
 std::optional<std::int32_t> SelectedId() {
-    // joins: CModule19Window (GetSelectedId)
+    if (const CModule19Window* window = Module19Window()) return window->GetSelectedId();
     return std::nullopt;
 }
 
@@ -209,7 +214,7 @@ bool CModule19AutoTrigger::TryTrigger(engine::Component* sender) {
     }
     itemsUsed_ = false;
     std::int32_t step = 0;
-    // joins: CModule19Window (TryAutoStart with the step: true, and this answers true, when the round started)
+    if (CModule19Window* window = Module19Window(); window && window->TryAutoStart(step)) return true;
     if (const std::optional<std::int32_t> selected = SelectedId()) {
         CManagerHub* hub = AppGlobals::GetHub();
         CModule19Controller* controller = hub ? hub->GetModule19Controller() : nullptr;
@@ -242,12 +247,16 @@ void CModule19AutoTrigger::OnEvent(engine::Component* sender, std::int32_t kind)
     switch (kind) {
     case kEventCallback: Invoke(kRunCallbackMethod, kCallbackDelay); return;
     case kEventReset:
-        if (RequireData().IsAutoMode()) {
-            // joins: CModule19Window (ResetForAuto with the step; it ends by asking TryTrigger again)
-        }
+        if (RequireData().IsAutoMode())
+            if (CModule19Window* window = Module19Window()) window->ResetForAuto();
         return;
     case kEventValidate: {
-        // joins: CModule19Window (ValidateStart with the value; a tip when the conditions fail)
+        CModule19Window* window = Module19Window();
+        std::int32_t value = 0;
+        if (window && window->ValidateStart(value) && logSwitch)
+            CScreenLogger::ConsoleWarning(fmt::format("{}{}{}{}{}{}", kValidatedText, SenderName(),
+                                                      kValidatedSeparator, KindName(kind), kValidatedTail,
+                                                      value));
         return;
     }
     default: return;

@@ -344,7 +344,7 @@ void CModule19Controller::GiveUpWaiting() {
     Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdGiveUp)}));
     enterPending_ = 0;
     StopWaitTimers();
-    // joins: CModule19Window (SetHighlightActive(true))
+    if (CModule19Window* window = Module19WindowOf()) window->SetDetailPanelActive(true);
     ShowModule19MainWindow();
     if (!completionShown_)
         if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find()) trigger->TryTrigger(this);
@@ -515,9 +515,7 @@ void CModule19Controller::OnPlayerInfo(CPacketReader& in) {
     in.ReadByte();
     in.ReadInt32();
     in.ReadUInt32();
-    (void)value;
-    (void)shortValue;
-    // joins: CModule19Window (HandleSub5(value, int16 value, text 1, text 2))
+    if (CModule19Window* window = Module19WindowOf()) window->BeginEncounter(value, shortValue, text1, text2);
     CloseWait();
 }
 
@@ -542,12 +540,9 @@ void CModule19Controller::OnAwards(CPacketReader& in) {
 
 void CModule19Controller::OpenWindowWith(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
                                          const std::vector<TModule19Award>* awards) {
-    (void)a;
-    (void)b;
-    (void)c;
-    (void)d;
+    // The award lines are the controller's; the window shows the value and the amounts.
     (void)awards;
-    // joins: CModule19Window (OpenWithArgs with the four values and the award list or none)
+    if (CModule19Window* window = Module19WindowOf()) window->OpenWithArgs(a, b, c, d);
 }
 
 void CModule19Controller::OnEntryUpdate(CPacketReader& in) {
@@ -578,13 +573,13 @@ void CModule19Controller::OnEntryUpdate(CPacketReader& in) {
     } else {
         entries[update.Id] = update;
     }
-    // joins: CModule19Window (UpdateEntry)
+    if (CModule19Window* window = Module19WindowOf()) window->ShowEntryDetail(entries[update.Id]);
 }
 
 void CModule19Controller::OnSub10(CPacketReader& in) {
     StopWaitTimers();
     in.ReadUInt16();
-    // joins: CModule19Window (HandleSub10)
+    if (CModule19Window* window = Module19WindowOf()) window->BeginRecordPresentation();
     CloseWait();
 }
 
@@ -594,20 +589,20 @@ void CModule19Controller::OnSub11() {
 
 void CModule19Controller::OnSub13() {
     if (CModule3Cmd103Window* refill = Module19RefillWindow()) refill->SetFlag(1);
-    // joins: CModule19Window (HandleSub13)
+    if (CModule19Window* window = Module19WindowOf()) window->ShowBanner();
     CloseWait();
 }
 
 void CModule19Controller::OnSub14() {
-    // joins: CModule19Window (HandleSub14)
+    if (CModule19Window* window = Module19WindowOf()) window->OnSubCommand14();
     CloseWait();
     if (!restoreMusicName_.empty()) PlayModule19Music(restoreMusicName_);
     restoreMusicName_.clear();
 }
 
 void CModule19Controller::OnSub15(CPacketReader& in) {
-    in.ReadUInt16();
-    // joins: CModule19Window (HandleSub15 with the value)
+    const std::int16_t value = ReadModule19Int16(in);
+    if (CModule19Window* window = Module19WindowOf()) window->BeginGainPresentation(value);
 }
 
 void CModule19Controller::OnProgressKind(CPacketReader& in) {
@@ -665,9 +660,8 @@ void CModule19Controller::OnRemoveGroups(CPacketReader& in) {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kM19RemovalContext, e);
     }
-    if (CModule19Window* window = Module19WindowOf(); window && window->IsShown() && !IsModule19BattleShown()) {
-        // joins: CModule19Window (RefreshAfterRemoval)
-    }
+    if (CModule19Window* window = Module19WindowOf(); window && window->IsShown() && !IsModule19BattleShown())
+        window->OnEntriesUpdated();
 }
 
 void CModule19Controller::OnSub21(CPacketReader& in) {
@@ -694,9 +688,9 @@ void CModule19Controller::OnMarkedIds(CPacketReader& in) {
 
 void CModule19Controller::OnSub27(CPacketReader& in) {
     StopWaitTimers();
-    in.ReadByte();
-    in.ReadByte();
-    // joins: CModule19Window (HandleSub27 with both bytes)
+    const std::uint8_t flagA = in.ReadByte();
+    const std::uint8_t flagB = in.ReadByte();
+    if (CModule19Window* window = Module19WindowOf()) window->BeginModule17Flow(flagA, flagB);
     CloseWait();
 }
 
@@ -795,7 +789,7 @@ void CModule19Controller::StartSession() {
     Send(std::string({static_cast<char>(kModule), static_cast<char>(kCmdStartSession)}));
     sessionMode_ = 1;
     if (CMainWindow* main = Module19MainWindow()) main->SetVisible(false);
-    // joins: CModule19Window (SetHighlightActive(false))
+    if (CModule19Window* window = Module19WindowOf()) window->SetDetailPanelActive(false);
     CManagerHub* hub = AppGlobals::GetHub();
     if (CBattleController* battle = hub ? hub->GetBattleController() : nullptr) battle->MarkModule19Start();
     StartWaitTime();
@@ -809,7 +803,7 @@ bool CModule19Controller::CloseWindowSteps() {
     if (!restoreMusicName_.empty()) PlayModule19Music(restoreMusicName_);
     restoreMusicName_.clear();
     ShowModule19MainWindow();
-    // joins: CModule19Window (SetHighlightActive(true))
+    window->SetDetailPanelActive(true);
     enterPending_ = 0;
     StopWaitTimers();
     return true;
@@ -851,7 +845,8 @@ void CModule19Controller::SendCmd25(std::int32_t entryId) {
         entry.Id = entryId;
         entries[entryId] = entry;
     }
-    // joins: CModule19Window (ShowPendingEntry with the entry id)
+    // The pending entry opens through the window's first deferred opening, an added one through its second.
+    if (CModule19Window* window = Module19WindowOf()) window->OpenEntryOrDeferA(entryId);
 }
 
 void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t value) {
@@ -871,7 +866,7 @@ void CModule19Controller::AddEntryFromTable40(std::int32_t entryId, std::int32_t
             entry.Progress = TModule19Entry::kComplete;
         entries[entryId] = entry;
     }
-    // joins: CModule19Window (ShowAddedEntry with the entry id)
+    if (CModule19Window* window = Module19WindowOf()) window->OpenEntryOrDeferB(entryId);
 }
 
 void CModule19Controller::ShowEntry(std::int32_t entryId) {
@@ -937,8 +932,11 @@ void CModule19Controller::PlayTransitionOut() {
 void CModule19Controller::ShowAfterTransition() {
     try {
         CModule19Window* window = Module19WindowOf();
-        if (window) window->ShowPanel(1);
-        // joins: CModule19Window (CloseSidePanel(1)); CModule19Popup (SetValue(0))
+        if (window) {
+            window->ShowPanel(1);
+            window->CloseSidePanel(1);
+        }
+        // joins: CModule19Popup (SetValue(0))
         ShowModule19MainWindow();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())

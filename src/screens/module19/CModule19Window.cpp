@@ -39,7 +39,13 @@ ENGINE_REGISTER(CModule19Window, ENGINE_METHOD(OnWaitEnded), ENGINE_METHOD(Reque
                 ENGINE_METHOD(OpenEntry), ENGINE_METHOD(ReopenMenu), ENGINE_METHOD(PlayResultSound),
                 ENGINE_METHOD(PlayTransitionSound), ENGINE_METHOD(EndTransition),
                 ENGINE_METHOD(ScheduleRefreshRequest), ENGINE_METHOD(SendRefreshRequest),
-                ENGINE_METHOD(OnRepeatTimer), ENGINE_METHOD(OnDeferredStep));
+                ENGINE_METHOD(OnRepeatTimer), ENGINE_METHOD(OnDeferredStep),
+                ENGINE_METHOD(OnStartButton2), ENGINE_METHOD(CheckEntryUsable),
+                ENGINE_METHOD(RestartTokenFlight), ENGINE_METHOD(OnStartFlightDone),
+                ENGINE_METHOD(OnStartFlightDoneReset), ENGINE_METHOD(ValidateStartOnly),
+                ENGINE_METHOD(FinishTokenFlight), ENGINE_METHOD(HideResultPopup),
+                ENGINE_METHOD(ShowMainWindowUnlessRunning), ENGINE_METHOD(ResetListTab),
+                ENGINE_METHOD(OpenSlotListFromMain));
 
 CModule19Window::CModule19Window() : pipRow_(std::make_unique<CPipRow>()) {
     destroyOnClose_ = true;
@@ -80,13 +86,12 @@ void CModule19Window::Show() {
     if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry())
         windows->CloseAllShownExcept(GetRoot());
     CWindowBase::Show();
-    encounterShown_ = false;
-    // joins: CModule19Window (SetEncounterShown, SetResultShown and NotifyMenuShown report to the
-    // trigger)
-    resultShown_ = false;
-    menuShown_ = false;
+    RestoreBoundVisibility();
+    SetEncounterShown(false);
+    SetResultShown(false);
+    SetMenuShown(false);
     refreshPending = 0;
-    // joins: CModule19Window (UpdateSidePanel(2))
+    UpdateSidePanel(2);
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
 }
 
@@ -123,6 +128,7 @@ void CModule19Window::Update() {
         }
     }
     if (flyWaitTween_) CheckFlyTweenEnd();
+    FadeTokenFlight();
 }
 
 void CModule19Window::ReleaseListAtlas() {

@@ -209,6 +209,53 @@ class CModule19Window : public CWindowBase {
     static constexpr std::string_view kInfoPanelName = "InfoPanel";
     static constexpr std::string_view kInfoCloseName = "InfoClose";
     static constexpr std::string_view kPurchasePanelName = "PurchasePanel";
+    static constexpr std::string_view kResultValueName = "ValueLabel";
+    static constexpr std::string_view kResultAmountName = "AmountLabel";
+    static constexpr std::string_view kResultKindAName = "KindA";
+    static constexpr std::string_view kResultKindACName = "KindAC";
+    static constexpr std::string_view kResultKindBName = "KindB";
+    static constexpr std::string_view kResultKindCName = "KindC";
+    static constexpr std::string_view kEncounterNameName = "EncounterName";
+    static constexpr std::string_view kEncounterTextName = "EncounterText";
+
+    // ---- the run: start, token flight, results and the end panel
+    static constexpr std::int32_t kTextNoSlots = 100214;
+    static constexpr std::int32_t kTextEncounterSent = 100185;
+    static constexpr std::int32_t kTextNoEncounterText = 1300001;
+    // The entry whose gains end by rebuilding the list and leaving it.
+    static constexpr std::int32_t kLeaveAfterGainsEntry = 11006004;
+    static constexpr std::int32_t kDefaultEncounterUnit = 10000;
+    static constexpr float kTokenFlightSeconds = 1.75f;
+    static constexpr float kTokenFollowUpDelay = 1.8f;
+    static constexpr float kTokenGrowth = 1.6f;
+    static constexpr float kTokenShakeSeconds = 1.4f;
+    static constexpr float kTokenHoldSeconds = 1.0f;
+    static constexpr float kTokenFadeFactor = 0.6f;
+    static constexpr float kTokenInstanceZ = -0.1f;
+    static constexpr std::array<float, 6> kTokenShakeY = {15.05f, -4.35f, 15.8f, -5.45f, 12.1f, -8.2f};
+    static constexpr float kResultPopupSeconds = 1.4f;
+    static constexpr float kBannerSlideX = 1025.0f;
+    static constexpr float kBannerSlideSeconds = 0.7f;
+    static constexpr float kSlotListReturnDelay = 0.2f;
+    static constexpr float kEncounterModelZ = -6.0f;
+    static constexpr float kTransitionPieceAY = -198.0f;
+    static constexpr std::string_view kStartBusyWarning = "module 19 window: a start while busy";
+    static constexpr std::string_view kStartPendingWarning =
+        "module 19 window: a start while a start request waits";
+    static constexpr std::string_view kTryStartContext = "CModule19Window.TryStart";
+    static constexpr std::string_view kTokenFlightContext = "CModule19Window.PlayTokenFlight";
+    static constexpr std::string_view kStartFlightContext = "CModule19Window.OnStartFlightDone";
+    static constexpr std::string_view kRefuseSound = "module19_refuse";
+    static constexpr std::string_view kTokenSound = "module19_token";
+    static constexpr std::string_view kResultPopupSound = "module19_popup";
+    static constexpr std::string_view kStartFlightDoneMethod = "OnStartFlightDone";
+    static constexpr std::string_view kFinishFlightMethod = "FinishTokenFlight";
+    static constexpr std::string_view kRestartFlightMethod = "RestartTokenFlight";
+    static constexpr std::string_view kHideResultPopupMethod = "HideResultPopup";
+    static constexpr std::string_view kMainUnlessRunningMethod = "ShowMainWindowUnlessRunning";
+    static constexpr std::string_view kEncounterPlaceholder = "-";
+    static constexpr std::string_view kDefaultEncounterModel = "unit_default";
+    static constexpr std::string_view kDebugEncounterName = "player ";
     // The tab buttons' sprites, selected and not, per tab.
     static constexpr std::array<std::string_view, 3> kTabSelected = {"tab1_on", "tab2_on",
                                                                      "tab3_on"};
@@ -421,6 +468,109 @@ class CModule19Window : public CWindowBase {
     void CreateBackground(std::string_view name);
     void SetBackgroundVisible(bool show);
 
+    // ---- start, token flight and validation
+    // Runs the refusal checks; `step` tells how far they got (10 for an
+    // error before the first). True when the token flight started.
+    bool TryStart(std::int32_t& step);
+    // The automatic mode's name for TryStart.
+    bool TryAutoStart(std::int32_t& step) { return TryStart(step); }
+    void OnStartButton();
+    void OnStartButton2() { OnStartButton(); }
+    bool CheckEntryUsable();
+    // The start animation; `followUp` names the window operation that runs
+    // when it is over. Without a token template one retry waits, keeping the
+    // follow-up.
+    void PlayTokenFlight(std::string_view followUp);
+    void RestartTokenFlight();
+    void OnStartFlightDone();
+    void OnStartFlightDoneReset();
+    void FadeTokenFlight();
+    // Whether the next run goes on: outcome 0 none, 1 refill window opened,
+    // 2 the run continues.
+    bool ValidateStart(std::int32_t& outcome);
+    void ValidateStartAndClearPopup();
+    void ValidateStartOnly();
+    void ContinueRun();
+    void OnRecoveryFlagDone();
+    void OnRecoveryCountdown();
+    static void StopAutoRun();
+    engine::GameObject* GetStartEffect() const { return startEffect_.get(); }
+    float GetEffectHoldTime() const noexcept { return effectHoldTime_; }
+    bool GetRecoveryPending() const noexcept { return recoveryPending_; }
+    std::int32_t GetRecoveryCountdown() const noexcept { return recoveryCountdown_; }
+
+    // ---- server sub-commands and the result flow
+    void OpenWithArgs(std::int32_t value, std::int32_t amountA, std::int32_t amountB,
+                      std::int32_t amountC);
+    void ShowResultPopup();
+    void HideResultPopup();
+    void BeginGainPresentation(std::int32_t value);
+    void PresentGains();
+    void AfterGainPresentation();
+    void BeginRecordPresentation();
+    void PresentRecord();
+    void AfterRecordPresentation();
+    void BeginModule17Flow(std::uint8_t flagA, std::uint8_t flagB);
+    void OpenModule17Window();
+    void AfterModule17Window();
+    void ShowBanner();
+    void SlideBannerOut();
+    void OnBannerHidden();
+    void OnSubCommand14();
+    void FinishTokenFlight();
+    void OnEntriesUpdated();
+    void OnSubCommand21() {}
+    // The text the counter entries hold back until the flying icon lands.
+    void ApplyPendingCounterText();
+
+    // ---- end panel, leaving and navigation
+    void LeaveEntry();
+    void GoToNextEntry();
+    // The automatic mode's name for GoToNextEntry.
+    void ResetForAuto() { GoToNextEntry(); }
+    void OnNextButton();
+    void CloseEndPanel();
+    bool IsLastEntryOfGroup();
+    void UpdateSessionInfoButton(bool show);
+    void SetDetailPanelActive(bool show);
+    bool IsDetailPanelActive() const;
+    void OpenEntryOrDeferA(std::int32_t entryId);
+    void OpenEntryOrDeferB(std::int32_t entryId);
+    void OnMarkButtonA();
+    void OnMarkButtonB();
+    void OpenSlotListFromMain();
+    void OnSlotListShown();
+    void OnSlotListClosed();
+    void OnSlotListClosedToMain();
+    void OnSlotListConfirmed();
+    void ShowMainWindowUnlessRunning();
+    void RefreshMarkButtonA();
+    void RefreshMarkButtonB();
+
+    // ---- the four state flags and the automatic mode's widgets
+    void SetEntryButtonsShown(bool shown);
+    void SetEncounterShown(bool shown);
+    void SetResultShown(bool shown);
+    void SetMenuShown(bool shown);
+    bool IsEntryButtonsShown() const noexcept { return entryButtonsShown_; }
+    bool IsEncounterShown() const noexcept { return encounterShown_; }
+    bool IsResultShown() const noexcept { return resultShown_; }
+    bool IsMenuShown() const noexcept { return menuShown_; }
+    void NotifyAutoTrigger(std::int32_t kind);
+    void NotifyMenuShown() { CloseSidePanel(6); }
+    void UpdateSidePanel(std::int32_t reason) { CloseSidePanel(reason); }
+    void RefreshSideButtonB();
+
+    // ---- encounter and the automatic mode's hooks
+    void BeginEncounter(std::int32_t playerId, std::int16_t unitId, std::string name,
+                        std::string text);
+    void ShowEncounter();
+    void AttachEncounterModel();
+    void SendEncounterRequest(std::int32_t playerId);
+    void SendEncounterRequestForCurrent();
+    void RequestRefresh(bool autoMode);
+    std::int16_t GetEncounterUnitId() const noexcept { return encounterUnitId_; }
+
     // ---- what the other parts of the feature call
     // Set when a start was refused because the game was busy in automatic
     // mode; the end of the wait runs the deferred start.
@@ -466,6 +616,15 @@ class CModule19Window : public CWindowBase {
     void BindDetailPanel(engine::GameObject* root);
     void BindEndPanel(engine::GameObject* root);
     void BindOverlays(engine::GameObject* root);
+    void CollectHidden(engine::GameObject* object);
+    void OpenEntryOrDefer(std::int32_t entryId, bool& pending, std::int32_t& pendingId);
+    void VisitSlotList(void (CModule19Window::*closed)(), bool confirm);
+    void LeaveSlotList();
+    // Without the transition the step runs at once; with it the gain queue's
+    // end (when gains wait) runs `afterGains` and the step waits as `action`.
+    void RunOrHold(void (CModule19Window::*step)(), void (CModule19Window::*afterGains)(),
+                   std::int32_t action);
+    void RestoreBoundVisibility();
     void PutDecoration(engine::GameObject* parent, std::int32_t j, float x0, float y);
     void SetEntryCellSize();
     void SetGroupMarks(engine::GameObject* entry, std::int32_t groupId);
@@ -529,6 +688,8 @@ class CModule19Window : public CWindowBase {
     std::string backgroundAssetName_;
     TObjectRef background_;
     std::unique_ptr<CPipRow> pipRow_;
+    // What the last binding left hidden, until the first Show after it.
+    std::vector<TObjectRef> hiddenAtBind_;
 
     // State.
     bool module10ButtonVisible_ = false;
@@ -563,4 +724,21 @@ class CModule19Window : public CWindowBase {
     float timerDelay_ = kRepeatTimerDelay;
     std::string resultMusicName_;
     std::string encounterPrefabName_;
+    // Start and results.
+    TObjectRef startEffect_;
+    float effectHoldTime_ = 0.0f;
+    std::string flightFollowUp_;
+    bool recoveryPending_ = false;
+    std::int32_t recoveryCountdown_ = -1;
+    bool flyPrepared_ = false;
+    engine::Ref<UILabel> resultValueLabel_, resultAmountLabel_;
+    TObjectRef resultKindA_, resultKindAC_, resultKindB_, resultKindC_;
+    // Encounter.
+    std::int16_t encounterUnitId_ = 0;
+    std::string encounterName_;
+    std::string encounterText_;
+    engine::Ref<UILabel> encounterNameLabel_, encounterTextLabel_;
+    // The counter text held back until the flying icon lands.
+    engine::Ref<UILabel> counterLabel_;
+    std::string counterText_;
 };

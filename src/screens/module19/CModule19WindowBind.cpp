@@ -74,7 +74,14 @@ void CModule19Window::BindChildren() {
     }
     BindDetailPanel(root);
     resultPopup_ = Module19Find(root, kResultPopupName);
-    // joins: CModule19Window (the result popup's value and amount labels and its four kind objects)
+    if (engine::GameObject* popup = resultPopup_.get()) {
+        resultValueLabel_ = Part<UILabel>(popup, kResultValueName);
+        resultAmountLabel_ = Part<UILabel>(popup, kResultAmountName);
+        resultKindA_ = Module19Find(popup, kResultKindAName);
+        resultKindAC_ = Module19Find(popup, kResultKindACName);
+        resultKindB_ = Module19Find(popup, kResultKindBName);
+        resultKindC_ = Module19Find(popup, kResultKindCName);
+    }
     Module19Hide(resultPopup_.get());
     BindEndPanel(root);
     BindOverlays(root);
@@ -94,6 +101,24 @@ void CModule19Window::BindChildren() {
         pendingOpenIdB_ = 0;
     }
     GetAutoTrigger()->Init();
+    // The window stack activates the whole tree of a root it opens; the
+    // first Show after the binding puts back what the binding left hidden.
+    hiddenAtBind_.clear();
+    CollectHidden(root);
+}
+
+void CModule19Window::CollectHidden(engine::GameObject* object) {
+    engine::Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (!child->activeSelf()) hiddenAtBind_.emplace_back(child);
+        CollectHidden(child);
+    }
+}
+
+void CModule19Window::RestoreBoundVisibility() {
+    for (const TObjectRef& object : hiddenAtBind_) CCommonUtil::SetObjectActive(object.get(), false);
+    hiddenAtBind_.clear();
 }
 
 void CModule19Window::BindListPanel(engine::GameObject* root) {
@@ -207,18 +232,17 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
         requestButton_ = BindButton(row, kRequestButtonName, nullptr, true);
         Required(requestButton_.get(), kRequestButtonName);
         ShowPart(requestButton_, false);
-        // joins: CModule19Window (OnStartButton, ValidateStartAndClearPopup, OnMarkButtonB,
-        // OnMarkButtonA, StopAutoRun, OnNextButton, ShowOfferPanel and OnSideButton: the run flow's
-        // button actions)
-        startButton_ = BindButton(row, kStartButtonName, nullptr, true);
+        // joins: CModule19Window (ShowOfferPanel and OnSideButton: the offer and side buttons' actions)
+        startButton_ = BindButton(row, kStartButtonName, &CModule19Window::OnStartButton, true);
         Required(startButton_.get(), kStartButtonName);
-        continueButton_ = BindButton(row, kContinueButtonName, nullptr, true);
+        continueButton_ =
+            BindButton(row, kContinueButtonName, &CModule19Window::ValidateStartAndClearPopup, true);
         Required(continueButton_.get(), kContinueButtonName);
         ShowPart(continueButton_, false);
         groupViewButton_ =
             BindButton(row, kGroupViewButtonName, &CModule19Window::OpenGroupView, true);
         Required(groupViewButton_.get(), kGroupViewButtonName);
-        markButtonB_ = BindButton(row, kMarkButtonBName, nullptr, false);
+        markButtonB_ = BindButton(row, kMarkButtonBName, &CModule19Window::OnMarkButtonB, false);
         SetMarkButtonSprites(markButtonB_.get());
         sessionInfoButton_ = BindButton(row, kSessionInfoButtonName, nullptr, true);
         if (CImageButton* info = sessionInfoButton_.get())
@@ -227,12 +251,13 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
             ShowPart(sessionInfoButton_, false);
             sessionInfoButton_ = {};
         }
-        markButtonA_ = BindButton(row, kMarkButtonAName, nullptr, true);
+        markButtonA_ = BindButton(row, kMarkButtonAName, &CModule19Window::OnMarkButtonA, true);
         ShowPart(markButtonA_, false);
         SetMarkButtonSprites(markButtonA_.get());
         stopAutoButton_ = BindButton(row, kStopAutoButtonName, nullptr, true);
+        if (CImageButton* stop = stopAutoButton_.get()) stop->SetClickAction(&CModule19Window::StopAutoRun);
         ShowPart(stopAutoButton_, false);
-        againButton_ = BindButton(row, kAgainButtonName, nullptr, false);
+        againButton_ = BindButton(row, kAgainButtonName, &CModule19Window::OnNextButton, false);
         ShowPart(againButton_, false);
         offerButton_ = BindButton(row, kOfferButtonName, nullptr, false);
         ShowPart(offerButton_, false);
@@ -249,6 +274,7 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
             if (from && to) to->SetId(from->GetId());
             ShowPart(sideButton_, false);
             sideBadge_ = Part<UIPanel>(side->gameObject(), kSideButtonName);
+            SetSidePanelObject(side->gameObject());
         }
         badgeButton_ = BindButton(row, kBadgeButtonName, nullptr, false);
         if (CImageButton* badge = badgeButton_.get()) {
@@ -311,14 +337,14 @@ void CModule19Window::BindEndPanel(engine::GameObject* root) {
         const engine::GameObject* banner = endBanner_.get();
         const float z = (banner ? banner->transform()->localPosition().z : 0.0f) - 2.0f;
         next->transform()->set_localPosition(engine::Vector3(0.0f, 0.0f, z));
-        // joins: CModule19Window (OnNextButton, CloseEndPanel, LeaveEntry and OnNextLinkButton: the
-        // end panel's actions)
-        nextButton_ = BindButton(next, kNextButtonName, nullptr, false);
-        endCloseButton_ = BindButton(next, kEndCloseButtonName, nullptr, false);
-        endLeaveButton_ = BindButton(next, kEndLeaveButtonName, nullptr, false);
+        nextButton_ = BindButton(next, kNextButtonName, &CModule19Window::OnNextButton, false);
+        endCloseButton_ =
+            BindButton(next, kEndCloseButtonName, &CModule19Window::CloseEndPanel, false);
+        endLeaveButton_ = BindButton(next, kEndLeaveButtonName, &CModule19Window::LeaveEntry, false);
         Required(nextButton_.get(), kNextButtonName);
         Required(endCloseButton_.get(), kEndCloseButtonName);
         Required(endLeaveButton_.get(), kEndLeaveButtonName);
+        // joins: CModule10Window (OnNextLinkButton: CanStart and TryStart of the map's next node)
         nextLinkButton_ = BindButton(next, kNextLinkButtonName, nullptr, false);
         ShowPart(nextLinkButton_, false);
     }
@@ -331,11 +357,17 @@ void CModule19Window::BindOverlays(engine::GameObject* root) {
     slidePanel_ = Module19Find(root, kSlidePanelName);
     if (engine::GameObject* slide = slidePanel_.get()) {
         slideBanner_ = Module19Find(slide, kSlideBannerName);
-        // joins: CModule19Window (SlideBanner's tween finished: SlideBannerOut)
+        // The banner's move waits for ShowBanner; its end slides the banner out.
+        if (TweenPosition* move = Part<TweenPosition>(slide, kSlideBannerName)) {
+            move->set_enabled(false);
+            move->onFinished = [out = module19_window::Later(this, &CModule19Window::SlideBannerOut)](
+                                   UITweener*) { out(); };
+        }
         Module19Hide(slide);
     }
     modelHolder_ = Module19Find(root, kModelHolderName);
-    // joins: CModule19Window (the encounter's name and text labels under the model holder)
+    encounterNameLabel_ = Part<UILabel>(modelHolder_.get(), kEncounterNameName);
+    encounterTextLabel_ = Part<UILabel>(modelHolder_.get(), kEncounterTextName);
     Module19Hide(modelHolder_.get());
     transitionRoot_ = Module19Find(root, kTransitionRootName);
     if (engine::GameObject* transition = transitionRoot_.get()) {

@@ -16,7 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module19/CModule19Controller.h"
-#include "features/module3/CModule3Cmd69List.h"
+#include "features/module3/CItemGainQueue.h"
 #include "screens/main/CFeatureEntryButton.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/Module19WindowChildren.h"
@@ -92,19 +92,11 @@ void CModule19Window::HideEntryButtons() {
 }
 
 void CModule19Window::ShowEntryButtons() {
-    const bool was = entryButtonsShown_;
-    entryButtonsShown_ = true;
-    if (!was) {
-        // joins: CModule19Window (NotifyAutoTrigger(3))
-    }
+    SetEntryButtonsShown(true);
     Required(startButton_.get(), kStartButtonName).gameObject()->SetActive(true);
     Required(groupViewButton_.get(), kGroupViewButtonName).gameObject()->SetActive(true);
     ShowPart(markButtonB_, true);
-    if (CImageButton* info = sessionInfoButton_.get()) {
-        const CMainController* mc = AppGlobals::GetMainController();
-        const CModule3Cmd69List* list = mc ? mc->GetModule3Cmd69List() : nullptr;
-        info->gameObject()->SetActive(list && list->GetTotal() > 0);
-    }
+    UpdateSessionInfoButton(true);
     const std::uint8_t kind = Module19GroupKind(groupId_);
     if (currentProgress_ == TModule19Entry::kComplete && kind != 4 && kind != 5)
         Required(againButton_.get(), kAgainButtonName)
@@ -144,20 +136,12 @@ void CModule19Window::ShowEndButtons() {
 }
 
 void CModule19Window::HideOverlayPanels() {
-    const bool was = entryButtonsShown_;
-    entryButtonsShown_ = false;
-    if (was) {
-        // joins: CModule19Window (NotifyAutoTrigger(3))
-    }
+    SetEntryButtonsShown(false);
     HideEntryButtons();
 }
 
 void CModule19Window::CloseAllPanels() {
-    const bool was = menuShown_;
-    menuShown_ = false;
-    if (was) {
-        // joins: CModule19Window (NotifyMenuShown)
-    }
+    SetMenuShown(false);
     Required(continueButton_.get(), kContinueButtonName).gameObject()->SetActive(false);
     Required(stopAutoButton_.get(), kStopAutoButtonName).gameObject()->SetActive(false);
     Required(markButtonA_.get(), kMarkButtonAName).gameObject()->SetActive(false);
@@ -189,7 +173,7 @@ void CModule19Window::HideSubPanels() {
     if (!controller.GetStateByte()) return;
     controller.ClearCompletionShown();
     HideOverlayPanels();
-    // joins: CModule19Window (SetSidePanelActive(false))
+    SetSidePanelActive(false);
     Required(endPanel_.get(), kEndPanelName).SetActive(true);
     Required(nextGroup_.get(), kNextGroupName).SetActive(false);
     engine::GameObject& last = Required(endBannerLast_.get(), kBannerLastName);
@@ -236,8 +220,7 @@ void CModule19Window::SendRefreshRequest() {
 }
 
 void CModule19Window::RestoreMainMenu() {
-    encounterShown_ = false;
-    // joins: CModule19Window (SetEncounterShown reports to the trigger and the side button)
+    SetEncounterShown(false);
     if (!encounterPrefabName_.empty()) {
         CMainController* mc = AppGlobals::GetMainController();
         if (CDownloadManager* downloads = mc ? mc->GetDownloadManager() : nullptr)
@@ -267,9 +250,8 @@ void CModule19Window::ReturnToMain() {
 }
 
 void CModule19Window::CloseFromController() {
-    // joins: CModule19Window (ApplyPendingCounterText)
-    resultShown_ = false;
-    // joins: CModule19Window (SetResultShown reports to the trigger and the side button)
+    ApplyPendingCounterText();
+    SetResultShown(false);
     CloseAllPanels();
 }
 
@@ -282,7 +264,7 @@ void CModule19Window::ShowWithMainWindow() {
     if (CMainWindow* main = Module19HubMainWindow()) main->SetVisible(true);
     if (CFeatureEntryButton* button = hub ? hub->GetFeatureEntryButton() : nullptr)
         button->Refresh(true);
-    // joins: CModule19Window (UpdateSidePanel(9))
+    UpdateSidePanel(9);
 }
 
 void CModule19Window::PlayTransitionThen(std::int32_t action) {
@@ -308,27 +290,60 @@ void CModule19Window::EndTransition() {
     CCommonUtil::SetObjectActive(transitionRoot_.get(), false);
     for (const TObjectRef& piece : transitionPieces_)
         if (piece.get()) ResetTweens(piece.get());
-    // joins: CModule19Window (EndTransition's queue of held server steps)
+    if (engine::GameObject* first = transitionPieces_[0].get())
+        first->transform()->set_localPosition(engine::Vector3(0.0f, kTransitionPieceAY, 0.0f));
+    for (std::size_t i = 0; i < transitionPieces_.size(); ++i) {
+        engine::GameObject* piece = transitionPieces_[i].get();
+        UISprite* sprite = piece ? piece->GetComponent<UISprite>() : nullptr;
+        if (!sprite) continue;
+        sprite->set_alpha(0.0f);
+        if (i == 0) sprite->MarkAsChanged();
+    }
+    transitionEnabled_ = false;
+    SetPanelMode(false);
+    // The gain queue shows its waiting gains first; the held step follows
+    // from its completion or at once.
+    bool callbackSet = false;
+    CModule19Controller& controller = RequireController();
+    const CMainController* mc = AppGlobals::GetMainController();
+    if (CItemGainQueue* queue = mc ? mc->GetItemGainQueue() : nullptr; queue && queue->HasPending()) {
+        if (pendingAction_ == kActionNone && controller.GetStateByte()) {
+            queue->OnFinished = module19_window::Later(this, &CModule19Window::HideSubPanels);
+            callbackSet = true;
+        }
+        if (pendingAction_ == kActionRecord) {
+            pendingAction_ = kActionNone;
+            queue->Begin(1);
+            return;
+        }
+        if (pendingAction_ == kActionModule17Window) {
+            pendingAction_ = kActionNone;
+            queue->Begin(0);
+            return;
+        }
+        queue->Begin(0);
+    }
     RunAction(pendingAction_);
+    if (controller.GetStateByte() && !callbackSet) HideSubPanels();
 }
 
 void CModule19Window::RunAction(std::int32_t action) {
     lastAction_ = action;
     switch (action) {
         case kActionEncounter:
-            // joins: CModule19Window (ShowEncounter)
+            ShowEncounter();
             break;
         case kActionRecord:
-            // joins: CModule19Window (PresentRecord)
+            PresentRecord();
             break;
         case kActionResult:
             ShowResult();
             break;
         case kActionResultPopup:
-            // joins: CModule19Window (ShowResultPopup)
+            ShowResultPopup();
             break;
         case kActionModule17Window:
-            // joins: CModule19Window (OpenModule17Window)
+            OpenModule17Window();
             break;
         case kActionResultLines:
             ShowResultLines();
@@ -340,9 +355,8 @@ void CModule19Window::RunAction(std::int32_t action) {
 }
 
 void CModule19Window::OnResultArrived(std::string_view musicName) {
-    // joins: CModule19Window (ApplyPendingCounterText)
-    resultShown_ = true;
-    // joins: CModule19Window (SetResultShown reports to the trigger and the side button)
+    ApplyPendingCounterText();
+    SetResultShown(true);
     if (panelMode_) return;
     if (transitionEnabled_) {
         PlayTransitionThen(kActionResult);
@@ -375,11 +389,7 @@ void CModule19Window::ShowResultLines() {
 
 void CModule19Window::ReopenMenu() {
     SetPanelMode(false);
-    const bool was = menuShown_;
-    menuShown_ = true;
-    if (!was) {
-        // joins: CModule19Window (NotifyMenuShown)
-    }
+    SetMenuShown(true);
     ShowPanel(3);
     if (CItemNoticePanel* panel = resultPanel_.get()) panel->ShowLabels(true);
     if (const CAccountSettings* data = AppGlobals::GetAccountSettings(); data && data->IsAutoMode())

@@ -20,6 +20,7 @@ void CModule19Window::SetSidePanelActive(bool active) {
     sidePanelActive_ = active;
     if (engine::GameObject* indicator = sidePanel_.get(); indicator && indicator->activeSelf() != active)
         indicator->SetActive(active);
+    RefreshSideButtonB();
 }
 
 void CModule19Window::CloseSidePanel(std::int32_t kind) {
