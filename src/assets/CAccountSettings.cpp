@@ -12,6 +12,7 @@
 #include "net/CNetConnection.h"
 #include "player/CPlayerInfo.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/settings/CSettingsWindow.h"
 
 ENGINE_REGISTER(CAccountSettings, ENGINE_METHOD(ResetAll));
 
@@ -134,7 +135,7 @@ void CAccountSettings::ResetAll() {
     remainingRuns_ = 0;
     value3_ = 0;
     for (std::size_t i = 1; i < kPositionCount; ++i) positionFlags_[i] = false;
-    UpdateSettingsWindow();
+    if (CSettingsWindow* window = SettingsWindow()) window->RequestClose();
 }
 
 void CAccountSettings::SetAutoMode(bool on, bool notify) {
@@ -149,7 +150,12 @@ void CAccountSettings::NotifyModule19() {
 }
 
 void CAccountSettings::UpdateSettingsWindow() {
-    // joins: CSettingsWindow.UpdateFromSwitches (the display state recomputed from the switches)
+    if (CSettingsWindow* window = SettingsWindow()) window->Refresh();
+}
+
+CSettingsWindow* CAccountSettings::SettingsWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetSettingsWindow() : nullptr;
 }
 
 CModule19AutoTrigger* CAccountSettings::GetCountView() {
@@ -227,7 +233,7 @@ void CAccountSettings::RunAction(std::int32_t kind) {
             autoMode_ = 1;
             remainingRuns_ = 0;
             requestPending_ = 0;
-            UpdateSettingsWindow();
+            if (CSettingsWindow* window = SettingsWindow()) window->RequestOpen();
             return;
         case 3:
             if (!autoMode_) return;

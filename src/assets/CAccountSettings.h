@@ -12,6 +12,7 @@
 
 class CModule19Controller;
 class CModule19AutoTrigger;
+class CSettingsWindow;
 struct TModule3Cmd69Entry;
 
 class CAccountSettings : public engine::MonoBehaviour {
@@ -42,6 +43,7 @@ public:
     bool GetFlagB() const noexcept { return GetSwitchB(); }
     bool GetFlagC() const noexcept { return GetSwitchC(); }
     bool IsDefaultsApplied() const noexcept { return defaultsApplied_ != 0; }
+    void SetDefaultsApplied(bool on) noexcept { defaultsApplied_ = on ? 1 : 0; }
     bool IsAutoMode() const noexcept { return autoMode_ != 0; }
     bool IsRequestPending() const noexcept { return requestPending_ != 0; }
     std::int32_t GetValue2() const noexcept { return value2_; }
@@ -49,7 +51,9 @@ public:
     std::int32_t GetValue3() const noexcept { return value3_; }
     void SetValue3(std::int32_t value) noexcept { value3_ = value; }
     bool GetFlagA() const noexcept { return flagA_ != 0; }
-    void SetFlagA(bool on) noexcept { flagA_ = on ? 1 : 0; }
+    // The first byte of the 19/31 answer, kept whole: the settings window's layout code.
+    void SetFlagA(std::uint8_t value) noexcept { flagA_ = value; }
+    std::uint8_t GetLayoutCode() const noexcept { return flagA_; }
     bool GetAutoFlagB() const noexcept { return flagB_ != 0; }
     void SetFlagB(bool on) noexcept { flagB_ = on ? 1 : 0; }
     std::int32_t GetTargetValue() const noexcept { return remainingRuns_; }
@@ -88,6 +92,7 @@ private:
     void ShowCount(std::int32_t count);
     // The automatic mode's trigger on the hub's module 19 window, which shows the runs left.
     CModule19AutoTrigger* GetCountView();
+    static CSettingsWindow* SettingsWindow();
 
     std::int32_t chosenItemIndex_ = 0;
     std::int32_t value2_ = 0;

@@ -205,6 +205,9 @@ public:
     bool battleLog = false;  // a battle's story on the console
     std::string resourceLogFilter;  // empty: no filter
     bool heartbeatOn = true;
+    // The scene's switch for the options window's social-login button.
+    bool socialLoginEnabled = true;
+    bool IsSocialLoginEnabled() const noexcept { return socialLoginEnabled; }
     std::uint8_t flagA = 0;
     std::uint8_t flagB = 0;
     std::uint8_t flagC = 0;

@@ -51,6 +51,8 @@ class CModule27Window;
 class CModule3Sub91Window;
 class CModule3SubWindow;
 class CServerNoticePanel;
+class COptionsWindow;
+class CSettingsWindow;
 class CPrefabSpawner;
 class CScreenEffects;
 class CRequestThrottle;
@@ -186,7 +188,6 @@ public:
         SceneActionRelay,
         // Persistent windows placed by the layout table, kept by their window base.
         StatusWindow,
-        NoticeWindow,
         RewardWindow,
         ItemGainWindow,
         Module17ResultWindow,
@@ -221,6 +222,8 @@ public:
         Module3SubWindow,
         ServerNoticePanel,
         ItemPreviewPopup,
+        OptionsWindow,
+        SettingsWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -515,6 +518,9 @@ public:
     CServerNoticePanel* GetServerNoticePanel() const {
         return GetSlot<CServerNoticePanel>(ESlot::ServerNoticePanel);
     }
+    // The options and settings windows, each on its child object.
+    COptionsWindow* GetOptionsWindow() const { return GetSlot<COptionsWindow>(ESlot::OptionsWindow); }
+    CSettingsWindow* GetSettingsWindow() const { return GetSlot<CSettingsWindow>(ESlot::SettingsWindow); }
     // Clears the named-object registry's pending token and the dialogue
     // window's token, each when present.
     void ResetStatusDisplays();

@@ -24,6 +24,11 @@ public:
     // Ignored outside 1 to 5.
     void Set(std::int32_t position, bool on);
     void ResetAll();
+    // The options window's layout: on puts the speed panel beside the first
+    // switch. On from the start; nothing changes it yet.
+    bool GetLayoutSwitch() const noexcept { return layoutSwitch_; }
+    // The switches live for the running game only: nothing to write.
+    void Save() const noexcept {}
 
     // Position 1 to 5 to its notice code; -1 outside.
     static std::int32_t ToCode(std::int32_t position) noexcept;
@@ -37,4 +42,5 @@ private:
     void LogLine(std::string_view prefix, std::int32_t position, bool value) const;
 
     std::array<bool, 6> switches_{};
+    bool layoutSwitch_ = true;
 };

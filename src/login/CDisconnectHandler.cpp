@@ -22,6 +22,7 @@
 #include "platform/CAnalytics.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/settings/COptionsWindow.h"
 #include "ui/CTextPopup.h"
 #include "screens/module3/CModule3Sub91Window.h"
 #include "screens/module3/CModule3SubListWindow.h"
@@ -180,7 +181,6 @@ void CDisconnectHandler::Retry() {
 }
 
 void CDisconnectHandler::ReturnToStart() {
-    // joins: CNoticeWindow (its reset: reason 3, then game state 7)
-    if (CMainController* mc = AppGlobals::GetMainController()) mc->ResetGame(kReturnReason);
-    if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetGameState(CManagerHub::kStateReset);
+    // The options window's reset (reason 3, then game state 7), while the hub holds it.
+    if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->GetOptionsWindow()) COptionsWindow::ResetGame();
 }

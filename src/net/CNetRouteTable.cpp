@@ -115,7 +115,7 @@ constexpr TNetRoute kRows[] = {
     {{3},           {100},            "CPlayerInfo.OnModule3Cmd100",                             kMessage, kRequired},
     {{3},           {102},            "CModule23Window|CModule3Sub91Window.OnModule3Cmd102",     kMessage, kWhenPresent},
     {{3},           {103, 104},       "CModule3Cmd103Window.OnModule3Cmd103/104",                kMessage, kRequired},
-    {{3},           {105},            "CNoticeWindow.OnModule3Cmd105",                           kMessage, kWhenPresent},
+    {{3},           {105},            "COptionsWindow.OnCodeMessage",                            kMessage, kWhenPresent},
     {{3},           {106},            "CNetMsgHandlers.OnListIdAdded",                           kMessage, kRequired},
     {{3},           {107},            "CNetMsgHandlers.OnListIdsCleared",                        kMessage, kRequired},
     {{3},           {108},            "CNetMsgHandlers.OnPositionA",                             kMessage, kRequired},

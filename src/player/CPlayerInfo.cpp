@@ -26,6 +26,7 @@
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/module27/CModule27Window.h"
+#include "screens/settings/COptionsWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "toolkit/UILabel.h"
 #include "services/CGameFormula.h"
@@ -321,7 +322,7 @@ void CPlayerInfo::SetExpToNextLevel(std::int64_t value) {
 void CPlayerInfo::SetNoticeFlag(std::int32_t value) {
     noticeFlag_ = static_cast<std::uint16_t>(value);
     if (noticeFlag_ == 0 || !HubExists()) return;
-    // joins: CNoticeWindow (HideFixedChild)
+    if (COptionsWindow* options = AppGlobals::GetHub()->GetOptionsWindow()) options->SetSocialButtonVisible(false);
 }
 
 void CPlayerInfo::SetModule19Flag(std::int32_t value) {

@@ -7,6 +7,7 @@
 #include "net/CNetConnection.h"
 #include "player/CPlayerInfo.h"
 #include "screens/module19/CModule19CountView.h"
+#include "support/Module3Cmd69Holding.h"
 #include "support/ScriptedGameServer.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -33,14 +34,7 @@ protected:
     }
     // Entries of (item id, count), numbered from 1.
     void Hold(std::initializer_list<std::pair<std::uint16_t, std::int32_t>> held) {
-        list->Entries().clear();
-        for (const auto& [itemId, count] : held) {
-            TModule3Cmd69Entry entry;
-            entry.entryId = static_cast<std::uint8_t>(list->Entries().size() + 1);
-            entry.itemId = itemId;
-            entry.count = count;
-            list->Entries().push_back(entry);
-        }
+        testing_support::HoldModule3Cmd69(*list, held);
     }
 
     CMainController* mc = nullptr;

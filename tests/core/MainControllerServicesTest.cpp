@@ -70,7 +70,8 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
                                                "module 24 lists", "module 37 controller", "module 40 entries",
                                                "module 19 window list tab", "module 17 controller and context",
                                                "module 2/46 trigger", "item gain queue", "module 3 entry store",
-                                               "module 33 state", "module 42 window lists", "module 14 window lists", "music stopped",
+                                               "module 33 state", "module 42 window lists", "options window code data",
+                                               "module 14 window lists", "music stopped",
                                                "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;

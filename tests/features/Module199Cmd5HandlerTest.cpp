@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/settings/COptionsWindow.h"
+
 #include "Module17Fixture.h"
 #include "features/module199/CModule199Cmd5Handler.h"
 #include "features/module2/CModule2Cmd46Trigger.h"
@@ -44,12 +46,12 @@ TEST_F(Module199Cmd5HandlerTest, EachCodeShowsItsNoticeAndTheNoticeWindowDecides
         {1, false, "Session ended", true}, {2, false, "Server update", false}, {3, false, "", false},
         {1, true, "Session ended", true},  {2, true, "Server update", false},  {3, true, "", false},
     };
-    auto* notice = engine::GameObject::Create("NoticeWindow")->AddComponent<CWindowBase>();
+    auto* notice = engine::GameObject::Create("OptionsWindow")->AddComponent<COptionsWindow>();
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << int(c.code) << (c.noticeWindow ? " with" : " without")
                                         << " the notice window");
         popup->Hide();
-        hub->SetSlot<CWindowBase>(CManagerHub::ESlot::NoticeWindow, c.noticeWindow ? notice : nullptr);
+        hub->SetSlot<COptionsWindow>(CManagerHub::ESlot::OptionsWindow, c.noticeWindow ? notice : nullptr);
         trigger->Value = 9;  // a session value the reset clears
         handler->OnMessage(Message(c.code));
         EXPECT_EQ(trigger->GetValue(), c.noticeWindow ? 0 : 9);

@@ -172,6 +172,7 @@ TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     // The item gain popup and the module 17 result window are bound by their own classes.
     WriteProbeWindow(names[4], "CModule3SubListWindow");
     WriteProbeWindow(names[7], "CModule17ResultWindow");
+    WriteProbeWindow(names[2], "COptionsWindow");
     std::string rows = "7\n[" + Row(CUiLayoutTable::kLoadingScreenName);
     for (std::size_t i : {1, 2, 3, 4, 5, 7}) rows += "," + Row(names[i]);
     LoadTableText(std::string(CUiLayoutTable::kTableName), rows + "]");
@@ -183,7 +184,7 @@ TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     ASSERT_NE(hub->GetLoadingController(), nullptr);
     EXPECT_EQ(hub->GetLoadingController()->GetScreen(), Placed(std::string(CUiLayoutTable::kLoadingScreenName)));
     const std::pair<std::size_t, CManagerHub::ESlot> bound[] = {
-        {1, CManagerHub::ESlot::StatusWindow}, {2, CManagerHub::ESlot::NoticeWindow},
+        {1, CManagerHub::ESlot::StatusWindow}, {2, CManagerHub::ESlot::OptionsWindow},
         {3, CManagerHub::ESlot::RewardWindow}, {4, CManagerHub::ESlot::ItemGainWindow},
         {7, CManagerHub::ESlot::Module17ResultWindow}};
     for (const auto& [index, slot] : bound) {

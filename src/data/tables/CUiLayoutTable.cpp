@@ -51,7 +51,6 @@ namespace {
 // The persistent windows that have no class of their own yet.
 [[maybe_unused]] const bool kWindowBinds[] = {
     CUiLayoutTable::BindToSlot<CWindowBase>(1, CManagerHub::ESlot::StatusWindow),
-    CUiLayoutTable::BindToSlot<CWindowBase>(2, CManagerHub::ESlot::NoticeWindow),
     CUiLayoutTable::BindToSlot<CWindowBase>(3, CManagerHub::ESlot::RewardWindow),
 };
 

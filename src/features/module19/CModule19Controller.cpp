@@ -715,7 +715,7 @@ void CModule19Controller::OnSub31(CPacketReader& in) {
         const std::uint8_t first = in.ReadByte();
         const std::uint8_t second = in.ReadByte();
         if (!settings) throw engine::NullReferenceError("module 19: no account settings for the flags");
-        settings->SetFlagA(first != 0);
+        settings->SetFlagA(first);
         settings->SetFlagB(second != 0);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kM19FlagsContext, e);

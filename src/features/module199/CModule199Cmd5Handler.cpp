@@ -21,7 +21,7 @@ void CModule199Cmd5Handler::Install(CMainController& mc) {
 void CModule199Cmd5Handler::OnMessage(std::string_view message) {
     try {
         const std::uint8_t code = CPacketReader(message, 2).ReadByte();
-        if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->GetLayoutWindow(CManagerHub::ESlot::NoticeWindow))
+        if (CManagerHub* hub = AppGlobals::GetHub(); hub && hub->GetOptionsWindow())
             COptionsWindow::ResetGame();
         std::string text;
         std::function<void()> action;

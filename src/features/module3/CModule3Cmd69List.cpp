@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/CAccountSettings.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
@@ -153,9 +154,8 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         if (lastRow->Data().category == 4) window->RefreshItemCount();
         // joins: CModule19Window (category 3: RebuildItemList; kind 12: SetTotalMarker(true))
     }
-    if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData()) {
-        // joins: CAccountSettings (RefreshPanel)
-    }
+    if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData())
+        module19->GetData()->UpdateSettingsWindow();
 }
 
 void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int32_t change) {
