@@ -55,6 +55,8 @@ bool CGameFormula::SetCostRateSource(TRateSource source) noexcept {
     return true;
 }
 
+CGameFormula::TRateSource CGameFormula::GetCostRateSource() noexcept { return g_rateSource; }
+
 std::uint8_t CGameFormula::MaxGradeLevelCap(const TItemSlot& slot) {
     const CItemTable* items = CTableRegistry::GetItemTable();
     const CItemRow* row = items ? items->GetRow(slot.ItemId) : nullptr;

@@ -45,6 +45,7 @@ public:
     static std::int64_t ApplyCostRate(std::int64_t sum);
     using TRateSource = std::uint8_t (*)();
     static bool SetCostRateSource(TRateSource source) noexcept;
+    static TRateSource GetCostRateSource() noexcept;
     // The second text of the item's linked table 12 entry; empty without
     // one or while either table is missing.
     static std::string GetLinkedText(std::uint16_t itemId);

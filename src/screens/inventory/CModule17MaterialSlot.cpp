@@ -31,15 +31,17 @@ void PlaceViewMarker(engine::GameObject* view, std::string_view name, const engi
 
 engine::GameObject* CModule17MaterialSlot::FetchOwnView(CAssetRequestList& requests) {
     // The list hands every requester its one shared widget; each slot shows
-    // its own item, so it takes a copy of it, recorded under the slot's name.
+    // its own item, so it keeps a copy, recorded under the slot's name, and
+    // gives the shared widget back to the pool.
     engine::GameObject* shared = requests.Fetch(kItemViewRequest);
     if (!shared) return nullptr;
     auto* view = engine::Object::Instantiate(shared);
+    CItemIcon* sharedIcon = shared->GetComponent<CItemIcon>();
+    if (sharedIcon) requests.ReleaseIcon(kItemViewRequest, sharedIcon);
     if (!view) return nullptr;
     view->set_name(shared->name());
     CItemIcon* icon = view->GetComponent<CItemIcon>();
     if (!icon) icon = view->AddComponent<CItemIcon>();
-    requests.RemovePair(kItemViewRequest, shared->GetComponent<CItemIcon>());
     requests.AddEntry(kItemViewRequest, icon);
     return view;
 }
