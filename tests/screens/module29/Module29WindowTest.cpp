@@ -5,12 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/CBundleCache.h"
+#include "core/CDownloadRouter.h"
+#include "core/CMainController.h"
 #include "data/tables/CDataTable01.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/objects/Transform.h"
+#include "screens/main/CMainWindow.h"
+#include "support/PumpRequests.h"
 #include "data/tables/CDataTable17.h"
 #include "data/tables/CDataTable29.h"
 #include "features/FeatureFixture.h"
 #include "player/CSlotInfoView.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/ranking/CModule42ListWindow.h"
+#include "ui/CWindowRegistry.h"
 #include "screens/module29/CModule29RowView.h"
 #include "screens/module29/CModule29Window.h"
 #include "services/CCommonUtil.h"
@@ -238,6 +248,44 @@ TEST_F(Module29WindowTest, TheScheduleRowFollows29Slash2AndAChangeClosesTheOpenW
     EXPECT_FALSE(window->IsEntryButtonVisible()) << "hidden while the module 19 window shows";
 }
 
+TEST_F(Module29WindowTest, TheSchedulesEffectDecoratesTheMainWindowsButtonOnce) {
+    // A main window whose module 29 button is a sprite of its own.
+    auto* main = engine::GameObject::Create("Main")->AddComponent<CMainWindow>();
+    hub->SetSlot(CManagerHub::ESlot::MainWindow, main);
+    engine::GameObject* button = engine::GameObject::Create("Module29Button");
+    button->transform()->set_localPosition(engine::Vector3(420.0f, -20.0f, -3.0f));
+    main->SetModule29Indicator(button->AddComponent<UISprite>());
+    // The effect's bundle (table 17 row 3 names fx_basic) is in the cache.
+    engine::BundleWriter writer;
+    writer.Add("fx_basic", engine::Prefab::kTypeName, R"({"name": "fx_basic", "components": [{"type": "UISprite"}]})");
+    writer.SetMain("fx_basic");
+    auto request = testing_support::LoadedBundle(writer, dataDir.path() / "fx_basic.bundle");
+    ASSERT_NE(request, nullptr);
+    CBundleCache::Get()->Add("fx_basic", request, W::kEffectBundleKind);
+
+    Deliver(Schedule(5));  // kind 1 without an effect: the button is left as it is
+    EXPECT_EQ(main->GetModule29Effect(), nullptr);
+    Deliver(Schedule(3));
+    EXPECT_FALSE(button->activeSelf()) << "hidden while its effect is on its way";
+    EXPECT_TRUE(mc->GetDownloadRouter().Knows(W::kEffectBundleKind, W::kEffectBundleCode));
+    window->OnEntryEffectLoaded("fx_basic");  // as the arrival of bundle code 26 hands it over
+    ASSERT_NE(main->GetModule29Effect(), nullptr) << testing::PrintToString(Lines());
+    engine::GameObject* effect = main->GetModule29Effect();
+    EXPECT_EQ(effect->transform()->parent(), button->transform());
+    EXPECT_EQ(effect->transform()->localPosition(), engine::Vector3(1.0f, 1.0f, -4.0f));
+    EXPECT_TRUE(button->activeSelf()) << "shown for a kind 1 schedule";
+    // The same schedule again: the effect is there, the button only refreshed.
+    button->SetActive(false);
+    Deliver(Schedule(3));
+    EXPECT_EQ(main->GetModule29Effect(), effect);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_EQ(button->transform()->childCount(), 1);
+    // A kind 2 schedule takes the button away at the next refresh.
+    Deliver(Schedule(4));
+    main->RefreshModule29Indicator();
+    EXPECT_FALSE(button->activeSelf());
+}
+
 TEST_F(Module29WindowTest, VisibleTabsStand105ApartFromTheLeftWithoutGaps) {
     Open();
     DataMessage m(true);
@@ -386,6 +434,21 @@ TEST_F(Module29WindowTest, EachSetUpAsksForTheDataOnce) {
     EXPECT_FALSE(window->IsShown());
     Open();
     EXPECT_TRUE(SentCount(29, 2));
+}
+
+TEST_F(Module29WindowTest, TheModule42ListWindowsOpeningShowsTheRangePageAndItsCloseGoesBack) {
+    CModule42ListWindow* list = hub->GetModule42ListWindow();
+    if (!list) {
+        list = AddWindow<CModule42ListWindow>(false);
+        hub->SetSlot(CManagerHub::ESlot::Module42ListWindow, list);
+    }
+    list->ReturnFromModule29 = true;
+    AppGlobals::GetWindowRegistry()->OpenWindow(W::StaticClass().name(), CModule42ListWindow::kModule29OpenMode);
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_EQ(window->GetCurrentPage(), 4);
+    window->RequestClose();
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_FALSE(list->ReturnFromModule29) << "the list window is opened again and the flag cleared";
 }
 
 }  // namespace module29_window_test
