@@ -137,6 +137,10 @@ void CModule29Window::Show() {
 
 void CModule29Window::Close() {
     Guard([this] {
+        // The rows go with the root: their icon widgets are given back first.
+        for (const auto& view : rowViews_) view->Release();
+        rowViews_.clear();
+        rowClones_.clear();
         CWindowBase::Close();
         CManagerHub* hub = AppGlobals::GetHub();
         if (CModule42ListWindow* list = hub ? hub->GetModule42ListWindow() : nullptr; list && list->ReturnFromModule29) {
