@@ -57,6 +57,14 @@ void SetText(UILabel* label, std::string text) {
     if (label) label->set_text(std::move(text));
 }
 
+// The badge cloned under the info area's anchor, the first child carrying one.
+CStateBadge* AnchorBadge(const UIPanel* anchor) {
+    engine::Transform* t = anchor->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (CStateBadge* badge = t->GetChild(i)->gameObject()->GetComponent<CStateBadge>()) return badge;
+    return nullptr;
+}
+
 void SetObjectActive(engine::Component* component, bool active) {
     if (component) component->gameObject()->SetActive(active);
 }
@@ -166,7 +174,7 @@ void CModule29Window::FillRow(CModule29RowView& view) {
             view.SetBadgeClone(badge->gameObject());
             badge->transform()->set_localPosition(kIconPlace);
             badge->transform()->set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
-            view.SetStateBadge(CCommonUtil::FindChildComponent<CStateBadge>(row, kBadgeName));
+            view.SetStateBadge(badge);
         }
     }
 
@@ -251,14 +259,14 @@ void CModule29Window::ShowInfo(const CModule29RowView* last) {
                                    Text(kBalanceText), kMarkupOpen, balance, kMarkupClose, Text(kBalanceTail)));
         if (!anchor) return;
         // One badge under the anchor serves every build.
-        if (!CCommonUtil::FindChildComponent<CStateBadge>(anchor->gameObject(), kBadgeName)) {
+        if (!AnchorBadge(anchor)) {
             CBundleObjectCache* cache = mc ? mc->GetBundleObjectCache() : nullptr;
             if (CStateBadge* badge = cache ? cache->CloneObject<CStateBadge>(kBadgeName, anchor->gameObject()) : nullptr) {
                 badge->transform()->set_localPosition(kAnchorBadgePlace);
                 badge->transform()->set_localScale(engine::Vector3(1.0f, 1.0f, 1.0f));
             }
         }
-        if (CStateBadge* badge = CCommonUtil::FindChildComponent<CStateBadge>(anchor->gameObject(), kBadgeName)) {
+        if (CStateBadge* badge = AnchorBadge(anchor)) {
             badge->SetFlags(0);
             badge->SetItem(currency->Data().id);
         }
@@ -271,8 +279,7 @@ void CModule29Window::ShowInfo(const CModule29RowView* last) {
         else
             info->set_text(fmt::format("{}{}{}", Text(kStandingText), kMarkupOpen, standing));
         if (anchor)
-            if (CStateBadge* badge = CCommonUtil::FindChildComponent<CStateBadge>(anchor->gameObject(), kBadgeName))
-                badge->gameObject()->SetActive(false);
+            if (CStateBadge* badge = AnchorBadge(anchor)) badge->gameObject()->SetActive(false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "core/CDownloadRouter.h"
 #include "core/CMainController.h"
 #include "data/tables/CDataTable01.h"
@@ -130,6 +131,16 @@ protected:
         return label ? label->text() : "(none)";
     }
     engine::GameObject* TemplateRow() const { return Child("List/Grid/001_row"); }
+
+    // A prefab's bundle in the bundle cache, as its download leaves it.
+    void CacheBundle(const std::string& name, const std::string& prefab) {
+        engine::BundleWriter writer;
+        writer.Add(name, engine::Prefab::kTypeName, prefab);
+        writer.SetMain(name);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(name, request, W::kEffectBundleKind);
+    }
 
     CModule29Window* window = nullptr;
 };
@@ -256,12 +267,7 @@ TEST_F(Module29WindowTest, TheSchedulesEffectDecoratesTheMainWindowsButtonOnce) 
     button->transform()->set_localPosition(engine::Vector3(420.0f, -20.0f, -3.0f));
     main->SetModule29Indicator(button->AddComponent<UISprite>());
     // The effect's bundle (table 17 row 3 names fx_basic) is in the cache.
-    engine::BundleWriter writer;
-    writer.Add("fx_basic", engine::Prefab::kTypeName, R"({"name": "fx_basic", "components": [{"type": "UISprite"}]})");
-    writer.SetMain("fx_basic");
-    auto request = testing_support::LoadedBundle(writer, dataDir.path() / "fx_basic.bundle");
-    ASSERT_NE(request, nullptr);
-    CBundleCache::Get()->Add("fx_basic", request, W::kEffectBundleKind);
+    CacheBundle("fx_basic", R"({"name": "fx_basic", "components": [{"type": "UISprite"}]})");
 
     Deliver(Schedule(5));  // kind 1 without an effect: the button is left as it is
     EXPECT_EQ(main->GetModule29Effect(), nullptr);
@@ -320,6 +326,9 @@ TEST_F(Module29WindowTest, VisibleTabsStand105ApartFromTheLeftWithoutGaps) {
 }
 
 TEST_F(Module29WindowTest, OneRowPerShownOfferWithItsTextsAndClonesSeventyApart) {
+    const std::string badge(W::kBadgeName);
+    CacheBundle(badge, R"({"name": ")" + badge + R"(", "components": [{"type": "UISprite"}]})");
+    mc->GetBundleObjectCache()->OnBundleLoaded(badge);
     Deliver(Schedule(3));  // before the opening: a new schedule closes the window
     Open();
     ASSERT_FALSE(TemplateRow()->activeSelf()) << "nothing shows until data arrive";
@@ -348,6 +357,9 @@ TEST_F(Module29WindowTest, OneRowPerShownOfferWithItsTextsAndClonesSeventyApart)
     EXPECT_EQ(Label(second, "State"), "[ff4040]sold");
     EXPECT_FALSE(window->GetRowViews()[1]->GetMarkSprite()->gameObject()->activeSelf());
     EXPECT_FALSE(window->GetRowViews()[1]->GetButton()->gameObject()->activeSelf()) << "a goods row opens nothing";
+    ASSERT_NE(window->GetRowViews()[1]->GetStateBadge(), nullptr);
+    EXPECT_EQ(window->GetRowViews()[1]->GetStateBadge()->GetItemId(), 10005) << "a goods row shows its badge";
+    EXPECT_FALSE(window->GetRowViews()[0]->GetBadgeClone()->activeSelf()) << "an item row hides it";
 
     engine::GameObject* third = window->GetRowViews()[2]->GetRowObject();
     EXPECT_EQ(third->name(), "003_row");
@@ -368,6 +380,10 @@ TEST_F(Module29WindowTest, OneRowPerShownOfferWithItsTextsAndClonesSeventyApart)
 }
 
 TEST_F(Module29WindowTest, ABuildWithOneOfferMakesNoCloneAndFiveBuildsKeepOneBadge) {
+    // The badge object the builds clone, from its bundle.
+    const std::string badge(W::kBadgeName);
+    CacheBundle(badge, R"({"name": ")" + badge + R"(", "components": [{"type": "UISprite"}]})");
+    mc->GetBundleObjectCache()->OnBundleLoaded(badge);
     Deliver(Schedule(4));
     Open();
     Deliver(DataMessage(true).Group(1).Section(1, 1).Offer(0, 10002, 50, 2, 101, 1).Bytes());
@@ -381,7 +397,10 @@ TEST_F(Module29WindowTest, ABuildWithOneOfferMakesNoCloneAndFiveBuildsKeepOneBad
     engine::Transform* anchor = Child("Info/BadgeAnchor")->transform();
     for (int i = 0; i < anchor->childCount(); ++i)
         if (anchor->GetChild(i)->gameObject()->GetComponent<CStateBadge>()) ++badges;
-    EXPECT_LE(badges, 1) << "one badge under the anchor serves every build";
+    EXPECT_EQ(badges, 1) << "one badge under the anchor serves every build";
+    CStateBadge* shown = anchor->GetChild(0)->gameObject()->GetComponent<CStateBadge>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetItemId(), 10002) << "the page's currency";
 }
 
 TEST_F(Module29WindowTest, TheRangePageShowsRangesAndTheStandingAndFallsBackToPageOne) {
