@@ -22,6 +22,7 @@
 #include "core/CScreenLogger.h"
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19Controller.h"
+#include "screens/module10/CModule10Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "toolkit/TweenColor.h"
 #include "toolkit/UILabel.h"
@@ -121,7 +122,9 @@ void CBattleController::SetBattleShown(bool shown) {
     try {
         // 0 after a battle is kept as 2: the manager keeps only 1 and 2.
         if (CDownloadManager* downloads = CDownloadManager::Get()) downloads->SetPriority(shown ? 2 : 0);
-        // joins: CManagerHub watching window (closed while a battle shows, reopened after)
+        // The map a battle was started from closes while it shows and comes back after.
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CModule10Window* map = hub->GetModule10Window()) map->OnBattleShown(shown);
         if (!shown) {
             CManagerHub* hub = AppGlobals::GetHub();
             CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;

@@ -19,6 +19,7 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module10/CModule10Window.h"
 #include "screens/module12/CModule12Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
@@ -301,7 +302,7 @@ void CPlayerInfo::SetModule21Mode(std::int32_t value) {
 void CPlayerInfo::SetModule10Option(std::int32_t value) {
     module10Option_ = static_cast<std::uint8_t>(value);
     if (!HubExists()) return;
-    // joins: CModule10Window (ShowOption)
+    if (CModule10Window* map = AppGlobals::GetHub()->GetModule10Window()) map->ShowAttempts();
 }
 
 void CPlayerInfo::SetExp(std::int64_t value) {

@@ -696,7 +696,10 @@ void CModule19Controller::OnSub27(CPacketReader& in) {
 
 void CModule19Controller::OnSub30() {
     try {
-        // joins: CModule19Window (HideOverlayA, HideOverlayB)
+        if (CModule19Window* window = Module19WindowOf()) {
+            window->HidePurchasePanel();
+            window->HideOfferPanel();
+        }
         if (CModule3Cmd103Window* refill = Module19RefillWindow()) {
             engine::GameObject* root = refill->GetRoot();
             if (root && root->activeInHierarchy()) refill->CloseOnTimeout();

@@ -529,6 +529,8 @@ class CModule19Window : public CWindowBase {
     // The automatic mode's name for GoToNextEntry.
     void ResetForAuto() { GoToNextEntry(); }
     void OnNextButton();
+    // Starts the map's node of the entry that follows, when the map allows.
+    void OnNextLinkButton();
     void CloseEndPanel();
     bool IsLastEntryOfGroup();
     void UpdateSessionInfoButton(bool show);
@@ -546,6 +548,9 @@ class CModule19Window : public CWindowBase {
     void ShowMainWindowUnlessRunning();
     void RefreshMarkButtonA();
     void RefreshMarkButtonB();
+    // The offer and purchase panels, which sub-command 30 closes.
+    void HideOfferPanel();
+    void HidePurchasePanel();
 
     // ---- the four state flags and the automatic mode's widgets
     void SetEntryButtonsShown(bool shown);

@@ -344,8 +344,8 @@ void CModule19Window::BindEndPanel(engine::GameObject* root) {
         Required(nextButton_.get(), kNextButtonName);
         Required(endCloseButton_.get(), kEndCloseButtonName);
         Required(endLeaveButton_.get(), kEndLeaveButtonName);
-        // joins: CModule10Window (OnNextLinkButton: CanStart and TryStart of the map's next node)
-        nextLinkButton_ = BindButton(next, kNextLinkButtonName, nullptr, false);
+        nextLinkButton_ =
+            BindButton(next, kNextLinkButtonName, &CModule19Window::OnNextLinkButton, false);
         ShowPart(nextLinkButton_, false);
     }
     Module19Hide(end);

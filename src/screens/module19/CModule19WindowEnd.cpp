@@ -9,6 +9,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable21.h"
+#include "data/tables/CDataTable40.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module19/CModule19Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
@@ -91,6 +92,20 @@ void CModule19Window::CloseEndPanel() {
     ResetTweens(endBannerCommon_.get());
     SetPanelMode(false);
     RequireController().ResetFlag();
+}
+
+void CModule19Window::OnNextLinkButton() {
+    std::int32_t next = 0;
+    std::int32_t group = 0;
+    RequireController().FindLinkingEntry(entryId_, next, group);
+    if (next == 0 || next == entryId_) return;
+    const CDataTable40* table40 = CTableRegistry::GetTable40();
+    const CDataTable40Row* row = table40 ? table40->GetRowByKeyA(next) : nullptr;
+    if (!row) return;
+    CModule10Window& map = Required(GetModule10Window(), "module 10 window");
+    if (!CModule10Window::CanStart()) return;
+    map.TryStart(row->GetData());
+    RequestClose();
 }
 
 bool CModule19Window::IsLastEntryOfGroup() {
@@ -215,4 +230,12 @@ void CModule19Window::RefreshMarkButtonA() {
 
 void CModule19Window::RefreshMarkButtonB() {
     if (CImageButton* button = markButtonB_.get()) SetMarkButtonSprites(button);
+}
+
+void CModule19Window::HideOfferPanel() {
+    CCommonUtil::SetObjectActive(offerPanel_.get(), false);
+}
+
+void CModule19Window::HidePurchasePanel() {
+    CCommonUtil::SetObjectActive(purchasePanel_.get(), false);
 }
