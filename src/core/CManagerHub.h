@@ -27,6 +27,7 @@ class CClipTable;
 class CConfirmDialog;
 class CDragListScreen;
 class CGroupDetailWindow;
+class CItemDetailWindow;
 class CGroupWindow;
 class CHoldMarker;
 class CItemMarkLists;
@@ -224,6 +225,7 @@ public:
         ItemPreviewPopup,
         OptionsWindow,
         SettingsWindow,
+        ItemDetailWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -287,6 +289,7 @@ public:
     static constexpr int kEffectSpotRow = 89;
     static constexpr int kHudLabelRow = 95;
     static constexpr int kServerNoticePanelRow = 98;
+    static constexpr int kItemDetailWindowRow = 150;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -374,6 +377,7 @@ public:
     CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
     CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
     CGroupDetailWindow* GetGroupDetailWindow() const { return GetSlot<CGroupDetailWindow>(ESlot::GroupDetailWindow); }
+    CItemDetailWindow* GetItemDetailWindow() const { return GetSlot<CItemDetailWindow>(ESlot::ItemDetailWindow); }
     CProgressController* GetProgressController() const {
         return GetSlot<CProgressController>(ESlot::ProgressController);
     }

@@ -50,7 +50,9 @@ bool CAssetRequestList::RequestPrefabBundle() {
 engine::GameObject* CAssetRequestList::InstantiatePrefab() const {
     TSpawnOptions options;
     options.Init(true, 1, 0.0f, 0, 1);
-    return AppGlobals::InstantiateUIAt(CItemIcon::kWidgetPrefabName, 1, options, false);
+    // Always a new instance: every fetch hands out an icon of its own, never
+    // the live one of the same name (another owner's, which it may destroy).
+    return AppGlobals::InstantiateUIAt(CItemIcon::kWidgetPrefabName, 0, options, false);
 }
 
 engine::GameObject* CAssetRequestList::Fetch(std::string_view name) {

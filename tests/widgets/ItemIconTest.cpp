@@ -205,6 +205,26 @@ protected:
     }
 };
 
+TEST_F(AssetRequestTrimTest, EachFetchHandsOutAnIconOfItsOwn) {
+    // The widget prefab is a panel, which the UI registry keeps by name.
+    const std::string name(CItemIcon::kWidgetPrefabName);
+    WritePrefabBundle(name, R"({"name": ")" + name + R"(", "components": [{"type": "UIPanel"}]})");
+    auto request = std::make_shared<engine::WWW>("file://" + (site.path() / BundlePath(name).substr(1)).string());
+    ASSERT_TRUE(testing_support::PumpUntilDone(*request));
+    CBundleCache::Get()->Add(name, request, CItemIcon::kRequestKind);
+    requests->OnBundleLoaded(name);  // one instance made and kept hidden
+    ASSERT_TRUE(requests->IsPrefabReady());
+    engine::GameObject* a = requests->Fetch("Group");
+    engine::GameObject* b = requests->Fetch("LineUp");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b) << "not the live instance of the same name";
+    // One owner destroying its icon leaves the other's.
+    engine::Object::DestroyImmediate(a);
+    EXPECT_FALSE(b->IsDestroyed());
+    EXPECT_NE(b->GetComponent<CItemIcon>(), nullptr);
+}
+
 TEST_F(AssetRequestTrimTest, TwentyTwoRequestedIdsLetTheTrimUnloadWhatNoRecordedIconShows) {
     for (const char* name : {"icon_40", "icon_21", "icon_22"}) KeepBundle(name);
     CItemIcon* shown = MakeIcon("Shown");

@@ -21,12 +21,15 @@
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
+#include "screens/main/CSlotTabWindow.h"
 #include "widgets/CItemIcon.h"
+#include "widgets/CItemPageView.h"
+#include "widgets/CSlotCardView.h"
 #include "widgets/CUiBinding.h"
 
-ENGINE_REGISTER(CSlotListWindow, ENGINE_METHOD(OnPositionPressed), ENGINE_METHOD(OnCandidatePressed),
-                ENGINE_METHOD(OnSaveButton), ENGINE_METHOD(OnGoButton), ENGINE_METHOD(OnBackButton),
-                ENGINE_METHOD(TogglePage));
+ENGINE_REGISTER(CSlotListWindow, ENGINE_METHOD(OnPositionPressed), ENGINE_METHOD(OnSaveButton),
+                ENGINE_METHOD(OnGoButton), ENGINE_METHOD(OnBackButton), ENGINE_METHOD(TogglePage),
+                ENGINE_METHOD(OnInfoButton), ENGINE_METHOD(ShowRoot));
 
 const std::array<engine::Vector3, CSlotListWindow::kPositions + 1> CSlotListWindow::kGridPoints{
     engine::Vector3{0.0f, 0.0f, -2.0f},       engine::Vector3{-223.0f, 142.5f, -2.0f},
@@ -37,6 +40,7 @@ const std::array<engine::Vector3, CSlotListWindow::kPositions + 1> CSlotListWind
     engine::Vector3{-3.0f, 54.0f, -2.0f}};
 const engine::Vector3 CSlotListWindow::kDragOffset{0.0f, 30.0f, -16.0f};
 const engine::Vector3 CSlotListWindow::kHighlightOffset{0.0f, 0.0f, -7.0f};
+const engine::Vector3 CSlotListWindow::kCardAnchor{-113.0f, 101.0f, 0.0f};
 
 namespace {
 
@@ -143,6 +147,7 @@ void CSlotListWindow::Close() {
 }
 
 void CSlotListWindow::ReleaseWidgets() {
+    if (CItemPageView* view = pageView_.get()) view->Clear();
     for (std::int32_t p = 1; p <= kPositions; ++p)
         if (CItemIcon* icon = widgets_[Index(p)] ? widgets_[Index(p)]->GetComponent<CItemIcon>() : nullptr)
             icon->Clear();
@@ -256,14 +261,23 @@ void CSlotListWindow::StartWindow() {
     if (const CItemMarkLists* lists = LineUpMarkLists(); tab_ == 2 && lists && lists->GetCopyAllowed()) CopyListAToC();
     BindChildren(*root);
     ShowTabState();
+    ShowCandidateDetail(0);
     RefreshAllPositions();
     for (std::int32_t c = 1; c <= kColumns; ++c) RefreshColumn(c);
     RefreshColumn(0);
-    SortCandidates();
-    ShowCandidates(0);
+    AppGlobals::TraceStart(kTraceLabel, 2);
+    SetUpPageView(*root);
+    AppGlobals::TraceStop();
+    SetSortButtonState(sortOrder_, true);
+    // Turned back by the toggle, which sorts and shows page 0.
+    sortAscending_ = false;
+    ToggleSortDirection();
     UpdateEmptyHint();
     if (guideWaiting_) OnGuidedUse();
     if (CModule3Cmd103Window* gauge = LineUpGauge()) gauge->SetFlag(1);
+    if (engine::GameObject* panel = lineUpPanel_.get())
+        if (engine::Transform* card = panel->transform()->Find(kCardViewName))
+            cardView_ = CCommonUtil::GetOrAddComponent<CSlotCardView>(card->gameObject());
     RefreshPageButton();
     if (!guideWaiting_ && activeList_ > 1 && !noAutoTab_) SelectTab(1);
     noAutoTab_ = false;
@@ -287,6 +301,23 @@ void CSlotListWindow::BindChildren(engine::GameObject& root) {
     lineUpPanel_ = find(kLineUpPanelName);
     altPanel_ = find(kAltPanelName);
     LineUpShow(altPanel_.get(), false);
+    if (engine::GameObject* alt = altPanel_.get()) {
+        CSlotTabWindow* view = CCommonUtil::GetOrAddComponent<CSlotTabWindow>(alt);
+        view->iconOwnerName = root.name();
+        altView_ = view;
+    }
+    engine::GameObject* detail = find(kDetailGroupName);
+    for (std::size_t i = 0; i < kDetailLabelNames.size(); ++i)
+        detailLabels_[i] = detail ? CCommonUtil::FindChildComponent<UILabel>(detail, kDetailLabelNames[i]) : nullptr;
+    marker_ = find(kMarkerName);
+    sortDirectionButton_ = bind(kSortDirectionName, call(&CSlotListWindow::ToggleSortDirection));
+    for (std::int32_t order : kSortOrders)
+        sortButtons_[Index(order)] = CCommonUtil::BindImageButton(
+            find(fmt::format("{}{}", kSortButtonPrefix, order)), order, [self](int id) {
+                if (CSlotListWindow* w = self.get()) w->OnSortButton(id);
+            });
+    infoButton_ = bind(kInfoButtonName, call(&CSlotListWindow::OnInfoButton));
+    SetCardArea(infoButton_ ? infoButton_->gameObject() : nullptr);
     highlight_ = find(kHighlightName);
     LineUpShow(highlight_.get(), false);
     emptyHint_ = find(kEmptyHintName);
@@ -341,13 +372,35 @@ void CSlotListWindow::BindChildren(engine::GameObject& root) {
     listSwitchButton_ = CCommonUtil::BindImageButton(find(kListSwitchButtonName), 0, [self](int id) {
         if (CSlotListWindow* w = self.get()) w->OnListSwitchButton(id);
     });
-    engine::GameObject* cells = find(kCandidatePanelName);
-    for (std::int32_t i = 0; i < kCandidateCells; ++i) {
-        const std::string name = fmt::format("{}{}", kCandidatePrefix, i + 1);
-        engine::Transform* t = cells ? cells->transform()->Find(name) : nullptr;
-        candidateCells_[Index(i)] = t ? t->gameObject() : nullptr;
-        if (t) CCommonUtil::SetButtonMessage(t->gameObject(), i, gameObject(), kCandidatePressMethod, 3);
-    }
+}
+
+void CSlotListWindow::SetUpPageView(engine::GameObject& root) {
+    CItemPageView* view = CCommonUtil::GetOrAddComponent<CItemPageView>(&root);
+    pageView_ = view;
+    engine::Ref<CSlotListWindow> self(this);
+    view->Init(
+        SlotDropHandler([self](std::int32_t index, const engine::Vector3& at) {
+            CSlotListWindow* w = self.get();
+            return w ? w->DropCandidate(index, at.x, at.y) : 0;
+        }),
+        SlotAtIndexHandler([self](std::int32_t index) {
+            CSlotListWindow* w = self.get();
+            return w ? w->GetCandidateAt(index) : TItemSlot{};
+        }),
+        marker_.get(),
+        ItemAtIndexHandler([self](std::int32_t index) {
+            if (CSlotListWindow* w = self.get()) w->OpenCandidateInfo(index);
+            return engine::MessageArg();
+        }),
+        SlotActionHandler(),
+        ItemAtIndexHandler([self](std::int32_t index) {
+            if (CSlotListWindow* w = self.get()) w->ShowCandidateDetail(index);
+            return engine::MessageArg();
+        }),
+        true, kCardAnchor.x, kCardAnchor.y, kCardAnchor.z, false, false, [self] {
+            if (CSlotListWindow* w = self.get()) w->ResetCardView();
+        });
+    view->SetCellOption(cellOption_ != 0);
 }
 
 // ---- tabs and pages
@@ -374,7 +427,7 @@ void CSlotListWindow::SelectTab(std::int32_t tab) {
         ShowTabState();
         RefreshAllPositions();
         SortCandidates();
-        ShowCandidates(candidateStart_);
+        RefreshPage();
         RefreshAllColumns();
     });
 }
@@ -398,7 +451,7 @@ void CSlotListWindow::TogglePage() {
     Guard([this] {
         page_ = page_ == 1 ? 2 : 1;
         RefreshPageButton();
-        ShowCandidates(0);
+        ShowPage(0);
     });
 }
 
@@ -406,7 +459,7 @@ void CSlotListWindow::SetPage(std::int32_t page) {
     if (page != 1 && page != 2) return;
     page_ = page;
     RefreshPageButton();
-    ShowCandidates(0);
+    ShowPage(0);
 }
 
 void CSlotListWindow::RefreshPageButton() {
@@ -429,8 +482,8 @@ void CSlotListWindow::ShowLineUpPanel() {
     LineUpShowButton(altPanelButton_.get(), true);
     LineUpShowButton(backButton_.get(), false);
     LineUpShowButton(saveButton_.get(), true);
-    if (engine::GameObject* root = GetRoot())
-        if (engine::Transform* cells = root->transform()->Find(kCandidatePanelName)) LineUpShow(cells->gameObject(), true);
+    if (CItemPageView* view = pageView_.get()) view->SetRootActive(true);
+    LineUpShowButton(infoButton_.get(), true);
 }
 
 void CSlotListWindow::OnAltPanelButton() {
@@ -439,16 +492,15 @@ void CSlotListWindow::OnAltPanelButton() {
         if (altPanel_) {
             LineUpShow(altPanel_.get(), true);
             LineUpShowButton(goButton_.get(), false);
-            // joins: CThreeTabView (RefreshCurrent of the alternative view)
+            if (CSlotTabWindow* view = altView_.get()) view->RefreshCurrentTab();
         }
         LineUpShow(emptyHint_.get(), false);
         LineUpShowButton(pageButton_.get(), false);
         LineUpShowButton(altPanelButton_.get(), false);
         LineUpShowButton(backButton_.get(), true);
-        if (engine::GameObject* root = GetRoot())
-            if (engine::Transform* cells = root->transform()->Find(kCandidatePanelName))
-                LineUpShow(cells->gameObject(), false);
+        if (CItemPageView* view = pageView_.get()) view->SetRootActive(false);
         LineUpShowButton(saveButton_.get(), false);
+        LineUpShowButton(infoButton_.get(), false);
     });
 }
 
@@ -524,7 +576,7 @@ void CSlotListWindow::RefreshIfShown() {
     Guard([this] {
         if (!IsShown()) return;
         BuildEntryCandidates();
-        if (page_ == 2) ShowCandidates(0);
+        if (page_ == 2) ShowPage(0);
         const std::int32_t entryId = MarkEntry(tab_);
         const std::int32_t markPosition = MarkPosition(tab_);
         if (entryId == 0 || markPosition == 0) return;
@@ -563,9 +615,13 @@ void CSlotListWindow::RefreshIfShown() {
 // ---- the guide
 
 void CSlotListWindow::GuideSelectCell() {
-    if (CGuideController* guide = LineUpGuide())
-        for (const auto& cell : candidateCells_) guide->AllowObject(cell.get());
+    if (CItemPageView* view = pageView_.get()) view->RegisterCellsWithGuide();
     guideWaiting_ = true;
+}
+
+void CSlotListWindow::SetCellOption(std::int32_t option) {
+    cellOption_ = option;
+    if (CItemPageView* view = pageView_.get()) view->SetCellOption(option != 0);
 }
 
 void CSlotListWindow::GuidePointAtSave() {

@@ -25,7 +25,10 @@
 
 class CImageButton;
 class CItemIcon;
+class CItemPageView;
 class CItemRow;
+class CSlotCardView;
+class CSlotTabWindow;
 class UILabel;
 class UISprite;
 struct CModule24Entry;
@@ -39,7 +42,6 @@ public:
     static constexpr std::int32_t kColumns = CItemMarkLists::kColumns;
     static constexpr std::int32_t kTabs = 3;
     static constexpr std::int32_t kNoPendingTab = 3;
-    static constexpr std::int32_t kCandidateCells = 8;
     // The cost a front position reports to the start check when it does not count.
     static constexpr std::int32_t kNoFrontCost = 65535;
     // Press-and-move distance (|dx| + |dy|) beyond which a press drags.
@@ -54,6 +56,10 @@ public:
     static const std::array<engine::Vector3, kPositions + 1> kGridPoints;
     static const engine::Vector3 kDragOffset;
     static const engine::Vector3 kHighlightOffset;
+    // Where the page view's cells are dragged out to (its swipe areas' reference).
+    static const engine::Vector3 kCardAnchor;
+    // The sort orders with a button, the button's id being the order.
+    static constexpr std::array<std::int32_t, 5> kSortOrders{1, 2, 3, 5, 6};
 
     // Tip texts of the placement check and the first-free placement.
     static constexpr std::int32_t kTextTagged = 100230;
@@ -69,8 +75,17 @@ public:
     static constexpr std::string_view kLineUpPanelName = "LineUpPanel";
     static constexpr std::string_view kAltPanelName = "AltPanel";
     static constexpr std::string_view kPositionPrefix = "Position";
-    static constexpr std::string_view kCandidatePrefix = "Candidate";
-    static constexpr std::string_view kCandidatePanelName = "Candidates";
+    static constexpr std::string_view kSortButtonPrefix = "SortButton";
+    static constexpr std::string_view kSortDirectionName = "SortDirection";
+    static constexpr std::string_view kButtonSpriteName = "Icon";
+    static constexpr std::string_view kInfoButtonName = "InfoButton";
+    static constexpr std::string_view kMarkerName = "Marker";
+    static constexpr std::string_view kCardViewName = "CardView";
+    static constexpr std::string_view kDetailGroupName = "Detail";
+    static constexpr std::array<std::string_view, 6> kDetailLabelNames{"Name",       "Attribute", "Level",
+                                                                       "ClassLevel", "Grade",     "Class"};
+    static constexpr std::string_view kDetailNamePrefix = "";
+    static constexpr std::string_view kTraceLabel = "page view";
     static constexpr std::string_view kTabButtonPrefix = "TabButton";
     static constexpr std::string_view kColumnButtonPrefix = "ColumnButton";
     static constexpr std::string_view kColumnMarkerPrefix = "ColumnMarker";
@@ -101,11 +116,19 @@ public:
     static constexpr std::string_view kTooHighPrefix = "[ff4040]";
     static constexpr std::string_view kValuesSeparator = "/";
     static constexpr std::string_view kPositionPressMethod = "OnPositionPressed";
-    static constexpr std::string_view kCandidatePressMethod = "OnCandidatePressed";
     static constexpr std::string_view kHeaderSprites[2] = {"lineup_header", "lineup_header_c"};
     static constexpr std::string_view kPageSprites[2] = {"page_items", "page_entries"};
     static constexpr std::string_view kColumnOnSprites[2] = {"column_on", "column_on_press"};
     static constexpr std::string_view kColumnOffSprites[2] = {"column_off", "column_off_press"};
+    // Normal and selected sprite of each sort order's button, by order 0 to 6.
+    static constexpr std::array<std::array<std::string_view, 2>, 7> kSortSprites{{{"", ""},
+                                                                                  {"sort_class", "sort_class_on"},
+                                                                                  {"sort_level", "sort_level_on"},
+                                                                                  {"sort_grade", "sort_grade_on"},
+                                                                                  {"", ""},
+                                                                                  {"sort_value", "sort_value_on"},
+                                                                                  {"sort_cost", "sort_cost_on"}}};
+    static constexpr std::string_view kDirectionSprites[2] = {"sort_down", "sort_up"};
     static constexpr std::string_view kTabSound = "ui_tab";
     static constexpr std::string_view kPlaceSound = "ui_place";
     static constexpr std::string_view kRemoveSound = "ui_remove";
@@ -154,8 +177,8 @@ public:
     bool IsRequestOpen() const;
     void SetRootZ(float z);
     engine::Vector3 GetRootPosition() const;
-    // The candidate cells do not scroll: no drag offset.
-    float GetPageDragOffset() const noexcept { return 0.0f; }
+    // The page view's drag not yet applied to its strip; 0 without it.
+    float GetPageDragOffset() const;
 
     // Callbacks of callers; all five cleared on Close.
     VoidCallback afterSave;
@@ -230,12 +253,29 @@ public:
     void BuildItemCandidates();
     void BuildEntryCandidates();
     void SortCandidates();
-    void ShowCandidates(std::int32_t start);
+    // The page view from the candidate at start (page 0: from the first) /
+    // again from its current index; nothing without it.
+    void ShowPage(std::int32_t start);
+    void RefreshPage();
+    void OnSortButton(std::int32_t order);
+    void ToggleSortDirection();
+    void SetSortButtonState(std::int32_t order, bool selected);
+    static void SetButtonSprite(CImageButton* button, std::string_view name, bool all);
+    bool IsSortAscending() const noexcept { return sortAscending_; }
+    std::int32_t GetSortOrder() const noexcept { return sortOrder_; }
+    void ShowCandidateDetail(std::int32_t index);
+    void OpenCandidateInfo(std::int32_t index);
+    void ShowRoot();
+    void OnInfoButton();
+    void SetCardArea(engine::GameObject* infoButton);
+    bool IsPointInCardArea(float x, float y) const noexcept;
+    void ResetCardView();
     void OnPositionPressed(std::int32_t position);
-    void OnCandidatePressed(std::int32_t cell);
     std::int32_t GetPressedPosition() const noexcept { return pressedPosition_; }
     std::int32_t GetSelectedPosition() const noexcept { return selectedPosition_; }
-    std::int32_t GetCandidateStart() const noexcept { return candidateStart_; }
+    CItemPageView* GetPageView() const;
+    CSlotCardView* GetCardView() const;
+    CSlotTabWindow* GetAltView() const;
 
     // ---- what the guide uses
     void SetGuideWaiting() noexcept { guideWaiting_ = true; }
@@ -244,7 +284,7 @@ public:
     void GuidePointAtSave();
     void SetHintForced(bool forced);
     bool IsHintForced() const noexcept { return hintForced_; }
-    void SetCellOption(std::int32_t option) noexcept { cellOption_ = option; }
+    void SetCellOption(std::int32_t option);
     std::int32_t GetCellOption() const noexcept { return cellOption_; }
     void ShowCandidateByItem(std::int32_t itemId);
     // A placement or a save the guide waited for: clears the wait and moves
@@ -271,6 +311,8 @@ private:
     void SaveLineUp();
     void HandlePointer();
     void FinishPress();
+    void ResetCardViewOnPress(const engine::Vector3& point);
+    void SetUpPageView(engine::GameObject& root);
     void ShowHighlightAt(float x, float y);
     void HideHighlight();
     void ReleaseWidgets();
@@ -321,8 +363,11 @@ private:
     bool noAutoTab_ = false;
     std::int32_t activeList_ = 1;
     std::int32_t cellOption_ = 0;
-    std::int32_t candidateStart_ = 0;
-    std::int32_t pressedCandidate_ = -1;
+    bool infoShown_ = false;
+    bool infoState_ = false;
+    bool skipCardReset_ = false;
+    // The info button's rectangle (x, y, width, height) in its parent's space.
+    std::array<float, 4> cardArea_{};
 
     // Parts of the loaded root, found again after each load.
     engine::Ref<engine::GameObject> boundRoot_;
@@ -335,7 +380,14 @@ private:
     std::array<engine::Ref<UILabel>, kPositions + 1> valueLabels2_;
     std::array<engine::Ref<engine::GameObject>, kColumns + 1> columnMarkers_;
     std::array<engine::Ref<CImageButton>, kColumns + 1> columnButtons_;
-    std::array<engine::Ref<engine::GameObject>, kCandidateCells> candidateCells_;
+    std::array<engine::Ref<CImageButton>, 7> sortButtons_;
+    engine::Ref<CImageButton> sortDirectionButton_;
+    engine::Ref<CImageButton> infoButton_;
+    engine::Ref<engine::GameObject> marker_;
+    engine::Ref<CItemPageView> pageView_;
+    engine::Ref<CSlotCardView> cardView_;
+    engine::Ref<CSlotTabWindow> altView_;
+    std::array<engine::Ref<UILabel>, 6> detailLabels_;
     std::array<engine::Ref<UISprite>, kTabs> tabSprites_;
     engine::Ref<UISprite> headerSprite_;
     engine::Ref<CImageButton> listSwitchButton_;

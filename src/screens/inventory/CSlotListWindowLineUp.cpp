@@ -26,7 +26,14 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "ui/CWindowRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "player/CSlotInfoView.h"
+#include "screens/main/CItemDetailWindow.h"
+#include "services/CGameFormula.h"
 #include "widgets/CItemIcon.h"
+#include "widgets/CItemPageView.h"
+#include "widgets/CSlotCardView.h"
 
 namespace {
 
@@ -532,24 +539,169 @@ void CSlotListWindow::SortCandidates() {
     if (!sortAscending_) std::reverse(list.begin(), list.end());
 }
 
-void CSlotListWindow::ShowCandidates(std::int32_t start) {
-    candidateStart_ = std::max(0, start);
-    for (std::int32_t i = 0; i < kCandidateCells; ++i) {
-        engine::GameObject* cell = candidateCells_[Index(i)].get();
-        if (!cell) continue;
-        const TItemSlot slot = GetCandidateAt(candidateStart_ + i);
-        cell->SetActive(!slot.IsEmpty());
-        LineUpShowSlot(cell, slot);
-    }
+void CSlotListWindow::ShowPage(std::int32_t start) {
+    if (CItemPageView* view = pageView_.get()) view->ShowPage(start);
+}
+
+void CSlotListWindow::RefreshPage() {
+    if (CItemPageView* view = pageView_.get()) view->Refresh();
+}
+
+CItemPageView* CSlotListWindow::GetPageView() const { return pageView_.get(); }
+CSlotCardView* CSlotListWindow::GetCardView() const { return cardView_.get(); }
+CSlotTabWindow* CSlotListWindow::GetAltView() const { return altView_.get(); }
+
+float CSlotListWindow::GetPageDragOffset() const {
+    const CItemPageView* view = pageView_.get();
+    return view ? view->GetPendingScroll() : 0.0f;
 }
 
 void CSlotListWindow::ShowCandidateByItem(std::int32_t itemId) {
     const std::vector<TItemSlot>& list = itemCandidates_[0];
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].ItemId == itemId) {
-            ShowCandidates(static_cast<std::int32_t>(i));
+            ShowPage(static_cast<std::int32_t>(i));
             return;
         }
+}
+
+// ---- sorting
+
+void CSlotListWindow::OnSortButton(std::int32_t order) {
+    Guard([&] {
+        if (order == sortOrder_) {
+            ToggleSortDirection();
+            return;
+        }
+        SetSortButtonState(sortOrder_, false);
+        sortOrder_ = order;
+        SetSortButtonState(order, true);
+        SortCandidates();
+        ShowPage(0);
+    });
+}
+
+void CSlotListWindow::ToggleSortDirection() {
+    Guard([this] {
+        const bool was = sortAscending_;
+        sortAscending_ = !was;
+        SetButtonSprite(sortDirectionButton_.get(), kDirectionSprites[was ? 1 : 0], true);
+        SortCandidates();
+        ShowPage(0);
+    });
+}
+
+void CSlotListWindow::SetSortButtonState(std::int32_t order, bool selected) {
+    if (std::find(kSortOrders.begin(), kSortOrders.end(), order) == kSortOrders.end()) return;
+    CImageButton* button = sortButtons_[Index(order)].get();
+    SetButtonSprite(button, kSortSprites[Index(order)][selected ? 1 : 0], true);
+    if (button) button->SetSelected(selected);
+}
+
+void CSlotListWindow::SetButtonSprite(CImageButton* button, std::string_view name, bool all) {
+    if (!button || name.empty()) return;
+    button->normalSprite = std::string(name);
+    if (all) {
+        button->hoverSprite = std::string(name);
+        button->pressedSprite = std::string(name);
+    }
+    if (UISprite* sprite = CCommonUtil::FindChildComponent<UISprite>(button->gameObject(), kButtonSpriteName)) {
+        sprite->set_spriteName(std::string(name));
+        sprite->MarkAsChanged();
+    }
+}
+
+// ---- the candidate's detail, card and information
+
+void CSlotListWindow::ShowCandidateDetail(std::int32_t index) {
+    Guard([&] {
+        const TItemSlot c = GetCandidateAt(index);
+        auto set = [this](std::size_t i, std::string text) {
+            if (UILabel* label = detailLabels_[i].get()) label->set_text(std::move(text));
+        };
+        if (c.IsEmpty()) {
+            for (std::size_t i = 0; i < detailLabels_.size(); ++i) set(i, {});
+            return;
+        }
+        set(0, std::string(kDetailNamePrefix) + CGameFormula::GetLinkedText(c.ItemId));
+        set(1, std::to_string(c.Stat4));
+        set(2, std::to_string(c.Level));
+        set(3, std::to_string(CGameFormula::SlotClassLevelCode(c)));
+        if (const CItemRow* row = RowOf(c.ItemId); row && detailLabels_[4] && detailLabels_[5]) {
+            set(4, std::to_string(c.Grade));
+            set(5, std::to_string(row->Data().itemClass));
+        }
+    });
+}
+
+void CSlotListWindow::OpenCandidateInfo(std::int32_t index) {
+    Guard([&] {
+        if (pressedPosition_ > 0 || index == -1) return;
+        const TItemSlot c = GetCandidateAt(index);
+        if (c.IsEmpty()) return;
+        CManagerHub* hub = AppGlobals::GetHub();
+        CItemDetailWindow* view = hub ? hub->GetItemDetailWindow() : nullptr;
+        if (!view) return;
+        // Hidden, and so no longer among the shown windows that the detail
+        // window closes as it opens: this one stays for its callback.
+        SetShown(false);
+        if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->RegisterObject(this, nullptr);
+        engine::Ref<CSlotListWindow> self(this);
+        view->ShowSlot(c, VoidCallback([self] {
+            if (CSlotListWindow* w = self.get()) w->ShowRoot();
+        }));
+    });
+}
+
+void CSlotListWindow::ShowRoot() {
+    SetShown(true);
+    if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->RegisterObject(this, nullptr);
+}
+
+void CSlotListWindow::OnInfoButton() {
+    Guard([this] {
+        CSlotInfoView* info = CSlotInfoView::Find();
+        if (!info) return;
+        const CSlotCardView* card = cardView_.get();
+        const bool cardHolds = card && card->IsShowing() && !card->GetItem().IsEmpty();
+        if (selectedPosition_ == 0) {
+            if (cardHolds) {
+                info->ShowSlot(card->GetItem());
+                return;
+            }
+            const CItemPageView* view = pageView_.get();
+            const std::int32_t i = view ? view->GetStartIndex() : -1;
+            if (i < 0 || i >= GetCandidateCount()) return;
+            info->ShowSlot(GetCandidateAt(i));
+        } else {
+            info->ShowSlot(cardHolds ? card->GetItem() : GetPositionSlot(selectedPosition_));
+        }
+        infoShown_ = true;
+        skipCardReset_ = true;
+    });
+}
+
+void CSlotListWindow::SetCardArea(engine::GameObject* infoButton) {
+    cardArea_ = {};
+    const engine::BoxCollider* box = infoButton ? infoButton->GetComponent<engine::BoxCollider>() : nullptr;
+    if (!box) return;
+    const engine::Vector3 at = infoButton->transform()->localPosition();
+    const engine::Vector3 centre = box->center();
+    const engine::Vector3 size = box->size();
+    cardArea_ = {at.x + centre.x - size.x / 2.0f, at.y + centre.y - size.y / 2.0f, size.x, size.y};
+}
+
+bool CSlotListWindow::IsPointInCardArea(float x, float y) const noexcept {
+    return x >= cardArea_[0] && x <= cardArea_[0] + cardArea_[2] && y >= cardArea_[1] && y <= cardArea_[1] + cardArea_[3];
+}
+
+void CSlotListWindow::ResetCardView() {
+    if (CSlotCardView* card = cardView_.get()) card->ResetView();
+}
+
+void CSlotListWindow::ResetCardViewOnPress(const engine::Vector3& point) {
+    if (skipCardReset_ || IsPointInCardArea(point.x, point.y) || infoShown_) return;
+    ResetCardView();
 }
 
 // ---- positions
@@ -682,7 +834,6 @@ void CSlotListWindow::PlaceCandidate(std::int32_t index, std::int32_t p) {
     PlaceWidgetAt(p, kGridPoints[Index(p)]);
     RemoveCandidateAt(index);
     SortCandidates();
-    ShowCandidates(candidateStart_);
     OnGuidedUse();
     if (p <= kFrontCount && IsSwitchOn(p)) OnColumnButton(p);
     PlaySound(kPlaceSound);
@@ -714,7 +865,8 @@ void CSlotListWindow::ClearPosition(std::int32_t p) {
     positionLists_[Index(tab_)][Index(p)] = 0;
     ReturnToCandidates(p, slot);
     SortCandidates();
-    ShowCandidates(candidateStart_);
+    ResetCardView();
+    RefreshPage();
     positionCosts_[Index(p)] = 0;
     PlaySound(kRemoveSound);
 }
@@ -754,7 +906,7 @@ void CSlotListWindow::RemoveEntry(std::int32_t entryId) {
             auto it = std::find_if(list.begin(), list.end(), [entryId](const TItemSlot& s) { return s.RefId == entryId; });
             if (it != list.end()) {
                 list.erase(it);
-                if (page_ == 2) ShowCandidates(0);
+                if (page_ == 2) ShowPage(0);
             }
             if (MarkEntry(k) == entryId && MarkPosition(k) != 0 && k == tab_) ShowWidget(MarkPosition(k), false);
         }
@@ -828,21 +980,30 @@ std::int32_t CSlotListWindow::DropCandidate(std::int32_t index, float x, float y
 // ---- the pointer
 
 void CSlotListWindow::OnPositionPressed(std::int32_t position) {
-    if (pressedCandidate_ < 0) pressedPosition_ = position;
-}
-
-void CSlotListWindow::OnCandidatePressed(std::int32_t cell) {
-    if (pressedPosition_ == 0) pressedCandidate_ = candidateStart_ + cell;
+    const CItemPageView* view = pageView_.get();
+    if (!view || view->GetDragState() == CItemPageView::kStateNone) pressedPosition_ = position;
 }
 
 void CSlotListWindow::HandlePointer() {
     const engine::Vector3 point = CCommonUtil::GetMouseLocalPoint();
-    if (engine::Input::GetMouseButtonDown(0)) pressPoint_ = point;
+    const CSlotInfoView* info = CSlotInfoView::Find();
+    const bool infoOpen = info && info->IsShown();
+    if (engine::Input::GetMouseButtonDown(0)) {
+        pressPoint_ = point;
+        if (!infoOpen && infoShown_) infoShown_ = false;
+        if (pressedPosition_ == 0) {
+            skipCardReset_ = infoState_;
+            infoState_ = false;
+            ResetCardViewOnPress(point);
+        }
+    }
     if (engine::Input::GetMouseButton(0)) {
-        const bool moved = std::abs(point.x - pressPoint_.x) + std::abs(point.y - pressPoint_.y) > kDragThreshold;
-        if (pressedCandidate_ >= 0) {
-            if (moved) ShowHighlightAt(point.x, point.y);
+        const CItemPageView* view = pageView_.get();
+        if (pressedPosition_ == 0 && view && view->GetDragState() == CItemPageView::kStateDragOut) {
+            const engine::Vector3 dragged = view->GetGhostPosition();
+            ShowHighlightAt(dragged.x, dragged.y);
         } else if (pressedPosition_ > 0) {
+            const bool moved = std::abs(point.x - pressPoint_.x) + std::abs(point.y - pressPoint_.y) > kDragThreshold;
             if (!dragMoved_ && moved) dragMoved_ = true;
             if (dragMoved_) {
                 PlaceWidgetAt(pressedPosition_, point + kDragOffset);
@@ -851,14 +1012,9 @@ void CSlotListWindow::HandlePointer() {
         }
     }
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    if (pressedCandidate_ >= 0) {
-        DropCandidate(pressedCandidate_, point.x, point.y);
-        pressedCandidate_ = -1;
-        HideHighlight();
-        return;
-    }
     if (pressedPosition_ > 0 && dragMoved_) {
-        const engine::Vector3 at = point + kDragOffset;
+        engine::GameObject* widget = widgets_[Index(pressedPosition_)].get();
+        const engine::Vector3 at = widget ? widget->transform()->localPosition() : point + kDragOffset;
         const std::int32_t t = HitTestPosition(at.x, at.y);
         if (t == pressedPosition_) PlaceWidgetAt(pressedPosition_, kGridPoints[Index(pressedPosition_)]);
         else if (t < 1) ClearPosition(pressedPosition_);
@@ -866,6 +1022,7 @@ void CSlotListWindow::HandlePointer() {
     } else if (pressedPosition_ == 0) {
         selectedPosition_ = 0;
         HideHighlight();
+        infoState_ = infoOpen;
     }
     FinishPress();
     pressedPosition_ = 0;
@@ -879,6 +1036,7 @@ void CSlotListWindow::FinishPress() {
             highlight->transform()->set_localPosition(kGridPoints[Index(selectedPosition_)] + kHighlightOffset);
             highlight->SetActive(true);
         }
+        if (CSlotCardView* card = cardView_.get()) card->ShowItemText(GetPositionSlot(selectedPosition_));
     } else if (dragMoved_) {
         HideHighlight();
     }

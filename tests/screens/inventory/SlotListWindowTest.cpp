@@ -20,6 +20,11 @@
 #include "toolkit/UILabel.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CWindowHost.h"
+#include "ui/CImageButton.h"
+#include "screens/main/CItemDetailWindow.h"
+#include "screens/main/CSlotTabWindow.h"
+#include "services/CCommonUtil.h"
+#include "widgets/CItemPageView.h"
 
 namespace {
 
@@ -384,6 +389,75 @@ TEST_F(SlotListWindowTest, GoSendsModule31Command2OnlyInMainPlayAndWithItsCallba
     EXPECT_EQ(window->GetRoot(), nullptr);
     Frames(5, 0.0);
     EXPECT_EQ(SentOfModule(31).size(), 1u);
+}
+
+TEST_F(SlotListWindowTest, TheOpenWindowFeedsItsPageViewSortsByItsButtonsAndShowsACandidateInTheDetailWindow) {
+    window->RequestOpen();
+    Frame();
+    engine::GameObject* root = window->GetRoot();
+    ASSERT_NE(root, nullptr);
+    CItemPageView* view = window->GetPageView();
+    ASSERT_NE(view, nullptr) << "added to the root at start";
+    ASSERT_NE(window->GetAltView(), nullptr);
+    ASSERT_EQ(window->GetCandidateCount(), 8);
+    EXPECT_TRUE(window->IsSortAscending());
+    EXPECT_EQ(window->GetCandidateAt(0).ItemId, 201);
+
+    // The same order's button turns the direction; another order selects its button.
+    window->OnSortButton(1);
+    EXPECT_FALSE(window->IsSortAscending());
+    EXPECT_EQ(window->GetCandidateAt(0).ItemId, 209) << "reversed";
+    auto* direction = CCommonUtil::FindChildComponent<CImageButton>(root, CSlotListWindow::kSortDirectionName);
+    ASSERT_NE(direction, nullptr);
+    EXPECT_EQ(direction->normalSprite, CSlotListWindow::kDirectionSprites[1]);
+    window->OnSortButton(2);
+    EXPECT_EQ(window->GetSortOrder(), 2);
+    auto* first = CCommonUtil::FindChildComponent<CImageButton>(root, "SortButton1");
+    auto* second = CCommonUtil::FindChildComponent<CImageButton>(root, "SortButton2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->normalSprite, CSlotListWindow::kSortSprites[1][0]);
+    EXPECT_EQ(second->normalSprite, CSlotListWindow::kSortSprites[2][1]);
+    EXPECT_TRUE(second->IsSelected());
+    window->OnSortButton(1);
+    window->OnSortButton(1);
+    ASSERT_TRUE(window->IsSortAscending());
+
+    // The page view's start follows the list and never rests on an empty index.
+    window->ShowPage(20);
+    EXPECT_EQ(view->GetStartIndex(), 7);
+    window->ShowCandidateByItem(203);
+    EXPECT_EQ(view->GetStartIndex(), 2);
+
+    // The detail of a candidate: its level among the labels.
+    window->ShowCandidateDetail(2);
+    auto* level = CCommonUtil::FindChildComponent<UILabel>(root, "Detail/Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), std::to_string(window->GetCandidateAt(2).Level));
+    window->ShowCandidateDetail(-1);
+    EXPECT_EQ(level->text(), "");
+
+    // A tapped candidate shows in the item detail window, the line-up hidden until it closes.
+    CItemDetailWindow* detail = hub->GetItemDetailWindow();
+    ASSERT_NE(detail, nullptr);
+    window->OpenCandidateInfo(2);
+    EXPECT_FALSE(window->IsShown());
+    ASSERT_NE(detail->GetRoot(), nullptr);
+    EXPECT_EQ(detail->GetShownSlot().ItemId, 203);
+    detail->RequestClose();
+    EXPECT_TRUE(window->IsShown()) << "the close callback shows the line-up again";
+    window->OpenCandidateInfo(-1);
+    EXPECT_EQ(detail->GetRoot(), nullptr);
+
+    // The alternative panel takes the strip's place; the back button brings the line-up back.
+    window->OnAltPanelButton();
+    EXPECT_FALSE(CCommonUtil::FindChild(root, CSlotListWindow::kLineUpPanelName)->activeSelf());
+    EXPECT_TRUE(CCommonUtil::FindChild(root, CSlotListWindow::kAltPanelName)->activeSelf());
+    window->OnBackButton();
+    EXPECT_TRUE(CCommonUtil::FindChild(root, CSlotListWindow::kLineUpPanelName)->activeSelf());
+    EXPECT_FALSE(CCommonUtil::FindChild(root, CSlotListWindow::kAltPanelName)->activeSelf());
+    window->RequestClose();
+    EXPECT_EQ(window->GetRoot(), nullptr);
 }
 
 }  // namespace
