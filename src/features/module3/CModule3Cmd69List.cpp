@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "assets/CAccountSettings.h"
+#include "battle/CBattleController.h"
+#include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
@@ -21,6 +23,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
+#include "screens/group/CGroupWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
@@ -138,9 +141,13 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         if (row) {
             if (row->Data().category == kTotalKind) total_ += change;
             if (row->Data().category == kBadgeKind) {
-                if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CManagerHub* hub = AppGlobals::GetHub()) {
                     if (CModule19Window* window = hub->GetModule19Window()) window->RefreshStatusBadgeItemCount();
-                // joins: CGroupWindow, CModule21Window, CLineupPanel (RefreshItemBadge on each that exists)
+                    if (CGroupWindow* group = hub->GetGroupWindow()) group->RefreshBadgeItemCount();
+                    if (CBattleController* battle = hub->GetBattleController())
+                        if (CLineupPanel* panel = battle->GetLineupPanel()) panel->RefreshBadgeItemCount();
+                }
+                // joins: CModule21Window (RefreshItemBadge when it exists)
             }
         }
     }
