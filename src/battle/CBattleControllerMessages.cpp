@@ -678,8 +678,10 @@ void CBattleController::OfferLineUpAfterLeaving() {
         nullptr, CTextManager::GetText(kLeaveConfirmText),
         [] {
             CManagerHub* h = AppGlobals::GetHub();
-            // joins: CModule19Window (OpenSlotListFromMain in place of this while that window is shown)
-            if (CSlotListWindow* w = h ? h->GetSlotListWindow() : nullptr) w->RequestOpen();
+            if (CModule19Window* m = h ? h->GetModule19Window() : nullptr; m && m->IsShown())
+                m->OpenSlotListFromMain();
+            else if (CSlotListWindow* w = h ? h->GetSlotListWindow() : nullptr)
+                w->RequestOpen();
         },
         [] {
             CManagerHub* h = AppGlobals::GetHub();

@@ -19,6 +19,7 @@
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
+#include "screens/module19/CModule19Window.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 
@@ -172,9 +173,13 @@ void CItemMarkLists::OnColumnValues(CPacketReader& in) {
 }
 
 void CItemMarkLists::RefreshMarkViews() {
-    // joins: CModule19Window (refreshes its two list-bound parts, when it exists)
-    if (CManagerHub* hub = AppGlobals::GetHub())
-        if (CGroupWindow* window = hub->GetGroupWindow()) window->RefreshSlotListButton();
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) return;
+    if (CModule19Window* module19 = hub->GetModule19Window()) {
+        module19->RefreshMarkButtonA();
+        module19->RefreshMarkButtonB();
+    }
+    if (CGroupWindow* window = hub->GetGroupWindow()) window->RefreshSlotListButton();
 }
 
 std::int32_t CItemMarkLists::ColumnTotal(const TList& list, const TFlags& flags, std::int32_t half,

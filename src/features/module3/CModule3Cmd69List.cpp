@@ -159,7 +159,8 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
     }
     if (CModule19Window* window = hub->GetModule19Window(); lastRow && window) {
         if (lastRow->Data().category == 4) window->RefreshItemCount();
-        // joins: CModule19Window (category 3: RebuildItemList; kind 12: SetTotalMarker(true))
+        if (lastRow->Data().category == 12) window->UpdateSessionInfoButton(true);
+        // joins: CModule19Window (category 3: BuildCounterEntries)
     }
     if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData())
         module19->GetData()->UpdateSettingsWindow();

@@ -21,6 +21,7 @@
 #include "net/CPacketReader.h"
 #include "player/CNetMsgHandlers.h"
 #include "player/CPlayerInfo.h"
+#include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
@@ -29,6 +30,12 @@
 ENGINE_REGISTER(CModule3Cmd103Window, ENGINE_METHOD(OnEffectFinished));
 
 namespace {
+
+// The module 19 window whose automatic run waits for the recovery answers.
+CModule19Window* Module19WindowForRecovery() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule19Window() : nullptr;
+}
 
 constexpr std::int32_t kEffectGuideMode = 4;
 constexpr std::int32_t kEffectGuideStep = 3;
@@ -326,7 +333,8 @@ void CModule3Cmd103Window::OnCmd104(std::string_view payload) {
         case 2:
             text += ModeCaption() + CTextManager::GetText(kRefilledText);
             if (item.category == 2) {
-                // joins: CModule19Window (ClearPendingMark), CLineupPanel (ClearPendingMark)
+                if (CModule19Window* module19 = Module19WindowForRecovery()) module19->OnRecoveryFlagDone();
+                // joins: CLineupPanel (ClearPendingMark)
             }
             break;
         case 3:
@@ -334,7 +342,8 @@ void CModule3Cmd103Window::OnCmd104(std::string_view payload) {
             text += fmt::format("{}{}{}{}{}", CTextManager::GetText(kRaisedText), kSeparator, item.int10, kColourPrefix,
                                 ModeCaption());
             if (item.category == 4) {
-                // joins: CModule19Window (CountDownPending), CLineupPanel (CountDownPending)
+                if (CModule19Window* module19 = Module19WindowForRecovery()) module19->OnRecoveryCountdown();
+                // joins: CLineupPanel (CountDownPending)
             }
             break;
         default: break;
