@@ -35,6 +35,7 @@
 #include "support/ChatEcho.h"
 #include "support/ReplyTable.h"
 #include "support/EntryKeyAnswer.h"
+#include "support/Module12PlacementAnswer.h"
 #include "support/GroupStartAnswer.h"
 #include "support/Module19GroupAnswer.h"
 #include "support/ShopCodeAnswer.h"
@@ -186,6 +187,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), code->begin(), code->end());
             else if (auto entry = testing_support::AnswerEntryKey(payload))
                 answers.insert(answers.end(), entry->begin(), entry->end());
+            else if (auto placement = testing_support::AnswerModule12Placement(payload))
+                answers.insert(answers.end(), placement->begin(), placement->end());
             else if (auto battle = testing_support::AnswerGroupStart(payload, groupBattle))
                 answers.insert(answers.end(), battle->begin(), battle->end());
             else if (auto group = module19Groups.Answer(payload))

@@ -43,6 +43,8 @@ public:
     static constexpr float kMainWindowDelay = 0.2f;
     static constexpr float kCellWidth = 130.5f;
     static constexpr float kPageOffsetX = -128.0f;
+    static constexpr float kClipWidth = 392.0f;
+    static constexpr float kClipHeight = 240.0f;
     static constexpr std::int32_t kPrimaryButton = 0;
 
     static constexpr std::int32_t kTextInfoBase = 700017;

@@ -65,6 +65,9 @@ void CModule14Window::Setup() {
     container_ = M14Child(root, kContainerName);
     if (engine::GameObject* container = container_.get()) {
         containerPanel_ = container->GetComponent<UIPanel>();
+        // A panel that comes without its clip range clips to one page.
+        if (UIPanel* panel = containerPanel_.get(); panel && panel->clipRange().z <= 0.0f)
+            panel->set_clipRange(engine::Vector4(0.0f, 0.0f, kClipWidth, kClipHeight));
         gridTemplate_ = M14Child(container, kGridTemplateName);
         if (engine::GameObject* grid = gridTemplate_.get()) {
             if (UIGrid* layout = grid->GetComponent<UIGrid>()) {
