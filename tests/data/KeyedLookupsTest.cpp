@@ -132,7 +132,7 @@ TEST_F(KeyedLookupsTest, Table21Groups) {
     EXPECT_EQ(t->FindRowBySecondKey(503)->Data().id, 3);
     EXPECT_EQ(t->FindRowBySecondKey(9), nullptr);
     EXPECT_EQ(t->GetRowAt(0), nullptr);
-    EXPECT_EQ(t->GetRowAt(12), nullptr);
+    EXPECT_EQ(t->GetRowAt(15), nullptr);  // past the sample's fourteen rows
 
     // Trailing empty rows: passed over by the enabled search, found by id 0.
     t = Load<CDataTable21>(21, R"(3
@@ -241,25 +241,26 @@ TEST_F(KeyedLookupsTest, Table43PairsAndCollectors) {
 TEST_F(KeyedLookupsTest, LevelLists) {
     auto* t = Load<CDataTable14>(14, SampleText("design14"));
     ASSERT_TRUE(t->IsLoaded());
-    EXPECT_EQ(t->GetRowCount(), 4);
+    EXPECT_EQ(t->GetRowCount(), 6);
     EXPECT_EQ(t->GetMaxLevel(), 3);  // the disabled row counts
-    EXPECT_TRUE(t->HasValue(100));
+    EXPECT_TRUE(t->HasValue(140));
     EXPECT_FALSE(t->HasValue(400));
     EXPECT_EQ(*t->GetLevelList(1), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(*t->GetLevelList(2), (std::vector<std::uint8_t>{1}));
     EXPECT_EQ(t->GetLevelList(3), nullptr);
-    EXPECT_EQ(*t->GetText(4), "Hidden");
+    EXPECT_EQ(*t->GetText(7), "Hidden");
     EXPECT_EQ(t->GetText(9), nullptr);
-    EXPECT_EQ(t->FindIdByKey(9004), 4);
-    EXPECT_EQ(t->GetEnabled(4), 0);
-    EXPECT_EQ(t->GetEnabled(2), 1);
-    EXPECT_EQ(t->FindKeyById(2), 9002);
+    EXPECT_EQ(t->FindIdByKey(14103), 5);
+    EXPECT_EQ(t->GetEnabled(7), 0);
+    EXPECT_EQ(t->GetEnabled(2), 3);
+    EXPECT_EQ(t->FindKeyById(2), 14102);
     EXPECT_EQ(t->FindKeyById(3), 0);
-    EXPECT_EQ(t->FindRowByKey(9002)->Data().id, 2);
+    EXPECT_EQ(t->FindRowByKey(14102)->Data().id, 2);
     EXPECT_EQ(t->FindRowByKey(0), nullptr);  // row 3 has key 0
     std::vector<const CDataTable14Row*> level;
     t->CollectRowsOfLevel(3, level);
     ASSERT_EQ(level.size(), 1u);
-    EXPECT_EQ(level[0]->Data().id, 4);
+    EXPECT_EQ(level[0]->Data().id, 7);
     t->CollectRowsOfLevel(9, level);
     EXPECT_TRUE(level.empty());
 
@@ -267,11 +268,11 @@ TEST_F(KeyedLookupsTest, LevelLists) {
     t = Load<CDataTable14>(14, R"(1
 {"id":1,"value":5,"text":"Changed","level":1,"enabled":1,"key":9009})");
     ASSERT_TRUE(t->IsLoaded());
-    EXPECT_EQ(*t->GetText(1), "Novice");
-    EXPECT_EQ(t->FindIdByKey(9001), 1);
+    EXPECT_EQ(*t->GetText(1), "Lantern");
+    EXPECT_EQ(t->FindIdByKey(14101), 1);
     EXPECT_EQ(t->FindIdByKey(9009), 1);
-    EXPECT_EQ(t->FindKeyById(1), 9001);
-    EXPECT_FALSE(t->HasValue(100));
+    EXPECT_EQ(t->FindKeyById(1), 14101);
+    EXPECT_FALSE(t->HasValue(140));
     EXPECT_EQ(t->GetMaxLevel(), 1);
 }
 

@@ -88,7 +88,9 @@ void CModule12Window::FillSlot(std::int32_t entry, bool placed) {
                 }
                 SetCost(((pr ? pr->Data().itemClass : 0) + r->Data().itemClass) % 256);
                 std::int32_t have = inventory ? inventory->CountItem(p) : 0;
-                // The lowest grade, then the lowest level, never entry 1's own slot.
+                // The lowest grade, then the lowest level, never entry 1's own
+                // slot. A slot of grade 99 or above never qualifies: the level
+                // test applies only among slots already below that grade.
                 TItemSlot best;
                 std::int32_t bestGrade = 99;
                 std::int32_t bestLevel = 999;
@@ -102,7 +104,7 @@ void CModule12Window::FillSlot(std::int32_t entry, bool placed) {
                             best = candidate;
                             bestGrade = candidate.Grade;
                             bestLevel = candidate.Level;
-                        } else if (candidate.Grade == bestGrade && candidate.Level < bestLevel) {
+                        } else if (!best.IsEmpty() && candidate.Grade == bestGrade && candidate.Level < bestLevel) {
                             best = candidate;
                             bestLevel = candidate.Level;
                         }
