@@ -214,25 +214,14 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     std::string second = CNetProtocol::Current().outgoingPrefix + Bytes({3, 0, 7, 2, 6});
     for (char& c : second) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
     EXPECT_EQ(server.RawReceived(), clear + second);
-}
 
-// Sent frames lend their storage to the next ones: a short frame after a
-// long one carries its own bytes only, masked or clear as asked.
-TEST(NetClientSocket, FramesAfterSentOnesCarryExactlyTheirOwnBytes) {
-    ScriptedGameServer server;
-    CNetClient client(false);
-    client.SetTarget("127.0.0.1", server.Port());
-    client.Open();
-    ASSERT_TRUE(client.IsConnected());
-    ASSERT_TRUE(server.WaitForClient());
-    const std::int32_t key = CNetBoard::KeyFor(0x42);
-    client.SetKey(key);
-    const std::uint8_t mask = CNetProtocol::Current().MaskOf(key);
+    // Sent frames lend their storage to the next ones: a short frame after a
+    // long one carries its own bytes only, masked or clear as asked.
     const std::vector<std::pair<std::string, bool>> sends = {
         {std::string(300, 'L'), false}, {Bytes({7, 1}), true},  {std::string(40, 'm'), true},
         {Bytes({7, 2, 9}), false},      {std::string(500, 'n'), true}, {Bytes({1}), false},
         {Bytes({2, 3}), true},          {std::string(20, 'o'), false}, {Bytes({4, 5, 6, 7}), true}};
-    std::string expected;
+    std::string expected = clear + second;
     for (const auto& [payload, scramble] : sends) {
         client.EnqueueSend(payload, scramble);
         client.Pump();
