@@ -65,6 +65,7 @@ class CModule19Window;
 class CPromptPopup;
 class CModule19PipPopup;
 class CModule27DetailWindow;
+class CModule3Sub69Window;
 class CModule31Window;
 class CSlotListWindow;
 class CStateRefresher;
@@ -226,6 +227,7 @@ public:
         OptionsWindow,
         SettingsWindow,
         ItemDetailWindow,
+        Module3Sub69Window,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -501,6 +503,9 @@ public:
         return GetSlot<CGameResultReporter>(ESlot::GameResultReporter);
     }
     CModule27Window* GetModule27Window() const { return GetSlot<CModule27Window>(ESlot::Module27Window); }
+    CModule3Sub69Window* GetModule3Sub69Window() const {
+        return GetSlot<CModule3Sub69Window>(ESlot::Module3Sub69Window);
+    }
     // The feature windows the feature controllers refresh; none until each is there.
     CModule24Window* GetModule24Window() const { return GetSlot<CModule24Window>(ESlot::Module24Window); }
     CModule23Window* GetModule23Window() const { return GetSlot<CModule23Window>(ESlot::Module23Window); }

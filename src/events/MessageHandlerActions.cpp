@@ -37,7 +37,6 @@ std::int32_t CMessageHandlerTable::ActionOpenWindow(TEventContent& event, std::i
     (void)branch;
     CManagerHub* hub = AppGlobals::GetHub();
     if (event.Text1 == kWindowW1 && event.ParamB > 0 && hub)
-        // joins: CModule27Window
         if (CModule27Window* window = hub->GetModule27Window()) window->SetValue(event.ParamB);
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->OpenWindow(event.Text1, event.ParamA);
     if (event.Text1 != kWindowW2) return 1;

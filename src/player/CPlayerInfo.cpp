@@ -203,7 +203,8 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
     currency1_ = static_cast<std::uint32_t>(amount);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowCurrency1(currency1_);
-    // joins: CModule27Window (GetCurrency1Label)
+    if (CModule27Window* shop = CModule27Window::Find())
+        if (UILabel* label = shop->GetCurrency1Label()) label->set_text(std::to_string(currency1_));
     // The new balance answers the pending purchase.
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule27DetailWindow* detail = hub->GetModule27DetailWindow()) {
@@ -220,7 +221,8 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     currency2_ = static_cast<std::uint32_t>(amount);
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowCurrency2(currency2_);
-    // joins: CModule27Window (GetCurrency2Label)
+    if (CModule27Window* shop = CModule27Window::Find())
+        if (UILabel* label = shop->GetCurrency2Label()) label->set_text(std::to_string(currency2_));
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule17ItemWindow* window = hub->GetModule17ItemWindow()) window->OnCurrencyChanged();
     if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) bag->SetCurrencyLabel(currency2_);
@@ -392,7 +394,7 @@ void CPlayerInfo::SetStatusByteA(std::int32_t position, std::int32_t value) {
         WriteStatus(statusA_, position, value);
         if (!HubExists()) return;
         if (CModule27Controller* module27 = CModule27Controller::Find()) module27->RefreshPendingEntry();
-        // joins: CModule27Window (RefreshEntries when shown)
+        if (CModule27Window* shop = CModule27Window::Find(); shop && shop->IsShown()) shop->RefreshEntries();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);
     }
@@ -402,7 +404,7 @@ void CPlayerInfo::SetStatusByteB(std::int32_t position, std::int32_t value) {
     try {
         WriteStatus(statusB_, position, value);
         if (!HubExists()) return;
-        // joins: CModule27Window (RefreshStatusB when shown)
+        if (CModule27Window* shop = CModule27Window::Find(); shop && shop->IsShown()) shop->RefreshModule39Entries();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(nullptr, e);
     }

@@ -238,6 +238,9 @@ public:
     void SetIntValue3(std::int32_t value) { intValue3_ = value; }
     std::uint8_t GetGrade() const noexcept { return grade_; }
     void SetGrade(std::int32_t value) { grade_ = static_cast<std::uint8_t>(value); }
+    // The count the module 27 lines hold restricted goods back with; no
+    // message fills it yet, so it stays 0.
+    std::int32_t GetCount232() const noexcept { return count232_; }
 
     // The three per-player feature objects the record owns; setting one
     // replaces (and drops) the one held.
@@ -312,6 +315,7 @@ private:
     std::array<std::uint16_t, 3> shortValues_{};
     std::int32_t intValue3_ = 1;
     std::uint8_t grade_ = 0;
+    std::int32_t count232_ = 0;
     std::unique_ptr<CUnlockTree> unlockTree_;
     std::unique_ptr<CModule18State> module18State_;
     std::unique_ptr<CModule28Data> module28Data_;

@@ -8,7 +8,9 @@
 #include "data/tables/CDataTable29.h"
 #include "data/tables/CDataTable30.h"
 #include "features/module27/CModule27Controller.h"
+#include "screens/module27/CModule27Row.h"
 #include "screens/module27/CModule27Window.h"
+#include "toolkit/UILabel.h"
 
 namespace module27_controller_test {
 
@@ -60,12 +62,14 @@ class Module27ControllerTest : public FeatureFixture {
 TEST_F(Module27ControllerTest, OpenEntriesComeFirstThenTheDoneOnesInMarkedOrder) {
     engine::PlayerPrefs::SetString(DoneKey(), "11;5;");
     auto* window = AddWindow<CModule27Window>();
+    window->SetTab(3);
+    window->SetPendingRow(2);
     Deliver({Enabled(true), IdList({5, 7, 404, 9, 11})});
     // 9 reaches its target while the list is built and is marked after 11 and 5.
     EXPECT_EQ(module27->GetServerIds(), (std::vector<std::uint16_t>{5, 7, 9, 11}));
     EXPECT_EQ(EntryIds(*module27), (std::vector<std::uint16_t>{7, 11, 5, 9}));
     EXPECT_EQ(engine::PlayerPrefs::GetString(DoneKey()), "11;5;9;");
-    EXPECT_EQ(window->GetRowRefreshes(), 1);
+    EXPECT_EQ(window->GetPendingRow(), -1) << "the window's rows were refreshed";
 
     const TModule27Entry five = module27->FindEntryById(5);
     EXPECT_EQ(five.Text, "Five");
@@ -105,26 +109,39 @@ TEST_F(Module27ControllerTest, AListWhileDisabledEmptiesTheEntriesAndAnEmptyList
 TEST_F(Module27ControllerTest, AValueNoticeRebuildsTheShownWindowWhenTable29HasTheValue) {
     LoadTable<CDataTable29>(29, kTable29);
     auto* window = AddWindow<CModule27Window>();
+    // A rebuild writes the player's currency 1 into the window's label.
+    auto* label = engine::GameObject::Create("Currency1")->AddComponent<UILabel>();
+    window->SetCurrency1Label(label);
+    Session().SetCurrency1(640);
+    label->set_text("before");
     std::string notice{char(27), char(6)};
     CPacketCodec::AppendUInt16(notice, 301);
     Deliver(notice);
-    EXPECT_EQ(window->GetRebuilds(), 0);
+    EXPECT_EQ(label->text(), "before");
     notice.resize(2);
     CPacketCodec::AppendUInt16(notice, 300);
     Deliver(notice);
-    EXPECT_EQ(window->GetRebuilds(), 1);
+    EXPECT_EQ(label->text(), "640");
 }
 
 TEST_F(Module27ControllerTest, TheTableLoadAndAProgressChangeRefreshTheEntries) {
     Deliver({Enabled(true), IdList({5, 9})});
     auto* window = AddWindow<CModule27Window>();
+    window->SetTab(3);
+    window->SetPendingRow(0);
     LoadTable<CDataTable30>(30, kRows);
-    EXPECT_EQ(window->GetRowRefreshes(), 1) << "the load rebuilds and shows";
+    EXPECT_EQ(window->GetPendingRow(), -1) << "the load rebuilds and shows";
 
+    // The row that asked shows the fresh entry.
+    auto* row = engine::GameObject::Create("Row")->AddComponent<CModule27Row>();
+    row->index = 0;
+    window->GetRowList().emplace_back(row);
+    window->SetPendingRow(0);
     module27->SetPendingId(5);
     Session().SetStatusByteA(6, 3);
-    EXPECT_EQ(window->GetLastRowEntry().Id, 5);
-    EXPECT_EQ(window->GetLastRowEntry().Remaining, 0);
+    EXPECT_EQ(row->GetEntry().Id, 5);
+    EXPECT_EQ(row->GetEntry().Remaining, 0);
+    EXPECT_EQ(window->GetPendingRow(), -1);
     EXPECT_EQ(module27->FindEntryById(5).Remaining, 0);
     EXPECT_EQ(module27->GetPendingId(), -1);
 }

@@ -98,8 +98,12 @@ void CDataTable29::FillRows(std::vector<TDataTable29TextRow>& records, int count
         if (i + 1 >= rows_.size()) CDesignTableReader::ThrowTooManyRecords(GetTableName(), count);
         BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
     }
-    // The module 27 window, when the hub holds it and it has its root,
-    // rebuilds its list here once it exists (CModule27Window.Rebuild).
+    FilledRows().RunAll(*this);
+}
+
+CCallRows<void(const CDataTable29&)>& CDataTable29::FilledRows() {
+    static CCallRows<void(const CDataTable29&)> rows;
+    return rows;
 }
 
 bool CDataTable29::ContainsSecondId(std::uint16_t id) const {

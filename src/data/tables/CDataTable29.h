@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CCallRows.h"
 #include "data/TIndexedTable.h"
 
 struct TDataTable29TextRow {
@@ -114,6 +115,9 @@ public:
     // Needs the local player's record (NullReferenceError without one).
     bool IsWithinLimit(std::int32_t id, std::uint16_t a);
     float GetLastReloadRequest() const noexcept { return lastReloadRequest_; }
+    // What a completed load does beyond the table (the module 27 window
+    // rebuilds its lists), added by the owners' folders.
+    static CCallRows<void(const CDataTable29& table)>& FilledRows();
 
 protected:
     void Awake() override;

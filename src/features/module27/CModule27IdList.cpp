@@ -26,8 +26,5 @@ void CModule27IdList::OnIdList(std::string_view message) {
     }
     CManagerHub* hub = AppGlobals::GetHub();
     CModule27Window* window = hub ? hub->GetModule27Window() : nullptr;
-    if (window && window->GetRoot()) {
-        // The window rebuilds its pages from the list.
-        // joins: CModule27Window (Rebuild)
-    }
+    if (window && window->GetRoot()) window->Rebuild();
 }

@@ -27,7 +27,9 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module23/CModule23Window.h"
+#include "screens/module27/CModule27Window.h"
 #include "screens/module29/CModule29Window.h"
+#include "screens/module3/CModule3Sub69Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "ui/CWindowRegistry.h"
 
@@ -174,7 +176,9 @@ void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int32_t change) 
     CMainController::SetPrefInt(kLastGainKey, itemId);
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
-    // joins: CModule27Window, CFlagPanelWindow (SetBadge with the counter when shown and it is above 0)
+    if (CModule27Window* shop = hub->GetModule27Window(); shop && shop->IsShown() && counter > 0)
+        shop->SetBadge(true, std::to_string(counter));
+    // joins: CFlagPanelWindow (SetBadge with the counter when shown and it is above 0)
     if (CMainWindow* main = hub->GetMainWindow()) main->Refresh();
 }
 
@@ -319,9 +323,13 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
             const CDataTable36* table36 = CTableRegistry::GetTable36();
             const CDataTable36Row* link = table36 ? table36->GetRow(item.word4) : nullptr;
             if (!link) break;
-            // joins: CModule3Sub69Window (Begin with the table 36 row, HeldSlot and UseCount; in mode 2
-            // that window sends the request itself)
-            if (link->Data().mode != kWindowMode) SendUse();
+            // In mode 2 the choice window sends the request itself, with the picks.
+            if (link->Data().mode != kWindowMode) {
+                SendUse();
+            } else if (CManagerHub* hub = AppGlobals::GetHub()) {
+                if (CModule3Sub69Window* window = hub->GetModule3Sub69Window())
+                    window->OpenWithRow(link, heldSlot_, useCount_);
+            }
             break;
         }
         default:

@@ -178,6 +178,7 @@ public:
     void OpenEntryWindow();
     // Opens the hub's module 26 window (a menu button's message names it).
     void OpenModule26Window();
+    void OpenModule27Window();
     // Opens the hub's group window (the group button's message names it).
     void OpenGroupWindow();
     // Opens the hub's module 19 window (a menu button's message names it).

@@ -27,6 +27,7 @@
 #include "screens/module14/CModule14Window.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module26/CModule26Window.h"
+#include "screens/module27/CModule27Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module24/CModule24Window.h"
@@ -362,6 +363,10 @@ void CMainWindow::OpenEntryWindow() {
 
 void CMainWindow::OpenModule26Window() {
     if (CModule26Window* window = CModule26Window::Find()) window->RequestOpen();
+}
+
+void CMainWindow::OpenModule27Window() {
+    if (CModule27Window* window = CModule27Window::Find()) window->RequestOpen();
 }
 
 void CMainWindow::OpenGroupWindow() {

@@ -17,6 +17,7 @@
 #include "player/CPlayerInfo.h"
 #include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module27/CModule27Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/SpringPanel.h"
@@ -211,7 +212,8 @@ void CSessionInfoWindow::ApplyNewItems() {
     CMainController::SetPrefInt(kNewItemCountKey, 0);
     CMainController::SetPrefInt(kNewItemIdKey, 0);
     if (!AppGlobals::GetHub()) return;
-    // joins: CModule27Window (SetBadge(false, kNewItemBadgeText) when it exists and is shown)
+    if (CModule27Window* shop = AppGlobals::GetHub()->GetModule27Window(); shop && shop->IsShown())
+        shop->SetBadge(false, kNewItemBadgeText);
     if (CFlagPanelWindow* panel = AppGlobals::GetHub()->GetFlagPanelWindow(); panel && panel->IsShown())
         panel->SetBadge(false, kNewItemBadgeText);
     if (CMainWindow* main = AppGlobals::GetHub()->GetMainWindow()) main->Refresh();
@@ -232,7 +234,10 @@ void CSessionInfoWindow::OnTabButton(std::int32_t id) {
     switch (id) {
         case 1: {
             const bool fromModule19 = mode_ == 1;
-            // joins: CModule27Window (its opened-from flag = 1 when fromModule19, then its RequestOpen)
+            if (CModule27Window* shop = CModule27Window::Find()) {
+                shop->SetPushedBack(fromModule19 ? 1 : 0);
+                shop->RequestOpen();
+            }
             RequestClose();
             mode_ = fromModule19 ? 1 : 0;
             return;

@@ -1,0 +1,56 @@
+#include "screens/module27/ShopLineHelpers.h"
+
+#include <string>
+
+#include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+#include "data/CTableRegistry.h"
+#include "data/CTextManager.h"
+#include "data/TItemSlot.h"
+#include "data/tables/CItemTable.h"
+#include "feedback/CTipManager.h"
+#include "player/CPlayerInfo.h"
+#include "player/CSlotInfoView.h"
+#include "screens/module27/CModule27Window.h"
+#include "services/TextPlaceholders.h"
+#include "ui/CConfirmDialog.h"
+
+namespace shop_lines {
+
+const CPlayerInfo& Player(std::string_view who) {
+    const CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError(std::string(who) + ": no local player record");
+    return *player;
+}
+
+void Tip(std::string_view text) {
+    if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTip(text, false);
+}
+
+void TipWithLevel(std::int32_t textId, std::int32_t level) {
+    Tip(FillPlaceholders(CTextManager::GetText(textId), {std::to_string(level)}));
+}
+
+CConfirmDialog& Dialog(std::string_view who) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CConfirmDialog* dialog = hub ? hub->GetConfirmDialog() : nullptr;
+    if (!dialog) throw engine::NullReferenceError(std::string(who) + ": no confirm dialog");
+    return *dialog;
+}
+
+engine::GameObject* WindowRoot() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule27Window* window = hub ? hub->GetModule27Window() : nullptr;
+    return window ? window->GetRoot() : nullptr;
+}
+
+void ShowItemInfo(std::uint16_t itemId) {
+    CItemTable* items = CTableRegistry::GetItemTable();
+    const CItemRow* row = items ? items->GetRow(itemId) : nullptr;
+    if (!row) return;
+    TItemSlot slot;
+    slot.InitFromItem(row);
+    if (CSlotInfoView* view = CSlotInfoView::Find()) view->ShowSlot(slot);
+}
+
+}  // namespace shop_lines
