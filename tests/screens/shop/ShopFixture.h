@@ -89,6 +89,14 @@ protected:
         if (CBundleObjectCache* objects = mc->GetBundleObjectCache()) objects->OnBundleLoaded(name);
     }
 
+    // A bag of its base size with `used` slots filled.
+    void FillBag(std::uint16_t used) {
+        std::vector<TWireSlot> slots;
+        for (std::uint16_t n = 1; n <= CInventory::kBaseCapacity; ++n)
+            slots.push_back(TWireSlot{n, static_cast<std::uint16_t>(n <= used ? 101 : 0)});
+        Deliver(FullList(slots, false));
+    }
+
     const CDataTable01Row& Goods(std::uint16_t id) const { return *CTableRegistry::GetTable01()->GetRow(id); }
     // The detail window opened for the goods over the anchor.
     void OpenDetail(std::uint16_t id) {
