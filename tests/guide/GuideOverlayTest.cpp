@@ -1,7 +1,8 @@
 // The guide overlay: its depths, one guide step a press of button A with
 // or without the gate, the main window's badge marks hidden while it shows
 // and restored when it is cleared (view or not), and the first resume
-// notification ignored.
+// notification ignored, the path hint's ring filling and holding while the
+// hand travels, the pulsing rings, and the tap blocker's one-shot step.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "events/CEventManager.h"
 #include "screens/main/CMainWindow.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/UISprite.h"
 
 namespace {
 
@@ -23,6 +25,20 @@ protected:
     engine::GameObject* FirstBadgeSprite() const {
         engine::GameObject* button = CCommonUtil::FindChild(hub->GetMainWindow()->GetRoot(), CMainWindow::kFirstBadgeButtonName);
         return button ? CCommonUtil::FindChild(button, "BadgeSprite") : nullptr;
+    }
+    UISprite* Ring(std::string_view name) const {
+        return CCommonUtil::FindChildComponent<UISprite>(overlay->GetView(), name);
+    }
+    engine::Vector3 HandAt() const { return OverlayPart(CGuideOverlay::kHandName)->transform()->position(); }
+    // A press that the camera sees over its object: moved there a frame
+    // before it goes down.
+    void Press(engine::Vector2 at) {
+        input->MouseMove(at);
+        Frame();
+        input->MouseDown(0, at);
+        Frame();
+        input->MouseUp(0, at);
+        Frame();
     }
     CEventManager* manager = nullptr;
     CGuideOverlay* overlay = nullptr;
@@ -82,6 +98,109 @@ TEST_F(GuideOverlayTest, TheFirstResumeNotificationIsIgnored) {
     overlay->OnResumeState(true);
     overlay->OnResumeState(true);
     EXPECT_EQ(resumed, 1) << "the resume callback runs once";
+}
+
+TEST_F(GuideOverlayTest, ThePathHintsRingFillsInASecondHoldsThenRestartsWithTheHandOnItsPath) {
+    overlay->Show();
+    EXPECT_FLOAT_EQ(Ring(CGuideOverlay::kRingAName)->transform()->localPosition().y, 36.9f);
+    EXPECT_FLOAT_EQ(Ring(CGuideOverlay::kRingCName)->transform()->localPosition().x, 27.0f);
+    overlay->SetFrameShown(1, true);
+    ASSERT_EQ(overlay->GetMode(), 1);
+    const auto& path = overlay->GetHandPathA();
+    EXPECT_LT(engine::Vector3::Distance(HandAt(), path.front()), 0.01f) << "the hand starts at the path's start";
+
+    Frames(59);  // just under a second: the ring nearly full, the hand near the end
+    const float fill = Ring(CGuideOverlay::kRingAName)->fillAmount();
+    EXPECT_NEAR(fill, 59.0f / 60.0f, 1e-4f);
+    EXPECT_LT(engine::Vector3::Distance(HandAt(), path.back()), engine::Vector3::Distance(path[3], path.back()))
+        << "past the path's fourth point";
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kRingGroupName)->activeSelf());
+
+    // Full: ring and hand stand still for 0.3 s, then both start again.
+    const engine::Vector3 held = HandAt();
+    int heldFrames = 0;
+    for (Frame(); Ring(CGuideOverlay::kRingAName)->fillAmount() >= CGuideOverlay::kFullRing && heldFrames < 60; Frame()) {
+        ++heldFrames;
+        EXPECT_EQ(HandAt(), held);
+    }
+    EXPECT_NEAR(heldFrames * kFrame, CGuideOverlay::kRingHold, 1.5 * kFrame);
+    EXPECT_FLOAT_EQ(Ring(CGuideOverlay::kRingAName)->fillAmount(), 0.0f);
+    EXPECT_LT(engine::Vector3::Distance(HandAt(), path.front()), 0.01f) << "back at the start";
+
+    // Held touches hide the rings; the hand goes on.
+    input->MouseDown(0, At(-400.0f, 300.0f));
+    Frames(10);
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kRingGroupName)->activeSelf());
+    EXPECT_GT(engine::Vector3::Distance(HandAt(), path.front()), 1.0f);
+    input->MouseUp(0, At(-400.0f, 300.0f));
+    Frame();
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kRingGroupName)->activeSelf());
+
+    overlay->SetFrameShown(1, false);
+    EXPECT_EQ(overlay->GetMode(), 0);
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kRingGroupName)->activeSelf());
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kRingAName)->activeSelf());
+}
+
+TEST_F(GuideOverlayTest, TheSmallPathHintUsesTheSecondPathAndASmallerRing) {
+    overlay->Show();
+    const engine::Vector3 scale = Ring(CGuideOverlay::kRingAName)->transform()->localScale();
+    overlay->SetFrameShown(2, true);
+    EXPECT_EQ(overlay->GetMode(), 2);
+    EXPECT_NEAR(Ring(CGuideOverlay::kRingAName)->transform()->localScale().x, scale.x * 0.7f, 1e-5f);
+    EXPECT_LT(engine::Vector3::Distance(HandAt(), overlay->GetHandPathB().front()), 0.01f);
+    Frames(30);
+    EXPECT_GT(engine::Vector3::Distance(HandAt(), overlay->GetHandPathB().front()), 1.0f);
+}
+
+TEST_F(GuideOverlayTest, RingsBAndCPulseWithTheHandHidden) {
+    overlay->Show();
+    struct TCase {
+        std::int32_t hint;
+        std::string_view ring;
+    };
+    for (const TCase c : {TCase{3, CGuideOverlay::kRingBName}, TCase{4, CGuideOverlay::kRingCName}}) {
+        SCOPED_TRACE(c.hint);
+        overlay->SetFrameShown(c.hint, true);
+        EXPECT_EQ(overlay->GetMode(), c.hint);
+        EXPECT_TRUE(OverlayPart(c.ring)->activeInHierarchy());
+        EXPECT_FALSE(OverlayPart(CGuideOverlay::kPointerName)->activeSelf());
+        UISprite* ring = Ring(c.ring);
+        ring->set_fillAmount(0.0f);
+        Frames(30);
+        EXPECT_NEAR(ring->fillAmount(), 0.5f, 1e-3f);
+        Seconds(0.5 + 0.3 + 2 * kFrame);  // full, held, restarted
+        EXPECT_LT(ring->fillAmount(), 0.1f);
+        overlay->SetFrameShown(c.hint, false);
+        EXPECT_EQ(overlay->GetMode(), 0);
+        EXPECT_FALSE(OverlayPart(c.ring)->activeSelf());
+    }
+}
+
+TEST_F(GuideOverlayTest, APressOnTheBlockerRunsThePendingStepOnceOthersKeepTheWait) {
+    overlay->Show();
+    int steps = 0;
+    overlay->SetPendingStep([&] { ++steps; });
+    overlay->SetTapBlocker(true);
+    ASSERT_TRUE(overlay->IsWaitingForTap());
+    engine::GameObject* blocker = OverlayPart(CGuideOverlay::kTapBlockerName);
+    ASSERT_TRUE(blocker->activeSelf());
+
+    engine::GameObject* choice = OverlayPart(CGuideOverlay::kChoiceNames[0]);
+    choice->SetActive(true);
+    Press(At(choice->transform()->position().x, choice->transform()->position().y));
+    EXPECT_EQ(steps, 0) << "a press elsewhere";
+    EXPECT_TRUE(overlay->IsWaitingForTap());
+
+    Press(At(-400.0f, 300.0f));
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(overlay->IsWaitingForTap());
+    EXPECT_FALSE(blocker->activeSelf());
+    EXPECT_FALSE(overlay->GetPendingStep());
+
+    blocker->SetActive(true);
+    Press(At(-400.0f, 300.0f));
+    EXPECT_EQ(steps, 1) << "the wait is over";
 }
 
 }  // namespace

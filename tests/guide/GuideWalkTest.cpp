@@ -70,7 +70,7 @@ TEST_F(GuideWalkTest, TheFirstLessonLetsOnlyItsControlThroughTheGateUntilItEnds)
     EXPECT_TRUE(guide->IsAllowed(buttonA));
     engine::GameObject* pointer = OverlayPart(CGuideOverlay::kPointerName);
     EXPECT_TRUE(pointer->activeSelf());
-    EXPECT_FLOAT_EQ(pointer->transform()->localPosition().x, 96.75875f);
+    EXPECT_FLOAT_EQ(OverlayPart(CGuideOverlay::kHandName)->transform()->localPosition().x, 96.75875f);
 
     ClickOn(closeButton);
     EXPECT_EQ(closeClicks, 0) << "a window's close button is not on the allowed list";
@@ -98,13 +98,13 @@ TEST_F(GuideWalkTest, TheFirstLessonLetsOnlyItsControlThroughTheGateUntilItEnds)
     ClickOn(next);
     ASSERT_EQ(guide->GetStep(), 5);
     EXPECT_TRUE(AppGlobals::inputGateOn);
-    EXPECT_TRUE(OverlayPart("Frame1")->activeSelf());
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kRingAName)->activeSelf());
     EXPECT_EQ(slotList->GetCellOption(), 1) << "the candidates are locked for the lesson";
     EXPECT_TRUE(slotList->IsGuideWaiting());
 
     slotList->OnGuidedUse();  // a cell picked
     ASSERT_EQ(guide->GetStep(), 6);
-    EXPECT_FALSE(OverlayPart("Frame1")->activeSelf());
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kRingAName)->activeSelf());
     EXPECT_TRUE(slotList->IsGuideWaiting()) << "now for the save button";
     slotList->OnGuidedUse();  // its button pressed
     ASSERT_EQ(guide->GetStep(), 7);

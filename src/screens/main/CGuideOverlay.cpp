@@ -6,7 +6,13 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "engine/platform/Input.h"
+#include "toolkit/UICamera.h"
+#include "toolkit/UISprite.h"
+#include "tween/CTweenEngine.h"
+#include "ui/CSpriteFrameAnim.h"
 #include "guide/CGuideController.h"
 #include "toolkit/UILabel.h"
 #include "ui/CImageButton.h"
@@ -35,6 +41,141 @@ CMainWindow* MainWindowOfHub() {
 }
 
 }  // namespace
+
+void CGuideOverlay::Start() {
+    const engine::Transform* anchor = AppGlobals::GetUIAnchorTransform();
+    if (!anchor) return;
+    for (engine::Vector3& p : pathA_) p = anchor->TransformPoint(p);
+    for (engine::Vector3& p : pathB_) p = anchor->TransformPoint(p);
+}
+
+void CGuideOverlay::Update() {
+    CheckTap();
+    switch (mode_) {
+    case 3:
+        PulseRing(kRingBName);
+        break;
+    case 4:
+        PulseRing(kRingCName);
+        break;
+    case 1:
+    case 2: {
+        if (!PulseRing(kRingAName)) break;
+        const auto* ring = CCommonUtil::FindChildComponent<UISprite>(view_.get(), kRingAName);
+        engine::GameObject* hand = FindPart(kHandName);
+        if (ring && hand) {
+            if (mode_ == 1) CTweenEngine::PlaceOnPath(hand, std::span<const engine::Vector3>(pathA_), ring->fillAmount());
+            else CTweenEngine::PlaceOnPath(hand, std::span<const engine::Vector3>(pathB_), ring->fillAmount());
+        }
+        SetChildShown(kRingGroupName, !engine::Input::GetKey(engine::KeyCode::Mouse0));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CGuideOverlay::PulseRing(std::string_view name) {
+    auto* ring = CCommonUtil::FindChildComponent<UISprite>(view_.get(), name);
+    if (!ring) return false;
+    ring->set_fillAmount(ring->fillAmount() + engine::Time::deltaTime());
+    if (ring->fillAmount() < kFullRing) return true;
+    holdTimer_ += engine::Time::deltaTime();
+    if (holdTimer_ < kRingHold) return false;
+    ring->set_fillAmount(0.0f);
+    holdTimer_ = 0.0f;
+    return true;
+}
+
+void CGuideOverlay::CheckTap() {
+    if (!waitingForTap_ || !engine::Input::GetKeyDown(engine::KeyCode::Mouse0)) return;
+    engine::GameObject* blocker = FindPart(kTapBlockerName);
+    if (!blocker || UICamera::hoveredObject() != blocker) return;
+    if (VoidCallback step = std::move(pendingStep_)) {
+        pendingStep_ = nullptr;
+        step();
+    }
+    SetTapBlocker(false);
+    waitingForTap_ = false;
+}
+
+void CGuideOverlay::SetTapBlocker(bool active) {
+    engine::GameObject* blocker = FindPart(kTapBlockerName);
+    if (!blocker) return;
+    blocker->SetActive(active);
+    if (active) waitingForTap_ = true;
+}
+
+void CGuideOverlay::SetHandPrefix(std::string_view prefix) {
+    if (auto* anim = CCommonUtil::FindChildComponent<CSpriteFrameAnim>(view_.get(), kHandName))
+        anim->SetNamePrefix(prefix);
+}
+
+void CGuideOverlay::StartPathHint(std::int32_t mode) {
+    SetChildShown(kRingGroupName, true);
+    if (auto* ring = CCommonUtil::FindChildComponent<UISprite>(view_.get(), kRingAName)) {
+        ring->MakePixelPerfect();
+        engine::Transform* t = ring->transform();
+        engine::Quaternion rotation = t->localRotation();
+        rotation.z = 0.0f;
+        if (mode == 2) {
+            t->set_localScale(t->localScale() * kSmallRingScale);
+            rotation.z = kSmallRingTilt;
+        }
+        t->set_localRotation(rotation);
+        ring->gameObject()->SetActive(true);
+    }
+    SetChildShown(kPointerName, false);
+    SetHandPrefix(kHandPointPrefix);
+    if (engine::GameObject* hand = FindPart(kHandName)) {
+        if (mode == 1) CTweenEngine::PlaceOnPath(hand, std::span<const engine::Vector3>(pathA_), 0.0f);
+        else CTweenEngine::PlaceOnPath(hand, std::span<const engine::Vector3>(pathB_), 0.0f);
+    }
+    mode_ = mode;
+}
+
+void CGuideOverlay::ShowPathHint() {
+    StartPathHint(1);
+}
+
+void CGuideOverlay::ShowPathHintSmall() {
+    StartPathHint(2);
+}
+
+void CGuideOverlay::HidePathHint() {
+    mode_ = 0;
+    SetChildShown(kRingAName, false);
+    SetChildShown(kRingGroupName, false);
+    SetChildShown(kPointerName, false);
+    SetHandPrefix(kHandRestPrefix);
+}
+
+void CGuideOverlay::ShowRingHint(std::string_view ring, std::int32_t mode) {
+    SetChildShown(kRingGroupName, true);
+    SetChildShown(ring, true);
+    SetChildShown(kPointerName, false);
+    mode_ = mode;
+}
+
+void CGuideOverlay::HideRingHint(std::string_view ring) {
+    mode_ = 0;
+    SetChildShown(ring, false);
+    SetChildShown(kRingGroupName, false);
+    SetChildShown(kPointerName, false);
+}
+
+void CGuideOverlay::ShowRingHintB() {
+    ShowRingHint(kRingBName, 3);
+}
+void CGuideOverlay::HideRingHintB() {
+    HideRingHint(kRingBName);
+}
+void CGuideOverlay::ShowRingHintC() {
+    ShowRingHint(kRingCName, 4);
+}
+void CGuideOverlay::HideRingHintC() {
+    HideRingHint(kRingCName);
+}
 
 engine::GameObject* CGuideOverlay::Instantiate(std::string_view name) {
     TSpawnOptions options;
@@ -69,6 +210,22 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
         CCommonUtil::SetLocalZ(view->transform(), kRootZ);
         if (engine::GameObject* caption = FindPart(kCaptionName))
             CCommonUtil::SetLocalZ(caption->transform(), kCaptionZ);
+        if (engine::GameObject* group = FindPart(kRingGroupName)) {
+            for (std::string_view name : {kRingAName, kRingBName, kRingCName}) {
+                auto* ring = CCommonUtil::FindChildComponent<UISprite>(view, name);
+                if (!ring) throw engine::NullReferenceError("the guide overlay's rings lack " + std::string(name));
+                if (name == kRingAName) ring->transform()->set_localPosition(kRingAAt);
+                if (name == kRingCName) ring->transform()->set_localPosition(kRingCAt);
+                ring->set_fillAmount(0.0f);  // the rings start empty
+                ring->gameObject()->SetActive(false);
+            }
+            group->SetActive(false);
+        }
+        SetChildShown(kTapBlockerName, false);
+        if (engine::GameObject* pointer = FindPart(kPointerName)) {
+            if (!FindPart(kHandName)) throw engine::NullReferenceError("the guide overlay's pointer has no hand");
+            pointer->SetActive(false);
+        }
         if (engine::GameObject* go = FindPart(kContinueName))
             if (auto* button = go->GetComponent<CImageButton>())
                 button->SetClickAction(&AdvanceGuide);
@@ -146,9 +303,10 @@ void CGuideOverlay::HideMarker() {
 
 void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
     engine::GameObject* go = FindPart(kPointerName);
-    if (!go) throw engine::NullReferenceError("the guide overlay has no pointer");
-    go->transform()->set_localPosition(engine::Vector3(x, y, z));
+    engine::GameObject* hand = FindPart(kHandName);
+    if (!go || !hand) throw engine::NullReferenceError("the guide overlay has no pointer");
     go->SetActive(true);
+    hand->transform()->set_localPosition(engine::Vector3(x, y, z));
 }
 
 void CGuideOverlay::HidePointer() {
@@ -156,8 +314,22 @@ void CGuideOverlay::HidePointer() {
 }
 
 void CGuideOverlay::SetFrameShown(std::int32_t frame, bool shown) {
-    if (frame < 1 || frame > static_cast<std::int32_t>(kFrameNames.size())) return;
-    SetChildShown(kFrameNames[static_cast<std::size_t>(frame - 1)], shown);
+    switch (frame) {
+    case 1:
+        shown ? ShowPathHint() : HidePathHint();
+        break;
+    case 2:
+        shown ? ShowPathHintSmall() : HidePathHint();
+        break;
+    case 3:
+        shown ? ShowRingHintB() : HideRingHintB();
+        break;
+    case 4:
+        shown ? ShowRingHintC() : HideRingHintC();
+        break;
+    default:
+        break;
+    }
 }
 
 void CGuideOverlay::AllowButton(std::string_view name) {

@@ -1,7 +1,9 @@
 #pragma once
 // The hub's guide overlay: the view a guided lesson draws over the main
-// window, with its caption, its marker, a pointer, four highlight frames,
-// buttons A and B, three further parts and four choice controls. Its continue
+// window, with its caption, its marker, a pointer whose hand travels along
+// a path while a ring fills under it, two pulsing rings (hints 1 to 4: the
+// path, the small path, ring B, ring C), a tap-anywhere blocker, buttons A
+// and B, three further parts and four choice controls. Its continue
 // control advances the guide; buttons A and B advance it once a press, by
 // their UI bindings while the guide's input gate waits for them, else by
 // their own click. While it is shown the main window hides its badge marks.
@@ -30,8 +32,14 @@ class CGuideOverlay : public engine::MonoBehaviour {
     static constexpr std::string_view kContinueName = "Continue";
     static constexpr std::string_view kButtonAName = "ButtonA";
     static constexpr std::string_view kButtonBName = "ButtonB";
-    static constexpr std::array<std::string_view, 4> kFrameNames = {"Frame1", "Frame2", "Frame3",
-                                                                    "Frame4"};
+    static constexpr std::string_view kHandName = "Pointer/Hand";
+    static constexpr std::string_view kRingGroupName = "Rings";
+    static constexpr std::string_view kRingAName = "Rings/RingA";
+    static constexpr std::string_view kRingBName = "Rings/RingB";
+    static constexpr std::string_view kRingCName = "Rings/RingC";
+    static constexpr std::string_view kTapBlockerName = "TapBlocker";
+    static constexpr std::string_view kHandPointPrefix = "hand_point_";
+    static constexpr std::string_view kHandRestPrefix = "hand_rest_";
     static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
     static constexpr std::array<std::string_view, 4> kChoiceNames = {"Choice1", "Choice2",
                                                                      "Choice3", "Choice4"};
@@ -39,10 +47,23 @@ class CGuideOverlay : public engine::MonoBehaviour {
     static constexpr float kSpawnDepth = -9.0f;
     static constexpr float kRootZ = -62.0f;
     static constexpr float kCaptionZ = -2.0f;
+    // A ring fills in a second, stays full this long, then starts again.
+    static constexpr float kFullRing = 0.99f;
+    static constexpr float kRingHold = 0.3f;
+    static constexpr float kSmallRingScale = 0.7f;
+    static constexpr float kSmallRingTilt = -0.2f;
+    static constexpr engine::Vector3 kRingAAt{0.0f, 36.9f, 0.0f};
+    static constexpr engine::Vector3 kRingCAt{27.0f, 108.5f, 0.0f};
+    using PathA = std::array<engine::Vector3, 5>;
+    using PathB = std::array<engine::Vector3, 4>;
 
     // Shows the view, instantiating it the first time; without its prefab
     // its bundle is asked for. The main window hides its badge marks.
     void Show();
+    // The hand's paths, from the UI anchor's space into the world's.
+    void Start() override;
+    // The tap check and the running hint.
+    void Update() override;
     // The overlay's bundle arrived: the view is made, the kept caption
     // shows and the ready callback runs (it stays set).
     void OnPrefabLoaded(std::string_view prefabName);
@@ -56,10 +77,27 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void SetCaption(std::string text);
     const std::string& GetCaption() const noexcept { return caption_; }
     void HideMarker();
+    // The pointer shown with its hand standing at that local position.
     void ShowPointerAt(float x, float y, float z);
     void HidePointer();
-    // Frames 1 to 4; others are ignored.
+    // Hints 1 to 4 (the path, the small path, ring B, ring C) shown or
+    // hidden; others are ignored.
     void SetFrameShown(std::int32_t frame, bool shown);
+    void ShowPathHint();
+    void ShowPathHintSmall();
+    void HidePathHint();
+    void ShowRingHintB();
+    void HideRingHintB();
+    void ShowRingHintC();
+    void HideRingHintC();
+    // 0 none, 1 path, 2 small path, 3 ring B, 4 ring C.
+    std::int32_t GetMode() const noexcept { return mode_; }
+    const PathA& GetHandPathA() const noexcept { return pathA_; }
+    const PathB& GetHandPathB() const noexcept { return pathB_; }
+    // Shows or hides the blocker; shown, it arms the wait for a tap on it,
+    // which runs the pending step once.
+    void SetTapBlocker(bool active);
+    bool IsWaitingForTap() const noexcept { return waitingForTap_; }
     // The button is allowed through the guide's input gate and shown.
     void AllowButtonA();
     void AllowButtonB();
@@ -83,6 +121,13 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void OnButton(std::string_view name);
     void SetChildShown(std::string_view name, bool shown);
     void AllowButton(std::string_view name);
+    void CheckTap();
+    // One frame of a ring's fill and hold; false while it is held full.
+    bool PulseRing(std::string_view ring);
+    void StartPathHint(std::int32_t mode);
+    void ShowRingHint(std::string_view ring, std::int32_t mode);
+    void HideRingHint(std::string_view ring);
+    void SetHandPrefix(std::string_view prefix);
 
     engine::Ref<engine::GameObject> view_;
     std::string caption_;
@@ -91,4 +136,16 @@ class CGuideOverlay : public engine::MonoBehaviour {
     std::array<VoidCallback, 4> choices_;
     BoolCallback resume_;
     bool skipNextResume_ = true;
+    bool waitingForTap_ = false;
+    std::int32_t mode_ = 0;
+    float holdTimer_ = 0.0f;
+    PathA pathA_{{{137.5f, -30.0f, -67.0f},
+                  {85.0f, 56.75f, -67.0f},
+                  {32.5f, 110.0f, -67.0f},
+                  {-27.5f, 135.25f, -67.0f},
+                  {-127.5f, 152.5f, -67.0f}}};
+    PathB pathB_{{{80.0f, -105.5f, -67.0f},
+                  {71.5f, -7.5f, -67.0f},
+                  {32.5f, 85.0f, -67.0f},
+                  {-24.5f, 149.5f, -67.0f}}};
 };
