@@ -2,13 +2,16 @@
 // or without the gate, the main window's badge marks hidden while it shows
 // and restored when it is cleared (view or not), and the first resume
 // notification ignored, the path hint's ring filling and holding while the
-// hand travels, the pulsing rings, and the tap blocker's one-shot step.
+// hand travels, the pulsing rings, the tap blocker's and the target
+// button's one-shot step, the target button's place, and buttons A and B
+// opening the windows their lessons go on in.
 
 #include <gtest/gtest.h>
 
 #include "GuideFixture.h"
 #include "events/CEventManager.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/inventory/CModule17ItemWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UISprite.h"
 
@@ -201,6 +204,56 @@ TEST_F(GuideOverlayTest, APressOnTheBlockerRunsThePendingStepOnceOthersKeepTheWa
     blocker->SetActive(true);
     Press(At(-400.0f, 300.0f));
     EXPECT_EQ(steps, 1) << "the wait is over";
+}
+
+TEST_F(GuideOverlayTest, ButtonsAAndBOpenTheirLessonsWindowAndHide) {
+    auto* module17 = engine::GameObject::Create("Module17")->AddComponent<CModule17ItemWindow>();
+    ASSERT_EQ(hub->GetModule17ItemWindow(), module17);
+    overlay->Show();
+    struct TCase {
+        std::string_view button;
+        CWindowBase* window;
+    };
+    for (const TCase c : {TCase{CGuideOverlay::kButtonAName, slotList}, TCase{CGuideOverlay::kButtonBName, module17}}) {
+        SCOPED_TRACE(c.button);
+        engine::GameObject* root = engine::GameObject::Create("WindowRoot");
+        root->SetActive(false);
+        c.window->SetRoot(root);  // a hidden window: its open request shows it
+        engine::GameObject* button = OverlayPart(c.button);
+        button->SetActive(true);
+        ClickOn(button);
+        EXPECT_TRUE(c.window->IsShown());
+        EXPECT_FALSE(button->activeSelf());
+    }
+}
+
+TEST_F(GuideOverlayTest, TheTargetButtonMovesInXAndYOnlyAndRunsThePendingStepOnce) {
+    overlay->Show();
+    engine::GameObject* target = OverlayPart(CGuideOverlay::kTargetButtonName);
+    ASSERT_NE(target, nullptr);
+    EXPECT_FALSE(target->activeSelf());
+    overlay->ShowTargetButton();
+    ASSERT_TRUE(target->activeSelf());
+    const engine::Vector3 start = target->transform()->position();
+    struct TCase {
+        engine::Vector3 to;
+        engine::Vector3 expected;
+    };
+    for (const TCase c : {TCase{{0.0f, 0.0f, 0.0f}, start}, TCase{{-200.0f, 100.0f, 40.0f}, {-200.0f, 100.0f, start.z}}}) {
+        overlay->PlaceTargetButton(c.to.x, c.to.y, c.to.z);
+        EXPECT_EQ(target->transform()->position(), c.expected);
+    }
+
+    int steps = 0;
+    int actions = 0;
+    overlay->SetPendingStep([&] { ++steps; });
+    overlay->SetTargetAction([&] { ++actions; });
+    ClickOn(target);
+    ClickOn(target);
+    EXPECT_EQ(steps, 1) << "the pending step is one-shot";
+    EXPECT_EQ(actions, 2);
+    overlay->HideTargetButton();
+    EXPECT_FALSE(target->activeSelf());
 }
 
 }  // namespace

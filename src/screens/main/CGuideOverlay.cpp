@@ -14,6 +14,8 @@
 #include "tween/CTweenEngine.h"
 #include "ui/CSpriteFrameAnim.h"
 #include "guide/CGuideController.h"
+#include "screens/inventory/CModule17ItemWindow.h"
+#include "screens/inventory/CSlotListWindow.h"
 #include "toolkit/UILabel.h"
 #include "ui/CImageButton.h"
 #include "screens/main/CMainWindow.h"
@@ -91,12 +93,41 @@ void CGuideOverlay::CheckTap() {
     if (!waitingForTap_ || !engine::Input::GetKeyDown(engine::KeyCode::Mouse0)) return;
     engine::GameObject* blocker = FindPart(kTapBlockerName);
     if (!blocker || UICamera::hoveredObject() != blocker) return;
+    RunPendingStep();
+    SetTapBlocker(false);
+    waitingForTap_ = false;
+}
+
+void CGuideOverlay::RunPendingStep() {
     if (VoidCallback step = std::move(pendingStep_)) {
         pendingStep_ = nullptr;
         step();
     }
-    SetTapBlocker(false);
-    waitingForTap_ = false;
+}
+
+void CGuideOverlay::OnTargetButton() {
+    RunPendingStep();
+}
+
+void CGuideOverlay::ShowTargetButton() {
+    SetChildShown(kTargetButtonName, true);
+}
+
+void CGuideOverlay::PlaceTargetButton(float x, float y, float z) {
+    engine::GameObject* button = FindPart(kTargetButtonName);
+    if (!button || engine::Vector3(x, y, z) == engine::Vector3()) return;
+    engine::Transform* t = button->transform();
+    t->set_position(engine::Vector3(x, y, t->position().z));
+}
+
+void CGuideOverlay::SetTargetAction(VoidCallback action) {
+    if (auto* button = CCommonUtil::FindChildComponent<CImageButton>(view_.get(), kTargetButtonName))
+        button->SetClickCallback(std::move(action));
+}
+
+void CGuideOverlay::HideTargetButton() {
+    engine::GameObject* button = FindPart(kTargetButtonName);
+    if (button && button->activeSelf()) button->SetActive(false);
 }
 
 void CGuideOverlay::SetTapBlocker(bool active) {
@@ -235,6 +266,10 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
                     button->SetClickAction([this, name] { OnButton(name); });
                 go->SetActive(false);
             }
+        if (engine::GameObject* go = FindPart(kTargetButtonName)) {
+            if (auto* button = go->GetComponent<CImageButton>()) button->SetClickAction([this] { OnTargetButton(); });
+            go->SetActive(false);
+        }
         for (std::size_t i = 0; i < kChoiceNames.size(); ++i)
             if (engine::GameObject* go = FindPart(kChoiceNames[i])) {
                 if (auto* button = go->GetComponent<CImageButton>())
@@ -258,6 +293,13 @@ void CGuideOverlay::OnButton(std::string_view name) {
     const bool takenByBinding =
         binding && CUiBinding::GuideRestricted && binding->GetId() == CUiBinding::GuideTargetId;
     if (!takenByBinding) AdvanceGuide();
+    if (CManagerHub* hub = AppGlobals::GetHub()) {
+        CWindowBase* window = nullptr;
+        if (name == kButtonAName) window = hub->GetSlotListWindow();
+        else window = hub->GetModule17ItemWindow();
+        if (window) window->RequestOpen();
+    }
+    if (go) go->SetActive(false);
 }
 
 void CGuideOverlay::ClearModel() {

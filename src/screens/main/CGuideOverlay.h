@@ -3,10 +3,11 @@
 // window, with its caption, its marker, a pointer whose hand travels along
 // a path while a ring fills under it, two pulsing rings (hints 1 to 4: the
 // path, the small path, ring B, ring C), a tap-anywhere blocker, buttons A
-// and B, three further parts and four choice controls. Its continue
-// control advances the guide; buttons A and B advance it once a press, by
-// their UI bindings while the guide's input gate waits for them, else by
-// their own click. While it is shown the main window hides its badge marks.
+// and B, a target button, three further parts and four choice controls.
+// Its continue control advances the guide; buttons A and B advance it once
+// a press (by their UI bindings while the guide's input gate waits for
+// them, else by their own click) and open the slot list and the module 17
+// item window. While it is shown the main window hides its badge marks.
 // Its view is instantiated on first use or, when its prefab is not there
 // yet, after its bundle has arrived (completion code 25).
 
@@ -38,6 +39,7 @@ class CGuideOverlay : public engine::MonoBehaviour {
     static constexpr std::string_view kRingBName = "Rings/RingB";
     static constexpr std::string_view kRingCName = "Rings/RingC";
     static constexpr std::string_view kTapBlockerName = "TapBlocker";
+    static constexpr std::string_view kTargetButtonName = "TargetButton";
     static constexpr std::string_view kHandPointPrefix = "hand_point_";
     static constexpr std::string_view kHandRestPrefix = "hand_rest_";
     static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
@@ -98,6 +100,13 @@ class CGuideOverlay : public engine::MonoBehaviour {
     // which runs the pending step once.
     void SetTapBlocker(bool active);
     bool IsWaitingForTap() const noexcept { return waitingForTap_; }
+    // The target button: a press runs the pending step once, then the
+    // action given here. Placed on a world position in x and y; the zero
+    // vector leaves it where it is.
+    void ShowTargetButton();
+    void PlaceTargetButton(float x, float y, float z);
+    void SetTargetAction(VoidCallback action);
+    void HideTargetButton();
     // The button is allowed through the guide's input gate and shown.
     void AllowButtonA();
     void AllowButtonB();
@@ -117,8 +126,11 @@ class CGuideOverlay : public engine::MonoBehaviour {
   private:
     void SetUp(engine::GameObject* view);
     engine::GameObject* Instantiate(std::string_view name);
-    // Buttons A and B: the guide advances once a press.
+    // Buttons A and B: the guide advances once a press, the window the
+    // lesson goes on in opens and the button hides.
     void OnButton(std::string_view name);
+    void OnTargetButton();
+    void RunPendingStep();
     void SetChildShown(std::string_view name, bool shown);
     void AllowButton(std::string_view name);
     void CheckTap();
