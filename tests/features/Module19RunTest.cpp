@@ -245,13 +245,13 @@ TEST_F(Module19RunTest, ACompletedEntrysResultRaisesTheEndPanelAndItsGainsBringI
 TEST_F(Module19RunTest, TheEndPanelIsLeftByNextCloseOrLeave) {
     struct TCase {
         const char* what;
-        void (W::*action)();
+        void (*action)(W&);
         std::int32_t entryAfter;
         bool detail, list;
     } cases[] = {
-        {"next: the following entry", &W::OnNextButton, 703, true, false},
-        {"close: the same entry", &W::CloseEndPanel, 701, true, false},
-        {"leave: the group list", &W::LeaveEntry, 701, false, true},
+        {"next: the following entry", [](W& w) { w.OnNextButton(); }, 703, true, false},
+        {"close: the same entry", [](W& w) { w.CloseEndPanel(); }, 701, true, false},
+        {"leave: the group list", [](W& w) { w.LeaveEntry(); }, 701, false, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,7 +260,7 @@ TEST_F(Module19RunTest, TheEndPanelIsLeftByNextCloseOrLeave) {
         Complete(701);
         window->HideSubPanels();
         ASSERT_TRUE(Active("EndPanel"));
-        (window->*c.action)();
+        c.action(*window);
         EXPECT_FALSE(Active("EndPanel"));
         EXPECT_FALSE(Active("EndPanel/EndBanner"));
         EXPECT_FALSE(window->GetPanelMode());

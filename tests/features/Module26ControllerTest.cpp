@@ -182,8 +182,10 @@ TEST_F(Module26ControllerTest, ASecondRequestWhileTheBundleTravelsDoesNotAskForI
     SendType1();
     const int waits = AppGlobals::GetWaitIndicator()->GetLocalWaitCount();
     controller->SendRequest(1);
-    ASSERT_TRUE(SentCount(26, 2));
+    // Counted before the frames below, in which the travelling bundle may
+    // arrive and end its wait.
     EXPECT_EQ(AppGlobals::GetWaitIndicator()->GetLocalWaitCount(), waits) << "no second bundle request, no second wait";
+    ASSERT_TRUE(SentCount(26, 2));
     EXPECT_TRUE(controller->IsBundleRequested());
 }
 

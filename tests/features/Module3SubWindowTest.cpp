@@ -256,6 +256,9 @@ TEST_F(Module3SubWindowTest, ATakeChecksTheRoomForItsEntryAndSendsItsKeyKindAndI
         SCOPED_TRACE(c.name);
         OpenWithRoom({c.entry}, c.bagUsed, c.listEntries);
         Click(Row(c.entry.key), CModule3SubEntry::kTakeButtonName);
+        // Read before the frames below, in which the server's answer may
+        // already clear it.
+        const bool pending = receiver->IsPending();
         EXPECT_EQ(popup->IsShown() ? popup->GetText() : std::string(), c.popupText);
         EXPECT_EQ(BagNoticeShown(), c.bagNotice);
         const std::vector<std::string> sent = Sent3();
@@ -265,7 +268,7 @@ TEST_F(Module3SubWindowTest, ATakeChecksTheRoomForItsEntryAndSendsItsKeyKindAndI
         }
         ASSERT_EQ(sent.size(), 1u) << testing::PrintToString(Lines());
         EXPECT_EQ(sent[0], Bytes({3, 63, 2, 7, 0, 0, 0, c.entry.kind, c.entry.id, 0}));
-        EXPECT_TRUE(receiver->IsPending());
+        EXPECT_TRUE(pending);
         // The server's 3/63 for the key takes the row away.
         ASSERT_TRUE(FramesUntil([&] { return store->GetEntries().empty(); }));
         EXPECT_TRUE(window->GetRows().empty());
@@ -307,10 +310,11 @@ TEST_F(Module3SubWindowTest, TakeAllNeedsRoomForEveryItemAndOneListPlacePerStart
         queue->Add(6, 1, 1);
         context->QueueItemGain(2, 6, 1);
         CCommonUtil::FindChildComponent<CImageButton>(root, CModule3SubWindow::kTakeAllButtonName)->OnClick();
+        const bool pending = receiver->IsPending();
         EXPECT_EQ(popup->IsShown() ? popup->GetText() : std::string(), c.popupText);
         EXPECT_EQ(BagNoticeShown(), c.bagNotice);
         EXPECT_EQ(Sent3(), c.sent ? std::vector<std::string>{Bytes({3, 64})} : std::vector<std::string>{});
-        EXPECT_EQ(receiver->IsPending(), c.sent);
+        EXPECT_EQ(pending, c.sent);
         EXPECT_EQ(queue->GetGains().empty(), c.sent) << "the queued gains go with a take-all";
         EXPECT_EQ(context->GetPendingItemGains().empty(), c.sent);
         queue->Reset();
