@@ -4,15 +4,23 @@
 // notification ignored, the path hint's ring filling and holding while the
 // hand travels, the pulsing rings, the tap blocker's and the target
 // button's one-shot step, the target button's place, and buttons A and B
-// opening the windows their lessons go on in.
+// opening the windows their lessons go on in, a view missing a part ending
+// the guide, and a caption written before the view arrives.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/CScreenLogger.h"
+#include "engine/io/Resources.h"
 
 #include "GuideFixture.h"
 #include "events/CEventManager.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/inventory/CModule17ItemWindow.h"
 #include "services/CCommonUtil.h"
+#include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 
 namespace {
@@ -254,6 +262,43 @@ TEST_F(GuideOverlayTest, TheTargetButtonMovesInXAndYOnlyAndRunsThePendingStepOnc
     EXPECT_EQ(actions, 2);
     overlay->HideTargetButton();
     EXPECT_FALSE(target->activeSelf());
+}
+
+TEST_F(GuideOverlayTest, AViewWithAPartMissingEndsTheGuide) {
+    manager->ReportEventToken(TokenOf(1));
+    ASSERT_TRUE(guide->IsActive());
+    // A pointer without its hand.
+    const std::filesystem::path previous = engine::Resources::root();
+    std::filesystem::create_directories(dataDir.path() / "res/UI");
+    std::ofstream(dataDir.path() / "res/UI/BrokenOverlay.prefab") << R"({"name": "BrokenOverlay", "children": [
+      {"name": "Rings", "children": [{"name": "RingA", "components": [{"type": "UIFilledSprite"}]},
+        {"name": "RingB", "components": [{"type": "UIFilledSprite"}]},
+        {"name": "RingC", "components": [{"type": "UIFilledSprite"}]}]},
+      {"name": "Pointer"}]})";
+    engine::Resources::SetRoot(dataDir.path() / "res");
+    std::vector<std::string> console;
+    const bool consoleWasOn = CScreenLogger::IsConsoleEnabled();
+    CScreenLogger::SetConsoleEnabled(true);
+    CScreenLogger::SetConsoleSink([&](ELogLevel, std::string_view text) { console.emplace_back(text); });
+    overlay->ClearModel();
+    overlay->OnPrefabLoaded("BrokenOverlay");
+    engine::Resources::SetRoot(previous);
+    EXPECT_FALSE(guide->IsActive()) << "the guide ended";
+    CScreenLogger::SetConsoleSink(nullptr);
+    CScreenLogger::SetConsoleEnabled(consoleWasOn);
+    ASSERT_EQ(console.size(), 1u);
+    EXPECT_NE(console[0].find("pointer has no hand"), std::string::npos) << console[0];
+    EXPECT_EQ(overlay->GetView(), nullptr) << "the ended guide cleared it";
+}
+
+TEST_F(GuideOverlayTest, ACaptionWrittenBeforeTheViewShowsWhenItArrives) {
+    overlay->SetCaption("Early words");
+    overlay->ClearModel();
+    overlay->OnPrefabLoaded(CGuideOverlay::kPrefabName);
+    engine::GameObject* caption = OverlayPart(CGuideOverlay::kCaptionName);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->activeSelf());
+    EXPECT_EQ(caption->GetComponent<UILabel>()->text(), "Early words");
 }
 
 }  // namespace
