@@ -48,6 +48,17 @@ void SetActiveTree(GameObject* go, bool state) {
     go->SetActive(state);
 }
 
+// Turns a tree back on. Children that are all off were turned off with the
+// tree and come back with it; once one child is on, the children's own flags
+// are their owner's layout (a window's hidden panels) and stay as they are.
+void ActivateTree(GameObject* go) {
+    go->SetActive(true);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->activeSelf()) return;
+    for (int i = 0; i < t->childCount(); ++i) ActivateTree(t->GetChild(i)->gameObject());
+}
+
 AudioListener* FindListener() {
     if (AudioListener* l = g_listener.get()) return l;
     if (World* w = World::Current())
@@ -81,7 +92,9 @@ GameObject* UITools::AddChild(GameObject* parent, GameObject* prefab) {
 }
 
 void UITools::SetActive(GameObject* go, bool state) {
-    if (go) SetActiveTree(go, state);
+    if (!go) return;
+    if (state) ActivateTree(go);
+    else SetActiveTree(go, false);
 }
 
 void UITools::SetActiveSelfAndParents(GameObject* go) {

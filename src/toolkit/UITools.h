@@ -28,7 +28,10 @@ public:
         return go->AddComponent<T>();
     }
 
-    // Activates or deactivates the object and every object under it.
+    // Deactivates the object and every object under it; activates the object
+    // and, level by level, the children of an object whose children are all
+    // off (a tree turned off by this call comes back whole). Children left on
+    // keep their siblings' own flags: hidden parts of a window stay hidden.
     static void SetActive(engine::GameObject* go, bool state);
     // Activates the object and its ancestors up to the root.
     static void SetActiveSelfAndParents(engine::GameObject* go);

@@ -24,6 +24,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "ui/CPanelRegistry.h"
 
 namespace module14_window_test {
 
@@ -76,7 +77,9 @@ class Module14WindowTest : public FeatureFixture {
         root = prefab->Instantiate();
         window->Attach(root, true);
         window->BindEvents();
-        window->Show();
+        // As the window registry opens it: onto the window stack, whose push
+        // shows the root and runs the window's Show.
+        panels.PushWindow(root);
         Seconds(0.5);
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5), 1.0 / 60.0); }
@@ -121,6 +124,14 @@ class Module14WindowTest : public FeatureFixture {
         else if (b->GetClickAction()) b->GetClickAction()();
     }
 
+    // A click as the UI camera delivers it to the button.
+    void Press(std::string_view path) {
+        CImageButton* b = Part(path)->GetComponent<CImageButton>();
+        ASSERT_NE(b, nullptr) << path;
+        b->OnClick();
+    }
+
+    CPanelRegistry panels;
     W* window = nullptr;
     engine::GameObject* root = nullptr;
     testing_support::InputInjector input{*world};
@@ -373,6 +384,23 @@ TEST_F(Module14WindowTest, TheDetailPanelsOfferWhatTheEntryAllowsAndAGainHidesTh
     EXPECT_EQ(LastTip(), "Closed") << "module 19 is not open";
     window->OnCellClick(2);
     EXPECT_FALSE(Active("DetailB")) << "the gap has no entry";
+}
+
+TEST_F(Module14WindowTest, OpenedOnTheWindowStackItsPanelsStartHiddenAndTheBuyAndOkButtonsSendThePurchase) {
+    UnlockOne();
+    Session().SetCurrency1(100);
+    Open();
+    for (const char* panel : {"InfoPanel", "ConfirmPanel", "GainPanel", "DetailA", "DetailB", "Pages/GridTemplate"})
+        EXPECT_FALSE(Active(panel)) << panel << " stays hidden through the push";
+    EXPECT_TRUE(Active("Pages/Page1/Cell2"));
+
+    window->OnCellClick(2);
+    ASSERT_TRUE(Active("DetailA/BuyButton"));
+    Press("DetailA/BuyButton");
+    ASSERT_TRUE(Active("ConfirmPanel"));
+    Press("ConfirmPanel/OkButton");
+    // Page 1, slot 2, the entry's key 502.
+    EXPECT_EQ(Fresh(19), std::vector<std::string>{Msg({19, 30, 1, 2, 0xf6, 0x01, 0, 0})});
 }
 
 }  // namespace module14_window_test
