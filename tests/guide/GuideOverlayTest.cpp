@@ -212,6 +212,15 @@ TEST_F(GuideOverlayTest, APressOnTheBlockerRunsThePendingStepOnceOthersKeepTheWa
     blocker->SetActive(true);
     Press(At(-400.0f, 300.0f));
     EXPECT_EQ(steps, 1) << "the wait is over";
+    EXPECT_FALSE(Logged(std::string(CGuideOverlay::kTapLogLine))) << "the guide log is off";
+
+    mc->guideLog = true;
+    overlay->SetTapBlocker(true);
+    Press(At(-400.0f, 300.0f));
+    EXPECT_TRUE(Logged(std::string(CGuideOverlay::kBlockerLogPrefix) + "True"));
+    EXPECT_TRUE(Logged(std::string(CGuideOverlay::kBlockerLogPrefix) + "False"));
+    EXPECT_TRUE(Logged(std::string(CGuideOverlay::kTapLogLine)));
+    mc->guideLog = false;
 }
 
 TEST_F(GuideOverlayTest, ButtonsAAndBOpenTheirLessonsWindowAndHide) {

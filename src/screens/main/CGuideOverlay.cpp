@@ -5,6 +5,7 @@
 #include "core/CScreenLogger.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
+#include "engine/objects/Debug.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
@@ -95,6 +96,7 @@ void CGuideOverlay::CheckTap() {
     if (!blocker || UICamera::hoveredObject() != blocker) return;
     RunPendingStep();
     SetTapBlocker(false);
+    if (AppGlobals::IsGuideLogOn()) engine::Debug::LogError(kTapLogLine);
     waitingForTap_ = false;
 }
 
@@ -135,6 +137,8 @@ void CGuideOverlay::SetTapBlocker(bool active) {
     if (!blocker) return;
     blocker->SetActive(active);
     if (active) waitingForTap_ = true;
+    if (AppGlobals::IsGuideLogOn())
+        engine::Debug::LogError(std::string(kBlockerLogPrefix) + (active ? "True" : "False"));
 }
 
 void CGuideOverlay::SetHandPrefix(std::string_view prefix) {

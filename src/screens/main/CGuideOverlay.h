@@ -40,6 +40,9 @@ class CGuideOverlay : public engine::MonoBehaviour {
     static constexpr std::string_view kRingCName = "Rings/RingC";
     static constexpr std::string_view kTapBlockerName = "TapBlocker";
     static constexpr std::string_view kTargetButtonName = "TargetButton";
+    // The guide log's lines (its switch on): the blocker's state, a tap.
+    static constexpr std::string_view kBlockerLogPrefix = "guide: tap blocker ";
+    static constexpr std::string_view kTapLogLine = "guide: tap taken";
     static constexpr std::string_view kHandPointPrefix = "hand_point_";
     static constexpr std::string_view kHandRestPrefix = "hand_rest_";
     static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
