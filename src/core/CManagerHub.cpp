@@ -32,6 +32,11 @@ CManagerHub::TMainWindowRefresh& MainWindowRefresh() {
     return refresh;
 }
 
+CManagerHub::TEventChoiceHooks& EventChoiceHooks() {
+    static CManagerHub::TEventChoiceHooks hooks;
+    return hooks;
+}
+
 COrderedRows<CManagerHub::TCreationRow>& StartTable() {
     static COrderedRows<CManagerHub::TCreationRow> table;
     return table;
@@ -54,6 +59,29 @@ bool CManagerHub::AddUIShownRow(const TUIShownRow& row) { return UIShownTable().
 bool CManagerHub::SetMainWindowRefresh(TMainWindowRefresh refresh) {
     MainWindowRefresh() = refresh;
     return true;
+}
+
+bool CManagerHub::SetEventChoiceHooks(TEventChoiceHooks hooks) {
+    EventChoiceHooks() = hooks;
+    return true;
+}
+
+void CManagerHub::SyncEventChoiceWindow(engine::GameObject* root) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub || !root || !EventChoiceHooks().sync) return;
+    try {
+        EventChoiceHooks().sync(*hub, *root);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(hub, e);
+    }
+}
+
+void CManagerHub::HideGameInterface() {
+    try {
+        if (EventChoiceHooks().hideInterface) EventChoiceHooks().hideInterface(*this);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
 }
 
 void CManagerHub::RefreshMainWindow() {

@@ -41,7 +41,8 @@ class CAnimPopupPlayer;
 class CSceneActionRelay;
 class CSceneBuilder;
 class CEffectSpot;
-class CEventNoticeSlots;
+class CEventChoiceWindow;
+class CProgressListWindow;
 class CGameResultReporter;
 class CHudLabel;
 class CMiniGamePanel;
@@ -168,7 +169,7 @@ public:
         NamedObjectRegistry,
         ClickBlocker,
         MarkerLayer,
-        EventNoticeSlots,
+        EventChoiceWindow,
         HudLabel,
         EffectSpot,
         ModelViewer,
@@ -228,6 +229,7 @@ public:
         SettingsWindow,
         ItemDetailWindow,
         Module3Sub69Window,
+        ProgressListWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -321,6 +323,20 @@ public:
     static bool AddStateEntryRow(const TStateEntryRow& row);
     static bool AddUIShownRow(const TUIShownRow& row);
     static bool SetMainWindowRefresh(TMainWindowRefresh refresh);
+    // How the event choice window follows a root the window registry brings
+    // up, and what hiding the game interface does (the status window's
+    // object hidden, the choice window closed); the window's folder sets them.
+    struct TEventChoiceHooks {
+        void (*sync)(CManagerHub& hub, engine::GameObject& root) = nullptr;
+        void (*hideInterface)(CManagerHub& hub) = nullptr;
+    };
+    static bool SetEventChoiceHooks(TEventChoiceHooks hooks);
+    // The registry brought up the root: the event choice window opens or
+    // closes with its own object.
+    static void SyncEventChoiceWindow(engine::GameObject* root);
+    // Hides the status window's object and closes the event choice window;
+    // errors are logged.
+    void HideGameInterface();
 
     static std::span<const TCreationRow> CreationRows();
     // Adds a row; returns true so that a namespace-scope constant can add it
@@ -465,7 +481,13 @@ public:
     CClickBlocker* GetClickBlocker() const { return GetSlot<CClickBlocker>(ESlot::ClickBlocker); }
     CMarkerLayer* GetMarkerLayer() const { return GetSlot<CMarkerLayer>(ESlot::MarkerLayer); }
     // The scene's feature parts; each fills its slot when it wakes under the hub.
-    CEventNoticeSlots* GetEventNoticeSlots() const { return GetSlot<CEventNoticeSlots>(ESlot::EventNoticeSlots); }
+    // The event choice window the scene's UI binder put on its fixed object.
+    CEventChoiceWindow* GetEventChoiceWindow() const {
+        return GetSlot<CEventChoiceWindow>(ESlot::EventChoiceWindow);
+    }
+    CProgressListWindow* GetProgressListWindow() const {
+        return GetSlot<CProgressListWindow>(ESlot::ProgressListWindow);
+    }
     CHudLabel* GetHudLabel() const { return GetSlot<CHudLabel>(ESlot::HudLabel); }
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }

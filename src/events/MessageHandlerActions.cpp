@@ -30,7 +30,7 @@
 #include "screens/module14/CModule14Window.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module3/CModule3Sub91Window.h"
-#include "screens/notices/CEventNoticeSlots.h"
+#include "screens/notices/CEventChoiceWindow.h"
 #include "ui/CWindowRegistry.h"
 
 std::int32_t CMessageHandlerTable::ActionOpenWindow(TEventContent& event, std::int32_t branch) {
@@ -139,8 +139,7 @@ std::int32_t CMessageHandlerTable::ActionShowLine(TEventContent& event, std::int
 std::int32_t CMessageHandlerTable::ActionAddNotice(TEventContent& event, std::int32_t branch) {
     (void)branch;
     if (CManagerHub* hub = AppGlobals::GetHub())
-        // joins: CEventNoticeSlots
-        if (CEventNoticeSlots* slots = hub->GetEventNoticeSlots()) slots->AddNotice(event);
+        if (CEventChoiceWindow* choices = hub->GetEventChoiceWindow()) choices->AddChoice(event);
     return kHandedOn;
 }
 

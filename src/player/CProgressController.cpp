@@ -23,6 +23,8 @@
 #include "player/CPlayerInfo.h"
 #include "screens/progress/CProgressEntryRow.h"
 #include "screens/progress/CProgressLineRow.h"
+#include "screens/progress/CProgressListWindow.h"
+#include "screens/progress/CProgressPageWindow.h"
 #include "screens/progress/CProgressResultRow.h"
 #include "services/CCodePageConverter.h"
 #include "services/CCommonUtil.h"
@@ -49,8 +51,14 @@ CModule40Entry Notice(std::uint16_t itemId, std::string name, std::string text) 
 }
 
 bool IsProgressListOpen() {
-    // joins: CProgressListWindow (its root object exists)
-    return false;
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CProgressListWindow* list = hub ? hub->GetProgressListWindow() : nullptr;
+    return list && list->GetRoot();
+}
+
+CProgressPageWindow* PageWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetProgressPageWindow() : nullptr;
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ void CProgressController::OnModule45Message(std::string_view message) {
             break;
         case kCmdEntryAdded:
             ParseEntry(in, true);
-            // joins: CProgressPageWindow (ShowMarker(true))
+            if (CProgressPageWindow* page = PageWindow()) page->SetListBadge(true);
             break;
         default:
             break;
@@ -92,7 +100,10 @@ void CProgressController::OnEntryList(CPacketReader& in) {
     entries_.clear();
     const std::uint8_t count = in.ReadByte();
     for (std::uint8_t i = 0; i < count; ++i) ParseEntry(in, false);
-    // joins: CProgressPageWindow (ShowMarker(count > 0), RefreshOpenPage)
+    if (CProgressPageWindow* page = PageWindow()) {
+        page->SetListBadge(count > 0);
+        page->RefreshOpenPage();
+    }
 }
 
 CProgressStore& CProgressController::ParseEntry(CPacketReader& in, bool announce) {

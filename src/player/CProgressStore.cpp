@@ -19,6 +19,7 @@
 #include "engine/objects/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "player/CPlayerInfo.h"
+#include "screens/progress/CProgressPageWindow.h"
 #include "toolkit/UILabel.h"
 
 namespace {
@@ -71,8 +72,8 @@ bool HasText(std::int32_t id) {
 }
 
 void RefreshOpenPage() {
-    if (!AppGlobals::GetHub()) return;
-    // joins: CProgressPageWindow (RefreshOpenPage)
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CProgressPageWindow* page = hub ? hub->GetProgressPageWindow() : nullptr) page->RefreshOpenPage();
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ public:
     // The glyph size becomes the font's pixel size.
     void MakePixelPerfect() override;
 
+    // The toolkit's text effect: 0 none, 1 shadow, 2 outline.
+    int effectStyle = 0;
+
     int index() const noexcept { return index_; }
     virtual void SetIndex(int value) { index_ = value; }
     UIEventList<int> clickEvent;

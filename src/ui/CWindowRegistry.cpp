@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
 #include "engine/objects/ClassInfo.h"
 #include "engine/objects/World.h"
 #include "toolkit/UIPanel.h"
@@ -79,8 +80,8 @@ engine::GameObject* CWindowRegistry::RootOf(const TEntry& entry) const {
 
 void CWindowRegistry::Push(engine::GameObject* root) {
     AppGlobals::AddToWindowStack(root);
-    // The hub's event choice window follows the roots brought up here once it exists.
-    // joins: CManagerHub (SyncEventChoiceWindow)
+    // The hub's event choice window follows the roots brought up here.
+    CManagerHub::SyncEventChoiceWindow(root);
 }
 
 void CWindowRegistry::OpenWindow(std::string_view className, std::int32_t mode) {

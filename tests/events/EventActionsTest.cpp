@@ -112,8 +112,16 @@ TEST_F(EventActionsTest, ActionsReachTheirPartsAndAnswerWhetherTheChainGoesOn) {
              EXPECT_EQ(dialogue->GetVoiceName(), "voice_10");
              EXPECT_EQ(dialogue->GetPendingToken(), 4) << "set after the hub's reset";
          }},
-        {"notice slots take the event", 9, [](TEventContent&) {}, 1, -1,
-         [&] { EXPECT_EQ(notices->GetNoticeEvents().size(), 1u); }},
+        {"the choice window takes the choice", 9,
+         [](TEventContent& e) {
+             e.ParamC = 11;
+             e.ParamD = 4321;
+         },
+         1, -1,
+         [&] {
+             EXPECT_EQ(notices->GetChoiceEvent(1), 4321);
+             EXPECT_EQ(notices->GetLine(1)->text(), "Your bag is full, {name}.");
+         }},
         {"place a marker at half the position", 81,
          [](TEventContent& e) {
              e.Text2 = "m1";

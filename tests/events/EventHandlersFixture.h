@@ -34,7 +34,7 @@
 #include "screens/module14/CModule14Window.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module3/CModule3Sub91Window.h"
-#include "screens/notices/CEventNoticeSlots.h"
+#include "screens/notices/CEventChoiceWindow.h"
 #include "support/TableBundles.h"
 #include "toolkit/UILabel.h"
 #include "widgets/CPrefabSpawnEntry.h"
@@ -67,7 +67,14 @@ protected:
         dialogue = AppGlobals::GetDialogueWindow();
         ASSERT_NE(dialogue, nullptr) << "made with the hub";
         GiveDialogueLabels();
-        notices = h->AddComponent<CEventNoticeSlots>();
+        // The choice window on its object, with its four lines.
+        engine::GameObject* choiceObject = engine::GameObject::Create(std::string(CEventChoiceWindow::kObjectName));
+        for (int i = 1; i <= 4; ++i) {
+            engine::GameObject* line = engine::GameObject::Create("Choice" + std::to_string(i));
+            line->AddComponent<UILabel>();
+            line->transform()->SetParent(choiceObject->transform(), false);
+        }
+        notices = CEventChoiceWindow::Bind(choiceObject);
         labels = h->AddComponent<CHudLabel>();
         effects = hub->GetEffectSpot();
         models = h->AddComponent<CModelViewer>();
@@ -129,7 +136,7 @@ protected:
     CMessageHandlerTable* table = nullptr;
     CPrefabSpawner* spawner = nullptr;
     CDialogueWindow* dialogue = nullptr;
-    CEventNoticeSlots* notices = nullptr;
+    CEventChoiceWindow* notices = nullptr;
     CHudLabel* labels = nullptr;
     CEffectSpot* effects = nullptr;
     CModelViewer* models = nullptr;

@@ -38,6 +38,7 @@
 #include "support/Module12PlacementAnswer.h"
 #include "support/GroupStartAnswer.h"
 #include "support/Module19GroupAnswer.h"
+#include "support/BindingCodeAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/TestBattleMessages.h"
@@ -185,6 +186,8 @@ int main(int argc, char** argv) {
             if (login) answers = login->Answer(payload);
             if (auto code = testing_support::AnswerShopCode(payload))
                 answers.insert(answers.end(), code->begin(), code->end());
+            else if (auto binding = testing_support::AnswerBindingCode(payload))
+                answers.insert(answers.end(), binding->begin(), binding->end());
             else if (auto entry = testing_support::AnswerEntryKey(payload))
                 answers.insert(answers.end(), entry->begin(), entry->end());
             else if (auto placement = testing_support::AnswerModule12Placement(payload))

@@ -37,6 +37,7 @@
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module14/CModule14Window.h"
+#include "screens/module19/CModule19Popup.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "ui/CSpriteAnimRegistry.h"
@@ -63,6 +64,11 @@ const CDataTable21Row* Module19Row21(std::int32_t id) {
 CModule19Window* Module19WindowOf() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetModule19Window() : nullptr;
+}
+
+CModule19Popup* Module19PopupOf() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule19Popup() : nullptr;
 }
 
 CModule19Window& RequireModule19Window() {
@@ -493,7 +499,7 @@ void CModule19Controller::OnResult(CPacketReader& in) {
         if (CModule3Cmd103Window* refill = Module19RefillWindow()) refill->SetFlag(1);
         if (notice_ && notice_->IsEnabled()) notice_->Show(row, number, amount);
         if (CModule19Window* window = Module19WindowOf()) window->OnResultArrived(text ? *text : std::string());
-        // joins: CModule19Popup (SetValue(1))
+        if (CModule19Popup* popup = Module19PopupOf()) popup->SetValue(true);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kM19ResultContext, e);
     }
@@ -921,7 +927,7 @@ void CModule19Controller::PlayTransition(std::string_view routeName) {
     });
     anim->Play(0);
     Invoke("ShowAfterTransition", kTransitionDelay);
-    // joins: CModule19Popup (SetValue(1), when the hub holds the popup)
+    if (CModule19Popup* popup = Module19PopupOf()) popup->SetValue(true);
 }
 
 void CModule19Controller::PlayTransitionOut() {
@@ -939,7 +945,7 @@ void CModule19Controller::ShowAfterTransition() {
             window->ShowPanel(1);
             window->CloseSidePanel(1);
         }
-        // joins: CModule19Popup (SetValue(0))
+        if (CModule19Popup* popup = Module19PopupOf()) popup->SetValue(false);
         ShowModule19MainWindow();
         engine::GameObject* root = window ? window->GetRoot() : nullptr;
         if (!root || !root->activeSelf())

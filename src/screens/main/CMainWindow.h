@@ -90,6 +90,9 @@ public:
     static constexpr std::string_view kWindowA = "CModule20Window";
     static constexpr std::string_view kWindowB = "CModule37Window";
     static constexpr std::string_view kWindowC = "CModule29Window";
+    static constexpr std::string_view kOptionsWindow = "COptionsWindow";
+    static constexpr std::string_view kSettingsWindow = "CSettingsWindow";
+    static constexpr std::string_view kPreviewWindow = "CItemModelPreviewWindow";
     static constexpr std::string_view kWindowCError = "main window: the module 29 window could not be opened";
     // The device key of the news badge's saved source.
     static constexpr std::string_view kNewsPrefKey = "newsPending";
@@ -167,6 +170,10 @@ public:
     void OpenWindowA();
     void OpenWindowB();
     void OpenWindowC();
+    // The options, settings and model preview windows, by class name.
+    void OpenOptionsWindow();
+    void OpenSettingsWindow();
+    void OpenPreviewWindow();
     void ToggleModule14Window();
     // Opens the hub's bag window (a menu button's message names it).
     void OpenBagWindow();

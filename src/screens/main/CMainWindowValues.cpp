@@ -316,6 +316,12 @@ void CMainWindow::OpenWindowA() { OpenByClass(kWindowA); }
 
 void CMainWindow::OpenWindowB() { OpenByClass(kWindowB); }
 
+void CMainWindow::OpenOptionsWindow() { OpenByClass(kOptionsWindow); }
+
+void CMainWindow::OpenSettingsWindow() { OpenByClass(kSettingsWindow); }
+
+void CMainWindow::OpenPreviewWindow() { OpenByClass(kPreviewWindow); }
+
 void CMainWindow::OpenWindowC() {
     try {
         CManagerHub* hub = AppGlobals::GetHub();

@@ -100,6 +100,8 @@ class CModule19Window : public CWindowBase {
 
     // ---- child names of the prefab
     static constexpr std::string_view kListPanelName = "ListPanel";
+    static constexpr std::string_view kMainPanelName = "MainPanel";
+    static constexpr std::array<std::string_view, 4> kOverlayNames = {"OverlayA", "OverlayB", "OverlayC", "OverlayD"};
     static constexpr std::string_view kInfoButtonName = "InfoButton";
     static constexpr std::string_view kTab3MarkerName = "Tab3Marker";
     static constexpr std::string_view kModule10ButtonName = "Module10Button";
@@ -408,6 +410,14 @@ class CModule19Window : public CWindowBase {
 
     // ---- panels, transitions and actions
     void ShowPanel(std::int32_t kind);
+    // The main panel below the root exists and is active.
+    bool IsMainPanelActive() const;
+    // The four overlays below the root whose activity hides the main screen's
+    // progress panel and popup; each none while absent.
+    engine::GameObject* GetOverlayA() const;
+    engine::GameObject* GetOverlayB() const;
+    engine::GameObject* GetOverlayC() const;
+    engine::GameObject* GetOverlayD() const;
     void HideOverlayPanels();
     void CloseAllPanels();
     void CloseResultGroup();

@@ -13,6 +13,7 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable21.h"
 #include "data/tables/CDataTable40.h"
+#include "services/CCommonUtil.h"
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module19/CModule19Controller.h"
@@ -434,3 +435,13 @@ void CModule19Window::OpenSessionInfoWindow() {
     info->SetMode(1);
     info->RequestOpen();
 }
+
+bool CModule19Window::IsMainPanelActive() const {
+    const engine::GameObject* panel = CCommonUtil::FindChild(GetRoot(), kMainPanelName);
+    return panel && panel->activeSelf();
+}
+
+engine::GameObject* CModule19Window::GetOverlayA() const { return CCommonUtil::FindChild(GetRoot(), kOverlayNames[0]); }
+engine::GameObject* CModule19Window::GetOverlayB() const { return CCommonUtil::FindChild(GetRoot(), kOverlayNames[1]); }
+engine::GameObject* CModule19Window::GetOverlayC() const { return CCommonUtil::FindChild(GetRoot(), kOverlayNames[2]); }
+engine::GameObject* CModule19Window::GetOverlayD() const { return CCommonUtil::FindChild(GetRoot(), kOverlayNames[3]); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
@@ -618,9 +619,15 @@ void CModule24Window::SetButtonEnabled(std::string_view baseName, bool enabled) 
     CCommonUtil::SetSpriteName(button->gameObject()->GetComponentInChildren<UISprite>(true), button->normalSprite);
 }
 
+void CModule24Window::OpenWithCallback(std::function<void()> onClose) {
+    onClose_ = std::move(onClose);
+    RequestOpen();
+}
+
 void CModule24Window::Close() {
     AttachRowsTo(gameObject());
     CWindowBase::Close();
+    if (std::function<void()> onClose = std::exchange(onClose_, nullptr)) onClose();
     CManagerHub* hub = AppGlobals::GetHub();
     // Not while the profile shows a listed player over this window.
     if (CModule23Window* module23 = hub ? hub->GetModule23Window() : nullptr; module23 && !module23->IsShown())

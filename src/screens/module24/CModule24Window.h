@@ -103,6 +103,8 @@ public:
     void Init() override { Bind(); }
     void Show() override;
     void Close() override;
+    // Keeps the callback for the next close and opens the window.
+    void OpenWithCallback(std::function<void()> onClose);
     // Stores the callback for the next close only and asks the window to open.
     void OpenWithCloseCallback(std::function<void()> callback);
 

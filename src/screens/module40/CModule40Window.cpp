@@ -15,6 +15,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
+#include "screens/module19/CModule19Popup.h"
 #include "screens/module23/CModule23Window.h"
 #include "services/CCodePageConverter.h"
 #include "services/CCommonUtil.h"
@@ -242,8 +243,9 @@ void CModule40Window::Close() {
     lastTextLabel_.reset();
     noTextLabel_.reset();
     moreLabel_.reset();
-    // joins: CModule19Popup (its one-byte flag goes to 0 while it has its root)
     CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule19Popup* popup = hub ? hub->GetModule19Popup() : nullptr; popup && popup->GetRoot())
+        popup->SetValue(false);
     CModule23Window* module23 = hub ? hub->GetModule23Window() : nullptr;
     if (hub && !(module23 && module23->IsShown())) hub->RefreshGameState();
 }
