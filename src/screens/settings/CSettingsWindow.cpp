@@ -33,12 +33,12 @@ void AddSettingsWindow(CManagerHub& hub) {
     CManagerHub::AddCreationRow({kSettingsWindowRow, "settings window", &AddSettingsWindow}),
 };
 
-void SetActive(engine::GameObject* object, bool active) {
+void SetSettingsActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
 template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
+void SetSettingsActive(const engine::Ref<T>& component, bool active) {
     if (T* c = component.get()) c->gameObject()->SetActive(active);
 }
 
@@ -172,8 +172,8 @@ void CSettingsWindow::SetUp() {
         if (!root) return;
         page1Root_ = CCommonUtil::FindChild(root, kPage1Root);
         page2Root_ = CCommonUtil::FindChild(root, kPage2Root);
-        SetActive(page1Root_.get(), false);
-        SetActive(page2Root_.get(), false);
+        SetSettingsActive(page1Root_.get(), false);
+        SetSettingsActive(page2Root_.get(), false);
         countBar_.reset();
         entries_.clear();
         BuildPage1();
@@ -240,7 +240,7 @@ void CSettingsWindow::SetUp() {
             Refresh();
         } else {
             Refresh();
-            SetActive(page1Root_.get(), true);
+            SetSettingsActive(page1Root_.get(), true);
         }
     });
 }
@@ -305,7 +305,7 @@ void CSettingsWindow::BuildPage1() {
         countButtonTable_[static_cast<std::size_t>(kCountIds[i])] = button;
     }
     if (listLayout)
-        for (const auto& button : countButtonTable_) SetActive(button, false);
+        for (const auto& button : countButtonTable_) SetSettingsActive(button, false);
     confirm(bar->gameObject());
     confirm1_ = CCommonUtil::FindChildComponent<CImageButton>(bar->gameObject(), kConfirm1);
     confirm2_ = CCommonUtil::FindChildComponent<CImageButton>(bar->gameObject(), kConfirm2);
@@ -495,15 +495,15 @@ void CSettingsWindow::RefreshPage2() {
             box->gameObject()->SetActive(CountOf(kItemB) > 0);
         }
     }
-    SetActive(countBar_, false);
-    SetActive(labelPanel1_, false);
-    SetActive(page1Root_.get(), false);
+    SetSettingsActive(countBar_, false);
+    SetSettingsActive(labelPanel1_, false);
+    SetSettingsActive(page1Root_.get(), false);
     // Page 2 shows with either of its sub-pages.
-    SetActive(page2Root_.get(), true);
-    SetActive(b ? displayA_ : displayB_, false);
-    SetActive(b ? sourceA_ : sourceB_, false);
-    SetActive(b ? sourceB_ : sourceA_, true);
-    SetActive(b ? displayB_ : displayA_, true);
+    SetSettingsActive(page2Root_.get(), true);
+    SetSettingsActive(b ? displayA_ : displayB_, false);
+    SetSettingsActive(b ? sourceA_ : sourceB_, false);
+    SetSettingsActive(b ? sourceB_ : sourceA_, true);
+    SetSettingsActive(b ? displayB_ : displayA_, true);
     if (CAccountSettings* settings = Settings()) settings->SetSwitchA(b);
 }
 
