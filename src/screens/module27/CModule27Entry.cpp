@@ -28,25 +28,14 @@ namespace {
 
 constexpr std::string_view kWho = "CModule27Entry";
 
-void Guarded(void (CModule27Entry::*body)(), CModule27Entry& entry) noexcept {
-    try {
-        (entry.*body)();
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(kWho, e);
-    }
-}
-
 std::string FillLevel(std::int32_t textId, std::int32_t level) {
     return FillPlaceholders(CTextManager::GetText(textId), {std::to_string(level)});
 }
 
-void Show(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
-CModule27Entry::CModule27Entry(std::int32_t index, const CDataTable01Row& goods, const CDataTable29Row& offer) {
+CModule27Entry::CModule27Entry(std::int32_t index, const CDataTable01Row& goods,
+                               const CDataTable29Row& offer) {
     Reset();
     goods_ = goods;
     offer_ = offer;
@@ -54,28 +43,20 @@ CModule27Entry::CModule27Entry(std::int32_t index, const CDataTable01Row& goods,
     Refresh();
 }
 
-CModule27Entry::~CModule27Entry() { Reset(); }
+CModule27Entry::~CModule27Entry() {
+    Reset();
+}
 
 void CModule27Entry::Reset() {
-    // The line outlives the entry: its buttons no longer reach it.
-    if (CImageButton* b = buyButton_.get()) b->SetClickAction({});
-    if (CImageButton* b = infoButton_.get()) b->SetClickAction({});
+    w_.Clear();
     goods_ = CDataTable01Row{};
     offer_ = CDataTable29Row{};
     index_ = -1;
-    view_ = nullptr;
-    nameLabel_ = nullptr;
-    descLabel_ = nullptr;
-    priceLabel_ = nullptr;
-    stateLabel_ = nullptr;
-    buyButton_ = nullptr;
-    infoButton_ = nullptr;
-    lockMarker_ = nullptr;
     buySprite_ = nullptr;
 }
 
 void CModule27Entry::SetView(engine::GameObject* view) {
-    view_ = view;
+    w_.view = view;
     Bind();
 }
 
@@ -86,36 +67,28 @@ std::int32_t CModule27Entry::Remaining() const {
 
 void CModule27Entry::Bind() {
     try {
-        engine::GameObject* view = view_.get();
+        engine::GameObject* view = w_.view.get();
         if (!view) {
             Reset();
             return;
         }
-        using shop_lines::LineWidget;
-        nameLabel_ = LineWidget<UILabel>(view, kNameLabelName);
-        descLabel_ = LineWidget<UILabel>(view, kDescLabelName);
-        priceLabel_ = LineWidget<UILabel>(view, kPriceLabelName);
-        stateLabel_ = LineWidget<UILabel>(view, kStateLabelName);
         // The entry lives in the window's list for as long as its line does.
         CModule27Entry* self = this;
-        buyButton_ = LineWidget<CImageButton>(view, kBuyButtonName);
-        if (CImageButton* buy = buyButton_.get()) {
-            buy->SetClickAction([self] { self->OnBuyClick(); });
+        w_.Bind(
+            {kNameLabelName, kDescLabelName, kPriceLabelName, kStateLabelName, kBuyButtonName,
+             kInfoButtonName, kLockMarkerName},
+            [self] { self->OnBuyClick(); }, [self] { self->OnInfoClick(); });
+        if (CImageButton* buy = w_.buy.get())
             buySprite_ = buy->gameObject()->GetComponentInChildren<UISprite>();
-        }
-        infoButton_ = LineWidget<CImageButton>(view, kInfoButtonName);
-        if (CImageButton* info = infoButton_.get()) {
-            info->SetClickAction([self] { self->OnInfoClick(); });
-            info->gameObject()->SetActive(false);
-        }
-        lockMarker_ = CCommonUtil::FindChildComponent<UISprite>(view, kLockMarkerName);
         Refresh();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kWho, e);
     }
 }
 
-void CModule27Entry::Refresh() { Guarded(&CModule27Entry::RefreshBody, *this); }
+void CModule27Entry::Refresh() {
+    shop_lines::Guarded(kWho, &CModule27Entry::RefreshBody, *this);
+}
 
 void CModule27Entry::RefreshBody() {
     const TDataTable01Row& goods = goods_.Data();
@@ -124,24 +97,24 @@ void CModule27Entry::RefreshBody() {
     const CPlayerInfo& player = shop_lines::Player(kWho);
     std::int64_t price = offer_.GetCurrentValue();
     if (goods.id == kDailyGoodsId) price = CGameFormula::CapTriangular(player.GetGrade() + 1);
-    if (UILabel* l = nameLabel_.get()) l->set_text(offer.text6);
-    if (UILabel* l = descLabel_.get()) l->set_text(goods.text2);
-    Show(lockMarker_.get(), false);
-    if (CImageButton* buy = buyButton_.get()) {
+    if (UILabel* l = w_.name.get()) l->set_text(offer.text6);
+    if (UILabel* l = w_.desc.get()) l->set_text(goods.text2);
+    shop_lines::Show(w_.lock.get(), false);
+    if (CImageButton* buy = w_.buy.get()) {
         buy->set_enabled(true);
         buy->normalSprite = std::string(kNormalSprite);
         buy->hoverSprite = std::string(kNormalSprite);
         buy->pressedSprite = std::string(kSelectedSprite);
         CCommonUtil::SetSpriteName(buySprite_.get(), kNormalSprite);
     }
-    Show(stateLabel_.get(), false);
+    shop_lines::Show(w_.state.get(), false);
     if (player.GetLevel() < offer.byte9) {
-        Show(lockMarker_.get(), true);
-        if (UILabel* l = stateLabel_.get()) {
-            Show(l, true);
+        shop_lines::Show(w_.lock.get(), true);
+        if (UILabel* l = w_.state.get()) {
+            shop_lines::Show(l, true);
             l->set_text(FillLevel(kLevelLockText, offer.byte9));
         }
-        if (CImageButton* buy = buyButton_.get()) {
+        if (CImageButton* buy = w_.buy.get()) {
             buy->set_enabled(false);
             buy->normalSprite = std::string(kLockedSprite);
             buy->hoverSprite = std::string(kLockedSprite);
@@ -149,28 +122,33 @@ void CModule27Entry::RefreshBody() {
             CCommonUtil::SetSpriteName(buySprite_.get(), kLockedSprite);
         }
     } else if (offer.limit != 0) {
-        if (UILabel* l = stateLabel_.get()) {
-            Show(l, true);
+        if (UILabel* l = w_.state.get()) {
+            shop_lines::Show(l, true);
             const std::int32_t remaining = Remaining();
-            const std::string count =
-                remaining < 1 ? std::string(kSoldOutFragment) : fmt::format("{}{}", kCountPrefix, remaining);
-            l->set_text(fmt::format("{}{}{}{}", kOpenFragment,
-                                    CTextManager::GetText(offer.byte13 != 0 ? kLimitedText : kRemainingText), count,
-                                    kCloseFragment));
+            const std::string count = remaining < 1 ? std::string(kSoldOutFragment)
+                                                    : fmt::format("{}{}", kCountPrefix, remaining);
+            l->set_text(fmt::format(
+                "{}{}{}{}", kOpenFragment,
+                CTextManager::GetText(offer.byte13 != 0 ? kLimitedText : kRemainingText), count,
+                kCloseFragment));
         }
     }
-    if (UILabel* l = priceLabel_.get())
-        l->set_text(fmt::format("{}{}{}", CTextManager::GetText(kPriceText), price, CTextManager::GetText(kCurrency1Unit)));
-    if (CImageButton* info = infoButton_.get()) {
+    if (UILabel* l = w_.price.get())
+        l->set_text(fmt::format("{}{}{}", CTextManager::GetText(kPriceText), price,
+                                CTextManager::GetText(kCurrency1Unit)));
+    if (CImageButton* info = w_.info.get()) {
         bool shown = offer.byte4 == kItemKind || offer.byte4 == kInfoKind;
         if (goods.category == kBundleCategory)
             if (const CDataTable36* bundles = CTableRegistry::GetTable36())
-                shown = shown || bundles->IsModeSatisfied(static_cast<std::uint16_t>(goods.unitValue & 0xffff));
+                shown = shown || bundles->IsModeSatisfied(
+                                     static_cast<std::uint16_t>(goods.unitValue & 0xffff));
         info->gameObject()->SetActive(shown);
     }
 }
 
-void CModule27Entry::OnBuyClick() { Guarded(&CModule27Entry::BuyBody, *this); }
+void CModule27Entry::OnBuyClick() {
+    shop_lines::Guarded(kWho, &CModule27Entry::BuyBody, *this);
+}
 
 void CModule27Entry::BuyBody() {
     const TDataTable29Row& offer = offer_.Data();
@@ -200,17 +178,22 @@ void CModule27Entry::BuyBody() {
                 return;
             }
         }
-        const std::string text = fmt::format("{}{}{}{}{}{}{}", CTextManager::GetText(kAskText), price,
-                                             CTextManager::GetText(kCurrency1Unit), CTextManager::GetText(kForText),
-                                             kNameOpen, offer.text6, kNameClose);
+        const std::string text =
+            fmt::format("{}{}{}{}{}{}{}", CTextManager::GetText(kAskText), price,
+                        CTextManager::GetText(kCurrency1Unit), CTextManager::GetText(kForText),
+                        kNameOpen, offer.text6, kNameClose);
         const std::uint16_t id = offer.id;
-        shop_lines::Dialog(kWho).Show(shop_lines::WindowRoot(), text, [id] { SendBuyOffer(id); }, {}, 0);
+        shop_lines::Dialog(kWho).Show(
+            shop_lines::WindowRoot(), text, [id] { SendBuyOffer(id); }, {}, 0);
         return;
     }
-    if (CModule27DetailWindow* detail = CModule27DetailWindow::Find()) detail->Show(shop_lines::WindowRoot(), goods_);
+    if (CModule27DetailWindow* detail = CModule27DetailWindow::Find())
+        detail->Show(shop_lines::WindowRoot(), goods_);
 }
 
-void CModule27Entry::SendBuy() { SendBuyOffer(offer_.Data().id); }
+void CModule27Entry::SendBuy() {
+    SendBuyOffer(offer_.Data().id);
+}
 
 void CModule27Entry::SendBuyOffer(std::uint16_t id) {
     if (id == 0) return;
@@ -239,7 +222,8 @@ void CModule27Entry::OnInfoClick() {
         CModule3Sub69Window* window = hub ? hub->GetModule3Sub69Window() : nullptr;
         const CDataTable36* bundles = CTableRegistry::GetTable36();
         if (!window || !bundles) return;
-        window->OpenWithRow(bundles->GetRow(static_cast<std::uint16_t>(goods.unitValue & 0xffff)), 0, 0);
+        window->OpenWithRow(bundles->GetRow(static_cast<std::uint16_t>(goods.unitValue & 0xffff)),
+                            0, 0);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kWho, e);
     }

@@ -11,6 +11,7 @@
 #include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable29.h"
 #include "engine/objects/Object.h"
+#include "screens/module27/ShopLineHelpers.h"
 
 class CImageButton;
 class UILabel;
@@ -65,7 +66,7 @@ public:
 
     void Reset();
     std::int32_t GetIndex() const noexcept { return index_; }
-    engine::GameObject* GetView() const { return view_.get(); }
+    engine::GameObject* GetView() const { return w_.view.get(); }
     void SetView(engine::GameObject* view);
     CDataTable01Row GetGoodsRow() const { return goods_; }
     void SetGoodsRow(const CDataTable01Row& row) { goods_ = row; }
@@ -87,13 +88,6 @@ private:
     CDataTable01Row goods_;
     CDataTable29Row offer_;
     std::int32_t index_ = -1;
-    engine::Ref<engine::GameObject> view_;
-    engine::Ref<UILabel> nameLabel_;
-    engine::Ref<UILabel> descLabel_;
-    engine::Ref<UILabel> priceLabel_;
-    engine::Ref<UILabel> stateLabel_;
-    engine::Ref<CImageButton> buyButton_;
-    engine::Ref<CImageButton> infoButton_;
-    engine::Ref<UISprite> lockMarker_;
+    shop_lines::CLineWidgets w_;
     engine::Ref<UISprite> buySprite_;
 };

@@ -25,21 +25,10 @@ namespace {
 
 constexpr std::string_view kWho39 = "CModule39Entry";
 
-void Guarded39(void (CModule39Entry::*body)(), CModule39Entry& entry) noexcept {
-    try {
-        (entry.*body)();
-    } catch (const std::exception& e) {
-        CScreenLogger::LogException(kWho39, e);
-    }
-}
-
-void Show39(engine::Component* widget, bool shown) {
-    if (widget) widget->gameObject()->SetActive(shown);
-}
-
 }  // namespace
 
-CModule39Entry::CModule39Entry(std::int32_t index, const CDataTable01Row& goods, const CDataTable37Row& offer) {
+CModule39Entry::CModule39Entry(std::int32_t index, const CDataTable01Row& goods,
+                               const CDataTable37Row& offer) {
     Reset();
     goods_ = goods;
     offer_ = offer;
@@ -47,91 +36,82 @@ CModule39Entry::CModule39Entry(std::int32_t index, const CDataTable01Row& goods,
     Refresh();
 }
 
-CModule39Entry::~CModule39Entry() { Reset(); }
+CModule39Entry::~CModule39Entry() {
+    Reset();
+}
 
 void CModule39Entry::Reset() {
-    if (CImageButton* b = buyButton_.get()) b->SetClickAction({});
-    if (CImageButton* b = infoButton_.get()) b->SetClickAction({});
+    w_.Clear();
     goods_ = CDataTable01Row{};
     offer_ = CDataTable37Row{};
     index_ = -1;
-    view_ = nullptr;
-    nameLabel_ = nullptr;
-    descLabel_ = nullptr;
-    priceLabel_ = nullptr;
-    stateLabel_ = nullptr;
-    buyButton_ = nullptr;
-    infoButton_ = nullptr;
-    lockMarker_ = nullptr;
 }
 
 void CModule39Entry::SetView(engine::GameObject* view) {
-    view_ = view;
+    w_.view = view;
     Bind();
 }
 
 void CModule39Entry::Bind() {
     try {
-        engine::GameObject* view = view_.get();
+        engine::GameObject* view = w_.view.get();
         if (!view) {
             Reset();
             return;
         }
-        using shop_lines::LineWidget;
-        nameLabel_ = LineWidget<UILabel>(view, kNameLabelName);
-        descLabel_ = LineWidget<UILabel>(view, kDescLabelName);
-        priceLabel_ = LineWidget<UILabel>(view, kPriceLabelName);
-        stateLabel_ = LineWidget<UILabel>(view, kStateLabelName);
         CModule39Entry* self = this;
-        buyButton_ = LineWidget<CImageButton>(view, kBuyButtonName);
-        if (CImageButton* buy = buyButton_.get()) buy->SetClickAction([self] { self->OnBuyClick(); });
-        infoButton_ = LineWidget<CImageButton>(view, kInfoButtonName);
-        if (CImageButton* info = infoButton_.get()) {
-            info->SetClickAction([self] { self->OnInfoClick(); });
-            info->gameObject()->SetActive(false);
-        }
-        lockMarker_ = CCommonUtil::FindChildComponent<UISprite>(view, kLockMarkerName);
+        w_.Bind(
+            {kNameLabelName, kDescLabelName, kPriceLabelName, kStateLabelName, kBuyButtonName,
+             kInfoButtonName, kLockMarkerName},
+            [self] { self->OnBuyClick(); }, [self] { self->OnInfoClick(); });
         Refresh();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kWho39, e);
     }
 }
 
-void CModule39Entry::Refresh() { Guarded39(&CModule39Entry::RefreshBody, *this); }
+void CModule39Entry::Refresh() {
+    shop_lines::Guarded(kWho39, &CModule39Entry::RefreshBody, *this);
+}
 
 void CModule39Entry::RefreshBody() {
     const TDataTable37Data& offer = offer_.Data();
     if (goods_.Data().id == 0) return;
     const CPlayerInfo& player = shop_lines::Player(kWho39);
     const std::int32_t price = offer.int7;
-    if (UILabel* l = nameLabel_.get()) l->set_text(offer.text5);
-    if (UILabel* l = descLabel_.get()) l->set_text(goods_.Data().text2);
-    Show39(lockMarker_.get(), false);
-    Show39(stateLabel_.get(), false);
+    if (UILabel* l = w_.name.get()) l->set_text(offer.text5);
+    if (UILabel* l = w_.desc.get()) l->set_text(goods_.Data().text2);
+    shop_lines::Show(w_.lock.get(), false);
+    shop_lines::Show(w_.state.get(), false);
     if (player.GetLevel() < offer.byte8) {
-        Show39(lockMarker_.get(), true);
-        if (UILabel* l = stateLabel_.get()) {
-            Show39(l, true);
-            l->set_text(FillPlaceholders(CTextManager::GetText(kLevelLockText), {std::to_string(offer.byte8)}));
+        shop_lines::Show(w_.lock.get(), true);
+        if (UILabel* l = w_.state.get()) {
+            shop_lines::Show(l, true);
+            l->set_text(FillPlaceholders(CTextManager::GetText(kLevelLockText),
+                                         {std::to_string(offer.byte8)}));
         }
     } else if (offer.limit != 0) {
-        if (UILabel* l = stateLabel_.get()) {
-            Show39(l, true);
+        if (UILabel* l = w_.state.get()) {
+            shop_lines::Show(l, true);
             const std::int32_t remaining =
                 std::max(0, static_cast<std::int32_t>(offer.limit) - player.GetStatusB(offer.kind));
-            l->set_text(fmt::format("{}{}{}{}{}", CModule27Entry::kOpenFragment, CTextManager::GetText(kRemainingText),
-                                    CModule27Entry::kCountPrefix, remaining, CModule27Entry::kCloseFragment));
+            l->set_text(fmt::format(
+                "{}{}{}{}{}", CModule27Entry::kOpenFragment, CTextManager::GetText(kRemainingText),
+                CModule27Entry::kCountPrefix, remaining, CModule27Entry::kCloseFragment));
         }
     }
-    if (UILabel* l = priceLabel_.get())
-        l->set_text(price < 1 ? fmt::format("{}{}{}", CModule27Entry::kOpenFragment, CTextManager::GetText(kFreeText),
+    if (UILabel* l = w_.price.get())
+        l->set_text(price < 1 ? fmt::format("{}{}{}", CModule27Entry::kOpenFragment,
+                                            CTextManager::GetText(kFreeText),
                                             CModule27Entry::kCloseFragment)
                               : fmt::format("{}{}{}", CTextManager::GetText(kPriceText), price,
                                             CTextManager::GetText(kCurrency2Unit)));
-    if (CImageButton* info = infoButton_.get()) info->gameObject()->SetActive(offer.byte3 == kItemKind);
+    if (CImageButton* info = w_.info.get()) info->gameObject()->SetActive(offer.byte3 == kItemKind);
 }
 
-void CModule39Entry::OnBuyClick() { Guarded39(&CModule39Entry::BuyBody, *this); }
+void CModule39Entry::OnBuyClick() {
+    shop_lines::Guarded(kWho39, &CModule39Entry::BuyBody, *this);
+}
 
 void CModule39Entry::BuyBody() {
     const TDataTable37Data& offer = offer_.Data();
@@ -156,14 +136,18 @@ void CModule39Entry::BuyBody() {
         SendBuy();
         return;
     }
-    const std::string text = fmt::format("{}{}{}{}{}{}{}", CTextManager::GetText(kAskText), offer.int7,
-                                         CTextManager::GetText(kCurrency2Unit), CTextManager::GetText(kForText),
-                                         CModule27Entry::kNameOpen, offer.text5, CModule27Entry::kNameClose);
+    const std::string text =
+        fmt::format("{}{}{}{}{}{}{}", CTextManager::GetText(kAskText), offer.int7,
+                    CTextManager::GetText(kCurrency2Unit), CTextManager::GetText(kForText),
+                    CModule27Entry::kNameOpen, offer.text5, CModule27Entry::kNameClose);
     const std::uint16_t id = offer.id;
-    shop_lines::Dialog(kWho39).Show(shop_lines::WindowRoot(), text, [id] { SendBuyOffer(id); }, {}, 0);
+    shop_lines::Dialog(kWho39).Show(
+        shop_lines::WindowRoot(), text, [id] { SendBuyOffer(id); }, {}, 0);
 }
 
-void CModule39Entry::SendBuy() { SendBuyOffer(offer_.Data().id); }
+void CModule39Entry::SendBuy() {
+    SendBuyOffer(offer_.Data().id);
+}
 
 void CModule39Entry::SendBuyOffer(std::uint16_t id) {
     if (id == 0) return;

@@ -13,7 +13,10 @@
 #include "player/CSlotInfoView.h"
 #include "screens/module27/CModule27Window.h"
 #include "services/TextPlaceholders.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
 #include "ui/CConfirmDialog.h"
+#include "ui/CImageButton.h"
 
 namespace shop_lines {
 
@@ -51,6 +54,40 @@ void ShowItemInfo(std::uint16_t itemId) {
     TItemSlot slot;
     slot.InitFromItem(row);
     if (CSlotInfoView* view = CSlotInfoView::Find()) view->ShowSlot(slot);
+}
+
+void Show(engine::Component* widget, bool shown) {
+    if (widget) widget->gameObject()->SetActive(shown);
+}
+
+void CLineWidgets::Clear() {
+    if (CImageButton* b = buy.get()) b->SetClickAction({});
+    if (CImageButton* b = info.get()) b->SetClickAction({});
+    view = nullptr;
+    name = nullptr;
+    desc = nullptr;
+    price = nullptr;
+    state = nullptr;
+    buy = nullptr;
+    info = nullptr;
+    lock = nullptr;
+}
+
+void CLineWidgets::Bind(const TLineNames& names, std::function<void()> onBuy,
+                        std::function<void()> onInfo) {
+    engine::GameObject* line = view.get();
+    name = LineWidget<UILabel>(line, names.name);
+    desc = LineWidget<UILabel>(line, names.desc);
+    price = LineWidget<UILabel>(line, names.price);
+    state = LineWidget<UILabel>(line, names.state);
+    buy = LineWidget<CImageButton>(line, names.buy);
+    if (CImageButton* b = buy.get()) b->SetClickAction(std::move(onBuy));
+    info = LineWidget<CImageButton>(line, names.info);
+    if (CImageButton* b = info.get()) {
+        b->SetClickAction(std::move(onInfo));
+        b->gameObject()->SetActive(false);
+    }
+    lock = CCommonUtil::FindChildComponent<UISprite>(line, names.lock);
 }
 
 }  // namespace shop_lines
