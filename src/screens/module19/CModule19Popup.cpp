@@ -26,6 +26,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "ui/LabelBackground.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
 #include "widgets/CAssetRequestList.h"
@@ -195,18 +196,7 @@ void CModule19Popup::ShowEntryText(const std::string& first, const std::string& 
     if (second.empty() || !label) return;
     if (shownKind_ != 0) label->set_text(fmt::format("{}{}", kListPrefix, second));
     else label->set_text(fmt::format("{}{}{}{}", kClaimPrefix, first, kSeparator, second));
-    UISprite* background = background_.get();
-    if (!background) return;
-    engine::Transform* t = background->transform();
-    t->set_localScale(baseScale_);
-    t->set_localPosition(basePosition_);
-    std::size_t parts = 1;
-    for (char c : label->processedText())
-        if (kLineBreaks.find(c) != std::string_view::npos) ++parts;
-    if (parts < 3) return;
-    const float d = label->transform()->localScale().y * static_cast<float>(parts - 2);
-    t->set_localScale({baseScale_.x, baseScale_.y + d, baseScale_.z});
-    t->set_localPosition({basePosition_.x, basePosition_.y - 0.5f * d, basePosition_.z});
+    FitBackgroundToLines(background_.get(), *label, baseScale_, basePosition_);
 }
 
 void CModule19Popup::OnAction() {

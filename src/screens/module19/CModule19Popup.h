@@ -25,7 +25,6 @@ public:
     static constexpr std::string_view kListPrefix = "";
     static constexpr std::string_view kClaimPrefix = "";
     static constexpr std::string_view kSeparator = "\n";
-    static constexpr std::string_view kLineBreaks = "\n";
     static constexpr std::string_view kIconLine = "module 19 popup: icon placed";
     static constexpr float kIconScale = 0.7f;
     static constexpr float kIconWidth = 64.0f;

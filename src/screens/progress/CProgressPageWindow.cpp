@@ -25,6 +25,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "ui/LabelBackground.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
 #include "widgets/CAssetRequestList.h"
@@ -303,18 +304,7 @@ void CProgressPageWindow::ShowEntryText(const std::string& first, const std::str
     UILabel* label = entryLabel_.get();
     if (second.empty() || !label) return;
     label->set_text(fmt::format("{}{}{}{}", kTextPrefix, first, kTextSeparator, second));
-    UISprite* background = background_.get();
-    if (!background) return;
-    engine::Transform* t = background->transform();
-    t->set_localScale(baseScale_);
-    t->set_localPosition(basePosition_);
-    std::size_t parts = 1;
-    for (char c : label->processedText())
-        if (kLineBreaks.find(c) != std::string_view::npos) ++parts;
-    if (parts < 3) return;
-    const float d = label->transform()->localScale().y * static_cast<float>(parts - 2);
-    t->set_localScale({baseScale_.x, baseScale_.y + d, baseScale_.z});
-    t->set_localPosition({basePosition_.x, basePosition_.y - 0.5f * d, basePosition_.z});
+    FitBackgroundToLines(background_.get(), *label, baseScale_, basePosition_);
 }
 
 void CProgressPageWindow::OnEntryAction() {

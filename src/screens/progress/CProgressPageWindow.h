@@ -37,7 +37,6 @@ public:
     static constexpr std::string_view kActionButton = "ActionButton";
     static constexpr std::string_view kTextPrefix = "";
     static constexpr std::string_view kTextSeparator = "\n";
-    static constexpr std::string_view kLineBreaks = "\n";
     static constexpr float kIconScale = 1.4f;
     // The icon widget's width in its own units.
     static constexpr float kIconWidth = 64.0f;
