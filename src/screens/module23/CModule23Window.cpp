@@ -30,8 +30,8 @@
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CConfirmDialog.h"
-#include "ui/GaugeFill.h"
 #include "ui/CImageButton.h"
+#include "ui/GaugeFill.h"
 #include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CModule23Window, ENGINE_METHOD(RequestOpen), ENGINE_METHOD(OnCellClicked), ENGINE_METHOD(OnItemPopupClicked));
@@ -61,6 +61,9 @@ T* CModule23Window::FindPart(std::string_view name) const {
 template UIGrid* CModule23Window::FindPart<UIGrid>(std::string_view) const;
 template UIDraggablePanel* CModule23Window::FindPart<UIDraggablePanel>(std::string_view) const;
 template UIPanel* CModule23Window::FindPart<UIPanel>(std::string_view) const;
+template UILabel* CModule23Window::FindPart<UILabel>(std::string_view) const;
+template UISprite* CModule23Window::FindPart<UISprite>(std::string_view) const;
+template CImageButton* CModule23Window::FindPart<CImageButton>(std::string_view) const;
 
 void CModule23Window::SetChildActive(std::string_view name, bool active) const {
     if (GetRoot()) CChildSwitch::SetChildActive<engine::Transform>(this, name, active);
