@@ -341,7 +341,7 @@ void CModule29Window::ScheduleStep(std::string_view message, std::int32_t& step)
 // ---- the main window's button
 
 void CModule29Window::ShowEntryEffect(std::string_view effectName) {
-    Guard([this, effectName] {
+    Guard([effectName] {
         CManagerHub* hub = AppGlobals::GetHub();
         CMainWindow* main = hub ? hub->GetMainWindow() : nullptr;
         engine::GameObject* button = main ? main->GetModule29Button() : nullptr;
@@ -355,7 +355,7 @@ void CModule29Window::ShowEntryEffect(std::string_view effectName) {
 }
 
 void CModule29Window::OnEntryEffectLoaded(std::string_view bundleName) {
-    Guard([this, bundleName] {
+    Guard([bundleName] {
         CManagerHub* hub = AppGlobals::GetHub();
         CMainWindow* main = hub ? hub->GetMainWindow() : nullptr;
         engine::GameObject* button = main ? main->GetModule29Button() : nullptr;
