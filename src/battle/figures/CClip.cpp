@@ -7,12 +7,22 @@ void CClip::CopyFrom(const CClip& source) {
     if (count < 0 || static_cast<std::size_t>(count) > source.frames.size())
         throw engine::IndexOutOfRangeError("Clip " + source.name + " counts " + std::to_string(count) +
                                            " frames but holds " + std::to_string(source.frames.size()));
-    std::vector<CClipFramePtr> copies;
-    copies.reserve(static_cast<std::size_t>(count));
+    // A frame only this clip holds is overwritten in place: no one can tell
+    // it from a new copy, and its texts keep their storage.
+    if (frames.size() > static_cast<std::size_t>(count)) frames.resize(static_cast<std::size_t>(count));
+    frames.reserve(static_cast<std::size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const CClipFramePtr& from = source.frames[at];
+        if (at < frames.size() && frames[at] && frames[at].use_count() == 1 && frames[at] != from) {
+            if (from) frames[at]->CopyFrom(*from);
+            else *frames[at] = CClipFrame();
+            continue;
+        }
         auto frame = std::make_shared<CClipFrame>();
-        if (const CClipFramePtr& from = source.frames[static_cast<std::size_t>(i)]) frame->CopyFrom(*from);
-        copies.push_back(std::move(frame));
+        if (from) frame->CopyFrom(*from);
+        if (at < frames.size()) frames[at] = std::move(frame);
+        else frames.push_back(std::move(frame));
     }
     name = source.name;
     secondName = source.secondName;
@@ -20,7 +30,6 @@ void CClip::CopyFrom(const CClip& source) {
     flash = source.flash;
     value = source.value;
     frameCount = count;
-    frames = std::move(copies);
 }
 
 CClip::TEffectNames CClip::SplitEffectNames() const {

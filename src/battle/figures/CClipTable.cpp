@@ -138,6 +138,11 @@ CClipPtr CClipTable::GetClip(std::string_view name) const {
     return copy;
 }
 
+const CClip* CClipTable::FindRow(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second.get();
+}
+
 void CClipTable::Clear() {
     byName_.clear();
     resourcesByClip_.clear();

@@ -40,6 +40,9 @@ public:
 
     // A new copy of the named row; none, with a log line, for an unknown name.
     CClipPtr GetClip(std::string_view name) const;
+    // The named row itself, for copying; none, without a log line, for an
+    // unknown name.
+    const CClip* FindRow(std::string_view name) const;
     // Per clip name, the effect object names the clip uses (in use order,
     // duplicates kept); clips without any have no entry.
     const ResourceMap& GetResourceMap() const noexcept { return resourcesByClip_; }

@@ -109,10 +109,10 @@ void CSceneObjectController::ResolveServices() {
         if (!clipTable_.get()) clipTable_ = CManagerHub::GetClipTable();
         CClipTable* table = clipTable_.get();
         if (!table) throw engine::NullReferenceError("Scene object: there is no clip table");
-        approachClip_ = table->GetClip(kApproachClipName);
-        SetReturnClip(table->GetClip(kReturnClipName));
-        idleClip_ = table->GetClip(kIdleClipName);
-        replayClip_ = table->GetClip(kReplayClipName);
+        approachClip_ = clips_.Take(*table, kApproachClipName);
+        SetReturnClip(clips_.Take(*table, kReturnClipName));
+        idleClip_ = clips_.Take(*table, kIdleClipName);
+        replayClip_ = clips_.Take(*table, kReplayClipName);
         ResetEffectNames();
         deferAmounts_ = false;
         specialSprite_ = false;
@@ -222,7 +222,7 @@ void CSceneObjectController::ResetMove() {
     points_.clear();
     // A new figure's clip is an empty one of its own.
     if (!currentClip_ || currentClip_.use_count() != 1 || !currentClip_->frames.empty() || !currentClip_->name.empty())
-        currentClip_ = std::make_shared<CClip>();
+        currentClip_ = clips_.TakeEmpty();
     deferAmounts_ = false;
     noPathRootTold_ = false;
     specialSprite_ = false;
@@ -286,7 +286,7 @@ void CSceneObjectController::ReplayInPlace(engine::GameObject* actor) {
     try {
         if (AppGlobals::GetHub())
             if (CClipTable* table = clipTable_.get())
-                if (CClipPtr fresh = table->GetClip(kReplayClipName)) replayClip_ = std::move(fresh);
+                if (CClipPtr fresh = clips_.Take(*table, kReplayClipName)) replayClip_ = std::move(fresh);
         if (!replayClip_) throw engine::NullReferenceError("Scene object: there is no replay clip");
         clipName_ = replayClip_->name;
         onFinished_ = [this] { OnArrived(); };
@@ -319,7 +319,7 @@ void CSceneObjectController::ReturnHome(engine::GameObject* actor) {
         return;
     }
     if (!returnClip_)
-        if (CClipTable* table = clipTable_.get()) SetReturnClip(table->GetClip(kReturnClipName));
+        if (CClipTable* table = clipTable_.get()) SetReturnClip(clips_.Take(*table, kReturnClipName));
     if (!returnClip_) throw engine::NullReferenceError("Scene object: there is no return clip");
     CClip& clip = *returnClip_;
     clipName_ = clip.name;
@@ -355,7 +355,7 @@ void CSceneObjectController::ReturnHome(engine::GameObject* actor) {
 
 void CSceneObjectController::StartIdle(engine::GameObject* actor) {
     try {
-        if (CClipTable* table = clipTable_.get()) idleClip_ = table->GetClip(kIdleClipName);
+        if (CClipTable* table = clipTable_.get()) idleClip_ = clips_.Take(*table, kIdleClipName);
         if (!idleClip_) return;
         clipName_ = idleClip_->name;
         onFinished_ = [this] { OnArrived(); };

@@ -14,6 +14,7 @@
 
 #include "battle/TTargetResult.h"
 #include "battle/figures/CClip.h"
+#include "battle/figures/CClipPool.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -158,6 +159,8 @@ public:
                        std::string_view extra);
     // A clip of first's frames then second's (the same frame objects).
     static CClipPtr ConcatClips(const CClip& first, const CClip& second);
+    // The same join written into `out`, whose fields it all sets.
+    static void JoinClips(CClip& out, const CClip& first, const CClip& second);
     void PrepareToPlay(engine::GameObject* actor, std::string_view extra, std::int32_t speedMode);
     void BuildPath(const CClipPtr& clip, engine::GameObject* actor, engine::GameObject* targetObj);
     static std::vector<engine::Vector3> GetClipPoints(const CClip& clip);
@@ -261,6 +264,8 @@ private:
     CClipPtr returnClip_;
     CClipPtr idleClip_;
     CClipPtr replayClip_;
+    // Where the clips above and the joined ones are copied to.
+    CClipPool clips_;
     engine::Ref<CSceneBuilder> builder_;
     engine::Ref<CClipTable> clipTable_;
     std::int32_t frameIndex_ = 0;

@@ -52,9 +52,9 @@ void CSceneObjectController::PerformClip(engine::GameObject* actor, engine::Game
         selfTarget_ = actor == targetObj;
         CClipTable* table = clipTable_.get();
         if (!table) throw engine::NullReferenceError("Scene object: there is no clip table");
-        approachClip_ = table->GetClip(kApproachClipName);
-        CClipPtr clip = table->GetClip(clipName);
-        if (!clip) clip = table->GetClip(kFallbackClipName);
+        approachClip_ = clips_.Take(*table, kApproachClipName);
+        CClipPtr clip = clips_.Take(*table, clipName);
+        if (!clip) clip = clips_.Take(*table, kFallbackClipName);
         PlayClip(actor, targetObj, clip, extraName, pendingAmounts, speedMode);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -126,7 +126,7 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
                 frame->speed = 40.0f;
                 if (k > 1.0f) frame->speed /= k;
             }
-            combined = ConcatClips(approach, *clip);
+            combined = clips_.Join(approach, *clip);
         }
 
         PrepareToPlay(actor, extra, speedMode);
@@ -156,19 +156,27 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
 
 CClipPtr CSceneObjectController::ConcatClips(const CClip& first, const CClip& second) {
     auto out = std::make_shared<CClip>();
-    out->name = first.name + std::string(kClipNameSeparator) + second.name;
-    out->secondName = first.secondName + std::string(kClipNameSeparator) + second.secondName;
+    JoinClips(*out, first, second);
+    return out;
+}
+
+void CSceneObjectController::JoinClips(CClip& out, const CClip& first, const CClip& second) {
+    out.name.assign(first.name).append(kClipNameSeparator).append(second.name);
+    out.secondName.assign(first.secondName).append(kClipNameSeparator).append(second.secondName);
+    out.effectNames.clear();
+    out.flash = false;
+    out.value = 0.0f;
     if (second.frameCount >= 1 && !second.frames.empty() && second.frames[0] &&
         second.frames[0]->anchor == CClipFrame::kAnchorCurrent)
         for (const CClipFramePtr& frame : first.frames)
             if (frame) frame->anchor = CClipFrame::kAnchorCurrent;
-    out->frames.reserve(first.frames.size() + second.frames.size());
-    out->frames.insert(out->frames.end(), first.frames.begin(), first.frames.end());
-    out->frames.insert(out->frames.end(), second.frames.begin(), second.frames.end());
+    out.frames.clear();
+    out.frames.reserve(first.frames.size() + second.frames.size());
+    out.frames.insert(out.frames.end(), first.frames.begin(), first.frames.end());
+    out.frames.insert(out.frames.end(), second.frames.begin(), second.frames.end());
     // The joined clip counts the frames it holds, so that copies of it and
     // the checks on its first frame see them.
-    out->frameCount = static_cast<std::int32_t>(out->frames.size());
-    return out;
+    out.frameCount = static_cast<std::int32_t>(out.frames.size());
 }
 
 void CSceneObjectController::PrepareToPlay(engine::GameObject* actor, std::string_view extra,

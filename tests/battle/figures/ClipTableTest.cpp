@@ -7,12 +7,14 @@
 #include <fstream>
 #include <string>
 
+#include "battle/figures/CClipPool.h"
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "core/CManagerHub.h"
 #include "data/DesignTablesFixture.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Application.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -83,6 +85,69 @@ TEST_F(ClipTableTest, CopiesAreIndependentOfEachOtherAndOfTheTable) {
     CClipPtr three = table->GetClip("strike");
     EXPECT_EQ(three->name, "strike");
     EXPECT_EQ(three->frames[0]->GetOffset(), engine::Vector3(10.0f, 20.0f, 1.0f));
+}
+
+// A figure's pool hands out what the table's copies are, refilling a copy
+// nothing holds any more in place, and never one still held or a frame a
+// joined clip still shares.
+TEST_F(ClipTableTest, APoolRefillsOnlyTheCopiesLetGoAndTheyReadAsNewCopies) {
+    CClipTable* table = MakeTable();
+    CClipPool pool;
+    const auto same = [](const CClip& a, const CClip& b) {
+        bool equal = a.name == b.name && a.secondName == b.secondName && a.effectNames == b.effectNames &&
+                     a.flash == b.flash && a.frameCount == b.frameCount && a.value == b.value &&
+                     a.frames.size() == b.frames.size();
+        for (std::size_t i = 0; equal && i < a.frames.size(); ++i) {
+            const CClipFrame& f = *a.frames[i];
+            const CClipFrame& g = *b.frames[i];
+            equal = f.GetOffset() == g.GetOffset() && f.extraA == g.extraA && f.extraB == g.extraB &&
+                    f.speed == g.speed && f.hold == g.hold && f.share == g.share && f.spriteName == g.spriteName &&
+                    f.effectName == g.effectName && f.followMode == g.followMode && f.anchor == g.anchor &&
+                    f.soundName == g.soundName && f.shake == g.shake;
+        }
+        return equal;
+    };
+
+    CClipPtr held = pool.Take(*table, "strike");
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(same(*held, *table->GetClip("strike")));
+    // One still held is not handed out again.
+    CClipPtr second = pool.Take(*table, "strike");
+    EXPECT_NE(second, held);
+    // A copy changed and let go comes back as a new copy of its row, whichever row.
+    held->frames[0]->SetOffset(-1.0f, -2.0f, -3.0f);
+    held->frames[1]->spriteName = "a longer picture name than fits in place";
+    held->name = "changed";
+    const CClip* const was = held.get();
+    held.reset();
+    const long before = testing_support::HeapAllocations();
+    CClipPtr again = pool.Take(*table, "strike");
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    EXPECT_EQ(again.get(), was);
+    EXPECT_TRUE(same(*again, *table->GetClip("strike")));
+    again.reset();
+    CClipPtr heal = pool.Take(*table, "heal");
+    EXPECT_TRUE(same(*heal, *table->GetClip("heal")));
+    heal.reset();
+    CClipPtr empty = pool.TakeEmpty();
+    EXPECT_TRUE(same(*empty, CClip()));
+    empty.reset();
+
+    // A joined clip holds its parts' very frames: while it is held, taking
+    // the part's row again copies into new frames and leaves it as it was.
+    CClipPtr approach = pool.Take(*table, "plain");
+    CClipPtr joined = pool.Join(*approach, *second);
+    EXPECT_TRUE(same(*joined, *CSceneObjectController::ConcatClips(*approach, *second)));
+    approach->frames[0]->SetOffset(5.0f, 5.0f, 5.0f);
+    approach.reset();
+    CClipPtr fresh = pool.Take(*table, "plain");
+    EXPECT_EQ(joined->frames[0]->GetOffset(), engine::Vector3(5.0f, 5.0f, 5.0f));
+    EXPECT_EQ(fresh->frames[0]->GetOffset(), engine::Vector3(1.0f, 0.0f, 0.0f));
+    // An unknown name gives none with the table's log line.
+    EXPECT_EQ(pool.Take(*table, "missing"), nullptr);
+    EXPECT_TRUE(Logged("there is no clip missing"));
 }
 
 TEST_F(ClipTableTest, UnknownNameIsLoggedAndGivesNone) {

@@ -1,0 +1,41 @@
+#pragma once
+// A figure's copies of the clip table's rows and its joined clips, kept once
+// nothing else holds them, so that the next copy of a row overwrites a kept
+// one's frames and texts in place instead of allocating a new clip.
+
+#include <string_view>
+#include <vector>
+
+#include "battle/figures/CClip.h"
+
+class CClipTable;
+
+class CClipPool {
+public:
+    // The most clips kept; past it a copy is made as a plain new one.
+    static constexpr std::size_t kMaxKept = 16;
+
+    // A copy of the named row, equal to what the table's GetClip makes; none
+    // (the table logs it) for an unknown name.
+    CClipPtr Take(const CClipTable& table, std::string_view name);
+    // first's frames then second's (the very frame objects), as
+    // CSceneObjectController::ConcatClips joins them.
+    CClipPtr Join(const CClip& first, const CClip& second);
+    // A clip as a new one stands.
+    CClipPtr TakeEmpty();
+
+    std::size_t KeptCount() const noexcept { return kept_.size(); }
+
+private:
+    struct TKept {
+        CClipPtr clip;
+        bool joined = false;
+    };
+    // A kept clip nothing else holds, preferring one last filled from the
+    // same row, or a new one kept while there is room. Free joined clips
+    // let go of the frames they share first, so that those frames' own clips
+    // can be refilled in place.
+    CClipPtr Spare(std::string_view name, bool joined);
+
+    std::vector<TKept> kept_;
+};
