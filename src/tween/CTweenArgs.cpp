@@ -1,5 +1,6 @@
 #include "tween/CTweenArgs.h"
 
+#include <mutex>
 #include <string>
 
 #include "engine/media/AudioClip.h"
@@ -10,6 +11,77 @@
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
+
+namespace {
+
+// Memory blocks of one size, kept once let go for the next table: the tables
+// of the tweens of a frame come and go by the dozen.
+class TBlockShelf {
+public:
+    static constexpr std::size_t kMaxKept = 64;
+
+    void* Take(std::size_t size) {
+        {
+            std::lock_guard lock(mutex_);
+            if (size == size_ && !blocks_.empty()) {
+                void* block = blocks_.back();
+                blocks_.pop_back();
+                return block;
+            }
+        }
+        return ::operator new(size);
+    }
+    void Give(void* block, std::size_t size) noexcept {
+        {
+            std::lock_guard lock(mutex_);
+            if (size_ == 0) {
+                size_ = size;
+                blocks_.reserve(kMaxKept);
+            }
+            if (size == size_ && blocks_.size() < kMaxKept) {
+                blocks_.push_back(block);
+                return;
+            }
+        }
+        ::operator delete(block);
+    }
+
+private:
+    std::mutex mutex_;
+    std::size_t size_ = 0;
+    std::vector<void*> blocks_;
+};
+
+// Never destroyed: tables held by static objects go after every other
+// static object, and still find their shelf.
+TBlockShelf& Shelf() {
+    static TBlockShelf* const shelf = new TBlockShelf;
+    return *shelf;
+}
+
+template <class T>
+struct TShelfAllocator {
+    using value_type = T;
+    TShelfAllocator() = default;
+    template <class U>
+    TShelfAllocator(const TShelfAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(Shelf().Take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Shelf().Give(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const TShelfAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace
+
+TweenArgsRef CTweenArgs::Make(std::size_t capacity) {
+    return std::allocate_shared<CTweenArgs>(TShelfAllocator<CTweenArgs>(), capacity);
+}
+
+TweenArgsRef CTweenArgs::MakeCopy(const CTweenArgs& other) {
+    return std::allocate_shared<CTweenArgs>(TShelfAllocator<CTweenArgs>(), other);
+}
 
 TweenValue CTweenArgs::Box(const char* text) {
     if (!text) return std::monostate{};
@@ -41,32 +113,36 @@ TweenValue CTweenArgs::Box(std::vector<Transform*> transforms) {
 }
 
 const TweenValue* CTweenArgs::Find(std::string_view key) const {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    for (const Entry& entry : entries_)
+        if (entry.first == key) return &entry.second;
+    return nullptr;
 }
 
 TweenValue* CTweenArgs::Find(std::string_view key) {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second;
+    for (Entry& entry : entries_)
+        if (entry.first == key) return &entry.second;
+    return nullptr;
 }
 
 void CTweenArgs::SetValue(std::string_view key, TweenValue value) {
     if (TweenValue* v = Find(key)) *v = std::move(value);
-    else entries_.emplace(std::string(key), std::move(value));
+    else entries_.emplace_back(std::string(key), std::move(value));
 }
 
 void CTweenArgs::AddValue(std::string_view key, TweenValue value) {
     if (Contains(key))
         throw engine::ArgumentError("An item with the same key has already been added. Key: " +
                                     std::string(key));
-    entries_.emplace(std::string(key), std::move(value));
+    entries_.emplace_back(std::string(key), std::move(value));
 }
 
 bool CTweenArgs::Remove(std::string_view key) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
-    return true;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->first != key) continue;
+        entries_.erase(it);
+        return true;
+    }
+    return false;
 }
 
 namespace {

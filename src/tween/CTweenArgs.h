@@ -3,14 +3,18 @@
 // per argument role. The launcher files one table per tween; the running
 // tween reads it and writes a few entries back (its look target, the value of
 // a value tween), so a table is shared by reference, never copied by accident.
+// A table holds its entries in place and tables let go are kept for the next
+// ones, so that launching a tween allocates no table.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/objects/MessageArg.h"
@@ -108,15 +112,16 @@ class CTweenArgs {
     static constexpr std::string_view kFrom = "from";
     static constexpr std::string_view kTo = "to";
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
+    // Entries held in the table itself; a table with more spills to the heap.
+    static constexpr std::size_t kInlineEntries = 16;
+    using Entry = std::pair<std::string, TweenValue>;
 
     CTweenArgs() = default;
     explicit CTweenArgs(std::size_t capacity) { entries_.reserve(capacity); }
 
-    static TweenArgsRef Make(std::size_t capacity = 0) { return std::make_shared<CTweenArgs>(capacity); }
+    // A new table, and a new table holding the entries of `other`.
+    static TweenArgsRef Make(std::size_t capacity = 0);
+    static TweenArgsRef MakeCopy(const CTweenArgs& other);
 
     // Boxes a plain value the way callers pass them: texts, object pointers,
     // arrays and numbers of any width.
@@ -197,5 +202,5 @@ class CTweenArgs {
     [[noreturn]] static void ThrowInvalidCast(std::string_view key);
 
   private:
-    std::unordered_map<std::string, TweenValue, KeyHash, std::equal_to<>> entries_;
+    boost::container::small_vector<Entry, kInlineEntries> entries_;
 };

@@ -89,7 +89,7 @@ void TweenChildren(GameObject* target, const TweenArgsRef& args,
     if (include && !*include) return;
     Transform* t = target->transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto copy = std::make_shared<CTweenArgs>(*args);
+        auto copy = CTweenArgs::MakeCopy(*args);
         copy->Set(K::kChildCopy, true);
         form(t->GetChild(i)->gameObject(), copy);
     }
@@ -135,7 +135,7 @@ void TurnToLookTarget(Transform* t, const CTweenArgs& args, const Vector3& curre
 // Tables
 
 TweenArgsRef CTweenEngine::MakeArgsFrom(std::span<const ::TweenValue> values) {
-    auto args = std::make_shared<CTweenArgs>(values.size() / 2);
+    auto args = CTweenArgs::Make(values.size() / 2);
     if (values.size() % 2 != 0) {
         CScreenLogger::ConsoleError(kErrOddArguments);
         return nullptr;
@@ -162,7 +162,7 @@ TweenArgsRef CTweenEngine::NormalizeArgs(const TweenArgsRef& args) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) value = static_cast<float>(*i);
         else if (const auto* d = std::get_if<double>(&value)) value = static_cast<float>(*d);
     }
-    auto result = std::make_shared<CTweenArgs>(args->size());
+    auto result = CTweenArgs::Make(args->size());
     for (const auto& [key, value] : args->entries()) result->AddValue(Lower(key), value);
     return result;
 }

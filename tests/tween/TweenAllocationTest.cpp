@@ -40,3 +40,41 @@ TEST_F(TweenTest, FiveHundredRunningTweensStepWithoutAllocating) {
     Frames(10);
     EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
 }
+
+// Tables come and go with every launched tween: one let go is kept for the
+// next, whose entries, up to the table's own room, take no heap either. A
+// table past that room still finds, replaces and removes every entry.
+TEST_F(TweenTest, ArgumentTablesLetGoAreKeptAndFillWithoutAllocating) {
+    const auto fill = [](CTweenArgs& table, int count) {
+        for (int i = 0; i < count; ++i) table.Set("key" + std::to_string(i), static_cast<float>(i));
+    };
+    {
+        TweenArgsRef first = K::Make();
+        TweenArgsRef second = K::Make();
+        fill(*first, static_cast<int>(K::kInlineEntries));
+    }
+    if (testing_support::CountsAllocations()) {
+        const long before = testing_support::HeapAllocations();
+        TweenArgsRef table = K::Make(K::kInlineEntries);
+        table->Set(K::kPosition, engine::Vector3(1, 2, 3));
+        table->Add(K::kDuration, 2.0f);
+        table->Set(K::kIsLocal, true);
+        table->Set(K::kPosition, engine::Vector3(4, 5, 6));
+        TweenArgsRef lowered = E::NormalizeArgs(table);
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+        EXPECT_EQ(*lowered->Get<engine::Vector3>(K::kPosition), engine::Vector3(4, 5, 6));
+    }
+    TweenArgsRef big = K::Make();
+    fill(*big, 40);
+    big->Set("key39", 1.5f);
+    EXPECT_TRUE(big->Remove("key7"));
+    EXPECT_FALSE(big->Remove("key7"));
+    EXPECT_EQ(big->size(), 39u);
+    EXPECT_EQ(*big->Get<float>("key39"), 1.5f);
+    EXPECT_EQ(*big->Get<float>("key8"), 8.0f);
+    EXPECT_EQ(big->Find("key7"), nullptr);
+    EXPECT_THROW(big->Add("key8", 1.0f), engine::ArgumentError);
+    TweenArgsRef copy = K::MakeCopy(*big);
+    big->Set("key8", 0.0f);
+    EXPECT_EQ(*copy->Get<float>("key8"), 8.0f);
+}
