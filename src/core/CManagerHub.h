@@ -461,6 +461,11 @@ public:
     }
     // None until the window is made.
     CModule31Window* GetModule31Window() const { return GetSlot<CModule31Window>(ESlot::Module31Window); }
+    // The module 31 window while it is shown; none otherwise. Both are
+    // defined beside the window (screens/module31), which the hub does not include.
+    CModule31Window* GetShownModule31Window() const;
+    // Rebuilds the window's list after an unlock change, while its root exists.
+    void ReloadModule31Window() const;
     // The player information window, on its own child of the hub.
     CSessionInfoWindow* GetSessionInfoWindow() const {
         return GetSlot<CSessionInfoWindow>(ESlot::SessionInfoWindow);

@@ -334,6 +334,7 @@ void CUnlockTree::HandleModule7(std::string_view message) {
     default:
         break;
     }
+    if (CManagerHub* hub = AppGlobals::GetHub()) hub->ReloadModule31Window();
 }
 
 void CUnlockTree::Reset() {

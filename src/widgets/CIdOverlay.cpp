@@ -5,6 +5,7 @@
 #include "battle/CBattleController.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "screens/module31/CModule31Window.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "scenes/CDialogueWindow.h"
@@ -72,8 +73,8 @@ engine::GameObject* CIdOverlay::IdAnchor() {
 void CIdOverlay::SetShowIds(bool value) {
     if (!AppGlobals::DebugFlag || !template_) return;
     AppGlobals::SetShowIds(value);
-    // joins: CModule31Window (its cells add or drop their id buttons)
     CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule31Window* module31 = hub ? hub->GetModule31Window() : nullptr) module31->AddDeveloperButtons();
     if (CBattleController* battle = hub ? hub->GetBattleController() : nullptr) battle->SetShowIds(value);
     if (CountAnchor()) {
         if (value) UpdateCountLabel();

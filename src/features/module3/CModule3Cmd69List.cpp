@@ -19,6 +19,7 @@
 #include "features/module37/CModule37Controller.h"
 #include "feedback/CTipManager.h"
 #include "core/CManagerHub.h"
+#include "screens/module31/CModule31Window.h"
 #include "features/module19/CModule19Controller.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketReader.h"
@@ -362,7 +363,9 @@ void CModule3Cmd69List::OpenRowWindows(const TDataTable01Row& item) {
         closeSessionInfo();
     }
     if (item.id == kModule31Item && registry && hub) {
-        // joins: CModule31Window (SetFlag(1), then opened by its name, the session information window closed)
+        if (CModule31Window* module31 = hub->GetModule31Window()) module31->SetOpenOnTab2(true);
+        registry->Open(kModule31WindowName);
+        closeSessionInfo();
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "engine/objects/Errors.h"
+#include "net/CNetConnection.h"
+#include "net/CPacketCodec.h"
 #include "services/CStringUtil.h"
 
 ENGINE_REGISTER(CCommandPanel);
@@ -27,4 +30,17 @@ std::uint8_t CCommandPanel::GetValueByte() const {
     if (value <= 0) return 0;
     if (value >= 256) return 255;
     return static_cast<std::uint8_t>(value);
+}
+
+void CCommandPanel::SendCmd11(std::uint8_t sub, std::uint32_t a, std::uint32_t b) {
+    CNetConnection* connection = AppGlobals::GetConnection();
+    if (!connection) throw engine::NullReferenceError("command panel: no connection to send on");
+    std::string request{static_cast<char>(1), static_cast<char>(11), static_cast<char>(sub)};
+    CPacketCodec::AppendUInt32(request, a);
+    CPacketCodec::AppendUInt32(request, b);
+    connection->SendPacketDefault(request);
+}
+
+void CCommandPanel::SendCmd11IfEnabled(std::uint8_t sub, std::uint32_t a, std::uint32_t b) {
+    if (AppGlobals::ShowIdsFlag != 0) SendCmd11(sub, a, b);
 }

@@ -15,6 +15,11 @@ public:
     // The panel while the debug flag is on: the main controller's own; none otherwise.
     static CCommandPanel* Find();
 
+    // Module 1 command 11: byte sub, uint32 a, uint32 b.
+    static void SendCmd11(std::uint8_t sub, std::uint32_t a, std::uint32_t b);
+    // SendCmd11 only while the second debug flag (ids shown) is on.
+    static void SendCmd11IfEnabled(std::uint8_t sub, std::uint32_t a, std::uint32_t b);
+
     // The number typed into the field clamped to 0..255; 0 for a field that
     // holds no number.
     std::uint8_t GetValueByte() const;

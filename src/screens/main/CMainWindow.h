@@ -186,6 +186,8 @@ public:
     // Opens the hub's module 26 window (a menu button's message names it).
     void OpenModule26Window();
     void OpenModule27Window();
+    // The first badge button: the hub's module 31 window.
+    void OpenModule31Window();
     // Opens the hub's group window (the group button's message names it).
     void OpenGroupWindow();
     // Opens the hub's module 19 window (a menu button's message names it).

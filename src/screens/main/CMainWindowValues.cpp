@@ -11,6 +11,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "screens/module31/CModule31Window.h"
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "engine/objects/Transform.h"
@@ -373,6 +374,11 @@ void CMainWindow::OpenModule26Window() {
 
 void CMainWindow::OpenModule27Window() {
     if (CModule27Window* window = CModule27Window::Find()) window->RequestOpen();
+}
+
+void CMainWindow::OpenModule31Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule31Window* window = hub ? hub->GetModule31Window() : nullptr) window->RequestOpen();
 }
 
 void CMainWindow::OpenGroupWindow() {

@@ -47,15 +47,16 @@ void OnUIShown(CManagerHub& hub, bool shown) {
     if (shown) window->RefreshGroupBadge();
 }
 
-// The module 31 window's count, while its mode allows it: mode 1 and above
-// only below the level cap.
+// The module 31 window's badge: the second tab's open rows, while the first
+// tab has none open or the player is still below the level cap.
 int Module31BadgeCount(const CManagerHub& hub) {
-    const CModule31Window* module31 = hub.GetModule31Window();
+    CModule31Window* module31 = hub.GetModule31Window();
     if (!module31) return 0;
-    const std::int32_t count = module31->GetBadgeCount();
+    module31->CountOpenEntries();
+    const std::int32_t first = module31->GetTab1Open();
+    const std::int32_t second = module31->GetTab2Open();
     const CPlayerInfo* local = CNetMsgHandlers::FindLocalSession();
-    const bool allowed = module31->GetBadgeMode() < 1 || (local && local->IsBelowLevelCap());
-    return count > 0 && allowed ? count : 0;
+    return second > 0 && (first == 0 || (local && local->IsBelowLevelCap())) ? second : 0;
 }
 
 void RefreshMainWindow(CManagerHub& hub) {

@@ -349,7 +349,7 @@ bool CModule14Window::UpdateBadgeCount() {
     badgeCount_ = 0;
     CManagerHub* hub = AppGlobals::GetHub();
     if (const CModule31Window* module31 = hub ? hub->GetModule31Window() : nullptr)
-        if (module31->GetBadgeMode() != 0 || module31->GetBadgeCount() != 0) return false;
+        if (module31->GetTab1Open() != 0 || module31->GetTab2Open() != 0) return false;
     if (CountUnseen() != 0) return false;
     std::size_t owned = 0;
     for (const auto& [page, slots] : owned_) owned += slots.size();

@@ -32,6 +32,16 @@ public:
     static constexpr std::string_view kLockMarkerName = "Lock";
     static constexpr std::string_view kOpenMarkerName = "Open";
     static constexpr std::string_view kCountIconName = "CountIcon";
+    // The background's look for a selected entry and for the others.
+    static constexpr std::string_view kSelectedSprite = "entry_selected";
+    static constexpr std::string_view kUnselectedSprite = "entry_plain";
+    static constexpr std::string_view kDeveloperButtonName = "DeveloperButton";
+    static constexpr std::int32_t kDeveloperSubCommand = 25;
+    // The second button's request, 31/1 with the row id.
+    static constexpr std::uint8_t kModule = 31;
+    static constexpr std::uint8_t kUseCommand = 1;
+    // At this first stat or below the second button opens the module 3/103 window instead.
+    static constexpr std::uint16_t kLowStat = 4;
 
     // Binds the root's children; nothing without a root.
     CModule31NodeView(engine::GameObject* root, std::int32_t index);
@@ -53,14 +63,21 @@ public:
     std::int32_t GetIndex() const noexcept { return index_; }
     void SetIndex(std::int32_t index) noexcept { index_ = index; }
     bool IsSelected() const noexcept { return selected_; }
-    void SetSelected(bool selected) noexcept { selected_ = selected; }
+    // The first click's state; the background shows it.
+    void SetSelected(bool selected);
     UISprite* GetBackground() const;
 
-    // The buttons' click handlers, given the node index.
-    // joins: CModule31Window (what the first button does for a node)
-    void OnFirstButton(std::int32_t index) { (void)index; }
-    // joins: CModule31Window (what the second button does for a node)
-    void OnSecondButton(std::int32_t index) { (void)index; }
+    // The buttons' click handlers, given the node index: an unselected
+    // entry is selected first; a second click learns an open row (its event
+    // token) or uses an unlocked one (31/1).
+    void OnFirstButton(std::int32_t index);
+    void OnSecondButton(std::int32_t index);
+
+    // The developer's button on an unlocked row while ids are shown: it asks
+    // the server to set the row (1/11 sub 25).
+    void AddDeveloperButton();
+    void RemoveDeveloperButton();
+    void OnDeveloperButton();
 
 private:
     void Bind(std::int32_t index);

@@ -456,30 +456,4 @@ TEST_F(GroupWindowTest, TheCountAndCostPanelsMarkWhatTheCountDoesNotCover) {
     }
 }
 
-TEST_F(GroupWindowTest, TheMainWindowsFirstBadgeShowsTheModule31CountWhileItsModeAllows) {
-    auto* module31 = hub->gameObject()->AddComponent<CModule31Window>();
-    ASSERT_EQ(hub->GetModule31Window(), module31);
-    CMainWindow* main = hub->GetMainWindow();
-    ASSERT_NE(main, nullptr);
-    main->RequestOpen();
-    ASSERT_NE(main->GetRoot(), nullptr);
-    auto badge = [main]() -> std::string {
-        engine::Transform* t = main->GetRoot()->transform()->Find("FirstBadgeButton/BadgeLabel");
-        if (!t || !t->gameObject()->activeSelf()) return "hidden";
-        return t->gameObject()->GetComponent<UILabel>()->text();
-    };
-    module31->SetBadgeCount(4);
-    module31->SetBadgeMode(1);
-    Session().SetLevelCap(20);
-    Session().SetLevel(12);
-    hub->RefreshMainWindow();
-    EXPECT_EQ(badge(), "4") << "below the cap";
-    Session().SetLevel(20);
-    hub->RefreshMainWindow();
-    EXPECT_EQ(badge(), "hidden") << "at the cap";
-    module31->SetBadgeMode(0);
-    hub->RefreshMainWindow();
-    EXPECT_EQ(badge(), "4");
-}
-
 }  // namespace

@@ -1,0 +1,195 @@
+// The module 31 window on its prefab over a small unlock table: which rows
+// each tab lists and counts, the clones' places and names, the categories
+// the second tab's rows inherit (a cycle included), the two buttons' second
+// clicks (31/1, the module 3/103 window, the short-currency window) and the
+// main window's first badge.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/tables/CDataTable07.h"
+#include "engine/bundles/Prefab.h"
+#include "engine/io/Resources.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "features/FeatureFixture.h"
+#include "player/CUnlockTree.h"
+#include "screens/main/CMainWindow.h"
+#include "screens/module3/CModule3Cmd103Window.h"
+#include "screens/module31/CModule31NodeView.h"
+#include "screens/module31/CModule31Window.h"
+#include "toolkit/UILabel.h"
+#include "ui/CWindowHost.h"
+#include "ui/CWindowRegistry.h"
+
+namespace module31_window_test {
+
+using W = CModule31Window;
+
+// Category lives in thresholdB, the currency need in thresholdA, the order
+// in requiredLevel, list-hidden in closed.
+//  1 cat 1, unlocked; 2 cat 1 after 1, open; 3 cat 0 open, order 5;
+//  4 hidden; 5 cat 0 after 1 and the locked 9; 9 cat 0 open, needs 3 of the
+//  currency; 6 cat 0 unlocked after 1.
+//  Inheritance: 20 after 21 and 22 (both cat 0, no prerequisites); 23 after
+//  21, 22 and 24; 25 after 20; 30 and 31 after each other (a cycle).
+constexpr const char* kTable07 = R"(14
+[{"id":1,"name":"Root","thresholdB":1,"requiredLevel":1},
+ {"id":2,"name":"Second","prerequisite1":1,"thresholdB":1,"requiredLevel":1},
+ {"id":3,"name":"Free","requiredLevel":5},
+ {"id":4,"name":"Hidden","closed":1},
+ {"id":5,"name":"Blocked","prerequisite1":1,"prerequisite2":9},
+ {"id":9,"name":"Costly","thresholdA":3,"requiredLevel":1},
+ {"id":6,"name":"Used","prerequisite1":1},
+ {"id":20,"name":"Two","prerequisite1":21,"prerequisite2":22,"closed":1},
+ {"id":21,"name":"A","closed":1},
+ {"id":22,"name":"B","closed":1},
+ {"id":23,"name":"Three","prerequisite1":21,"prerequisite2":22,"prerequisite3":24,"closed":1},
+ {"id":24,"name":"C","closed":1},
+ {"id":30,"name":"LoopA","prerequisite1":31,"closed":1},
+ {"id":31,"name":"LoopB","prerequisite1":30,"closed":1}])";
+
+class Module31WindowTest : public FeatureFixture {
+  protected:
+    void SetUp() override {
+        FeatureFixture::SetUp();
+        LoadTable<CDataTable07>(7, kTable07);
+        Session().SetLevel(10);
+        Session().SetLevelCap(20);
+        Session().GetUnlockTree().SetUnlocked(1, true, false);
+        Session().GetUnlockTree().SetUnlocked(6, true, false);
+        window = hub->GetModule31Window();
+        ASSERT_NE(window, nullptr) << "the hub's creation row makes it";
+        engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+    }
+    void Open() {
+        auto prefab = engine::Resources::Load<engine::Prefab>("UI/CModule31Window");
+        ASSERT_TRUE(prefab);
+        root = prefab->Instantiate();
+        window->Attach(root, true);
+        window->Init();
+    }
+    // The listed rows' ids, in build order.
+    std::vector<int> Listed() const {
+        std::vector<int> ids;
+        for (const auto& e : window->GetEntries()) ids.push_back(e->GetRow()->id);
+        return ids;
+    }
+    CModule31NodeView* EntryOf(int id) const {
+        for (const auto& e : window->GetEntries())
+            if (e->GetRow()->id == id) return e.get();
+        return nullptr;
+    }
+    static const TDataTable07Row* Row(int id) { return &CTableRegistry::GetTable07()->GetRow(id)->Data(); }
+
+    W* window = nullptr;
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(Module31WindowTest, EachTabListsAndCountsTheRowsWhosePrerequisitesAreUnlocked) {
+    window->CountOpenEntries();
+    EXPECT_EQ(window->GetTab1Open(), 1) << "row 2";
+    EXPECT_EQ(window->GetTab2Open(), 2) << "rows 3 and 9; 5 waits for 9, 4 is hidden, 6 is unlocked";
+    Open();
+    EXPECT_EQ(window->GetCurrentTab(), 2) << "both counts above 0";
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 9, 6}));
+    engine::GameObject* first = EntryOf(3)->GetRoot();
+    engine::GameObject* second = EntryOf(9)->GetRoot();
+    engine::GameObject* third = EntryOf(6)->GetRoot();
+    EXPECT_EQ(first->name(), "A_open_99-994") << "no inherited category, order 5";
+    EXPECT_EQ(second->name(), "A_open_99-998_c");
+    EXPECT_EQ(third->name(), "B_done_99_98-999_c") << "inherits category 1 from row 1";
+    EXPECT_EQ(root->transform()->Find("Header/Tab1/Badge/Count")->gameObject()->GetComponent<UILabel>()->text(), "1");
+    EXPECT_EQ(root->transform()->Find("Header/Tab2/Badge/Count")->gameObject()->GetComponent<UILabel>()->text(), "2");
+
+    window->ShowTab(1);
+    EXPECT_EQ(Listed(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(EntryOf(2)->GetRoot()->name(), "A_open_98_c");
+    EXPECT_TRUE(EntryOf(2)->IsSelected()) << "tab 1 selects the last open entry";
+
+    // Row 9 unlocked: row 5 shows, and a reload keeps the tab.
+    Session().GetUnlockTree().SetUnlocked(9, true, false);
+    hub->ReloadModule31Window();
+    EXPECT_EQ(window->GetCurrentTab(), 1);
+    window->ShowTab(2);
+    EXPECT_EQ(Listed(), (std::vector<int>{3, 5, 9, 6}));
+    EXPECT_EQ(window->GetTab2Open(), 2) << "rows 3 and 5";
+}
+
+TEST_F(Module31WindowTest, ACategoryZeroRowInheritsFromItsPrerequisitesAndACycleGivesNone) {
+    struct TCase {
+        int id;
+        int inherited;
+    };
+    const TCase cases[] = {
+        {3, -1},   // no prerequisite
+        {6, 1},    // one prerequisite of category 1
+        {20, 0},   // two category-0 prerequisites without one of their own
+        {23, -1},  // three such prerequisites
+        {30, -1},  // a cycle of the table
+    };
+    for (const TCase& c : cases) EXPECT_EQ(W::InheritedCategory(Row(c.id)), c.inherited) << c.id;
+    EXPECT_EQ(W::InheritedCategory(nullptr), -1);
+}
+
+TEST_F(Module31WindowTest, TheSecondClickActsTheSecondButtonSendsOrOpensTheModule3Window) {
+    Open();
+    CModule31NodeView* used = EntryOf(6);
+    ASSERT_NE(used, nullptr);
+    used->SetSelected(false);
+    used->OnSecondButton(used->GetIndex());
+    EXPECT_TRUE(used->IsSelected()) << "the first click selects";
+
+    CModule3Cmd103Window* cells = hub->GetModule3Cmd103Window();
+    ASSERT_NE(cells, nullptr);
+    Session().SetStat1(4);
+    used->OnSecondButton(used->GetIndex());
+    EXPECT_EQ(cells->GetFlag(), 1);
+    EXPECT_EQ(cells->GetMode(), 1);
+    EXPECT_TRUE(Sent(31).empty());
+
+    Session().SetStat1(5);
+    used->OnSecondButton(used->GetIndex());
+    ASSERT_TRUE(SentCount(31, 1));
+    EXPECT_EQ(Sent(31)[0], std::string("\x1F\x01\x06\x00\x00\x00", 6));
+    EXPECT_FALSE(window->IsShown()) << "closed after the request";
+}
+
+TEST_F(Module31WindowTest, TheFirstButtonOpensTheShortWindowOnlyWhileTheCurrencyIsShort) {
+    engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    Open();
+    CModule31NodeView* costly = EntryOf(9);
+    ASSERT_NE(costly, nullptr);
+    Session().SetStat1(0);
+    costly->SetSelected(true);
+    costly->OnFirstButton(costly->GetIndex());
+    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+    EXPECT_NE(registry->FindEntry(W::kShortWindowName), nullptr) << "none of 3 held";
+    EXPECT_TRUE(window->GetRoot()) << "the window stays";
+}
+
+TEST_F(Module31WindowTest, TheMainWindowsFirstBadgeCountsTheSecondTabWhileTheFirstAllows) {
+    engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    CMainWindow* main = hub->GetMainWindow();
+    ASSERT_NE(main, nullptr);
+    // Loaded again now that the window host is there.
+    main->LoadWindow();
+    main->RequestOpen();
+    ASSERT_NE(main->GetRoot(), nullptr);
+    auto badge = [main]() -> std::string {
+        engine::Transform* t = main->GetRoot()->transform()->Find("FirstBadgeButton/BadgeLabel");
+        if (!t || !t->gameObject()->activeSelf()) return "hidden";
+        return t->gameObject()->GetComponent<UILabel>()->text();
+    };
+    hub->RefreshMainWindow();
+    EXPECT_EQ(badge(), "2") << "below the cap";
+    Session().SetLevel(20);
+    hub->RefreshMainWindow();
+    EXPECT_EQ(badge(), "hidden") << "at the cap with row 2 open";
+    Session().GetUnlockTree().SetUnlocked(2, true, false);
+    hub->RefreshMainWindow();
+    EXPECT_EQ(badge(), "2") << "the first tab has none open";
+}
+
+}  // namespace module31_window_test
