@@ -10,7 +10,7 @@ using namespace engine;
 
 ENGINE_REGISTER(UITweener, ENGINE_METHOD(PlayForward), ENGINE_METHOD(PlayReverse),
                 ENGINE_METHOD(Toggle), ENGINE_METHOD(Reset));
-ENGINE_FIELDS(UITweener, ENGINE_FIELD(duration), ENGINE_FIELD(ignoreTimeScale));
+ENGINE_FIELDS(UITweener, ENGINE_FIELD(duration), ENGINE_FIELD(ignoreTimeScale), ENGINE_FIELD(style));
 
 UITweener::UITweener(const UITweener& other)
     : MonoBehaviour(other),
