@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "battle/CBattleController.h"
 #include "battle/CBattleUnitView.h"
@@ -21,12 +22,15 @@ struct TLogState {
     bool started = false;  // the start of the current battle was told
     std::int32_t round = 0;  // the last round told
     std::string outcome;
+    std::string line;  // the action line being told
 };
 
 TLogState g_state;
 [[maybe_unused]] const bool g_resetHook = engine::ResetRegistry::Add("battle log", [] { g_state = TLogState{}; });
 
-std::string UnitText(const CBattleController& battle, int viewSlot) {
+// The texts below are appended to the line being told, so that a line
+// written anew for every action reuses one kept buffer.
+void AppendUnit(std::string& out, const CBattleController& battle, int viewSlot) {
     const CBattleUnitView* view = viewSlot >= 1 && viewSlot <= CBattleController::kViewCount
                                       ? battle.GetUnitView(viewSlot - 1)
                                       : nullptr;
@@ -38,18 +42,22 @@ std::string UnitText(const CBattleController& battle, int viewSlot) {
             // A view without its name label is told by its slot alone.
         }
     }
-    if (name.empty()) return fmt::format("slot {}", viewSlot);
-    return fmt::format("{} (slot {})", name, viewSlot);
+    if (name.empty()) fmt::format_to(std::back_inserter(out), "slot {}", viewSlot);
+    else fmt::format_to(std::back_inserter(out), "{} (slot {})", name, viewSlot);
 }
 
-std::string LifeText(std::int64_t life, std::int64_t maxLife) { return fmt::format("life {}/{}", life, maxLife); }
+void AppendLife(std::string& out, std::int64_t life, std::int64_t maxLife) {
+    fmt::format_to(std::back_inserter(out), "life {}/{}", life, maxLife);
+}
 
-std::string StatusText(std::uint32_t bits) {
-    std::string out;
+void AppendStatus(std::string& out, std::uint32_t bits) {
+    bool any = false;
     for (int i = 0; i < CBattleController::kStatusCount; ++i)
-        if (bits & CBattleController::kStatusMasks[static_cast<std::size_t>(i)])
-            out += fmt::format("{}{}", out.empty() ? "status " : ", ", i);
-    return out.empty() ? "no status" : out;
+        if (bits & CBattleController::kStatusMasks[static_cast<std::size_t>(i)]) {
+            fmt::format_to(std::back_inserter(out), "{}{}", any ? ", " : "status ", i);
+            any = true;
+        }
+    if (!any) out += "no status";
 }
 
 // One side's units with their lives, "none" for an empty side.
@@ -59,7 +67,9 @@ std::string SideText(const CBattleController& battle, int firstSlot) {
         const CBattleUnitView* view = battle.GetUnitView(slot - 1);
         if (!view) continue;
         if (!out.empty()) out += ", ";
-        out += UnitText(battle, slot) + " " + LifeText(view->GetHp(), view->GetMaxHp());
+        AppendUnit(out, battle, slot);
+        out += ' ';
+        AppendLife(out, view->GetHp(), view->GetMaxHp());
     }
     return out.empty() ? "none" : out;
 }
@@ -85,14 +95,22 @@ std::string CBattleLog::StartText(const CBattleController& battle) {
 }
 
 std::string CBattleLog::ActionText(const CBattleController& battle, const TBattleAction& action) {
-    std::string actors;
+    std::string out;
+    AppendActionText(out, battle, action);
+    return out;
+}
+
+void CBattleLog::AppendActionText(std::string& out, const CBattleController& battle, const TBattleAction& action) {
+    fmt::format_to(std::back_inserter(out), "round {}, ", action.round);
+    const std::size_t actorsAt = out.size();
     for (const std::uint8_t slot : action.actorSlots) {
         if (slot == 0) continue;
-        if (!actors.empty()) actors += " and ";
-        actors += UnitText(battle, slot);
+        if (out.size() != actorsAt) out += " and ";
+        AppendUnit(out, battle, slot);
     }
-    if (actors.empty()) actors = "nobody";
-    std::string targets;
+    if (out.size() == actorsAt) out += "nobody";
+    out += " on ";
+    const std::size_t targetsAt = out.size();
     for (std::size_t j = 0; j < action.targetSlots.size(); ++j) {
         const std::uint8_t slot = action.targetSlots[j];
         if (slot == 0) continue;
@@ -110,12 +128,14 @@ std::string CBattleLog::ActionText(const CBattleController& battle, const TBattl
         const std::uint32_t status = after.viewSlot == slot   ? static_cast<std::uint32_t>(after.statusBits)
                                      : view                   ? view->GetStatusBits()
                                                               : 0u;
-        if (!targets.empty()) targets += "; ";
-        targets += fmt::format("{} {:+}, {}, {}", UnitText(battle, slot), amount, LifeText(life, maxLife),
-                               StatusText(status));
+        if (out.size() != targetsAt) out += "; ";
+        AppendUnit(out, battle, slot);
+        fmt::format_to(std::back_inserter(out), " {:+}, ", amount);
+        AppendLife(out, life, maxLife);
+        out += ", ";
+        AppendStatus(out, status);
     }
-    if (targets.empty()) targets = "no target";
-    return fmt::format("round {}, {} on {}", action.round, actors, targets);
+    if (out.size() == targetsAt) out += "no target";
 }
 
 std::string CBattleLog::ResultText(const CBattleController& battle) {
@@ -134,7 +154,9 @@ void CBattleLog::Action(const CBattleController& battle, const TBattleAction& ac
             g_state.round = action.round;
             Write(fmt::format("round {}", action.round));
         }
-        Write(ActionText(battle, action));
+        g_state.line.assign(kPrefix);
+        AppendActionText(g_state.line, battle, action);
+        CScreenLogger::Log(g_state.line);
     } catch (const std::exception& e) {
         CScreenLogger::LogException("battle log", e);
     }

@@ -34,4 +34,5 @@ public:
 
 private:
     static void Write(const std::string& line);
+    static void AppendActionText(std::string& out, const CBattleController& battle, const TBattleAction& action);
 };

@@ -63,6 +63,8 @@ CScreenLogger::CScreenLogger(const CScreenLogger& other)
 void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
     try {
         if (lines_.size() < kLineCap) {
+            // The ring's slots are made once, not grown line by line.
+            if (lines_.capacity() < kLineCap) lines_.reserve(kLineCap);
             lines_.push_back(TLine{level, std::string(text)});
             ++count_;
         } else {

@@ -9,7 +9,8 @@
 
 inline std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string out;
-    out.reserve(text.size() + 16);
+    // Room for values beside a long text; a short one fills in place.
+    if (text.size() > 15) out.reserve(text.size() + 16);
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '{') {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/platform/Screen.h"
+#include "support/AllocationCounter.h"
 #include "widgets/CFrameRateDisplay.h"
 
 namespace {
@@ -33,6 +35,31 @@ TEST_F(ScreenLogger, KeepsTheNewestLinesUpToItsCap) {
     EXPECT_EQ(logger->line(0).text, "line 5");
     EXPECT_EQ(logger->line(CScreenLogger::kLineCap - 1).text, "line " + std::to_string(total - 1));
     EXPECT_THROW(logger->line(CScreenLogger::kLineCap), engine::IndexOutOfRangeError);
+}
+
+// The on-screen log under a steady stream of lines: short ones fill the ring
+// without touching the heap, and once it is full every line takes the
+// storage of the oldest, which it replaces.
+TEST_F(ScreenLogger, LinesOfASteadyStreamAllocateNothingOnceTheRingHoldsThem) {
+    if (!testing_support::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
+    char text[64];
+    const auto numbered = [&text](const char* form, std::size_t i) {
+        const int n = std::snprintf(text, sizeof text, form, i);
+        return std::string_view(text, static_cast<std::size_t>(n));
+    };
+    logger->ClearLines();
+    CScreenLogger::Log("warm");
+    logger->ClearLines();
+    long before = testing_support::HeapAllocations();
+    for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i) CScreenLogger::Log(numbered("line %zu", i));
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i)
+        CScreenLogger::Log(numbered("a line long enough to need storage of its own %04zu", i));
+    before = testing_support::HeapAllocations();
+    for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i)
+        CScreenLogger::Log(numbered("a line long enough to need storage of its own %04zu", i + 5000));
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    EXPECT_EQ(logger->line(0).text, "a line long enough to need storage of its own 5000");
 }
 
 TEST_F(ScreenLogger, LinesCarryTheirLevels) {
