@@ -5,6 +5,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable05.h"
 #include "engine/objects/Errors.h"
@@ -102,8 +103,12 @@ void CEventChoiceWindow::SetOpen(bool open) {
     open_ = value;
     if (open) {
         SetMarkerVisible(false);
-        for (std::int32_t i = 1; i <= kSlots; ++i)
+        std::int32_t offered = 0;
+        for (std::int32_t i = 1; i <= kSlots; ++i) {
             if (events_[static_cast<std::size_t>(i)] == 0) SetChoiceVisible(i, false);
+            else ++offered;
+        }
+        CScreenLogger::Log(fmt::format("{}{} choice{} offered", kLogPrefix, offered, offered == 1 ? "" : "s"));
         if (CDialogueWindow* status = AppGlobals::GetDialogueWindow()) {
             if (status->IsShown()) status->SetShown(false);
             status->SetSuspended(true);
@@ -148,6 +153,7 @@ void CEventChoiceWindow::OnChoiceClick(std::int32_t slot) {
     RequestClose();
     CEventManager* events = AppGlobals::GetUIManager();
     if (!events) throw engine::NullReferenceError("event choice window: no event manager");
+    CScreenLogger::Log(fmt::format("{}choice {} reports event {}", kLogPrefix, slot, event));
     events->ReportEventToken(CEventToken::Make(event));
 }
 

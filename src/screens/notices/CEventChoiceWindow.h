@@ -25,6 +25,7 @@ public:
     static constexpr std::int32_t kSlots = 4;
     // The runner's step that moves an event on to its successor.
     static constexpr std::int32_t kStepToSuccessor = 3;
+    static constexpr std::string_view kLogPrefix = "event choice window: ";
 
     // The scene's binder: the window on its fixed object below the window
     // host (root, kept on close), in the hub's slot; none without the object.

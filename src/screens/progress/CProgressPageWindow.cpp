@@ -25,6 +25,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "toolkit/UITools.h"
 #include "ui/LabelBackground.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
@@ -198,7 +199,12 @@ void CProgressPageWindow::RefreshWindow() {
             return;
         }
         if (IsRepeatRunning()) ShowPage1();
-        SetActive(root, true);
+        if (!root->activeSelf()) {
+            // Closing by the window stack turns the whole tree off: it comes
+            // back with the page and panel the window had on show.
+            UITools::SetActive(root, true);
+            ApplyLayout();
+        }
         CModule40Controller* module40 = Module40();
         if (!module40 || module40->GetStage() == 0) return;
         RefreshOpenPage();
@@ -207,10 +213,9 @@ void CProgressPageWindow::RefreshWindow() {
             ShowEmptyPanel();
             return;
         }
-        SetActive(emptyPanel_.get(), false);
-        SetActive(entryPanel_.get(), true);
         shownKind_ = entry->GetState();
-        SetActive(kindMarker_.get(), shownKind_ == 1);
+        entryShown_ = true;
+        ApplyPanels();
         const CModule40Entry shown = *entry;
         ShowItemIcon(shown.GetEntryId());
         ShowEntryText(shown.GetFirstText(), shown.GetSecondText());
@@ -223,8 +228,22 @@ void CProgressPageWindow::RefreshWindow() {
 }
 
 void CProgressPageWindow::ShowEmptyPanel() {
-    SetActive(emptyPanel_.get(), true);
-    SetActive(entryPanel_.get(), false);
+    entryShown_ = false;
+    ApplyPanels();
+}
+
+void CProgressPageWindow::ApplyPanels() {
+    SetActive(emptyPanel_.get(), !entryShown_);
+    SetActive(entryPanel_.get(), entryShown_);
+    SetActive(kindMarker_.get(), entryShown_ && shownKind_ == 1);
+}
+
+void CProgressPageWindow::ApplyLayout() {
+    SetActive(page1_.get(), !page2Shown_);
+    SetActive(page2_.get(), page2Shown_);
+    ApplyPanels();
+    SetActive(listBadge_.get(), listBadgeShown_);
+    RefreshOpenPage();
 }
 
 void CProgressPageWindow::RefreshOpenPage() {
@@ -239,17 +258,21 @@ void CProgressPageWindow::RefreshCountPage() {
     if (summary_) ShowCount(summary_.get(), summaryLabel_.get(), n);
 }
 
-void CProgressPageWindow::RefreshListPage() {
+std::pair<std::int32_t, std::int32_t> CProgressPageWindow::ListCounts() {
     const CModule40Controller* module40 = Module40();
     const CProgressController* progress = Progress();
-    const std::int32_t b = module40 ? module40->CountOpenEntries() : 0;
-    const std::int32_t a = progress ? progress->CountOpen() : 0;
+    return {progress ? progress->CountOpen() : 0, module40 ? module40->CountOpenEntries() : 0};
+}
+
+void CProgressPageWindow::RefreshListPage() {
+    const auto [a, b] = ListCounts();
     SetActive(summary_.get(), false);
     ShowCount(counterB_.get(), counterBLabel_.get(), b);
     ShowCount(counterA_.get(), counterALabel_.get(), a);
 }
 
 void CProgressPageWindow::ShowPage1() {
+    page2Shown_ = false;
     SetActive(page1_.get(), true);
     SetActive(page2_.get(), false);
     RefreshOpenPage();
@@ -257,9 +280,12 @@ void CProgressPageWindow::ShowPage1() {
 
 void CProgressPageWindow::ShowPage2() {
     if (IsRepeatRunning()) return;
+    page2Shown_ = true;
     SetActive(page1_.get(), false);
     SetActive(page2_.get(), true);
     RefreshOpenPage();
+    const auto [a, b] = ListCounts();
+    CScreenLogger::Log(fmt::format("{}page 2: {} open progress, {} open module 40 entries", kLogPrefix, a, b));
 }
 
 void CProgressPageWindow::OpenProgressList() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/math/Vector3.h"
 #include "ui/CWindowBase.h"
@@ -42,6 +43,7 @@ public:
     static constexpr float kIconWidth = 64.0f;
     static constexpr std::int32_t kWaitTextA = 2600013;
     static constexpr std::int32_t kWaitTextB = 2600014;
+    static constexpr std::string_view kLogPrefix = "progress page window: ";
 
     CProgressPageWindow() = default;
     CProgressPageWindow(const CProgressPageWindow& other);
@@ -81,7 +83,11 @@ private:
     void RefreshWindow();
     void RefreshCountPage();
     void RefreshListPage();
+    // The open persisted-progress entries and the open module 40 entries.
+    static std::pair<std::int32_t, std::int32_t> ListCounts();
     void ShowEmptyPanel();
+    void ApplyPanels();
+    void ApplyLayout();
     void ShowItemIcon(std::int32_t itemId);
     void ShowEntryText(const std::string& first, const std::string& second);
     static void RestoreAfterModule24();
@@ -107,5 +113,7 @@ private:
     std::int32_t shownKind_ = 0;
     engine::Ref<engine::GameObject> listBadge_;
     bool listBadgeShown_ = false;
+    bool page2Shown_ = false;
+    bool entryShown_ = false;
     bool ready_ = false;
 };

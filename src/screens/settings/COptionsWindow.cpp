@@ -10,6 +10,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "data/tables/CUiLayoutTable.h"
 #include "engine/io/Url.h"
@@ -606,6 +607,7 @@ void COptionsWindow::OnCodeData(std::string_view message) {
 void COptionsWindow::OnCodeAccepted() {
     requestPending_ = false;
     boundCode_ = submittedCode_;
+    CScreenLogger::Log(fmt::format("{}the binding code is accepted", kLogPrefix));
     ShowTip(kAcceptedText);
     lockMinutes_ = kLockMinutes;
     CancelInvoke(kTickMethod);

@@ -72,6 +72,7 @@ public:
     static constexpr std::string_view kLink3Infix = "&name=";
     static constexpr std::string_view kCodePattern = "[^A-Z0-9]";
     static constexpr std::string_view kPlaceholderCode = "0000000";
+    static constexpr std::string_view kLogPrefix = "options window: ";
     static constexpr std::size_t kCodeLength = 7;
     static constexpr std::uint8_t kModule = 3;
     static constexpr std::uint8_t kCommand = 105;

@@ -8,6 +8,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19Controller.h"
@@ -548,6 +549,7 @@ void CSettingsWindow::OnConfirm1() {
 }
 
 void CSettingsWindow::OnConfirm2() {
+    CScreenLogger::Log(fmt::format("{}confirm 2 with {} rounds of {}", kLogPrefix, GetTargetValue(), CountOf(kRunItem)));
     RequestClose();
     if (CAccountSettings* settings = Settings()) settings->RunAction(kRunningAction);
 }

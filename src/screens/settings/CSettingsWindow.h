@@ -66,6 +66,7 @@ public:
     static constexpr std::int32_t kItemB = 20002;
     static constexpr std::int32_t kStopAction = 4;
     static constexpr std::int32_t kRunningAction = 3;
+    static constexpr std::string_view kLogPrefix = "settings window: ";
 
     CSettingsWindow() = default;
     CSettingsWindow(const CSettingsWindow& other);

@@ -1,7 +1,7 @@
 // The options window and its binding-code panel: the code checks in their
 // order, 3/105 on the wire both ways, the lock and its countdown, the
-// failure count, and the window's sound, speed, switch, link and prompt
-// controls.
+// failure count, and the window's sound (the effects box among them), speed,
+// switch, link and prompt controls.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 
 #include "assets/sound/CSoundManager.h"
 #include "core/CMainController.h"
+#include "engine/media/AudioClip.h"
+#include "engine/media/AudioSource.h"
 #include "engine/objects/Time.h"
 #include "engine/platform/Application.h"
 #include "events/CNoticeSwitchPanel.h"
@@ -300,6 +302,39 @@ TEST_F(OptionsWindowTest, SoundBarsLinksAndThePromptDoWhatTheirButtonsSay) {
         window->Close();
         EXPECT_FALSE(prompt->IsShown());
     }
+}
+
+TEST_F(OptionsWindowTest, EffectsOffLeavesSoundingEffectsAndOnUnmutesEveryOtherSource) {
+    CSoundManager* sound = mc->GetSoundManager();
+    ASSERT_NE(sound, nullptr);
+    const auto source = [](const char* name, bool muted) {
+        auto* s = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
+        s->set_clip(engine::AudioClip::Create(name, 10000, 1, 1000));
+        s->set_loop(true);
+        s->Play();
+        s->set_mute(muted);
+        return s;
+    };
+    engine::AudioSource* effect = source("effect", false);
+    engine::AudioSource* muted = source("muted effect", true);
+    engine::AudioSource* music = source("music", true);
+    sound->SetMusicSource(music);
+    Frame(0.1);
+    UICheckbox* box = Part<UICheckbox>(COptionsWindow::kEffectsCheckbox);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isChecked());
+
+    // A tap on the box: the box toggles and tells the window.
+    box->gameObject()->SendMessage("OnClick");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(sound->IsEffectsOn());
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_FALSE(effect->mute()) << "what already sounds keeps sounding";
+
+    box->gameObject()->SendMessage("OnClick");
+    EXPECT_TRUE(sound->IsEffectsOn());
+    EXPECT_FALSE(muted->mute());
+    EXPECT_TRUE(music->mute()) << "the music source is left alone";
 }
 
 TEST_F(OptionsWindowTest, AFalseShopLinkFlagHidesTheThreeLinks) {

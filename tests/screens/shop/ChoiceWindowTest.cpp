@@ -1,5 +1,5 @@
 // The bundle choice window: the rows' places for 3, 6 and 7 entries, a
-// bundle too small to choose from, a locked choice, two picks into 3/69/1 and the
+// preview without pick buttons, a bundle too small to choose from, a locked choice, two picks into 3/69/1 and the
 // bag's refusal of the picks' space.
 
 #include <gtest/gtest.h>
@@ -71,6 +71,19 @@ TEST_F(ChoiceWindowTest, TheRowsStandAtTheirPlacesForThreeAndSixEntriesAndStayFr
     Open(3, 0);
     ASSERT_EQ(window->GetRows().size(), 6u);
     for (float x : RowXs()) EXPECT_EQ(x, 0.0f) << "from 7 entries the rows are not moved";
+}
+
+TEST_F(ChoiceWindowTest, APreviewShowsNoPickButtonsOnceTheWindowIsUp) {
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(2, 0);
+        Frames(2, 0);
+        ASSERT_EQ(window->GetRows().size(), 5u);
+        for (const CModule3Sub69Row* row : window->GetRows()) {
+            EXPECT_TRUE(row->GetRoot()->activeInHierarchy());
+            EXPECT_FALSE(row->GetPickButton()->gameObject()->activeInHierarchy()) << "opening " << opening;
+        }
+        window->RequestClose();
+    }
 }
 
 TEST_F(ChoiceWindowTest, ABundleOfAtMostTwoEntriesIsLoggedAndShowsNoRows) {
