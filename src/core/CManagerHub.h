@@ -43,6 +43,7 @@ class CSceneBuilder;
 class CEffectSpot;
 class CEventChoiceWindow;
 class CProgressListWindow;
+class CModule37Window;
 class CGameResultReporter;
 class CHudLabel;
 class CMiniGamePanel;
@@ -230,6 +231,7 @@ public:
         ItemDetailWindow,
         Module3Sub69Window,
         ProgressListWindow,
+        Module37Window,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -493,6 +495,7 @@ public:
     CProgressListWindow* GetProgressListWindow() const {
         return GetSlot<CProgressListWindow>(ESlot::ProgressListWindow);
     }
+    CModule37Window* GetModule37Window() const { return GetSlot<CModule37Window>(ESlot::Module37Window); }
     CHudLabel* GetHudLabel() const { return GetSlot<CHudLabel>(ESlot::HudLabel); }
     CEffectSpot* GetEffectSpot() const { return GetSlot<CEffectSpot>(ESlot::EffectSpot); }
     CModelViewer* GetModelViewer() const { return GetSlot<CModelViewer>(ESlot::ModelViewer); }

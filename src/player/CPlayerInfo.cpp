@@ -27,6 +27,7 @@
 #include "screens/player/CSessionInfoWindow.h"
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/module27/CModule27Window.h"
+#include "screens/module37/CModule37Window.h"
 #include "screens/settings/COptionsWindow.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "toolkit/UILabel.h"
@@ -213,7 +214,8 @@ void CPlayerInfo::SetCurrency1(std::int64_t amount) {
         }
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule43Window* shop = hub->GetModule43Window()) shop->SetCurrencyLabel(currency1_);
-    // joins: CModule37Window (ShowCurrency1 when shown)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule37Window* window = hub->GetModule37Window()) window->RefreshCurrency1Label();
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency1();
 }
 
@@ -226,7 +228,8 @@ void CPlayerInfo::SetCurrency2(std::int64_t amount) {
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule17ItemWindow* window = hub->GetModule17ItemWindow()) window->OnCurrencyChanged();
     if (CBagWindow* bag = AppGlobals::GetBagWindow(); bag && bag->IsShown()) bag->SetCurrencyLabel(currency2_);
-    // joins: CModule37Window (ShowCurrency2 when shown)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule37Window* window = hub->GetModule37Window()) window->RefreshCurrency2Label();
     if (CModule12Window* module12 = AppGlobals::GetModule12Window()) module12->RefreshValueLabel();
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshCurrency2();
 }

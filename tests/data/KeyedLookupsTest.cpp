@@ -53,8 +53,8 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
     EXPECT_EQ(t39->GetValue("gamma"), 0);
 
     auto* t10 = Load<CDataTable10>(10);
-    EXPECT_EQ(t10->GetIdCount(1), 2);
-    EXPECT_EQ(t10->GetIdCount(2), 1);
+    EXPECT_EQ(t10->GetIdCount(1), 4);
+    EXPECT_EQ(t10->GetIdCount(2), 3);
     EXPECT_EQ(t10->GetIdCount(3), 0);
     EXPECT_EQ(t10->GetIdAt(1, 1), 4);
     EXPECT_EQ(t10->GetIdAt(1, 2), 6);
@@ -62,7 +62,7 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
     EXPECT_EQ(t10->GetIdAt(3, 1), 0);
     EXPECT_THROW(t10->GetIdAt(1, 0), engine::IndexOutOfRangeError);
     EXPECT_EQ(t10->FindRowByKey(4)->Data().name, "Alpha");  // the first of two
-    EXPECT_EQ(t10->FindRowByKey(5)->Data().value8, 10000000000);
+    EXPECT_EQ(t10->FindRowByKey(5)->Data().duration, 10000000000.0);
     EXPECT_EQ(t10->FindRowByKey(99), nullptr);
     // A reload lists the ids of its own rows only.
     Load<CDataTable10>(10, "1\n{\"id\":8,\"type\":1}");

@@ -15,15 +15,19 @@ struct TDataTable10Row {
     std::string name;
     std::uint16_t id = 0;
     std::uint8_t type = 0;
-    std::uint8_t byte4 = 0;
-    std::int32_t int5 = 0;
-    std::int32_t int6 = 0;
-    std::int32_t int7 = 0;
-    std::int64_t value8 = 0;
+    // The entry's third gauge an item needs before it can be queued.
+    std::uint8_t requiredGauge = 0;
+    std::int32_t value = 0;
+    // The second currency an item costs.
+    std::int32_t price = 0;
+    // Names the item's frames and model.
+    std::int32_t animationId = 0;
+    // Minutes an item occupies its entry.
+    double duration = 0.0;
     std::int64_t value9 = 0;
     std::string text10;
 };
-BOOST_DESCRIBE_STRUCT(TDataTable10Row, (), (name, id, type, byte4, int5, int6, int7, value8, value9, text10))
+BOOST_DESCRIBE_STRUCT(TDataTable10Row, (), (name, id, type, requiredGauge, value, price, animationId, duration, value9, text10))
 
 class CDataTable10Row {
 public:

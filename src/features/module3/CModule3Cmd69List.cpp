@@ -31,6 +31,7 @@
 #include "screens/module27/CModule27Window.h"
 #include "screens/module29/CModule29Window.h"
 #include "screens/module3/CModule3Sub69Window.h"
+#include "screens/module37/CModule37Window.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "ui/CWindowRegistry.h"
 
@@ -294,7 +295,8 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
                 heldSlot_ = 0;
                 return;
             }
-            // joins: CModule37Window (SetFlag with 1)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule37Window* window = hub->GetModule37Window()) window->SetOpenBoostOnStart(1);
             break;
         }
         case 22: {

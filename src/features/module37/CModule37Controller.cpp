@@ -15,6 +15,7 @@
 #include "player/CPlayerInfo.h"
 #include "player/CUnlockTree.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module37/CModule37Window.h"
 #include "services/CGameFormula.h"
 
 ENGINE_REGISTER(CModule37Controller);
@@ -22,6 +23,19 @@ ENGINE_REGISTER(CModule37Controller);
 namespace {
 
 std::int16_t ReadModule37Int16(CPacketReader& in) { return static_cast<std::int16_t>(in.ReadUInt16()); }
+
+CModule37Window* Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    return hub ? hub->GetModule37Window() : nullptr;
+}
+
+// The refreshes after a change need the hub and its window: without them the
+// handler fails after its change, which stays.
+CModule37Window& RequiredWindow() {
+    CModule37Window* window = Window();
+    if (!window) throw engine::NullReferenceError("module 37: no hub or module 37 window for the refresh");
+    return *window;
+}
 
 }  // namespace
 
@@ -57,7 +71,7 @@ void CModule37Controller::InitEntries() {
 }
 
 void CModule37Controller::ResetEntries() {
-    // joins: CModule37Window (ResetSelection: the selected slot back to 1)
+    if (CModule37Window* window = Window()) window->ResetSelectedIndex();
     InitEntries();
 }
 
@@ -217,10 +231,13 @@ void CModule37Controller::OnUnlockOpened(std::int32_t id) {
 }
 
 void CModule37Controller::UpdateTierParts() {
-    CManagerHub* hub = AppGlobals::GetHub();
-    if (!hub) return;
-    // joins: CModule37Window (when the hub holds it: SetTierPartVisible(tier < 10), then
-    // LayoutTopTierPart(tier > 9))
+    CModule37Window* window = Window();
+    if (!window) return;
+    const CPlayerInfo* player = AppGlobals::GetSession();
+    if (!player) throw engine::NullReferenceError("module 37: no player record for the tier");
+    const std::int32_t tier = player->GetModule37Tier();
+    window->SetLevelUpButtonVisible(tier < kTopTier);
+    window->LayoutBoostButtons(tier > kTopTier - 1);
 }
 
 // ---- counting down
@@ -248,11 +265,8 @@ TModule37Entry& CModule37Controller::EntryAt(std::uint8_t slot) {
 }
 
 void CModule37Controller::RefreshIfSelected(std::uint8_t slot) {
-    CManagerHub* hub = AppGlobals::GetHub();
-    if (!hub) throw engine::NullReferenceError("module 37: no hub for the window's refresh");
-    (void)slot;
-    // joins: CModule37Window (when shown and its selected slot is the message's: ShowState(slot); a
-    // missing window fails the handler after its change)
+    CModule37Window& window = RequiredWindow();
+    if (window.IsShown() && window.GetSelectedIndex() == slot) window.ShowState(slot);
 }
 
 void CModule37Controller::HandleMessage(std::string_view payload) {
@@ -313,8 +327,10 @@ void CModule37Controller::OnSetField(CPacketReader& in) {
         case 13: entry.actionAllowed = static_cast<std::uint8_t>(value); break;
         default: break;
     }
-    // joins: CModule37Window (when the hub holds it and it is shown: ShowState(slot) when it is the
-    // selected slot, then ShowEntryDetail(slot) when it is the detail slot)
+    if (CModule37Window* window = Window(); window && window->IsShown()) {
+        if (window->GetSelectedIndex() == slot) window->ShowState(slot);
+        if (window->GetBoostEntryIndex() == slot) window->ShowBoostEntry(slot);
+    }
 }
 
 void CModule37Controller::OnRemoveQueueValue(CPacketReader& in) {
@@ -353,7 +369,8 @@ void CModule37Controller::OnEntryList(CPacketReader& in) {
         const std::uint8_t count = in.ReadByte();
         for (std::size_t p = 1; p <= count; ++p) entry.QueueAt(p) = ReadModule37Int16(in);
     }
-    // joins: CModule37Window (when shown: ShowState with its selected slot)
+    CModule37Window& window = RequiredWindow();
+    if (window.IsShown()) window.ShowState(window.GetSelectedIndex());
 }
 
 void CModule37Controller::OnPairA(CPacketReader& in) {
