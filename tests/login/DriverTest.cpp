@@ -218,6 +218,31 @@ TEST_F(DriverStepsTest, EveryStepWithATargetRefusesOneThatIsNotShownWithItsLine)
     }
 }
 
+TEST_F(DriverStepsTest, AWaitGoneStepWaitsUntilItsObjectIsNoLongerShown) {
+    EXPECT_EQ(HeadlessDriver::Parse("waitgone A/B 2.5\n")[0].kind, HeadlessDriver::EKind::WaitGone);
+    EXPECT_THROW(HeadlessDriver::Parse("waitgone\n"), std::runtime_error);
+    ASSERT_EQ(Drive("waitgone Nowhere 1\n"), HeadlessDriver::EStatus::Done) << "never there is gone";
+
+    HeadlessDriver driver(*input);
+    driver.SetSteps(HeadlessDriver::Parse("waitgone From 5\nwaitgone To\n"));
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(driver.Tick(engine::Time::realtimeSinceStartup()), HeadlessDriver::EStatus::Running);
+        Frame();
+    }
+    from->gameObject()->SetActive(false);
+    driver.Tick(engine::Time::realtimeSinceStartup());
+    Frame();
+    engine::Object::Destroy(to->gameObject());
+    Frame();
+    EXPECT_EQ(driver.Tick(engine::Time::realtimeSinceStartup()), HeadlessDriver::EStatus::Done)
+        << "an inactive and a destroyed object are both gone";
+
+    EXPECT_EQ(Drive("\nwaitgone From 0.5\n"), HeadlessDriver::EStatus::Done);
+    from->gameObject()->SetActive(true);
+    EXPECT_EQ(Drive("\nwaitgone From 0.5\n"), HeadlessDriver::EStatus::Failed);
+    EXPECT_NE(failure.find("drive line 2: From was still shown after"), std::string::npos) << failure;
+}
+
 }  // namespace
 
 TEST_F(DriverTest, ClickingTheStartDialogsAcceptButtonReportsItsReadinessBit) {

@@ -143,10 +143,10 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
         auto [word, rest] = Split(line);
         TStep step;
         step.line = number;
-        if (word == "wait" || word == "click") {
+        if (word == "wait" || word == "waitgone" || word == "click") {
             auto [path, more] = Split(rest);
             if (path.empty()) throw bad("wants an object path");
-            step.kind = word == "wait" ? EKind::Wait : EKind::Click;
+            step.kind = word == "wait" ? EKind::Wait : word == "waitgone" ? EKind::WaitGone : EKind::Click;
             step.path = std::string(path);
             step.seconds = kDefaultWait;
             if (!more.empty() && (word == "click" || !ParseSeconds(more, step.seconds)))
@@ -290,6 +290,10 @@ std::string HeadlessDriver::NotShownText(std::string_view path, double seconds) 
     return std::string(path) + " was not shown within " + std::to_string(seconds) + " s";
 }
 
+std::string HeadlessDriver::StillShownText(std::string_view path, double seconds) {
+    return std::string(path) + " was still shown after " + std::to_string(seconds) + " s";
+}
+
 bool HeadlessDriver::Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out) {
     if (target.path.empty()) {
         out = target.point;
@@ -398,6 +402,14 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                 Next();
             } else if (now - stepStart_ > step.seconds) {
                 Fail(NotShownText(step.path, step.seconds));
+            }
+            break;
+        case EKind::WaitGone:
+            if (!FindActive(step.path)) {
+                Log("drive: " + step.path + " is gone");
+                Next();
+            } else if (now - stepStart_ > step.seconds) {
+                Fail(StillShownText(step.path, step.seconds));
             }
             break;
         case EKind::Click:

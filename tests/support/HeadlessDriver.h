@@ -7,6 +7,8 @@
 //
 //     # a comment
 //     wait PATH [SECONDS]      the object at PATH is active (10 s by default)
+//     waitgone PATH [SECONDS]  the object at PATH is no longer active: inactive,
+//                              destroyed or never there (10 s by default)
 //     click PATH               press and release on it
 //     type PATH TEXT           click it, erase its text, type the rest of the line (ASCII)
 //     confirm                  press the message box's confirm button
@@ -44,7 +46,7 @@ namespace testing_support {
 
 class HeadlessDriver {
 public:
-    enum class EKind : std::uint8_t { Wait, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit };
+    enum class EKind : std::uint8_t { Wait, WaitGone, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit };
     // Where a drag starts or ends: an object's path or a screen point.
     struct TTarget {
         std::string path;  // empty: the point
@@ -99,6 +101,7 @@ private:
 
     static constexpr std::string_view kNoColliderText = " has no collider seen by a UI camera";
     static std::string NotShownText(std::string_view path, double seconds);
+    static std::string StillShownText(std::string_view path, double seconds);
     bool StartClick(engine::GameObject* go);
     // The target's screen point; false (the step failed or waits) when it is not shown yet.
     bool Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out);
