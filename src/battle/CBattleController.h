@@ -70,6 +70,8 @@ class CBattleController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CBattleController, engine::MonoBehaviour)
 public:
     static constexpr std::string_view kBattleRootName = "BattleRoot";
+    // A module 21 challenge's battle: its end reopens the ranking window on its challenges.
+    static constexpr std::uint8_t kRankingBattleType = 4;
     static constexpr int kViewCount = 10;
     static constexpr int kStatusCount = 12;
     // Status i's bit in a unit's status bits (0x10 is not a status bit).
@@ -507,7 +509,8 @@ public:
     void SetSuppressFlag(bool on) noexcept { suppressFlag_ = on; }
     void SuppressForWindow(std::string_view windowClassName);
     void SuppressFromLineup() noexcept { suppressFlag_ = true; }
-    void SuppressFromModule21() noexcept { suppressFlag_ = true; }
+    // A module 21 challenge was sent: a battle is expected (the battle's end clears it).
+    void ExpectBattle() noexcept { suppressFlag_ = true; }
     void SuppressFromItemMarks() noexcept { suppressFlag_ = true; }
     void ReleaseFromInput() noexcept { suppressFlag_ = false; }
     void ReleaseOnReset() noexcept { suppressFlag_ = false; }

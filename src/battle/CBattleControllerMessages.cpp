@@ -22,6 +22,7 @@
 #include "guide/CGuideController.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module21/CModule21Window.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UITweener.h"
@@ -572,7 +573,12 @@ void CBattleController::EndBattle() {
         loadedEffectNames_.clear();
         // joins: CResourceRegistry (the main controller's registry releases its entries)
         battleShownFlag_ = false;
-        // joins: CModule21Window (battle type 4: its battle flag and refresh)
+        if (battleType_ == kRankingBattleType)
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule21Window* ranking = hub->GetModule21Window()) {
+                    ranking->SetAfterBattle(true);
+                    ranking->RequestOpen();
+                }
         ResetIntro();
         RestartLineup();
         skipRound_ = 0;

@@ -100,6 +100,8 @@ class CFlagPanelWindow;
 class CModule12Window;
 class CModule19Popup;
 class CModule21Window;
+class CModule21SubWindow;
+class CModule21PopupWindow;
 class CModule23Window;
 class CModule24Window;
 class CModule40Panel;
@@ -210,6 +212,8 @@ public:
         Module42ListWindow,
         Module42Window,
         Module21Window,
+        Module21SubWindow,
+        Module21PopupWindow,
         Module19Popup,
         PromptPopup,
         FeatureEntryButton,
@@ -548,6 +552,10 @@ public:
     CModule42ListWindow* GetModule42ListWindow() const { return GetSlot<CModule42ListWindow>(ESlot::Module42ListWindow); }
     CModule42Window* GetModule42Window() const { return GetSlot<CModule42Window>(ESlot::Module42Window); }
     CModule21Window* GetModule21Window() const { return GetSlot<CModule21Window>(ESlot::Module21Window); }
+    CModule21SubWindow* GetModule21SubWindow() const { return GetSlot<CModule21SubWindow>(ESlot::Module21SubWindow); }
+    CModule21PopupWindow* GetModule21PopupWindow() const {
+        return GetSlot<CModule21PopupWindow>(ESlot::Module21PopupWindow);
+    }
     CModule19Popup* GetModule19Popup() const { return GetSlot<CModule19Popup>(ESlot::Module19Popup); }
     CPromptPopup* GetPromptPopup() const { return GetSlot<CPromptPopup>(ESlot::PromptPopup); }
     CModule3Sub91Window* GetModule3Sub91Window() const {

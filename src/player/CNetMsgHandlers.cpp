@@ -22,6 +22,7 @@
 #include "services/CSignedWebRequest.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/module14/CModule14Window.h"
+#include "screens/module21/CModule21Window.h"
 
 ENGINE_REGISTER(CNetMsgHandlers, ENGINE_METHOD(CreateRecords), ENGINE_METHOD(ReleaseRecords),
                 ENGINE_METHOD(OnListIdsCleared));
@@ -215,7 +216,11 @@ void CNetMsgHandlers::ApplyNumberedUpdate(std::uint8_t kind, std::uint32_t value
     (void)effect;  // the effect tips of kinds 2 to 4 need the main window, built later
     switch (kind) {
         case 1: p.SetIntValue1(low16); break;
-        case 2: p.SetReserve(low16); break;
+        case 2:
+            p.SetReserve(low16);
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule21Window* ranking = hub->GetModule21Window()) ranking->RefreshBadgeValue();
+            break;
         case 3: p.SetStat1(low16); break;
         case 4: p.SetStat3(low16); break;
         case 5: p.SetStat2(low16); break;

@@ -22,6 +22,7 @@
 #include "screens/module10/CModule10Window.h"
 #include "screens/module12/CModule12Window.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module21/CModule21Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/player/CSessionInfoWindow.h"
@@ -242,7 +243,7 @@ void CPlayerInfo::SetStat1(std::int32_t value) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat1(stat1_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar1();
-    // joins: CModule21Window (ShowStat1)
+    if (CModule21Window* ranking = AppGlobals::GetHub()->GetModule21Window()) ranking->ShowStat1(stat1_);
     // A rise is the recovery the auto mode waits for.
     if (stat1_ > old)
         if (CAccountSettings* settings = AppGlobals::GetAccountSettings()) settings->RunAction(kRecoveryAckAction);
@@ -254,7 +255,7 @@ void CPlayerInfo::SetStat2(std::int32_t value) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat2(stat2_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar1();
-    // joins: CModule21Window (ShowStat2)
+    if (CModule21Window* ranking = AppGlobals::GetHub()->GetModule21Window()) ranking->ShowStat2(stat2_);
     if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge1Max(stat2_);
 }
 
@@ -264,7 +265,7 @@ void CPlayerInfo::SetStat3(std::int32_t value) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat3(stat3_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
-    // joins: CModule21Window (ShowStat3)
+    if (CModule21Window* ranking = AppGlobals::GetHub()->GetModule21Window()) ranking->ShowStat3(stat3_);
     if (CGroupWindow* group = AppGlobals::GetHub()->GetGroupWindow()) group->GetCountRelay().SetCount(stat3_);
     if (stat3_ > old && CModule19AutoTrigger::IsAutoModeOn())
         if (CModule19AutoTrigger* trigger = CModule19AutoTrigger::Find(); trigger && trigger->enabled())
@@ -277,7 +278,7 @@ void CPlayerInfo::SetStat4(std::int32_t value) {
     if (!HubExists()) return;
     if (CMainWindow* w = MainWindow()) w->ShowStat4(stat4_);
     if (CSessionInfoWindow* window = ShownSessionInfoWindow()) window->RefreshBar2();
-    // joins: CModule21Window (ShowStat4)
+    if (CModule21Window* ranking = AppGlobals::GetHub()->GetModule21Window()) ranking->ShowStat4(stat4_);
     if (CGroupWindow* group = AppGlobals::GetHub()->GetGroupWindow()) group->GetCountRelay().SetLimit(stat4_);
     if (CModule42ListWindow* list = AppGlobals::GetHub()->GetModule42ListWindow()) list->ShowGauge2Max(stat4_);
 }
@@ -300,8 +301,7 @@ void CPlayerInfo::SetModule21Mode(std::int32_t value) {
     const std::uint8_t old = module21Mode_;
     module21Mode_ = static_cast<std::uint8_t>(value);
     if (!HubExists()) return;
-    // joins: CModule21Window (OnModeChanged(old))
-    (void)old;
+    if (CModule21Window* ranking = AppGlobals::GetHub()->GetModule21Window()) ranking->OnMarkerLevelChanged(old);
 }
 
 void CPlayerInfo::SetModule10Option(std::int32_t value) {

@@ -74,7 +74,7 @@ TEST_F(BattleEntryTest, APendingStateEffectClearsItsBitOnlyWhenItIsSet) {
 TEST_F(BattleEntryTest, TheSuppressFlagIsSetAndReleasedByItsCallers) {
     CBattleController& controller = *battle;
     const std::function<void()> setters[] = {[&] { controller.SuppressFromLineup(); },
-                                             [&] { controller.SuppressFromModule21(); },
+                                             [&] { controller.ExpectBattle(); },
                                              [&] { controller.SuppressFromItemMarks(); }};
     for (const auto& set : setters) {
         set();

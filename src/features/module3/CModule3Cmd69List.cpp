@@ -27,6 +27,7 @@
 #include "screens/group/CGroupWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module21/CModule21Window.h"
 #include "screens/module23/CModule23Window.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module29/CModule29Window.h"
@@ -150,8 +151,8 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
                     if (CGroupWindow* group = hub->GetGroupWindow()) group->RefreshBadgeItemCount();
                     if (CBattleController* battle = hub->GetBattleController())
                         if (CLineupPanel* panel = battle->GetLineupPanel()) panel->RefreshBadgeItemCount();
+                    if (CModule21Window* ranking = hub->GetModule21Window()) ranking->RefreshBadgeItemCount();
                 }
-                // joins: CModule21Window (RefreshItemBadge when it exists)
             }
         }
     }

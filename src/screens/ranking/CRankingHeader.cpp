@@ -24,10 +24,12 @@ std::size_t GaugeIndex(std::int32_t gauge) {
     return static_cast<std::size_t>(gauge - 1);
 }
 
-// A maximum of 0 would put an infinity or a NaN into the bar: it reads empty.
-float RankingFill(float value, float maximum) noexcept { return maximum == 0.0f ? 0.0f : value / maximum; }
-
 }  // namespace
+
+// A maximum of 0 would put an infinity or a NaN into the bar: it reads empty.
+float CRankingHeader::EmptyAtZeroMaximum(float value, float maximum) noexcept {
+    return maximum == 0.0f ? 0.0f : value / maximum;
+}
 
 void CRankingHeader::Bind(engine::GameObject* root, const std::function<void(std::int32_t)>& onGauge) {
     engine::GameObject* group = CCommonUtil::FindChild(root, kGroupName);
@@ -69,7 +71,7 @@ void CRankingHeader::ShowCurrent(std::int32_t gauge, std::uint16_t value) {
     if (!bar) return;
     const CPlayerInfo* session = AppGlobals::GetSession();
     const std::uint16_t maximum = gauge == 1 ? session->GetStat2() : session->GetStat4();
-    bar->set_sliderValue(RankingFill(value, maximum));
+    bar->set_sliderValue(fill_(value, maximum));
 }
 
 void CRankingHeader::ShowMaximum(std::int32_t gauge, std::uint16_t value) {
@@ -84,7 +86,7 @@ void CRankingHeader::ShowMaximum(std::int32_t gauge, std::uint16_t value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc{} || end != text.data() + text.size())
         throw engine::FormatError("ranking header: the current value '" + text + "' is no number");
-    bar->set_sliderValue(RankingFill(number, value));
+    bar->set_sliderValue(fill_(number, value));
 }
 
 void CRankingHeader::ShowRecordGauges() {

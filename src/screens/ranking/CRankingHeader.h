@@ -31,6 +31,12 @@ public:
     // Put before a gauge's maximum.
     static constexpr std::int32_t kMaximumText = 1000001;
 
+    // How a bar fills from a value and its maximum; the ranking windows' own
+    // rule reads a maximum of 0 as empty.
+    using TFillRule = float (*)(float value, float maximum) noexcept;
+    static float EmptyAtZeroMaximum(float value, float maximum) noexcept;
+    void SetFillRule(TFillRule rule) noexcept { fill_ = rule; }
+
     // The header group's widgets; the currency labels show the local
     // record's amounts at once. The buttons' clicks call onGauge(1 or 2).
     void Bind(engine::GameObject* root, const std::function<void(std::int32_t gauge)>& onGauge);
@@ -60,6 +66,7 @@ private:
     // The bar when the record can be read; none otherwise.
     UISlider* ReachableBar(std::int32_t gauge) const;
 
+    TFillRule fill_ = &EmptyAtZeroMaximum;
     engine::Ref<UILabel> currency1_;
     engine::Ref<UILabel> currency2_;
     std::array<TGauge, 2> gauges_;
