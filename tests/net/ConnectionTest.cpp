@@ -215,13 +215,13 @@ TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
     Frames(2);
     auto* client = connection->GetClient();
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({77, 1})));
-    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({21, 1})));  // handler not in this build
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({1, 13})));  // handler not in this build
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({5, 16, 0, 0, 0})));
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({4, 2, 14})));
     client->AcceptReceived(ScriptedGameServer::Frame(Bytes({5, 22, 1, 0, 0})));  // code 278: nothing
     connection->ProcessNetMessages();
     EXPECT_EQ(client->QueuedMessageCount(), 0u);
-    EXPECT_TRUE(HasLine("no handler for Module21 command 1"));
+    EXPECT_TRUE(HasLine("no handler for System command 13"));
     EXPECT_EQ(Session().GetBattleFlag(), 1);
     EXPECT_TRUE(HasLine("info: The server is busy"));  // code 14 shows code 5's text
     EXPECT_FALSE(HasLine("The list has changed"));

@@ -128,7 +128,6 @@ TEST_F(DispatcherTest, UnknownRoutesAreDroppedAndUnbuiltOnesNamed) {
         {Head(5, 22) + std::string(3, '\0'), "Result command 22", false},
         {Head(5, 22) + C::EncodeByte(1) + std::string(2, '\0'), "Result command 22", false},
         {Head(199, 4), "Module199 command 4", false},       {Head(26, 1), "Module26 command 1", false},
-        {Head(21, 1), "Module21 command 1", true},
     };
     for (const auto& c : cases) {
         const std::string line = std::string("no handler for ") + c.line + " in this build";
