@@ -178,8 +178,12 @@ TEST_F(UiLayoutTableTest, ThePlacedLoadingScreenAndTheBindNamesReachTheHub) {
     LoadTableText(std::string(CUiLayoutTable::kTableName), rows + "]");
     ASSERT_TRUE(table->Load());
     CManagerHub* hub = MakeHub();
-    ASSERT_TRUE(FramesUntil([&] { return Placed(std::string(names[7])) && Placed(std::string(names[5])); }));
-    ASSERT_TRUE(FramesUntil([&] { return Placed(std::string(CUiLayoutTable::kLoadingScreenName)) != nullptr; }));
+    // Each window arrives with its own download, in no fixed order.
+    ASSERT_TRUE(FramesUntil([&] {
+        for (std::size_t i : {1, 2, 3, 4, 5, 7})
+            if (!Placed(std::string(names[i]))) return false;
+        return Placed(std::string(CUiLayoutTable::kLoadingScreenName)) != nullptr;
+    }));
 
     ASSERT_NE(hub->GetLoadingController(), nullptr);
     EXPECT_EQ(hub->GetLoadingController()->GetScreen(), Placed(std::string(CUiLayoutTable::kLoadingScreenName)));

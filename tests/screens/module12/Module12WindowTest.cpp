@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "assets/CBundleCache.h"
 #include "data/tables/CDataTable19.h"
+#include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/GameObject.h"
@@ -17,9 +19,11 @@
 #include "features/FeatureFixture.h"
 #include "features/module12/CModule12Controller.h"
 #include "feedback/CWaitIndicator.h"
+#include "player/CItemIconList.h"
 #include "screens/module12/CModule12Window.h"
 #include "support/InputInjector.h"
 #include "support/Module12PlacementAnswer.h"
+#include "support/PumpRequests.h"
 #include "toolkit/UIButtonMessage.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -30,13 +34,13 @@ namespace module12_window_test {
 using W = CModule12Window;
 
 // 301 (class 2) combines with its partner 302 (class 3) into 303; 305 is
-// its own partner; 304 has no recipe.
+// its own partner; 304 has no recipe. They all show icon 9.
 constexpr const char* kRecipeItems = R"(5
-[{"id":301,"name":"Ore","itemClass":2,"listValue":9},
- {"id":302,"name":"Coal","itemClass":3},
- {"id":303,"name":"Ingot","itemClass":4},
- {"id":304,"name":"Stone","itemClass":1},
- {"id":305,"name":"Twin","itemClass":1,"listValue":10}])";
+[{"id":301,"valueA":9,"name":"Ore","itemClass":2,"listValue":9},
+ {"id":302,"valueA":9,"name":"Coal","itemClass":3},
+ {"id":303,"valueA":9,"name":"Ingot","itemClass":4},
+ {"id":304,"valueA":9,"name":"Stone","itemClass":1},
+ {"id":305,"valueA":9,"name":"Twin","itemClass":1,"listValue":10}])";
 constexpr const char* kTable19 = R"(2
 [{"id":9,"first1":301,"first2":302,"first3":303},{"id":10,"first1":305,"first2":305,"first3":303}])";
 
@@ -61,6 +65,17 @@ class Module12WindowTest : public FeatureFixture {
         controller = AppGlobals::GetModule12Controller();
         ASSERT_NE(controller, nullptr);
         engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
+        // This world serves no bundle: the items' icon is in the bundle cache
+        // already, so no failing download empties a slot showing it midway
+        // (a failed icon does, and so does a failed bundle of another name on
+        // the icons' route, for the slots of icon 0).
+        engine::BundleWriter writer;
+        const std::string icon = std::string(CItemIconList::kIconPrefix) + "9";
+        writer.Add(icon, engine::Prefab::kTypeName, R"({"children": [{"name": "Icon"}]})");
+        writer.SetMain(icon);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (icon + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(icon, request, CItemSlot::kRequestKind);
         auto prefab = engine::Resources::Load<engine::Prefab>("UI/CModule12Window");
         ASSERT_TRUE(prefab);
         root = prefab->Instantiate();
