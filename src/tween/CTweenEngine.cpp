@@ -200,8 +200,12 @@ void CTweenEngine::StartRunning() {
 }
 
 void CTweenEngine::ResolveConflicts() {
-    for (CTweenEngine* other : gameObject()->GetComponents<CTweenEngine>()) {
-        if (other == this) continue;
+    // Read in place: a release only queues the destruction, so the list
+    // stands while it is walked.
+    const auto& components = gameObject()->components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* other = dynamic_cast<CTweenEngine*>(components[i].get());
+        if (!other || other == this) continue;
         if (other->kind == kKindValue) return;
         if (!other->running || other->kind != kind) continue;
         if (other->variant != variant) return;

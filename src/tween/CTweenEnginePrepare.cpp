@@ -264,17 +264,23 @@ void CTweenEngine::PrepareMoveAddValues() {
 }
 
 void CTweenEngine::PreparePathValues() {
-    std::vector<Vector3> path;
+    // The nodes are read where the table holds them; the positions of a
+    // path of transforms go to kept storage.
+    thread_local std::vector<Vector3> transformNodes;
+    const std::vector<Vector3>* nodes = nullptr;
     const ::TweenValue* value = args->Find(K::kPath);
     if (const auto* points = std::get_if<TweenVector3Array>(value)) {
         if (!*points) throw engine::NullReferenceError("Tween: the path argument holds no nodes");
-        path = **points;
+        nodes = points->get();
     } else if (const auto* transforms = std::get_if<TweenTransformArray>(value)) {
         if (!*transforms) throw engine::NullReferenceError("Tween: the path argument holds no nodes");
-        for (const Ref<Transform>& node : **transforms) path.push_back(node->position());
+        transformNodes.clear();
+        for (const Ref<Transform>& node : **transforms) transformNodes.push_back(node->position());
+        nodes = &transformNodes;
     } else {
         CTweenArgs::ThrowInvalidCast(K::kPath);
     }
+    const std::vector<Vector3>& path = *nodes;
     if (path.size() == 1) {
         CScreenLogger::ConsoleError(kErrSingleNodePath);
         Release();

@@ -79,7 +79,9 @@ Vector3 CTweenPaths::InterpolatePath(std::span<const Vector3> controlPoints, flo
 }
 
 float CTweenPaths::MeasurePath(std::span<const Vector3> nodes) {
-    const std::vector<Vector3> c = BuildControlPoints(nodes);
+    // Measured at every path tween's start: the control points go to kept storage.
+    thread_local std::vector<Vector3> c;
+    BuildControlPoints(nodes, c);
     const auto steps = static_cast<std::int64_t>(nodes.size()) * kSamplesPerNode;
     float length = 0.0f;
     Vector3 previous = InterpolatePath(c, 0.0f);

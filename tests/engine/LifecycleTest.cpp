@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Transform.h"
+#include "support/AllocationCounter.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -23,11 +24,15 @@ class Recorder : public MonoBehaviour {
 public:
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onStart;
+    std::function<void(Recorder&)> onEnable;
 
 protected:
     void Note(const char* what) { g_events.push_back(name() + "." + what); }
     void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
+    void OnEnable() override {
+        Note("OnEnable");
+        if (onEnable) onEnable(*this);
+    }
     void Start() override {
         Note("Start");
         if (onStart) onStart(*this);
@@ -94,6 +99,49 @@ TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledGetsNoFrames) {
     r->set_enabled(true);
     Frame();
     EXPECT_EQ(Take(), (Events{"c.OnEnable", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+// A tree switched on reaches each object before its children, in child
+// order; an object switched off by an enable on the way is not reached, and
+// switching a settled tree off and on again allocates nothing.
+TEST_F(Lifecycle, ATreeSwitchesDepthFirstAroundASwitchMadeOnTheWay) {
+    const auto make = [](const char* name, GameObject* parent) {
+        GameObject* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform());
+        go->AddComponent<Recorder>();
+        return go;
+    };
+    GameObject* root = make("r", nullptr);
+    GameObject* a = make("a", root);
+    GameObject* a1 = make("a1", a);
+    make("a2", a);
+    GameObject* b = make("b", root);
+    GameObject* b1 = make("b1", b);
+    root->SetActive(false);
+    Take();
+    a1->GetComponent<Recorder>()->onEnable = [b1](Recorder&) { b1->SetActive(false); };
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"r.OnEnable", "a.OnEnable", "a1.OnEnable", "a2.OnEnable", "b.OnEnable"}));
+    EXPECT_FALSE(b1->activeInHierarchy());
+
+    GameObject* quiet = GameObject::Create("q");
+    for (int i = 0; i < 4; ++i) {
+        GameObject* child = GameObject::Create("q" + std::to_string(i));
+        child->transform()->SetParent(quiet->transform());
+        child->AddComponent<Quiet>();
+        GameObject* grandchild = GameObject::Create("g" + std::to_string(i));
+        grandchild->transform()->SetParent(child->transform());
+        grandchild->AddComponent<Quiet>();
+    }
+    quiet->SetActive(false);
+    quiet->SetActive(true);
+    const long before = testing_support::HeapAllocations();
+    quiet->SetActive(false);
+    quiet->SetActive(true);
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    EXPECT_TRUE(quiet->transform()->GetChild(3)->GetChild(0)->gameObject()->activeInHierarchy());
 }
 
 TEST_F(Lifecycle, ChangesDuringAnUpdateTakeEffectAsTheEngineDoes) {

@@ -283,11 +283,21 @@ void World::PropagateActive(GameObject* go) {
         }
         if (!keep || go->activeInHierarchy_ != active) return;
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(go->transform_->children_.size());
-    for (Transform* c : go->transform_->children_) children.emplace_back(c->gameObject());
-    for (auto& c : children)
-        if (c && c->transform_->parent() == go->transform_) PropagateActive(c.get());
+    // The children as they stand now go on one kept stack, each level above
+    // the ones below it: a switch that a wake-up or enable makes further down
+    // pushes and pops beyond this level's part.
+    const std::size_t first = activeStack_.size();
+    struct TPop {
+        std::vector<Ref<GameObject>>& stack;
+        std::size_t first;
+        ~TPop() { stack.resize(first); }
+    } pop{activeStack_, first};
+    for (Transform* c : go->transform_->children_) activeStack_.emplace_back(c->gameObject());
+    const std::size_t end = activeStack_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        GameObject* c = activeStack_[i].get();
+        if (c && c->transform_->parent() == go->transform_) PropagateActive(c);
+    }
 }
 
 void World::Unlist(MonoBehaviour* mb) {

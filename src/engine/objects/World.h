@@ -208,6 +208,8 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     // Kept lists of a destruction pass and of one object's tree.
     std::vector<PendingDestroy> dueScratch_;
+    // The children a switch of active states still has to reach, level on level.
+    std::vector<Ref<GameObject>> activeStack_;
     std::vector<Ref<GameObject>> treeScratch_;
 
     std::vector<std::function<void()>> pumps_;
