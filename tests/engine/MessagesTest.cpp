@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -108,9 +110,13 @@ public:
     Ref<Receiver> receiver;
     Ref<GameObject> outside;
     bool woke = false;
+    std::function<void()> onAwake;
 
 protected:
-    void Awake() override { woke = true; }
+    void Awake() override {
+        woke = true;
+        if (onAwake) onAwake();
+    }
 };
 ENGINE_REGISTER(Holder);
 
@@ -153,6 +159,35 @@ TEST_F(Messages, InstantiateCopiesFieldsChildrenAndInnerHandles) {
     EXPECT_NE(second, holder);
     EXPECT_EQ(second->gameObject()->name(), "panel(Clone)");
     EXPECT_EQ(second->receiver->gameObject()->transform()->parent(), second->transform());
+}
+
+// A copy made while another copy wakes up points into itself, and the copy
+// that was waking still points into its own tree.
+TEST_F(Messages, ACopyMadeWhileACopyWakesUpPointsIntoItself) {
+    const auto tree = [](const char* root, const char* leaf) {
+        GameObject* go = GameObject::Create(root);
+        GameObject* child = GameObject::Create(leaf);
+        child->transform()->SetParent(go->transform());
+        auto* holder = go->AddComponent<Holder>();
+        holder->child = child;
+        holder->receiver = child->AddComponent<Receiver>();
+        return holder;
+    };
+    Holder* inner = tree("inner", "leaf");
+    Holder* outer = tree("outer", "part");
+    GameObject* innerCopy = nullptr;
+    outer->onAwake = [&innerCopy, inner] { innerCopy = GameObject::Instantiate(inner->gameObject()); };
+    GameObject* outerCopy = GameObject::Instantiate(outer->gameObject());
+    ASSERT_NE(innerCopy, nullptr);
+    const auto pointsIntoItself = [](GameObject* copy, const char* leaf) {
+        auto* h = copy->GetComponent<Holder>();
+        engine::Transform* child = copy->transform()->Find(leaf);
+        return h && child && h->child.get() == child->gameObject() &&
+               h->receiver.get() == child->GetComponent<Receiver>();
+    };
+    EXPECT_TRUE(pointsIntoItself(innerCopy, "leaf"));
+    EXPECT_TRUE(pointsIntoItself(outerCopy, "part"));
+    EXPECT_EQ(inner->child->transform()->parent(), inner->transform());
 }
 
 }  // namespace

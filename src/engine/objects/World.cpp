@@ -499,14 +499,26 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
         source = sourceComponent->gameObject();
     }
 
-    std::unordered_map<Object*, Object*> copies;
-    std::vector<detail::RefBase*> refs;
-    std::vector<std::pair<GameObject*, GameObject*>> pairs;  // (copy, original) in tree order
+    // Kept lists, lent for this copy (one made inside it makes its own):
+    // (original, copy) of every object and component, looked up once the
+    // tree is built; the handles the copied components hold; (copy,
+    // original) of every object in tree order.
+    TBorrowed<std::pair<Object*, Object*>> copiesList(cloneCopies_);
+    TBorrowed<detail::RefBase*> refsList(cloneRefs_);
+    TBorrowed<std::pair<GameObject*, GameObject*>> pairsList(clonePairs_);
+    std::vector<std::pair<Object*, Object*>>& copies = copiesList.list;
+    std::vector<detail::RefBase*>& refs = refsList.list;
+    std::vector<std::pair<GameObject*, GameObject*>>& pairs = pairsList.list;
+    const auto copyOf = [&copies](Object* original) -> Object* {
+        auto it = std::lower_bound(copies.begin(), copies.end(), std::pair<Object*, Object*>(original, nullptr),
+                                   [](const auto& a, const auto& b) { return std::less<Object*>()(a.first, b.first); });
+        return it != copies.end() && it->first == original ? it->second : nullptr;
+    };
 
     // Build the tree of objects first, switched off so nothing wakes early.
     struct Builder {
         World& world;
-        std::unordered_map<Object*, Object*>& copies;
+        std::vector<std::pair<Object*, Object*>>& copies;
         std::vector<std::pair<GameObject*, GameObject*>>& pairs;
         GameObject* Build(GameObject* from, Transform* parent) {
             auto owned = std::unique_ptr<GameObject>(new GameObject(world, from->name()));
@@ -524,8 +536,8 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
                 t->parent_ = parent;
                 parent->children_.push_back(t);
             }
-            copies[from] = to;
-            copies[from->transform_] = t;
+            copies.emplace_back(from, to);
+            copies.emplace_back(from->transform_, t);
             pairs.emplace_back(to, from);
             for (Transform* c : from->transform_->children_) Build(c->gameObject(), t);
             return to;
@@ -545,7 +557,7 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
                     copy->gameObject_ = to;
                     copy->Object::set_name(to->name());
                     to->components_.emplace_back(copy);
-                    copies[c] = copy;
+                    copies.emplace_back(c, copy);
                 }
             }
         } catch (...) {
@@ -556,10 +568,10 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
         detail::g_cloneRefs = saved;
     }
     // Handles into the original tree now point into the copy.
-    for (detail::RefBase* r : refs) {
-        auto it = copies.find(r->RawObject());
-        if (it != copies.end()) r->Retarget(it->second);
-    }
+    std::sort(copies.begin(), copies.end(),
+              [](const auto& a, const auto& b) { return std::less<Object*>()(a.first, b.first); });
+    for (detail::RefBase* r : refs)
+        if (Object* copy = copyOf(r->RawObject())) r->Retarget(copy);
 
     root->set_name(source->name() + Object::kCloneSuffix);
     Transform* rt = root->transform_;
@@ -580,7 +592,7 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
         }
     };
     Wake::Run(*this, root);
-    if (sourceComponent) return copies[sourceComponent];
+    if (sourceComponent) return copyOf(sourceComponent);
     return root;
 }
 

@@ -208,6 +208,10 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     // Kept lists of a destruction pass and of one object's tree.
     std::vector<PendingDestroy> dueScratch_;
+    // The lists of a copy being made (Instantiate).
+    std::vector<std::pair<Object*, Object*>> cloneCopies_;
+    std::vector<detail::RefBase*> cloneRefs_;
+    std::vector<std::pair<GameObject*, GameObject*>> clonePairs_;
     // The children a switch of active states still has to reach, level on level.
     std::vector<Ref<GameObject>> activeStack_;
     std::vector<Ref<GameObject>> treeScratch_;
