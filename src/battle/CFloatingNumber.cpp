@@ -86,7 +86,11 @@ void CFloatingNumber::Show(std::int32_t value) {
     if (label) label->set_text(std::to_string(value));
 
     const engine::Vector3 p = root->transform()->localPosition();
-    std::vector<engine::Vector3> points{p};
+    // The path's points are kept between shows: once the last tween's table
+    // let them go, they are written again in place.
+    if (!path_ || path_.use_count() != 1) path_ = std::make_shared<std::vector<engine::Vector3>>();
+    std::vector<engine::Vector3>& points = *path_;
+    points.assign(1, p);
     switch (motionType_) {
     case 1: points.push_back(p + engine::Vector3(0.0f, 25.0f, 0.0f)); break;
     case 2: points.push_back(p + engine::Vector3(0.0f, -50.0f, 0.0f)); break;
@@ -103,7 +107,7 @@ void CFloatingNumber::Show(std::int32_t value) {
     // A single point is no path: the number then fades where it stands.
     if (points.size() < 2) return;
     using K = CTweenArgs;
-    TweenArgsRef args = CTweenEngine::MakeArgs(K::kPath, std::move(points), K::kEase, CTweenEasing::EaseKind::CubicOut,
+    TweenArgsRef args = CTweenEngine::MakeArgs(K::kPath, TweenVector3Array(path_), K::kEase, CTweenEasing::EaseKind::CubicOut,
                                                K::kDuration, timeLeft_, K::kFaceAlongPath, false, K::kIsLocal, true);
     CTweenEngine::TweenPositionTo(root, std::move(args));
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
@@ -60,6 +61,8 @@ private:
     std::string objectName_;
     std::string labelName_;
     engine::Ref<engine::GameObject> root_;
+    // The points of the path of the last show, held by its tween's table while it runs.
+    std::shared_ptr<std::vector<engine::Vector3>> path_;
     engine::Ref<UILabel> firstLabel_;
     engine::Ref<UILabel> secondLabel_;
     TLabelLook firstLook_;

@@ -157,9 +157,8 @@ class CTweenEngine : public engine::MonoBehaviour, public CTweenEasing, public C
     // ----- arguments and launching
     template <class... Values>
     static TweenArgsRef MakeArgs(Values&&... values) {
-        std::vector<::TweenValue> list;
-        list.reserve(sizeof...(Values));
-        (list.push_back(CTweenArgs::Box(std::forward<Values>(values))), ...);
+        // Boxed in order into a list on the stack.
+        const std::array<::TweenValue, sizeof...(Values)> list{CTweenArgs::Box(std::forward<Values>(values))...};
         return MakeArgsFrom(list);
     }
     // Keys and values alternating; null (and a console error) for an odd count.
