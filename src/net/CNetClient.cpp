@@ -307,7 +307,7 @@ void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {
 }
 
 void CNetClient::FlushSends() {
-    if (sendQueue_.empty()) return;
+    if (sendHead_ == sendQueue_.size()) return;
     // One pump sends at most one receive buffer's worth; each frame is masked
     // with the key of this moment, so frames queued across a reconnect
     // follow the new connection's key.
@@ -315,8 +315,8 @@ void CNetClient::FlushSends() {
     std::size_t filled = 0;
     const std::int32_t key = key_;
     const std::uint8_t mask = key != 0 ? protocol_.MaskOf(key) : 0;
-    while (filled < capacity && !sendQueue_.empty()) {
-        TPendingFrame& frame = sendQueue_.front();
+    while (filled < capacity && sendHead_ < sendQueue_.size()) {
+        TPendingFrame& frame = sendQueue_[sendHead_];
         std::size_t n = std::min(capacity - filled, frame.bytes.size() - frame.taken);
         std::copy_n(frame.bytes.data() + frame.taken, n, receiveBuffer_.data() + filled);
         if (frame.scramble && mask != 0) XorBytes(receiveBuffer_.data() + filled, n, mask);
@@ -324,8 +324,12 @@ void CNetClient::FlushSends() {
         filled += n;
         if (frame.taken == frame.bytes.size()) {
             if (spareFrameBytes_.size() < kSpareFrames) spareFrameBytes_.push_back(std::move(frame.bytes));
-            sendQueue_.pop_front();
+            ++sendHead_;
         }
+    }
+    if (sendHead_ == sendQueue_.size()) {
+        sendQueue_.clear();
+        sendHead_ = 0;
     }
     pendingSendBytes_ -= filled;
     std::size_t offset = 0;

@@ -149,7 +149,9 @@ private:
     std::size_t framesTaken_ = 0;  // the payloads of a batch taken and not yet given back
     bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
     bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
-    std::deque<TPendingFrame> sendQueue_;
+    // Frames to send from sendHead_ on; the storage is reused once all are sent.
+    std::vector<TPendingFrame> sendQueue_;
+    std::size_t sendHead_ = 0;
     // The storage of frames sent, kept for the next ones (a few at most).
     std::vector<std::string> spareFrameBytes_;
     std::size_t pendingSendBytes_ = 0;

@@ -11,6 +11,7 @@
 #include "net/CNetClient.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "support/AllocationCounter.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/ScriptedGameServer.h"
@@ -234,6 +235,19 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     }
     ASSERT_TRUE(server.WaitForRawBytes(expected.size()));
     EXPECT_EQ(server.RawReceived(), expected);
+
+    // A steady stream of frames, one or two a pump, goes out of kept storage.
+    const std::string beat = Bytes({7, 3, 1, 2});
+    const long before = testing_support::HeapAllocations();
+    for (int i = 0; i < 64; ++i) {
+        client.EnqueueSend(beat, true);
+        if (i % 3 == 0) client.EnqueueSend(beat, false);
+        client.Pump();
+    }
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    ASSERT_TRUE(server.WaitForRawBytes(expected.size() + (64 + 22) * (CNetProtocol::Current().OutgoingHeaderLength() + 4)));
 }
 
 TEST(NetClientSocket, FramesQueuedWhileDownGoOutAfterConnectUnderTheNewKey) {
