@@ -62,18 +62,22 @@ CScreenLogger::CScreenLogger(const CScreenLogger& other)
 
 void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
     try {
-        if (lines_.size() < kLineCap) {
-            // The ring's slots are made once, not grown line by line.
-            if (lines_.capacity() < kLineCap) lines_.reserve(kLineCap);
-            lines_.push_back(TLine{level, std::string(text)});
-            ++count_;
+        // The ring's slots are made once, each with room for a usual line,
+        // so that lines are written into kept storage from the first on.
+        if (lines_.empty()) {
+            lines_.resize(kLineCap);
+            for (TLine& l : lines_) l.text.reserve(kLineRoom);
+        }
+        TLine* slot = nullptr;
+        if (count_ < kLineCap) {
+            slot = &lines_[count_++];
         } else {
             // Full: the oldest line's slot takes the new one.
-            TLine& slot = lines_[first_];
-            slot.level = level;
-            slot.text.assign(text);
+            slot = &lines_[first_];
             first_ = (first_ + 1) % kLineCap;
         }
+        slot->level = level;
+        slot->text.assign(text);
     } catch (...) {
         // Out of memory for the line: the console still gets it.
     }
@@ -91,11 +95,11 @@ void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
 
 const CScreenLogger::TLine& CScreenLogger::line(std::size_t index) const {
     if (index >= count_) engine::ThrowIndexOutOfRange("log line", static_cast<std::ptrdiff_t>(index), count_);
-    return lines_[(first_ + index) % lines_.size()];
+    return lines_[(first_ + index) % kLineCap];
 }
 
 void CScreenLogger::ClearLines() noexcept {
-    lines_.clear();
+    // The slots stay with their storage for the next lines.
     first_ = 0;
     count_ = 0;
 }

@@ -33,6 +33,8 @@ public:
 
     // The oldest lines go once the log holds this many.
     static constexpr std::size_t kLineCap = 200;
+    // The room each line's slot is made with; a longer line grows its slot.
+    static constexpr std::size_t kLineRoom = 128;
     // Between the context and the operation in LogErrorWithContext.
     static constexpr std::string_view kContextSeparator = " :: ";
     // Screen rows of the drawn log.
@@ -106,7 +108,7 @@ private:
     static void Append(ELogLevel level, std::string_view text) noexcept;
     static void WriteConsole(ELogLevel level, std::string_view text) noexcept;
 
-    std::vector<TLine> lines_;  // a ring of up to kLineCap lines
+    std::vector<TLine> lines_;  // a ring of kLineCap slots, count_ of them used
     std::size_t first_ = 0;
     std::size_t count_ = 0;
     bool displayOn_ = false;

@@ -37,9 +37,9 @@ TEST_F(ScreenLogger, KeepsTheNewestLinesUpToItsCap) {
     EXPECT_THROW(logger->line(CScreenLogger::kLineCap), engine::IndexOutOfRangeError);
 }
 
-// The on-screen log under a steady stream of lines: short ones fill the ring
-// without touching the heap, and once it is full every line takes the
-// storage of the oldest, which it replaces.
+// The on-screen log under a steady stream of lines: lines of a usual length
+// fill the ring's slots without touching the heap, and once it is full
+// every line takes the storage of the oldest, which it replaces.
 TEST_F(ScreenLogger, LinesOfASteadyStreamAllocateNothingOnceTheRingHoldsThem) {
     if (!testing_support::CountsAllocations()) GTEST_SKIP() << "allocations are not counted in this build";
     char text[64];
@@ -51,8 +51,10 @@ TEST_F(ScreenLogger, LinesOfASteadyStreamAllocateNothingOnceTheRingHoldsThem) {
     CScreenLogger::Log("warm");
     logger->ClearLines();
     long before = testing_support::HeapAllocations();
-    for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i) CScreenLogger::Log(numbered("line %zu", i));
+    for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i)
+        CScreenLogger::Log(numbered(i % 2 ? "line %zu" : "a line longer than a short text's own room %04zu", i));
     EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    EXPECT_EQ(logger->line(1).text, "line 1");
     for (std::size_t i = 0; i < CScreenLogger::kLineCap; ++i)
         CScreenLogger::Log(numbered("a line long enough to need storage of its own %04zu", i));
     before = testing_support::HeapAllocations();
