@@ -100,7 +100,8 @@ BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
 
 // A battle of `n` actions of one round: two units trade blows of 1 until the
 // result. The cost of a frame stays the same whatever the battle's length,
-// and the frames that start an action allocate nothing.
+// and the frames that start an action allocate nothing; `allocs_per_action`
+// counts what an action allocates in all the frames that play it.
 std::string BattleOfActions(int n) {
     using namespace testing_support;
     const TUnitSpec left{.slot = 1, .name = "Left", .hp = 1'000'000, .maxHp = 1'000'000};
@@ -157,6 +158,10 @@ void BM_BattleOfActions(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_action_frame"] =
         actionFrames ? static_cast<double>(actionAllocs) / static_cast<double>(actionFrames) : 0.0;
+    // Everything an action brings about, in its own frame and in the quiet
+    // frames after it (its floating numbers, shakes and the figure's way home).
+    state.counters["allocs_per_action"] =
+        played ? static_cast<double>(actionAllocs + quietAllocs) / static_cast<double>(played) : 0.0;
     state.counters["allocs_per_quiet_frame"] =
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
     state.counters["allocs_per_build_frame"] =
