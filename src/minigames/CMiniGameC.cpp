@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
 #include "engine/gui/Event.h"
+#include "engine/gui/GUI.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/ClassInfo.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Random.h"
 #include "engine/objects/Time.h"
@@ -23,6 +28,7 @@
 #include "ui/CSpriteFrameAnim.h"
 
 ENGINE_REGISTER(CMiniGameC, ENGINE_METHOD(RestartButton), ENGINE_METHOD(CloseButton));
+ENGINE_FIELDS(CMiniGameC, ENGINE_FIELD_AS(showDebugOverlay_, "showDebugOverlay"));
 
 std::int32_t CMiniGameC::Score = 0;
 bool CMiniGameC::IsHurt = false;
@@ -368,4 +374,9 @@ void CMiniGameC::OnGUI() {
         ShowCatchFrame(rightButton_.get(), 0);
         ShowCatchFrame(leftButton_.get(), 0);
     }
+    if (!showDebugOverlay_) return;
+    engine::GUI::Box(engine::Rect(100, 100, 100, 30), fmt::format("{}", event->mousePosition().x));
+    engine::GUI::Box(engine::Rect(100, 130, 100, 30), std::to_string(engine::Screen::width() / 2));
+    if (rightPressed_) engine::GUI::Box(engine::Rect(100, 160, 100, 30), kRightPressedText);
+    if (leftPressed_) engine::GUI::Box(engine::Rect(100, 180, 100, 30), kLeftPressedText);
 }

@@ -84,6 +84,11 @@ public:
     const engine::Vector3& GetWalkStep() const noexcept { return walkStep_; }
     std::int32_t GetHalfWidth() const noexcept { return halfWidth_; }
     void SpawnItem();
+    // The developer overlay of the pointer steering (a prefab setting, off by default).
+    bool GetShowDebugOverlay() const noexcept { return showDebugOverlay_; }
+    void SetShowDebugOverlay(bool show) noexcept { showDebugOverlay_ = show; }
+    static constexpr std::string_view kRightPressedText = "right pressed";
+    static constexpr std::string_view kLeftPressedText = "left pressed";
 
 protected:
     void Start() override;
@@ -134,5 +139,6 @@ private:
     bool walking_ = false;
     bool rightPressed_ = false;
     bool leftPressed_ = false;
+    bool showDebugOverlay_ = false;
     std::string savedMusic_;
 };

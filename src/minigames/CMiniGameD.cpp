@@ -1,12 +1,19 @@
 #include "minigames/CMiniGameD.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "engine/gui/GUI.h"
+#include "engine/math/Rect.h"
 #include "engine/objects/ClassInfo.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Random.h"
 #include "engine/objects/Time.h"
@@ -15,11 +22,13 @@
 #include "engine/platform/Input.h"
 #include "minigames/CMiniGameFrame.h"
 #include "services/CCommonUtil.h"
+#include "services/CDrawHelper.h"
 #include "toolkit/UIButtonMessage.h"
 #include "toolkit/UICursor.h"
 #include "ui/CSpriteFrameAnim.h"
 
 ENGINE_REGISTER(CMiniGameD, ENGINE_METHOD(Hit), ENGINE_METHOD(RestartButton), ENGINE_METHOD(CloseButton));
+ENGINE_FIELDS(CMiniGameD, ENGINE_FIELD_AS(showDebugOverlay_, "showDebugOverlay"));
 
 namespace {
 
@@ -301,4 +310,47 @@ void CMiniGameD::Hit(int hole) {
     if (!playing_) return;
     if (scoreCounter_) scoreCounter_->SetValue(score_, CDigitCounter::kAnimate);
     if (chainCounter_) chainCounter_->SetValue(chain_, CDigitCounter::kAnimate);
+}
+
+namespace {
+
+// A labelled row of the seven holes' values.
+template <class T>
+std::string HoleRow(std::string_view label, const std::array<T, CMiniGameD::kHoleCount>& values) {
+    std::string row(label);
+    for (const T& v : values) {
+        row += ' ';
+        if constexpr (std::is_same_v<T, bool>) row += v ? "True" : "False";
+        else row += fmt::format("{}", v);
+    }
+    return row;
+}
+
+}  // namespace
+
+void CMiniGameD::OnGUI() {
+    if (!showDebugOverlay_) return;
+    engine::GUI::Box(engine::Rect(20, 20, 220, 180), "");
+    CDrawHelper::DrawColoredText(kOverlayTitle, 1, 60, 40);
+    const std::string lines[] = {
+        fmt::format("time left: {}", timeLeft_),
+        fmt::format("bad chance: {}", badChance_),
+        fmt::format("stay time: {}", stayTime_),
+        fmt::format("spawn timer: {}", spawnTimer_),
+        fmt::format("score: {}", score_),
+        std::string("chain active: ") + (chainActive_ ? "True" : "False"),
+        HoleRow("kind:", kind_),
+        HoleRow("hit:", hit_),
+        HoleRow("up:", up_),
+        HoleRow("done:", done_),
+        HoleRow("leaving:", leaving_),
+        HoleRow("stay:", stay_),
+        HoleRow("fade:", fade_),
+    };
+    // One line each 20 units from y 60: the values, then the holes' rows.
+    float y = 60;
+    for (const std::string& line : lines) {
+        CDrawHelper::DrawColoredText(line, 1, 30, y);
+        y += 20;
+    }
 }

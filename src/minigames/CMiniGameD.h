@@ -91,10 +91,15 @@ public:
     engine::GameObject* GetSceneObject(std::size_t index) const;
     std::size_t GetSceneObjectCount() const noexcept { return sceneObjects_.size(); }
     const CDigitCounter* GetScoreCounter() const noexcept { return scoreCounter_.get(); }
+    // The developer overlay of the game's values (a prefab setting, off by default).
+    bool GetShowDebugOverlay() const noexcept { return showDebugOverlay_; }
+    void SetShowDebugOverlay(bool show) noexcept { showDebugOverlay_ = show; }
+    static constexpr std::string_view kOverlayTitle = "mole game";
 
 protected:
     void Start() override;
     void Update() override;
+    void OnGUI() override;
     void OnDisable() override;
 
 private:
@@ -139,6 +144,7 @@ private:
     bool playing_ = false;
     bool won_ = false;
     bool chainActive_ = false;
+    bool showDebugOverlay_ = false;
     std::vector<engine::Ref<engine::GameObject>> sceneObjects_;
     std::array<std::int32_t, kHoleCount> kind_{};
     std::array<bool, kHoleCount> hit_{};

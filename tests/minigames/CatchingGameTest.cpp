@@ -2,11 +2,19 @@
 // items, the figure's collector and its score, the stun, the result, and
 // the game-wide item lists that must not keep the objects of a game gone.
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "ArcadeFixture.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiState.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Random.h"
 #include "engine/objects/Transform.h"
 #include "engine/platform/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "minigames/CMiniGameC.h"
 #include "minigames/CMiniGameCCollector.h"
 
@@ -163,4 +171,30 @@ TEST_F(CatchingGameTest, TheArrowKeysWalkTheFigureWithinItsBounds) {
     const float bound = static_cast<float>(game->GetHalfWidth());
     EXPECT_LT(figure->localPosition().x, -bound + 1.0f);
     EXPECT_GE(figure->localPosition().x, -bound - game->GetWalkStep().x);
+}
+
+TEST_F(CatchingGameTest, TheFigureWalksTowardsThePointerAndTheOverlayShowsTheSteering) {
+    const auto boxes = [] {
+        std::vector<std::string> texts;
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.kind == engine::GuiDrawKind::Box) texts.push_back(d.text);
+        return texts;
+    };
+    StartPlay();
+    engine::Transform* figure = CMiniGameC::Player->transform();
+    const float half = static_cast<float>(engine::Screen::width() / 2);
+    // The pointer 200 right of the middle: the figure walks until it is within 10 of it.
+    input->Move({half + 200.0f, 100.0f});
+    Seconds(10.0);
+    EXPECT_NEAR(figure->localPosition().x, 200.0f, CMiniGameC::kPointerDeadZone + game->GetWalkStep().x);
+    EXPECT_TRUE(boxes().empty()) << "the overlay is off unless the prefab sets it";
+
+    game->SetShowDebugOverlay(true);
+    input->Move({half - 300.0f, 100.0f});
+    Frame();
+    const std::vector<std::string> shown = boxes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], fmt::format("{}", half - 300.0f));
+    EXPECT_EQ(shown[1], std::to_string(engine::Screen::width() / 2));
+    EXPECT_EQ(shown[2], CMiniGameC::kLeftPressedText);
 }

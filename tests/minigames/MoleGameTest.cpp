@@ -2,7 +2,12 @@
 // play, the chain's scoring, the bad mole's cost, the rising pace and the
 // result at the end.
 
+#include <optional>
+#include <string_view>
+
 #include "ArcadeFixture.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiState.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Random.h"
 #include "minigames/CMiniGameD.h"
@@ -140,4 +145,36 @@ TEST_F(MoleGameTest, ReachingFifteenHundredWinsAndClosesAfterThreeSeconds) {
         EXPECT_EQ(panel->GetLastKind(), 3);
         EXPECT_EQ(panel->GetLastResult(), c.result);
     }
+}
+
+TEST_F(MoleGameTest, TheDebugOverlayShowsTheValuesAndTheHolesOnlyWhenSet) {
+    const auto find = [](std::string_view start) -> std::optional<engine::GuiDrawCall> {
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.text.starts_with(start)) return d;
+        return std::nullopt;
+    };
+    const auto box = [] {
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.kind == engine::GuiDrawKind::Box && d.rect.width == 220.0f && d.rect.height == 180.0f) return true;
+        return false;
+    };
+    StartPlay();
+    game->Raise(2, CMiniGameD::kGood);
+    game->Hit(2);
+    Frame();
+    EXPECT_FALSE(box());
+    EXPECT_FALSE(find(CMiniGameD::kOverlayTitle)) << "the overlay is off unless the prefab sets it";
+
+    game->SetShowDebugOverlay(true);
+    Frame();
+    EXPECT_TRUE(box());
+    EXPECT_TRUE(find(CMiniGameD::kOverlayTitle));
+    const auto score = find("score: ");
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->text, "score: 110");
+    EXPECT_FLOAT_EQ(score->rect.y, 140.0f) << "one line each 20 units from 60";
+    EXPECT_TRUE(find("chain active: True"));
+    const auto hit = find("hit:");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->text, "hit: False False True False False False False");
 }
