@@ -59,6 +59,7 @@ class CSettingsWindow;
 class CPrefabSpawner;
 class CScreenEffects;
 class CRequestThrottle;
+class CReturnRouteList;
 class CSignedWebRequest;
 class CModule19Controller;
 class CProgressController;
@@ -239,7 +240,7 @@ public:
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
-    enum class EOwned : std::uint8_t { RequestThrottle, Count };
+    enum class EOwned : std::uint8_t { RequestThrottle, ReturnRouteList, Count };
 
     // One row of the hub's creation order, made at wake-up in number order;
     // a failing row is logged and the next one runs. Each subsystem adds its
@@ -390,6 +391,7 @@ public:
     CLoadingController* GetLoadingController() const { return GetSlot<CLoadingController>(ESlot::LoadingController); }
     CRequestThrottle* GetRequestLimiter() const { return GetOwned<CRequestThrottle>(EOwned::RequestThrottle); }
     CRequestThrottle* GetRequestThrottle() const { return GetRequestLimiter(); }
+    CReturnRouteList* GetReturnRouteList() const { return GetOwned<CReturnRouteList>(EOwned::ReturnRouteList); }
     CSignedWebRequest* GetSignedWebRequest() const { return GetSlot<CSignedWebRequest>(ESlot::SignedWebRequest); }
     CModule19Controller* GetModule19Controller() const {
         return GetSlot<CModule19Controller>(ESlot::Module19Controller);

@@ -283,6 +283,10 @@ void CModule19Controller::SetEnterPending(std::uint8_t value) {
     if (value == 0) StopWaitTimers();
 }
 
+void CModule19Controller::StampRequestTime() noexcept {
+    purchaseRequestTime_ = AppGlobals::GetGameClock();
+}
+
 void CModule19Controller::ResetFlag() {
     enterPending_ = 0;
     StopWaitTimers();

@@ -115,6 +115,9 @@ public:
 
     void SetEnterPending(std::uint8_t value);
     void ResetFlag();
+    // Notes the game clock as the time of the last purchase request.
+    void StampRequestTime() noexcept;
+    float GetPurchaseRequestTime() const noexcept { return purchaseRequestTime_; }
     void ClearPendingSelect() noexcept;
     void ClearSessionMode() noexcept { sessionMode_ = 0; }
     void SetCompletionShown(bool value);
@@ -225,4 +228,5 @@ private:
     std::int32_t pendingRefresh_ = 0;
     std::string request_;
     std::vector<TModule19Award> awards_;
+    float purchaseRequestTime_ = 0.0f;
 };

@@ -165,7 +165,7 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
     if (CModule19Window* window = hub->GetModule19Window(); lastRow && window) {
         if (lastRow->Data().category == 4) window->RefreshItemCount();
         if (lastRow->Data().category == 12) window->UpdateSessionInfoButton(true);
-        // joins: CModule19Window (category 3: BuildCounterEntries)
+        if (lastRow->Data().category == 3) window->BuildCounterEntries();
     }
     if (CModule19Controller* module19 = hub->GetModule19Controller(); module19 && module19->GetData())
         module19->GetData()->UpdateSettingsWindow();

@@ -332,6 +332,15 @@ void CModule14Window::AcknowledgeLevel(std::uint16_t entryId) {
     if (const auto it = pendingLevels_.find(entryId); it != pendingLevels_.end()) shownLevels_[entryId] = it->second;
 }
 
+void CModule14Window::RecordKey(std::int32_t key) {
+    if (key < 0 || key > 0xFFFF) return;
+    AcknowledgeLevel(static_cast<std::uint16_t>(key));
+}
+
+bool CModule14Window::ListContains(std::int32_t id) const {
+    return !unlocked_.empty() && std::find(unlocked_.begin(), unlocked_.end(), id) != unlocked_.end();
+}
+
 std::uint8_t CModule14Window::GetShownLevel(std::uint16_t entryId) const {
     const auto it = shownLevels_.find(entryId);
     return it == shownLevels_.end() ? 0 : it->second;

@@ -126,6 +126,15 @@ public:
     // (with a warning) without a table 21 row or when not positive.
     static std::int32_t ComputeCost(std::uint32_t linkKey);
     std::int32_t GetCost(std::int32_t slot) const;
+    // The price of finishing a module 19 entry at once: the cost of the
+    // entry's key (its id is its table 21 key); -1 when it cannot be priced.
+    static std::int32_t GetFinishPrice(std::int32_t entryId) {
+        return ComputeCost(static_cast<std::uint32_t>(entryId));
+    }
+    // Whether the unlocked ids hold the id (false while none are listed).
+    bool ListContains(std::int32_t id) const;
+    // Shows the level received for the entry of the key (AcknowledgeLevel).
+    void RecordKey(std::int32_t key);
     // The current page's row whose slot is the value; none, with a warning.
     const CDataTable14Row* FindRowOnPage(std::int32_t slot) const;
     void AddOwned(std::uint8_t page, std::uint8_t slot);
@@ -149,6 +158,9 @@ public:
     void SetKeepPage(bool on) noexcept { keepPage_ = on; }
     bool GetResendUse() const noexcept { return resendUse_; }
     void SetResendUse(bool on) noexcept { resendUse_ = on; }
+    // The module 19 window's names for the two flags its choice sets.
+    void SetKeepList(bool on) noexcept { SetKeepPage(on); }
+    void SetSendOnShow(bool on) noexcept { SetResendUse(on); }
 
     // ---- pages, cells and swipe
     void BuildPageRows();

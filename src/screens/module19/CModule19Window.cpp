@@ -45,7 +45,8 @@ ENGINE_REGISTER(CModule19Window, ENGINE_METHOD(OnWaitEnded), ENGINE_METHOD(Reque
                 ENGINE_METHOD(OnStartFlightDoneReset), ENGINE_METHOD(ValidateStartOnly),
                 ENGINE_METHOD(FinishTokenFlight), ENGINE_METHOD(HideResultPopup),
                 ENGINE_METHOD(ShowMainWindowUnlessRunning), ENGINE_METHOD(ResetListTab),
-                ENGINE_METHOD(OpenSlotListFromMain));
+                ENGINE_METHOD(OpenSlotListFromMain), ENGINE_METHOD(RefreshCounterEntries),
+                ENGINE_METHOD(StartFlyIcon), ENGINE_METHOD(ResetFlyIcon), ENGINE_METHOD(OnFlyScaled));
 
 CModule19Window::CModule19Window() : pipRow_(std::make_unique<CPipRow>()) {
     destroyOnClose_ = true;
@@ -147,7 +148,7 @@ void CModule19Window::ReleaseListAtlas() {
 void CModule19Window::CheckFlyTweenEnd() {
     if (!IsShown()) {
         flyWaitTween_ = false;
-        // joins: CModule19Window (FinishFlyIcon)
+        FinishFlyIcon();
         return;
     }
     engine::GameObject* source = flySource_.get();
@@ -155,7 +156,7 @@ void CModule19Window::CheckFlyTweenEnd() {
     if (!tween) return;
     if (source->transform()->localPosition() == tween->to && flyWaitTween_) {
         flyWaitTween_ = false;
-        // joins: CModule19Window (StartFlyIcon 0.33 s later)
+        Invoke("StartFlyIcon", kFlyDelay);
     }
 }
 
@@ -298,10 +299,4 @@ void CModule19Window::SpendPip() {
     pipRow_->PlaySpend([self] {
         if (CModule19Window* window = self.get()) window->OnPipArrived();
     });
-}
-
-void CModule19Window::OnPipArrived() {
-    // joins: CModule19Window (OnPipArrived: the end panel hidden, the module 14 key recorded, the
-    // choice panel shown when every pip is owned, the side panel and the main window shown, the
-    // panel mode cleared)
 }

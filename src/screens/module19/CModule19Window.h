@@ -219,6 +219,38 @@ class CModule19Window : public CWindowBase {
     static constexpr std::string_view kResultKindCName = "KindC";
     static constexpr std::string_view kEncounterNameName = "EncounterName";
     static constexpr std::string_view kEncounterTextName = "EncounterText";
+    static constexpr std::string_view kOfferCloseName = "OfferClose";
+    static constexpr std::string_view kOfferBuyName = "OfferBuy";
+    static constexpr std::string_view kPurchasePriceName = "Price";
+    static constexpr std::string_view kPurchaseConfirmName = "PurchaseConfirm";
+    static constexpr std::string_view kPurchaseCancelName = "PurchaseCancel";
+    static constexpr std::string_view kChoiceCloseName = "ChoiceClose";
+    static constexpr std::string_view kChoiceAName = "ChoiceA";
+    static constexpr std::string_view kChoiceBName = "ChoiceB";
+    // A counter row: its count label, its badge panel with the sprite the
+    // badge replaces, the badge (a bundle object when the row has none).
+    static constexpr std::string_view kCountLabelName = "CountLabel";
+    static constexpr std::string_view kCountBadgePanelName = "BadgePanel";
+    static constexpr std::string_view kCountSpriteName = "Sprite";
+    static constexpr std::string_view kCountBadgeName = "CountBadge";
+    static constexpr std::string_view kCountRowFormat = "CountEntry{:02}";
+    static constexpr std::string_view kCountRowSuffix = "_clone";
+    static constexpr float kCountRowHeight = 45.0f;
+    static constexpr std::string_view kCounterErrorText = "module 19 window: the counter entries failed";
+    // The flying icon's source sprite: a scene object and two children below it.
+    static constexpr std::string_view kFlySceneName = "CMainWindow";
+    static constexpr std::string_view kFlySceneChildA = "CurrencyPanel";
+    static constexpr std::string_view kFlySceneChildB = "Icon";
+    static constexpr float kFlyDelay = 0.33f;
+    static constexpr float kFlySeconds = 0.6f;
+    static constexpr float kFlyResetDelay = 0.7f;
+    static constexpr float kFlyEndScale = 0.3f;
+    // The offer's purchase.
+    static constexpr std::int32_t kTextPurchasePrice = 700038;
+    static constexpr std::int32_t kTextPurchaseBlocked = 700039;
+    static constexpr std::int32_t kTextNotEnoughCurrency = 100010;
+    static constexpr std::string_view kNoPriceWarning = "module 19 window: the entry has no price";
+    static constexpr std::uint8_t kCmdPurchase = 30;
 
     // ---- the run: start, token flight, results and the end panel
     static constexpr std::int32_t kTextNoSlots = 100214;
@@ -562,6 +594,40 @@ class CModule19Window : public CWindowBase {
     void HideOfferPanel();
     void HidePurchasePanel();
 
+    // ---- offer, purchase and the module 14 choice
+    void ShowOfferPanel();
+    void OnOfferBuyButton();
+    void ShowPurchasePanel();
+    void SetPurchasePanelZ(float z);
+    void OnPurchaseConfirmButton();
+    engine::Vector3 PipStepBack() { return TakePipPosition(); }
+    void PipStepForward() { SpendPip(); }
+    void OnChoiceButtonA();
+    void OnChoiceButtonB();
+    void OnChoiceCloseButton();
+    engine::GameObject* GetOfferPanel() const { return offerPanel_.get(); }
+    engine::GameObject* GetPurchasePanel() const { return purchasePanel_.get(); }
+    engine::GameObject* GetChoicePanel() const { return choicePanel_.get(); }
+
+    // ---- counter entries and the flying icon
+    void BuildCounterEntries();
+    void RefreshCounterEntries();
+    void PrepareFlyIcon();
+    void StartFlyIcon();
+    void FinishFlyIcon();
+    void ResetFlyIcon();
+    void OnFlyScaled() {}
+    const std::vector<engine::Ref<engine::GameObject>>& GetCountEntries() const noexcept {
+        return countEntries_;
+    }
+    const std::string& GetCounterText() const noexcept { return counterText_; }
+    bool IsFlyPrepared() const noexcept { return flyPrepared_; }
+    engine::GameObject* GetFlyClone() const { return flyClone_.get(); }
+    const engine::Vector3& GetFlyTargetPos() const noexcept { return flyTargetPos_; }
+
+    // ---- the side button: the group window, and back by its return route
+    void OnSideButton();
+
     // ---- the four state flags and the automatic mode's widgets
     void SetEntryButtonsShown(bool shown);
     void SetEncounterShown(bool shown);
@@ -598,6 +664,9 @@ class CModule19Window : public CWindowBase {
     // Spends that pip; OnPipArrived follows the spend.
     void SpendPip();
     void OnPipArrived();
+    // The module 14 key and pip count of a kind 2 entry (0 when absent).
+    static std::int32_t Module14Key(std::int32_t entryId);
+    static std::uint8_t Module14PipCount(std::int32_t entryId);
 
     // ---- the side indicator of pending group entries. Kinds 1, 2, 7 and 9
     // follow the group window's pending flag; 4, 5 and 6 first look at the
@@ -658,6 +727,8 @@ class CModule19Window : public CWindowBase {
     void ShowEntryButtons();
     void HideEntryButtons();
     void ShowEndButtons();
+    void OpenModule14Window(bool sendOnShow);
+    std::string CounterTextOf(std::int32_t id) const;
 
     // Scene objects and widgets bound from the root.
     TObjectRef listPanel_, groupScrollView_, groupEntryTemplate_, entryPanel_, groupHeader_,
@@ -686,7 +757,8 @@ class CModule19Window : public CWindowBase {
         flySource_, flyIcon_, choicePanel_, offerPanel_, infoPanel_, purchasePanel_;
     std::array<TObjectRef, 3> transitionPieces_{};
     engine::Ref<CImageButton> nextButton_, endCloseButton_, endLeaveButton_, nextLinkButton_,
-        infoCloseButton_;
+        infoCloseButton_, offerCloseButton_, offerBuyButton_, purchaseConfirmButton_,
+        purchaseCancelButton_, choiceButtonA_, choiceButtonB_, choiceCloseButton_;
     engine::Ref<CItemNoticePanel> resultPanel_;
     engine::Ref<CModule19AutoTrigger> autoTrigger_;
     engine::Ref<CStateBadge> flyBadge_;
@@ -756,4 +828,10 @@ class CModule19Window : public CWindowBase {
     // The counter text held back until the flying icon lands.
     engine::Ref<UILabel> counterLabel_;
     std::string counterText_;
+    bool counterFirstFill_ = true;
+    std::vector<TObjectRef> countEntryClones_;
+    std::vector<TObjectRef> countEntries_;
+    TObjectRef flyClone_;
+    engine::Vector3 flyTargetPos_{0.0f, 0.0f, 0.0f};
+    float flyStep_ = 0.0f;
 };

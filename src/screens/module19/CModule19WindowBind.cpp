@@ -232,7 +232,6 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
         requestButton_ = BindButton(row, kRequestButtonName, nullptr, true);
         Required(requestButton_.get(), kRequestButtonName);
         ShowPart(requestButton_, false);
-        // joins: CModule19Window (ShowOfferPanel and OnSideButton: the offer and side buttons' actions)
         startButton_ = BindButton(row, kStartButtonName, &CModule19Window::OnStartButton, true);
         Required(startButton_.get(), kStartButtonName);
         continueButton_ =
@@ -259,12 +258,12 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
         ShowPart(stopAutoButton_, false);
         againButton_ = BindButton(row, kAgainButtonName, &CModule19Window::OnNextButton, false);
         ShowPart(againButton_, false);
-        offerButton_ = BindButton(row, kOfferButtonName, nullptr, false);
+        offerButton_ = BindButton(row, kOfferButtonName, &CModule19Window::ShowOfferPanel, false);
         ShowPart(offerButton_, false);
         Required(stopAutoButton_.get(), kStopAutoButtonName);
         Required(againButton_.get(), kAgainButtonName);
         Required(offerButton_.get(), kOfferButtonName);
-        sideButton_ = BindButton(row, kSideButtonName, nullptr, false);
+        sideButton_ = BindButton(row, kSideButtonName, &CModule19Window::OnSideButton, false);
         if (CImageButton* side = sideButton_.get()) {
             CManagerHub* hub = AppGlobals::GetHub();
             CMainWindow* main = hub ? hub->GetMainWindow() : nullptr;
@@ -291,7 +290,7 @@ void CModule19Window::BindDetailPanel(engine::GameObject* root) {
             if (engine::Transform* entry = grid->gameObject()->transform()->Find(kCountEntryName))
                 countEntryTemplate_ = entry->gameObject();
         Module19Hide(panel->gameObject());
-        // joins: CModule19Window (counterFirstFill := true)
+        counterFirstFill_ = true;
     }
     entryInfoBox_ = Module19Find(detail, kEntryInfoBoxName);
     if (engine::GameObject* box = entryInfoBox_.get()) {
@@ -381,17 +380,36 @@ void CModule19Window::BindOverlays(engine::GameObject* root) {
         Module19Hide(fly);
     }
     choicePanel_ = Module19Find(root, kChoicePanelName);
-    // joins: CModule19Window (OnChoiceCloseButton, OnChoiceButtonA, OnChoiceButtonB)
-    Module19Hide(choicePanel_.get());
+    if (engine::GameObject* choice = choicePanel_.get()) {
+        choiceCloseButton_ =
+            BindButton(choice, kChoiceCloseName, &CModule19Window::OnChoiceCloseButton, false);
+        choiceButtonA_ = BindButton(choice, kChoiceAName, &CModule19Window::OnChoiceButtonA, false);
+        choiceButtonB_ = BindButton(choice, kChoiceBName, &CModule19Window::OnChoiceButtonB, false);
+        Module19Hide(choice);
+    }
     offerPanel_ = Module19Find(root, kOfferPanelName);
-    // joins: CModule19Window (HideOfferPanel, OnOfferBuyButton and the offer buttons' places)
-    Module19Hide(offerPanel_.get());
+    if (engine::GameObject* offer = offerPanel_.get()) {
+        offerCloseButton_ = BindButton(offer, kOfferCloseName, &CModule19Window::HideOfferPanel, false);
+        offerBuyButton_ = BindButton(offer, kOfferBuyName, &CModule19Window::OnOfferBuyButton, false);
+        if (CImageButton* buy = offerBuyButton_.get()) {
+            buy->gameObject()->SetActive(true);
+            buy->gameObject()->transform()->set_localPosition(engine::Vector3(-50.0f, -45.0f, -1.0f));
+            if (CImageButton* close = offerCloseButton_.get())
+                close->gameObject()->transform()->set_localPosition(engine::Vector3(55.0f, -45.0f, -1.0f));
+        }
+        Module19Hide(offer);
+    }
     infoPanel_ = Module19Find(root, kInfoPanelName);
     if (engine::GameObject* info = infoPanel_.get()) {
         infoCloseButton_ = BindButton(info, kInfoCloseName, &CModule19Window::HideInfoPanel, false);
         Module19Hide(info);
     }
     purchasePanel_ = Module19Find(root, kPurchasePanelName);
-    // joins: CModule19Window (HidePurchasePanel, OnPurchaseConfirmButton)
-    Module19Hide(purchasePanel_.get());
+    if (engine::GameObject* purchase = purchasePanel_.get()) {
+        purchaseCancelButton_ =
+            BindButton(purchase, kPurchaseCancelName, &CModule19Window::HidePurchasePanel, false);
+        purchaseConfirmButton_ =
+            BindButton(purchase, kPurchaseConfirmName, &CModule19Window::OnPurchaseConfirmButton, false);
+        Module19Hide(purchase);
+    }
 }

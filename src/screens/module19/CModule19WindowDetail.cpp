@@ -21,6 +21,7 @@
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module14/CModule14Window.h"
 #include "screens/module19/CPipRow.h"
 #include "screens/module19/Module19WindowChildren.h"
 #include "services/TextPlaceholders.h"
@@ -73,7 +74,8 @@ void CModule19Window::SelectEntry(const TModule19Entry& record) {
     CManagerHub* hub = AppGlobals::GetHub();
     if (CMainWindow* main = hub ? hub->GetMainWindow() : nullptr) main->EnterModule19Layout();
     RefreshDropCells();
-    // joins: CModule19Window (BuildCounterEntries, ApplyPendingCounterText)
+    BuildCounterEntries();
+    ApplyPendingCounterText();
 }
 
 void CModule19Window::ShowEntryDetail(const TModule19Entry& record) {
@@ -107,17 +109,16 @@ void CModule19Window::FillEntryDetail(const TModule19Entry& record) {
     FillItemIcon(kItemIconAName, record.Flag1 != 0, d.word13, d.groupValue);
     FillItemIcon(kItemIconBName, record.Flag2 != 0, d.word14, d.groupValue);
     if (d.groupValue == 2) {
-        // The pips of a kind 2 entry: the table 14 row whose key is the entry
-        // gives its id as the key and its sub value as the count.
-        const CDataTable14* table14 = CTableRegistry::GetTable14();
-        const std::uint16_t key = table14 ? table14->FindIdByKey(record.Id) : 0;
+        // The pips of a kind 2 entry: its module 14 key's count, the owned
+        // one spent.
+        const std::int32_t key = Module14Key(record.Id);
         if (key == 0) return;
-        const CDataTable14Row* row14 = table14->FindRowByKey(record.Id);
-        pipCount_ = row14 ? row14->Data().subValue : 0;
-        pipOwned_ = 0;
-        // joins: CModule14Window (ListContains(key): pipOwned is 1 when its list holds the key)
+        pipCount_ = Module14PipCount(key);
+        CManagerHub* hub = AppGlobals::GetHub();
+        const CModule14Window* module14 = hub ? hub->GetModule14Window() : nullptr;
+        pipOwned_ = module14 && module14->ListContains(key) ? 1 : 0;
         pipRow_->Show(pipCount_, pipCount_ - pipOwned_);
-        // joins: CModule19Window (OnOfferBuyButton as the pip row's click handler)
+        pipRow_->SetClickHandler(module19_window::Later(this, &CModule19Window::OnOfferBuyButton));
         ShowPart(offerButton_, true);
     }
     RefreshItemCount();

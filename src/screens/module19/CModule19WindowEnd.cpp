@@ -231,11 +231,3 @@ void CModule19Window::RefreshMarkButtonA() {
 void CModule19Window::RefreshMarkButtonB() {
     if (CImageButton* button = markButtonB_.get()) SetMarkButtonSprites(button);
 }
-
-void CModule19Window::HideOfferPanel() {
-    CCommonUtil::SetObjectActive(offerPanel_.get(), false);
-}
-
-void CModule19Window::HidePurchasePanel() {
-    CCommonUtil::SetObjectActive(purchasePanel_.get(), false);
-}

@@ -254,7 +254,7 @@ void CModule19Window::OpenEntry(std::int32_t entryId) {
     }
     Required(listPanel_.get(), kListPanelName).SetActive(false);
     controller.ShowEntry(entryId);
-    // joins: CModule19Window (BuildCounterEntries)
+    BuildCounterEntries();
     if (returnPending_) {
         returnPending_ = false;
         ReturnToMain();

@@ -25,6 +25,7 @@
 #include "toolkit/TweenPosition.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
+#include "ui/CReturnRouteList.h"
 
 using module19_window::Later;
 using module19_window::RequireController;
@@ -235,7 +236,9 @@ void CModule19Window::OnSubCommand14() {
     if (!GetRoot()) return;
     if (engine::GameObject* result = resultGroup_.get(); result && result->activeSelf())
         CloseAllPanels();
-    // joins: CReturnRouteList (no flight while a return route leaves from this window)
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CReturnRouteList* routes = hub ? hub->GetReturnRouteList() : nullptr;
+    if (routes && routes->HasRouteFrom(this)) return;
     PlayTokenFlight(kFinishFlightMethod);
 }
 

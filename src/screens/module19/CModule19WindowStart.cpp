@@ -18,8 +18,10 @@
 #include "feedback/CWaitIndicator.h"
 #include "player/CPlayerInfo.h"
 #include "screens/inventory/CSlotListWindow.h"
+#include "screens/module19/CModule19Popup.h"
 #include "screens/module19/Module19WindowChildren.h"
 #include "screens/module3/CModule3Cmd103Window.h"
+#include "screens/settings/CSettingsWindow.h"
 #include "toolkit/UISprite.h"
 #include "tween/CTweenArgs.h"
 #include "tween/CTweenEngine.h"
@@ -44,6 +46,12 @@ engine::GameObject* Module19TokenTemplate() {
     return nullptr;
 }
 
+// The module 19 popup's value goes back to 0 once a run is checked or stopped.
+void ClearPopupValue() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule19Popup* popup = hub ? hub->GetModule19Popup() : nullptr) popup->SetValue(false);
+}
+
 void Module19RefreshSprite(engine::GameObject* object, bool opaque) {
     UISprite* sprite = object ? object->GetComponent<UISprite>() : nullptr;
     if (!sprite) return;
@@ -61,7 +69,10 @@ bool CModule19Window::TryStart(std::int32_t& step) {
             return false;
         }
         step = 2;
-        // joins: CSettingsWindow (refuses while the account settings window's root is active)
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (const CSettingsWindow* settings = hub->GetSettingsWindow())
+                if (const engine::GameObject* root = settings->GetRoot(); root && root->activeSelf())
+                    return false;
         step = 3;
         if (panelMode_) {
             CScreenLogger::LogWarning(kStartBusyWarning);
@@ -267,7 +278,7 @@ bool CModule19Window::ValidateStart(std::int32_t& outcome) {
 void CModule19Window::ValidateStartAndClearPopup() {
     std::int32_t outcome = 0;
     ValidateStart(outcome);
-    // joins: CModule19Popup (SetValue(0) when the hub holds the popup)
+    ClearPopupValue();
 }
 
 void CModule19Window::ValidateStartOnly() {
@@ -301,5 +312,5 @@ void CModule19Window::StopAutoRun() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub || !hub->GetModule19Controller()) return;
     CModule19Controller::SendCmd12();
-    // joins: CModule19Popup (SetValue(0) when the hub holds the popup)
+    ClearPopupValue();
 }
