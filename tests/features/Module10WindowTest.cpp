@@ -70,7 +70,8 @@ TEST_F(Module10WindowTest, TheAttemptMarksShowUpToThree) {
     for (const TCase& c : cases) {
         Session().SetModule10Option(c.attempts);
         int shown = 0;
-        for (const char* name : {"Attempt1", "Attempt2", "Attempt3"}) {
+        for (const char* name : {"MainArea/InfoArea/Attempts/Attempt1", "MainArea/InfoArea/Attempts/Attempt2",
+                                 "MainArea/InfoArea/Attempts/Attempt3"}) {
             engine::GameObject* mark = CCommonUtil::FindChild(map->GetRoot(), name);
             ASSERT_NE(mark, nullptr);
             shown += mark->activeSelf() ? 1 : 0;

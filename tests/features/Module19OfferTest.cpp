@@ -16,6 +16,7 @@
 #include "screens/module29/CModule29Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "ui/CReturnRouteList.h"
 #include "widgets/CStateBadge.h"
 

@@ -11,6 +11,11 @@ void CTable40RowCell::SetRow(CModule10Window* target, const CDataTable40Row* row
     row_.CopyFrom(row);
 }
 
+void CTable40RowCell::Setup(CModule10Window* target, const TDataTable40Row& row) {
+    target_ = target;
+    row_.SetData(row);
+}
+
 void CTable40RowCell::OnClick() {
     CModule10Window* target = target_.get();
     if (!target) throw engine::NullReferenceError("table 40 cell clicked without its window");

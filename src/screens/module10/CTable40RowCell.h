@@ -1,5 +1,5 @@
 #pragma once
-// A cell of the module 10 window's grid: holds a copy of its table 40 row
+// A node of the module 10 window's map: holds a copy of its table 40 row
 // and, when clicked, hands the row and its own object to the window.
 
 #include "data/tables/CDataTable40.h"
@@ -12,6 +12,7 @@ class CTable40RowCell : public engine::MonoBehaviour {
 public:
     // Nothing unless both are given.
     void SetRow(CModule10Window* target, const CDataTable40Row* row);
+    void Setup(CModule10Window* target, const TDataTable40Row& row);
     const CDataTable40Row& GetRow() const noexcept { return row_; }
     // The toolkit's click message; without a target it raises NullReferenceError.
     void OnClick();

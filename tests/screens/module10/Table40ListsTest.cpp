@@ -16,6 +16,9 @@
 #include "player/CPlayerInfo.h"
 #include "screens/module10/CModule10Window.h"
 #include "screens/module10/CTable40RowCell.h"
+#include "toolkit/UIPanel.h"
+#include "ui/CImageButton.h"
+#include "engine/objects/Transform.h"
 
 namespace {
 
@@ -111,12 +114,20 @@ TEST_F(Table40ListsTest, AMissingHubOrControllerEndsTheRebuildWithAnError) {
     EXPECT_EQ(lists->GetLinkedObject(), nullptr);
 }
 
-TEST_F(Table40ListsTest, AClickedCellHandsItsRowToTheWindowWhichShowsTheDetailOnlyForAReachedRow) {
+TEST_F(Table40ListsTest, AClickedCellHandsItsRowToTheWindowWhichShowsTheEnterButtonOnlyForAReachedRow) {
     auto* window = engine::GameObject::Create("Module10")->AddComponent<CModule10Window>();
     engine::GameObject* root = engine::GameObject::Create("Module10Root");
-    engine::GameObject* detail = engine::GameObject::Create(std::string(CModule10Window::kDetailChildName));
-    detail->transform()->SetParent(root->transform(), false);
+    root->AddComponent<UIPanel>();
+    engine::GameObject* area = engine::GameObject::Create(std::string(CModule10Window::kMainAreaName));
+    area->transform()->SetParent(root->transform(), false);
+    engine::GameObject* bar = engine::GameObject::Create(std::string(CModule10Window::kButtonBarName));
+    bar->AddComponent<UIPanel>();
+    bar->transform()->SetParent(area->transform(), false);
+    engine::GameObject* enter = engine::GameObject::Create(std::string(CModule10Window::kEnterButtonName));
+    enter->AddComponent<CImageButton>();
+    enter->transform()->SetParent(bar->transform(), false);
     window->Attach(root, false);
+    window->Bind();
     auto* cell = engine::GameObject::Create("Cell")->AddComponent<CTable40RowCell>();
     EXPECT_THROW(cell->OnClick(), engine::NullReferenceError) << "no window yet";
     cell->SetRow(window, nullptr);
@@ -125,7 +136,7 @@ TEST_F(Table40ListsTest, AClickedCellHandsItsRowToTheWindowWhichShowsTheDetailOn
     player->SetThresholdPoints(2005);
     struct TCase {
         int rowIndex;
-        bool detailShown;
+        bool enterShown;
     };
     for (const TCase c : {TCase{3, false}, TCase{2, true}}) {
         SCOPED_TRACE(c.rowIndex);
@@ -133,7 +144,7 @@ TEST_F(Table40ListsTest, AClickedCellHandsItsRowToTheWindowWhichShowsTheDetailOn
         cell->gameObject()->SendMessage("OnClick");
         EXPECT_EQ(window->GetSelectedRow().key, table40->GetRowAt(c.rowIndex)->Data().key);
         EXPECT_EQ(window->GetHighlightedCell(), cell->gameObject());
-        EXPECT_EQ(detail->activeSelf(), c.detailShown);
+        EXPECT_EQ(enter->activeSelf(), c.enterShown);
     }
 }
 
