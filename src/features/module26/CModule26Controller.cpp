@@ -6,6 +6,7 @@
 
 #include "assets/CBundleCache.h"
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
