@@ -106,6 +106,9 @@ class CModule21PopupWindow;
 class CModule23Window;
 class CModule24Window;
 class CModule40Panel;
+class CItemPreviewWindow;
+class CModule33Window;
+class CCollectionWindow;
 class CModule40Window;
 class CModule42ListWindow;
 class CModule42Window;
@@ -237,6 +240,9 @@ public:
         Module3Sub69Window,
         ProgressListWindow,
         Module37Window,
+        ItemPreviewWindow,
+        Module33Window,
+        CollectionWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -546,6 +552,9 @@ public:
     CModule24Window* GetModule24Window() const { return GetSlot<CModule24Window>(ESlot::Module24Window); }
     CModule23Window* GetModule23Window() const { return GetSlot<CModule23Window>(ESlot::Module23Window); }
     CModule40Panel* GetModule40Panel() const { return GetSlot<CModule40Panel>(ESlot::Module40Panel); }
+    CItemPreviewWindow* GetItemPreviewWindow() const { return GetSlot<CItemPreviewWindow>(ESlot::ItemPreviewWindow); }
+    CModule33Window* GetModule33Window() const { return GetSlot<CModule33Window>(ESlot::Module33Window); }
+    CCollectionWindow* GetCollectionWindow() const { return GetSlot<CCollectionWindow>(ESlot::CollectionWindow); }
     CModule40Window* GetModule40Window() const { return GetSlot<CModule40Window>(ESlot::Module40Window); }
     CProgressPageWindow* GetProgressPageWindow() const { return GetSlot<CProgressPageWindow>(ESlot::ProgressPageWindow); }
     CFlagPanelWindow* GetFlagPanelWindow() const { return GetSlot<CFlagPanelWindow>(ESlot::FlagPanelWindow); }

@@ -4,16 +4,25 @@
 // the client is connected to: messages come in over the wire and every
 // request the client sends is read back from the server.
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "core/CManagerHub.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "features/module42/CModule42Controller.h"
 #include "net/CNetClient.h"
 #include "net/CPacketCodec.h"
 #include "player/PlayerFixture.h"
+#include "support/PumpRequests.h"
 
 class FeatureFixture : public PlayerFixture {
 protected:
@@ -68,6 +77,21 @@ protected:
     // Waits for `count` payloads of the module.
     bool SentCount(char module, std::size_t count) {
         return FramesUntil([&] { return Sent(module).size() >= count; }, 0) && Sent(module).size() == count;
+    }
+
+    // A prefab bundle of the sample content in the bundle cache, as its download leaves it.
+    void CacheBundle(std::string_view bundle, std::int32_t kind) {
+        const std::string name(bundle);
+        std::ifstream in(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "bundles" / name / (name + ".prefab"));
+        std::ostringstream text;
+        text << in.rdbuf();
+        engine::BundleWriter writer;
+        writer.Add(name, engine::Prefab::kTypeName, text.str());
+        writer.SetMain(name);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(name, request, kind);
+        if (CBundleObjectCache* objects = mc->GetBundleObjectCache()) objects->OnBundleLoaded(name);
     }
 
     std::int32_t probe_ = 1000;

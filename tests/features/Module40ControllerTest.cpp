@@ -100,7 +100,7 @@ TEST_F(Module40ControllerTest, OpenEntriesCountOncePerItemTheContactsHold) {
     EXPECT_EQ(module40->CountMatching(0, "A"), 0);
 }
 
-TEST_F(Module40ControllerTest, ASlotStateSetsTheBadgesAndThePanelShowsWholeMinutes) {
+TEST_F(Module40ControllerTest, ASlotStateSetsTheBadgesAndThePanelOpensOnTheSlot) {
     auto* module23 = AddWindow<CModule23Window>();
     auto* module24 = AddWindow<CModule24Window>();
     auto* panel = AddWindow<CModule40Panel>();
@@ -120,13 +120,13 @@ TEST_F(Module40ControllerTest, ASlotStateSetsTheBadgesAndThePanelShowsWholeMinut
     EXPECT_EQ(writeOne->normalSprite, "WriteOne_off");
     EXPECT_TRUE(writeAll->enabled()) << "slot 2 untouched";
     EXPECT_TRUE(writeAll->normalSprite.empty());
-    EXPECT_EQ(panel->GetShownMinutes(), 5);
     EXPECT_FALSE(module40->IsSlotDone(1, false));
     EXPECT_TRUE(module40->IsSlotDone(2, false));
     EXPECT_FALSE(module40->IsSlotDone(3, true)) << "no such slot; no window told";
-    EXPECT_EQ(panel->GetOpenSlot(), 0);
+    EXPECT_EQ(panel->GetSeconds(), 0);
     EXPECT_FALSE(module40->IsSlotDone(1, true));
-    EXPECT_EQ(panel->GetOpenSlot(), 1);
+    EXPECT_EQ(panel->GetKind(), 1);
+    EXPECT_EQ(panel->GetSeconds(), 300);
 
     Deliver({SlotState(2, true, 61), SlotState(9, false, 5)});
     EXPECT_TRUE(writeAll->enabled());

@@ -40,6 +40,7 @@
 #include "screens/module19/CModule19Popup.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
+#include "screens/module33/CModule33Window.h"
 #include "ui/CSpriteAnimRegistry.h"
 #include "ui/CSpriteFrameAnim.h"
 
@@ -441,8 +442,12 @@ void CModule19Controller::OnGroupList(CPacketReader& in) {
         initialLoadDone_ = 1;
         requestedGroups_.clear();
     }
-    // joins: CTextListWindow (when the hub's text-list window has its refresh pending: the module 19 window's
-    // RebuildEntries, then the text-list window's RefreshIfShown)
+    // A claim in the module 33 window changes the list: both lists follow it.
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule33Window* module33 = hub ? hub->GetModule33Window() : nullptr; module33 && module33->NeedsReload()) {
+        if (CModule19Window* window = hub->GetModule19Window()) window->RebuildEntries();
+        module33->Reload();
+    }
 }
 
 void CModule19Controller::OnGroupEntries(CPacketReader& in) {

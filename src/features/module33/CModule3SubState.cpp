@@ -15,6 +15,7 @@
 #include "net/CPacketReader.h"
 #include "screens/module17/CModule17Window.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module33/CModule33Window.h"
 
 ENGINE_REGISTER(CModule3SubState);
 
@@ -73,10 +74,11 @@ void CModule3SubState::OnValue(CPacketReader& in) {
             context->QueueWindowEntry(key, index, increase);
         else CModule17Window::Require().AddEntry(key, index, increase);
     }
-    // joins: CModule33Window (RefreshEntry with the key; nothing while it is not loaded)
-    if (CManagerHub* hub = AppGlobals::GetHub())
+    if (CManagerHub* hub = AppGlobals::GetHub()) {
+        if (CModule33Window* collections = hub->GetModule33Window()) collections->RefreshCategory(key);
         if (CModule19Window* window = hub->GetModule19Window(); window && window->IsShown())
             window->UpdateCountLabel(key);
+    }
 }
 
 void CModule3SubState::OnLevel(CPacketReader& in) {
@@ -99,7 +101,9 @@ void CModule3SubState::OnStateByte(CPacketReader& in) {
     if (index >= kStateByteCount)
         throw engine::IndexOutOfRangeError(fmt::format("module 33 state: state byte {}", index));
     stateBytes_[index] = value;
-    // joins: CModule33Window (RefreshFlag with the index while the module 33 window is shown)
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule33Window* collections = hub ? hub->GetModule33Window() : nullptr; collections && collections->IsShown())
+        collections->RefreshClaimState(index);
 }
 
 std::uint8_t CModule3SubState::GetValue(std::uint8_t key, std::uint8_t index) const {

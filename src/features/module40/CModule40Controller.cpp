@@ -100,7 +100,7 @@ bool CModule40Controller::IsSlotDone(std::int32_t slot, bool notify) {
         CManagerHub* hub = AppGlobals::GetHub();
         CModule40Panel* panel = hub ? hub->GetModule40Panel() : nullptr;
         if (!panel) throw engine::NullReferenceError("module 40: no panel to show the slot on");
-        panel->Open(slot, slot == 1 ? slot1Countdown_ : slot2Countdown_);
+        panel->Open(static_cast<std::uint8_t>(slot), slot == 1 ? slot1Countdown_ : slot2Countdown_);
     }
     return done;
 }

@@ -10,6 +10,7 @@
 #include "data/tables/CDataTable33.h"
 #include "engine/objects/GameObject.h"
 #include "screens/module19/CModule19Window.h"
+#include "screens/module33/CModule33Window.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "ui/CImageButton.h"
@@ -112,7 +113,11 @@ void CTable33PreviewWindow::OnBundleLoaded(std::string_view name) {
 void CTable33PreviewWindow::OnDetails() {
     Guard([this] {
         // The row's key goes to the hub's module 33 window, which opens.
-        // joins: CModule33Window (SetPendingCategory, RequestOpen)
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (CModule33Window* collections = hub ? hub->GetModule33Window() : nullptr) {
+            if (key_) collections->SetPendingCategory(*key_);
+            collections->RequestOpen();
+        }
         RequestClose();
     });
 }

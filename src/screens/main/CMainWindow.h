@@ -185,6 +185,8 @@ public:
     void OpenEntryWindow();
     // Opens the hub's module 26 window (a menu button's message names it).
     void OpenModule26Window();
+    // Opens the hub's module 33 window (a menu button's message names it).
+    void OpenModule33Window();
     void OpenModule27Window();
     // The first badge button: the hub's module 31 window.
     void OpenModule31Window();

@@ -45,6 +45,7 @@
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
+#include "screens/module33/CModule33Window.h"
 #include "ui/GaugeFill.h"
 #include "features/module3/CModule3EntryStore.h"
 
@@ -370,6 +371,11 @@ void CMainWindow::OpenEntryWindow() {
 
 void CMainWindow::OpenModule26Window() {
     if (CModule26Window* window = CModule26Window::Find()) window->RequestOpen();
+}
+
+void CMainWindow::OpenModule33Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule33Window* window = hub ? hub->GetModule33Window() : nullptr) window->RequestOpen();
 }
 
 void CMainWindow::OpenModule27Window() {

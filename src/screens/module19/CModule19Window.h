@@ -417,6 +417,8 @@ class CModule19Window : public CWindowBase {
     void RebuildEntries();
     void ShowGroupList();
     void ClearEntryLists();
+    // Asks for the place's group (19/2) unless a request is pending.
+    void GoToPlace(std::int32_t placeId);
     void ScrollEntriesUp();
     void ScrollEntriesDown();
     static void ScrollPanelBy(engine::GameObject* object, float dy);

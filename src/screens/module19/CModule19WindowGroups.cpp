@@ -21,6 +21,7 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module10/CModule10Window.h"
 #include "screens/module14/CModule14Window.h"
+#include "screens/module33/CModule33Window.h"
 #include "screens/module19/Module19WindowChildren.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UIButtonMessage.h"
@@ -175,8 +176,12 @@ void CModule19Window::OnTab3Button() {
 }
 
 void CModule19Window::OnOverviewButton() {
-    // joins: CModule33Window (the group overview window: SelectCategoryByPlace(groupId) while the
-    // entry list shows, then RequestOpen)
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule33Window* overview = hub ? hub->GetModule33Window() : nullptr;
+    if (!overview) return;
+    if (const engine::GameObject* entries = entryPanel_.get(); entries && entries->activeSelf())
+        overview->SelectCategoryByPlace(groupId_);
+    overview->RequestOpen();
 }
 
 void CModule19Window::ResetScrollPanel(engine::GameObject* scroll, float y, float clipY) {

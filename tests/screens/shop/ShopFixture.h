@@ -74,21 +74,6 @@ protected:
         anchor = engine::GameObject::Create("Anchor");
     }
 
-    // A prefab bundle of the sample content in the bundle cache, as its download leaves it.
-    void CacheBundle(std::string_view bundle, std::int32_t kind) {
-        const std::string name(bundle);
-        std::ifstream in(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "bundles" / name / (name + ".prefab"));
-        std::ostringstream text;
-        text << in.rdbuf();
-        engine::BundleWriter writer;
-        writer.Add(name, engine::Prefab::kTypeName, text.str());
-        writer.SetMain(name);
-        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
-        ASSERT_NE(request, nullptr);
-        CBundleCache::Get()->Add(name, request, kind);
-        if (CBundleObjectCache* objects = mc->GetBundleObjectCache()) objects->OnBundleLoaded(name);
-    }
-
     // A bag of its base size with `used` slots filled.
     void FillBag(std::uint16_t used) {
         std::vector<TWireSlot> slots;
