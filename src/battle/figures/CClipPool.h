@@ -32,10 +32,12 @@ private:
         bool joined = false;
     };
     // A kept clip nothing else holds, preferring one last filled from the
-    // same row, or a new one kept while there is room. Free joined clips
-    // let go of the frames they share first, so that those frames' own clips
-    // can be refilled in place.
-    CClipPtr Spare(std::string_view name, bool joined);
+    // same row, then the one holding the most frames of its own (the fewest
+    // when `fewestFrames`); a new one, kept while there is room, when none
+    // is free or the best holds fewer than `frames`. Free joined clips let go
+    // of the frames they share first, so that those frames' own clips can be
+    // refilled in place.
+    CClipPtr Spare(std::string_view name, bool joined, bool fewestFrames, std::size_t frames);
 
     std::vector<TKept> kept_;
 };

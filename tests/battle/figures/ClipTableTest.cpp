@@ -145,6 +145,17 @@ TEST_F(ClipTableTest, APoolRefillsOnlyTheCopiesLetGoAndTheyReadAsNewCopies) {
     CClipPtr fresh = pool.Take(*table, "plain");
     EXPECT_EQ(joined->frames[0]->GetOffset(), engine::Vector3(5.0f, 5.0f, 5.0f));
     EXPECT_EQ(fresh->frames[0]->GetOffset(), engine::Vector3(1.0f, 0.0f, 0.0f));
+    // Of two free copies of the row, the one whose frames the held joined
+    // clip shares is passed over for the one holding frames of its own.
+    const CClip* const own = fresh.get();
+    fresh.reset();
+    const long beforeRefill = testing_support::HeapAllocations();
+    CClipPtr refilled = pool.Take(*table, "plain");
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - beforeRefill, 0);
+    }
+    EXPECT_EQ(refilled.get(), own);
+    EXPECT_EQ(joined->frames[0]->GetOffset(), engine::Vector3(5.0f, 5.0f, 5.0f));
     // An unknown name gives none with the table's log line.
     EXPECT_EQ(pool.Take(*table, "missing"), nullptr);
     EXPECT_TRUE(Logged("there is no clip missing"));
