@@ -13,6 +13,7 @@
 #include "battle/CBattleUnitView.h"
 #include "battle/CLineupPanel.h"
 #include "core/CManagerHub.h"
+#include "net/CRequestThrottle.h"
 #include "features/module19/CModule19Controller.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable06.h"
@@ -435,7 +436,9 @@ bool CBattleController::ShowBattle() {
         if (CBattleController* c = self2.get()) c->OnLineupClosed();
     });
     if (!closing) PlayIntro();
-    // joins: CRequestThrottle (mode 2 back to 0), CGuideController battle watcher (battleType 0)
+    if (hub)
+        if (CRequestThrottle* throttle = hub->GetRequestLimiter()) throttle->EndMode2();
+    // joins: CGuideController battle watcher (battleType 0)
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "net/CRequestThrottle.h"
 #include "core/CScreenLogger.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/CTableRegistry.h"
@@ -111,9 +112,9 @@ void CEventRunner::StartEvent(std::string_view token) {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!CManagerHub::IsEntryEnabled(&event)) SetState(kStateBlocked);
     const std::int32_t branch = CheckEvent(event);
-    // The request throttle stops its automatic mode on a failed condition.
-    // joins: CRequestThrottle (OnConditionFailed)
-    (void)hub;
+    // A failed condition of a listed number ends the automatic repetition.
+    if (branch == 2 && hub)
+        if (CRequestThrottle* throttle = hub->GetRequestLimiter()) throttle->StopOnCode(event.ConditionNo);
     RunEvent(token, branch);
     auto keepsWindows = [](std::int32_t action) { return action >= 1 && action <= 3; };
     if (keepsWindows(event.Action1No) || keepsWindows(event.Action2No)) return;

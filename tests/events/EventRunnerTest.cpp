@@ -17,6 +17,7 @@
 #include "events/CMessageHandlerTable.h"
 #include "events/CStateRefresher.h"
 #include "feedback/CWaitIndicator.h"
+#include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "player/CUnlockTree.h"
 #include "support/TestEventMessages.h"
@@ -332,6 +333,27 @@ TEST_F(EventRunnerTest, ANewEventStopsTheDialogueVoice) {
     hub->SetGameState(CManagerHub::kStateMainPlay);
     Frame();
     EXPECT_TRUE(dialogue->GetVoiceName().empty());
+}
+
+// A condition that fails (branch 2) ends the automatic repetition when its
+// number is one the throttle stops on; any other number leaves it running.
+TEST_F(EventRunnerTest, AFailedListedConditionEndsTheAutomaticMode) {
+    constexpr std::int32_t kListed = 201;
+    constexpr std::int32_t kUnlisted = 43;
+    for (std::int32_t condition : {kListed, kUnlisted})
+        runner->SetConditionHandler(condition, EventConditionHandler([](TEventContent&) { return 2; }));
+    Install({Event(750, kListed, 0, 0, kRecordAction, 0), Event(751, kUnlisted, 0, 0, kRecordAction, 0)});
+    CRequestThrottle* throttle = hub->GetRequestLimiter();
+    ASSERT_NE(throttle, nullptr);
+    EnterMainPlay();
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{751, 1}, {750, 0}};
+    for (auto [id, modeAfter] : cases) {
+        if (throttle->GetMode() != 1) throttle->ToggleMode(1);
+        manager->ReportEventToken(Token(id));
+        Frame();
+        EXPECT_EQ(throttle->GetMode(), modeAfter) << id;
+    }
+    EXPECT_EQ(ran, (std::vector<TRan>{{751, 2}, {750, 2}}));
 }
 
 }  // namespace
