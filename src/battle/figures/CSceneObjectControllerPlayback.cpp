@@ -219,8 +219,8 @@ void CSceneObjectController::PrepareToPlay(engine::GameObject* actor, std::strin
             copy->SetActive(true);
             follower_ = copy;
         }
-        amounts_.clear();
-        for (const auto& [slot, amount] : pendingAmounts_) amounts_[slot] = amount;
+        // A copy of the pending amounts; assigned, so the map's entries are reused.
+        amounts_ = pendingAmounts_;
         start_ = actor->transform()->localPosition();
         speedMode_ = speedMode;
         followMode_ = 0;
