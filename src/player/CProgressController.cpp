@@ -22,14 +22,13 @@
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "screens/progress/CProgressEntryRow.h"
-#include "screens/progress/CProgressLineRow.h"
 #include "screens/progress/CProgressListWindow.h"
 #include "screens/progress/CProgressPageWindow.h"
-#include "screens/progress/CProgressResultRow.h"
+#include "screens/progress/CProgressStageRow.h"
+#include "screens/progress/CProgressSummaryRow.h"
 #include "services/CCodePageConverter.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
-#include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
 #include "widgets/CItemIcon.h"
 
@@ -50,10 +49,10 @@ CModule40Entry Notice(std::uint16_t itemId, std::string name, std::string text) 
     return entry;
 }
 
-bool IsProgressListOpen() {
+CProgressListWindow* OpenProgressList() {
     CManagerHub* hub = AppGlobals::GetHub();
-    const CProgressListWindow* list = hub ? hub->GetProgressListWindow() : nullptr;
-    return list && list->GetRoot();
+    CProgressListWindow* list = hub ? hub->GetProgressListWindow() : nullptr;
+    return list && list->GetRoot() ? list : nullptr;
 }
 
 CProgressPageWindow* PageWindow() {
@@ -136,8 +135,8 @@ void CProgressController::OnNodePushed(CPacketReader& in) {
         if (entry.itemId != itemId) continue;
         AppGlobals::PlaySound(kNodeSound, false);
         entry.PushNode(nodeId);
-        if (IsProgressListOpen()) {
-            // joins: CProgressListWindow (OnEntryChanged(i))
+        if (CProgressListWindow* list = OpenProgressList()) {
+            list->Refresh(static_cast<std::int32_t>(i));
         } else {
             PostNodeNotice(itemId, nodeId);
         }
@@ -150,17 +149,19 @@ void CProgressController::OnChapterStarted(CPacketReader& in) {
     for (const auto& entry : entries_) {
         if (entry->itemId != itemId) continue;
         entry->StartChapter(chapter);
-        // joins: CProgressListWindow (OnChapterStarted)
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CProgressListWindow* list = hub->GetProgressListWindow()) list->RefreshListPage();
         return;
     }
 }
 
 void CProgressController::Update() {
     try {
-        for (const auto& entry : entries_) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const auto& entry = entries_[i];
             if (!entry->CheckTimer()) continue;
-            if (IsProgressListOpen()) {
-                // joins: CProgressListWindow (OnEntryChanged)
+            if (CProgressListWindow* list = OpenProgressList()) {
+                list->Refresh(static_cast<std::int32_t>(i));
             } else {
                 PostTimedNotice(entry->itemId);
             }
@@ -197,7 +198,7 @@ void CProgressController::FillEntryRows(std::span<CProgressEntryRow* const> rows
             CProgressEntryRow* row = rows[next++];
             if (!row) continue;
             row->entryIndex = static_cast<std::int32_t>(i);
-            row->Set(entry.itemId, entry.GetLatestText(), entry.IsSeen());
+            row->Fill(entry.itemId, entry.GetLatestText(), entry.IsSeen());
             row->gameObject()->SetActive(true);
         }
     }
@@ -205,15 +206,14 @@ void CProgressController::FillEntryRows(std::span<CProgressEntryRow* const> rows
         if (rows[next]) rows[next]->gameObject()->SetActive(false);
 }
 
-std::int32_t CProgressController::FillConversationRows(std::int32_t entryIndex,
-                                                       std::int32_t rowData,
-                                                       std::span<CProgressLineRow* const> rows) {
+std::int32_t CProgressController::FillConversationRows(std::int32_t entryIndex, const CItemRow* item,
+                                                       std::span<CProgressStageRow* const> rows) {
     CProgressStore* entry = GetEntry(entryIndex);
     if (!entry) return 0;
     std::string nodeText;
     std::string choiceText;
     for (std::int32_t k = 1; k <= CProgressStore::kMaxSteps && At(k - 1) < rows.size(); ++k) {
-        CProgressLineRow* row = rows[At(k - 1)];
+        CProgressStageRow* row = rows[At(k - 1)];
         entry->GetStepTexts(k, nodeText, choiceText);
         if (!row) continue;
         if (nodeText.empty()) {
@@ -221,17 +221,17 @@ std::int32_t CProgressController::FillConversationRows(std::int32_t entryIndex,
             continue;
         }
         row->gameObject()->SetActive(true);
-        row->Set(rowData, nodeText, choiceText);
+        row->Fill(item, nodeText, choiceText);
     }
     entry->SetSeen(true);
     const bool answered = entry->choices[At(entry->CurrentStep())] != 0;
     return 2 * entry->stepCount - (answered ? 0 : 1);
 }
 
-void CProgressController::FillProgressRows(std::span<CProgressResultRow* const> rows) {
+void CProgressController::FillProgressRows(std::span<CProgressSummaryRow* const> rows) {
     const CItemTable* items = CTableRegistry::GetItemTable();
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        CProgressResultRow* row = rows[k];
+        CProgressSummaryRow* row = rows[k];
         if (!row) continue;
         const CProgressStore* entry = k < entries_.size() ? entries_[k].get() : nullptr;
         if (!entry || entry->chapter == 0) {
@@ -239,7 +239,7 @@ void CProgressController::FillProgressRows(std::span<CProgressResultRow* const> 
             continue;
         }
         row->gameObject()->SetActive(true);
-        row->Set(items ? items->GetRow(entry->itemId) : nullptr, entry->IsEnded(), entry->score);
+        row->Fill(items ? items->GetRow(entry->itemId) : nullptr, entry->IsEnded(), entry->score);
     }
 }
 
@@ -276,7 +276,7 @@ void CProgressController::ShowChapterMarks(std::uint16_t itemId,
 
 std::int32_t CProgressController::ShowResultIfEnded(std::int32_t entryIndex, CItemIcon* itemSlot,
                                                     UILabel* resultLabel,
-                                                    UILabel* scoreLabel, UISlider* scoreBar,
+                                                    UILabel* scoreLabel, UISprite* scoreBar,
                                                     engine::GameObject* previousButton,
                                                     engine::GameObject* nextButton) {
     const CProgressStore* entry = GetEntry(entryIndex);
@@ -287,7 +287,7 @@ std::int32_t CProgressController::ShowResultIfEnded(std::int32_t entryIndex, CIt
 }
 
 void CProgressController::ShowResult(std::int32_t entryIndex, std::int32_t chapter, CItemIcon* itemSlot,
-                                     UILabel* resultLabel, UILabel* scoreLabel, UISlider* scoreBar,
+                                     UILabel* resultLabel, UILabel* scoreLabel, UISprite* scoreBar,
                                      engine::GameObject* previousButton,
                                      engine::GameObject* nextButton) {
     const CProgressStore* entry = GetEntry(entryIndex);
@@ -304,7 +304,7 @@ void CProgressController::ShowResult(std::int32_t entryIndex, std::int32_t chapt
                                           : 0);
     if (resultLabel) resultLabel->set_text(CProgressStore::GetChapterResultText(chapter, score));
     if (scoreLabel) scoreLabel->set_text(std::to_string(score) + std::string(kScoreSuffix));
-    if (scoreBar) scoreBar->set_sliderValue(static_cast<float>(score) / 100.0f);
+    if (scoreBar) scoreBar->set_fillAmount(static_cast<float>(score) / 100.0f);
     if (previousButton) previousButton->SetActive(entry->IsChapterOpen(chapter - 1));
     if (nextButton) nextButton->SetActive(entry->IsChapterOpen(chapter + 1));
 }

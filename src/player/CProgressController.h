@@ -16,11 +16,12 @@
 #include "player/CProgressStore.h"
 
 class CItemIcon;
+class CItemRow;
 class CPacketReader;
 class CProgressEntryRow;
-class CProgressLineRow;
-class CProgressResultRow;
-class UISlider;
+class CProgressStageRow;
+class CProgressSummaryRow;
+class UILabel;
 class UISprite;
 namespace engine {
 class GameObject;
@@ -77,21 +78,21 @@ class CProgressController : public engine::MonoBehaviour {
     // The progress windows' rows; a row list shorter than the entries stops
     // the filling at its end.
     void FillEntryRows(std::span<CProgressEntryRow* const> rows);
-    // The steps of one entry into the rows; marks the entry seen and answers
-    // the number of text lines (two a step, one less while the current step
-    // has no choice).
-    std::int32_t FillConversationRows(std::int32_t entryIndex, std::int32_t rowData,
-                                      std::span<CProgressLineRow* const> rows);
-    void FillProgressRows(std::span<CProgressResultRow* const> rows);
+    // The steps of one entry into the rows, each with the entry's item row;
+    // marks the entry seen and answers the number of text lines (two a step,
+    // one less while the current step has no choice).
+    std::int32_t FillConversationRows(std::int32_t entryIndex, const CItemRow* item,
+                                      std::span<CProgressStageRow* const> rows);
+    void FillProgressRows(std::span<CProgressSummaryRow* const> rows);
     void ShowChapterMarks(std::uint16_t itemId, std::span<UISprite* const, kChapterMarks> marks,
                           UILabel* title);
     // 0 while the entry's chapter has not ended; else ShowResult for it and its number.
     std::int32_t ShowResultIfEnded(std::int32_t entryIndex, CItemIcon* itemSlot, UILabel* resultLabel,
-                                   UILabel* scoreLabel, UISlider* scoreBar,
+                                   UILabel* scoreLabel, UISprite* scoreBar,
                                    engine::GameObject* previousButton,
                                    engine::GameObject* nextButton);
     void ShowResult(std::int32_t entryIndex, std::int32_t chapter, CItemIcon* itemSlot, UILabel* resultLabel,
-                    UILabel* scoreLabel, UISlider* scoreBar, engine::GameObject* previousButton,
+                    UILabel* scoreLabel, UISprite* scoreBar, engine::GameObject* previousButton,
                     engine::GameObject* nextButton);
 
     bool ShowOptions(std::int32_t entryIndex, UILabel* label1, UILabel* label2, UILabel* label3);
@@ -105,6 +106,8 @@ class CProgressController : public engine::MonoBehaviour {
     float GetScoreFraction(std::int32_t entryIndex) const;
 
     void ShowPicture(std::int32_t entryIndex, UISprite* sprite);
+    // Lets the shown picture's bundle go (the progress list's close).
+    void ReleaseShownPicture();
     void OnPictureBundleLoaded(std::string_view bundleName);
     const std::string& GetAwaitedPicture() const noexcept { return awaitedPicture_; }
     const std::string& GetShownPicture() const noexcept { return shownPicture_; }
@@ -124,7 +127,6 @@ class CProgressController : public engine::MonoBehaviour {
   private:
     static void Send(std::uint8_t command, std::uint16_t itemId, std::uint8_t value);
     bool ApplyPicture(const std::string& name);
-    void ReleaseShownPicture();
 
     std::vector<std::shared_ptr<CProgressStore>> entries_;
     bool enabled_ = false;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "services/CCommonUtil.h"
+#include "toolkit/UISprite.h"
+
 #include "PlayerFixture.h"
 #include "core/CManagerHub.h"
 #include "data/tables/CDataTable05.h"
@@ -16,8 +19,8 @@
 #include "player/CProgressController.h"
 #include "player/CProgressStore.h"
 #include "screens/progress/CProgressEntryRow.h"
-#include "screens/progress/CProgressLineRow.h"
-#include "screens/progress/CProgressResultRow.h"
+#include "screens/progress/CProgressStageRow.h"
+#include "screens/progress/CProgressSummaryRow.h"
 #include "support/TableBundles.h"
 #include "support/TestPlayerMessages.h"
 #include "toolkit/UILabel.h"
@@ -305,13 +308,31 @@ TEST_F(ProgressControllerTest, OptionLabelsShowTheTextsOfTheOpenStep) {
     EXPECT_FALSE(progress->ShowOptions(0, labels[0], labels[1], labels[2]));
 }
 
+// Rows on objects with the labels the kind finds by name ("Answer/Text" a
+// child's child).
 template <class Row>
-std::vector<Row*> Rows(std::size_t count) {
+std::vector<Row*> Rows(std::size_t count, std::initializer_list<std::string_view> labels) {
     std::vector<Row*> rows;
-    for (std::size_t i = 0; i < count; ++i)
-        rows.push_back(engine::GameObject::Create("Row" + std::to_string(i))->AddComponent<Row>());
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::GameObject* row = engine::GameObject::Create("Row" + std::to_string(i));
+        for (std::string_view path : labels) {
+            engine::GameObject* parent = row;
+            std::string_view rest = path;
+            for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos; rest = rest.substr(slash + 1)) {
+                engine::GameObject* part = engine::GameObject::Create(std::string(rest.substr(0, slash)));
+                part->transform()->SetParent(parent->transform(), false);
+                parent = part;
+            }
+            engine::GameObject* label = engine::GameObject::Create(std::string(rest));
+            label->AddComponent<UILabel>();
+            label->transform()->SetParent(parent->transform(), false);
+        }
+        rows.push_back(row->AddComponent<Row>());
+    }
     return rows;
 }
+
+std::string Text(UILabel* label) { return label ? label->text() : "(none)"; }
 
 TEST_F(ProgressControllerTest, TheWindowsRowsListUnseenEntriesFirstAndAConversationCountsItsLines) {
     progress->OnModule45Message(
@@ -320,15 +341,15 @@ TEST_F(ProgressControllerTest, TheWindowsRowsListUnseenEntriesFirstAndAConversat
                                   {.itemId = 103, .nodeId = 23, .chapter = 0}}));
     ASSERT_TRUE(Entry(0).IsSeen());
     ASSERT_FALSE(Entry(1).IsSeen());
-    auto entryRows = Rows<CProgressEntryRow>(3);
+    auto entryRows = Rows<CProgressEntryRow>(3, {"Name", "Text"});
     progress->FillEntryRows(entryRows);
     EXPECT_EQ(entryRows[0]->entryIndex, 1);
-    EXPECT_EQ(entryRows[0]->GetText(), "Next");
+    EXPECT_EQ(Text(entryRows[0]->GetStatusLabel()), "Next");
     EXPECT_EQ(entryRows[1]->entryIndex, 0);
-    EXPECT_EQ(entryRows[1]->GetText(), "Bow to Ada");
+    EXPECT_EQ(Text(entryRows[1]->GetStatusLabel()), "Bow to Ada");
     EXPECT_FALSE(entryRows[2]->gameObject()->activeSelf());
     // A list shorter than the entries stops at its end.
-    auto shortRows = Rows<CProgressEntryRow>(1);
+    auto shortRows = Rows<CProgressEntryRow>(1, {"Name", "Text"});
     progress->FillEntryRows(shortRows);
     EXPECT_EQ(shortRows[0]->entryIndex, 1);
 
@@ -336,19 +357,23 @@ TEST_F(ProgressControllerTest, TheWindowsRowsListUnseenEntriesFirstAndAConversat
     Entry(0).PushNode(23);
     Entry(0).choices[1] = 1;
     Entry(0).PushNode(17);
-    auto lines = Rows<CProgressLineRow>(5);
-    EXPECT_EQ(progress->FillConversationRows(0, 4, lines), 5);
+    auto lines = Rows<CProgressStageRow>(5, {"Name", "Question", "Answer/Text"});
+    const CItemRow* item = CTableRegistry::GetItemTable()->GetRow(kItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(progress->FillConversationRows(0, item, lines), 5);
     EXPECT_TRUE(Entry(0).IsSeen());
-    EXPECT_EQ(lines[0]->GetNodeText(), "Hello Ada");
-    EXPECT_EQ(lines[1]->GetNodeText(), "Next");
-    EXPECT_EQ(lines[2]->GetNodeText(), "Hello Ada");
-    EXPECT_EQ(lines[2]->GetChoiceText(), "");
-    EXPECT_EQ(lines[2]->GetRowData(), 4);
+    EXPECT_EQ(Text(lines[0]->GetQuestionLabel()), "Hello Ada");
+    EXPECT_EQ(Text(lines[1]->GetQuestionLabel()), "Next");
+    EXPECT_EQ(Text(lines[2]->GetQuestionLabel()), "Hello Ada");
+    EXPECT_EQ(Text(lines[2]->GetAnswerLabel()), "");
+    EXPECT_FALSE(lines[2]->GetAnswerObject()->activeSelf()) << "no answer yet";
+    EXPECT_TRUE(lines[0]->GetAnswerObject()->activeSelf());
+    EXPECT_EQ(Text(CCommonUtil::FindChildComponent<UILabel>(lines[2]->gameObject(), "Name")), item->Data().name);
     EXPECT_FALSE(lines[3]->gameObject()->activeSelf());
 
-    auto results = Rows<CProgressResultRow>(4);
+    auto results = Rows<CProgressSummaryRow>(4, {"Name"});
     progress->FillProgressRows(results);
-    EXPECT_EQ(results[0]->GetItemId(), kItem);
+    EXPECT_EQ(Text(CCommonUtil::FindChildComponent<UILabel>(results[0]->gameObject(), "Name")), item->Data().name);
     EXPECT_TRUE(results[1]->gameObject()->activeSelf());
     EXPECT_FALSE(results[2]->gameObject()->activeSelf()) << "no chapter";
     EXPECT_FALSE(results[3]->gameObject()->activeSelf()) << "no entry";
@@ -361,7 +386,7 @@ TEST_F(ProgressControllerTest, AnEndedChapterShowsItsResultAndTheChaptersItOpens
         ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1, .score = 85}}));
     UILabel* result = engine::GameObject::Create("Result")->AddComponent<UILabel>();
     UILabel* score = engine::GameObject::Create("Score")->AddComponent<UILabel>();
-    UISlider* bar = engine::GameObject::Create("Bar")->AddComponent<UISlider>();
+    UISprite* bar = engine::GameObject::Create("Bar")->AddComponent<UISprite>();
     engine::GameObject* previous = engine::GameObject::Create("Previous");
     engine::GameObject* next = engine::GameObject::Create("Next");
     CItemIcon* slot = engine::GameObject::Create("Slot")->AddComponent<CItemIcon>();
@@ -375,7 +400,7 @@ TEST_F(ProgressControllerTest, AnEndedChapterShowsItsResultAndTheChaptersItOpens
     EXPECT_EQ(slot->GetItemId(), kItem);
     EXPECT_EQ(result->text(), "Well done");
     EXPECT_EQ(score->text(), "100" + std::string(CProgressController::kScoreSuffix));
-    EXPECT_FLOAT_EQ(bar->sliderValue(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
     EXPECT_FALSE(previous->activeSelf());
     EXPECT_FALSE(next->activeSelf()) << "no chapter 2 row";
     EXPECT_EQ(Entry().bestChapter, 1);

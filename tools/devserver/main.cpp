@@ -38,6 +38,7 @@
 #include "support/Module12PlacementAnswer.h"
 #include "support/GroupStartAnswer.h"
 #include "support/Module19GroupAnswer.h"
+#include "support/Module37Answer.h"
 #include "support/BindingCodeAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
@@ -133,6 +134,9 @@ int main(int argc, char** argv) {
         // The module 19 groups' entries sit beside the reply files.
         const testing_support::Module19GroupAnswer module19Groups = testing_support::Module19GroupAnswer::Load(
             std::filesystem::path(repliesFolder).parent_path() / "module19.txt");
+        // The module 37 entries and the progress answers, beside them too.
+        testing_support::Module37Answer module37 = testing_support::Module37Answer::Load(
+            std::filesystem::path(repliesFolder).parent_path() / "module37.txt");
         // After the login: the player data, the group list and the unlock list
         // (the client's start-up gate waits for it).
         std::vector<std::string> playerData{testing_support::PlayerInfoMessage(player),
@@ -180,7 +184,7 @@ int main(int argc, char** argv) {
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
         server.SetResponder([&login, &player, &protocol, &transcript, &replies,
-                             &groupBattle, &module19Groups](std::string_view payload) {
+                             &groupBattle, &module19Groups, &module37](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
@@ -196,6 +200,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), battle->begin(), battle->end());
             else if (auto group = module19Groups.Answer(payload))
                 answers.insert(answers.end(), group->begin(), group->end());
+            else if (auto entry37 = module37.Answer(payload))
+                answers.insert(answers.end(), entry37->begin(), entry37->end());
             else if (const std::vector<std::string>* found = replies.Answer(payload))
                 answers.insert(answers.end(), found->begin(), found->end());
             if (auto echo = testing_support::ChatEchoAnswer(payload, player.name)) answers.push_back(std::move(*echo));

@@ -120,9 +120,10 @@ void CModule37Window::Init() {
         // this window's object, which the prefab cannot point at.
         for (UIButtonMessage* message : root->GetComponentsInChildren<UIButtonMessage>(true))
             if (!message->target) message->target = gameObject();
+        // The root panel's third event, after the two the window base binds.
         if (UIPanel* panel = root->GetComponent<UIPanel>()) {
             engine::Ref<CModule37Window> self(this);
-            panel->SetCallbackHook2([self] {
+            panel->thirdEvent.Add([self] {
                 if (CModule37Window* w = self.get()) w->ClearSelection();
             });
         }
