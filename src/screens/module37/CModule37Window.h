@@ -290,6 +290,7 @@ private:
     void ShowCurrentItem(const TModule37Entry& entry, std::uint16_t key);
     void DestroyModel();
     void WriteTotals(std::string_view hours, std::string_view minutes, std::string_view seconds);
+    void TurnPage(bool next);
     void TrackSwipe(bool& pressed, engine::Ref<UISprite>& pageSprite, const engine::Vector3& base, bool boostPage);
     void TrackDrag();
     void HideMarkers();

@@ -23,23 +23,19 @@ void MoveTo(engine::GameObject* object, const engine::Vector3& to, float seconds
 
 }  // namespace
 
-void CModule37Window::ShowNextEntry() {
-    if (busy_) return;
-    const std::int32_t next = Controller().NextUsedEntry(selectedIndex_);
-    if (next == 0 || next == selectedIndex_) return;
-    ClearSelection();
-    SlidePage(pageSprite_, next, true, pageBasePosition_);
-    pendingIndex_ = next;
-    Invoke(kFinishPageSlide, kFinishSeconds);
-}
+void CModule37Window::ShowNextEntry() { TurnPage(true); }
 
-void CModule37Window::ShowPreviousEntry() {
+void CModule37Window::ShowPreviousEntry() { TurnPage(false); }
+
+// The next entry slides in from the right, the previous one from the left.
+void CModule37Window::TurnPage(bool next) {
     if (busy_) return;
-    const std::int32_t previous = Controller().PrevUsedEntry(selectedIndex_);
-    if (previous == 0 || previous == selectedIndex_) return;
+    CModule37Controller& controller = Controller();
+    const std::int32_t index = next ? controller.NextUsedEntry(selectedIndex_) : controller.PrevUsedEntry(selectedIndex_);
+    if (index == 0 || index == selectedIndex_) return;
     ClearSelection();
-    SlidePage(pageSprite_, previous, false, pageBasePosition_);
-    pendingIndex_ = previous;
+    SlidePage(pageSprite_, index, next, pageBasePosition_);
+    pendingIndex_ = index;
     Invoke(kFinishPageSlide, kFinishSeconds);
 }
 
