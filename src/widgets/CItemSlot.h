@@ -14,6 +14,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "data/TItemSlot.h"
 
+class CItemPicture;
 class COneDownloadRec;
 class CScreenMarker;
 class UIAtlas;
@@ -118,6 +119,11 @@ public:
     void SetToggleSprite(bool on);
     void FlipToggleSprite();
     void NudgeIconForward();
+    void RaiseIcon() { NudgeIconForward(); }
+    // The item's large picture (a prefab named by kPicturePrefix and the
+    // item's first model value), made and returned; none when there is none.
+    CItemPicture* LoadItemPicture(std::int32_t itemId);
+    static constexpr std::string_view kPicturePrefix = "itempic_";
     void ShowLevelCap(const TItemSlot& record);
     void ShowNumber(std::int32_t value);
     void ShowRankText(const TItemSlot& record);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "core/AppGlobals.h"
+#include "core/CManagerHub.h"
+#include "screens/main/CItemDetailWindow.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
@@ -18,6 +20,7 @@
 #include "screens/inventory/CModule17MainSlot.h"
 #include "screens/inventory/CModule17MaterialSet.h"
 #include "core/CManagerHub.h"
+#include "screens/main/CItemDetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UICheckbox.h"
 #include "toolkit/UIDragObject.h"
@@ -242,7 +245,14 @@ void CModule17ItemWindow::OnCandidateFocus(std::int32_t index) {
 void CModule17ItemWindow::OnCandidateOpen(std::int32_t index) {
     const TItemSlot c = GetCandidateSlot(index);
     if (c.ItemId == 0) return;
-    // joins: CItemViewWindow (the root hides, ShowSlot(c, ShowRoot) opens the item preview window)
+    CManagerHub* hub = AppGlobals::GetHub();
+    CItemDetailWindow* view = hub ? hub->GetItemDetailWindow() : nullptr;
+    if (!view) return;
+    if (engine::GameObject* root = GetRoot()) root->SetActive(false);
+    engine::Ref<CModule17ItemWindow> self(this);
+    view->ShowSlot(c, VoidCallback([self] {
+        if (CModule17ItemWindow* window = self.get()) window->ShowRoot();
+    }));
 }
 
 void CModule17ItemWindow::ShowRoot() {

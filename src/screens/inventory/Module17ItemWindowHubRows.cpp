@@ -32,7 +32,7 @@ std::uint8_t ItemValuePercent() {
     return window ? window->GetItemValuePercent() : 0;
 }
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kModule17ItemWindowRows[] = {
     CGameFormula::SetCostRateSource(&ItemValuePercent),
     CManagerHub::AddCreationRow({kModule17ItemWindowRow, "module 17 item window", &AddModule17ItemWindow}),
     CManagerHub::AddCreationRow({kItemPreviewPopupRow, "item preview popup", &AddItemPreviewPopup}),

@@ -37,7 +37,7 @@ ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHO
                 ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window),
                 ENGINE_METHOD(OpenModule26Window), ENGINE_METHOD(OpenModule27Window), ENGINE_METHOD(OpenModule31Window),
                 ENGINE_METHOD(OpenModule19Window), ENGINE_METHOD(OpenOptionsWindow), ENGINE_METHOD(OpenSettingsWindow),
-                ENGINE_METHOD(OpenPreviewWindow), ENGINE_METHOD(OpenModule33Window),
+                ENGINE_METHOD(OpenPreviewWindow), ENGINE_METHOD(OpenModule33Window), ENGINE_METHOD(OpenCollectionWindow),
                 ENGINE_METHOD(ShowBagCapacityNotice), ENGINE_METHOD(AllowGroupButtonInGuide),
                 ENGINE_METHOD(OnMessageButton));
 

@@ -187,6 +187,8 @@ public:
     void OpenModule26Window();
     // Opens the hub's module 33 window (a menu button's message names it).
     void OpenModule33Window();
+    // Opens the hub's collection window (a menu button's message names it).
+    void OpenCollectionWindow();
     void OpenModule27Window();
     // The first badge button: the hub's module 31 window.
     void OpenModule31Window();

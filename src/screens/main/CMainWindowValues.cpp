@@ -46,6 +46,7 @@
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
 #include "screens/module33/CModule33Window.h"
+#include "screens/items/CCollectionWindow.h"
 #include "ui/GaugeFill.h"
 #include "features/module3/CModule3EntryStore.h"
 
@@ -376,6 +377,11 @@ void CMainWindow::OpenModule26Window() {
 void CMainWindow::OpenModule33Window() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (CModule33Window* window = hub ? hub->GetModule33Window() : nullptr) window->RequestOpen();
+}
+
+void CMainWindow::OpenCollectionWindow() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CCollectionWindow* window = hub ? hub->GetCollectionWindow() : nullptr) window->RequestOpen();
 }
 
 void CMainWindow::OpenModule27Window() {

@@ -18,6 +18,7 @@
 #include "data/tables/CDataTable17.h"
 #include "data/tables/CDataTable29.h"
 #include "features/FeatureFixture.h"
+#include "features/module3/CModule3Cmd69List.h"
 #include "player/CSlotInfoView.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/ranking/CModule42ListWindow.h"
