@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "../core/PlayerInfoFixture.h"
 #include "GuideFixture.h"
@@ -15,12 +16,21 @@
 #include "net/CNetDispatcher.h"
 #include "net/CPacketReader.h"
 #include "screens/inventory/CModule17ItemWindow.h"
+#include "screens/main/CGuideOverlay.h"
+#include "services/CCommonUtil.h"
+#include "toolkit/UILabel.h"
 #include "support/TestPlayerMessages.h"
 
 namespace {
 
 class GuideControllerTest : public GuideFixture {
   protected:
+    // The caption the overlay's caption box shows; empty while it is hidden.
+    std::string ShownCaption() const {
+        const CGuideOverlay* overlay = hub->GetGuideOverlay();
+        const auto* label = CCommonUtil::FindChildComponent<UILabel>(overlay->GetView(), CGuideOverlay::kCaptionLabelName);
+        return overlay->IsCaptionShown() && label ? label->text() : std::string();
+    }
     void Fill(std::vector<TWireSlot> slots) {
         inventory->OnInventoryMessage(FullList(slots, false));
     }
@@ -205,7 +215,7 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     guide->TryStartAll();
     ASSERT_EQ(guide->GetMode(), 4);
     guide->AdvanceStep();
-    EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Try it");
+    EXPECT_EQ(ShownCaption(), "Try it");
     guide->AdvanceStep();
     ASSERT_TRUE(FramesUntil([&] { return SentAnswers(CDialogState::kAccept) == 1; }, 0));
     ASSERT_TRUE(hub->GetGuideOverlay()->GetPendingStep())
@@ -213,7 +223,7 @@ TEST_F(GuideControllerTest, TheDialogLessonsSendTheAnswersAndADeclineOnlyAfterTh
     hub->GetGuideOverlay()->GetPendingStep()();
     EXPECT_EQ(guide->GetStep(), 3);
     guide->AdvanceStep();
-    EXPECT_EQ(hub->GetGuideOverlay()->GetCaption(), "Done");
+    EXPECT_EQ(ShownCaption(), "Done");
     guide->AdvanceStep();
     EXPECT_FALSE(guide->IsActive());
     EXPECT_EQ(guide->GetMode(), 0);

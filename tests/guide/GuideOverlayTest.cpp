@@ -1,16 +1,20 @@
-// The guide overlay: its depths, one guide step a press of button A with
+// The guide overlay: its depths, the caption box (its icon, its panel
+// closing it), the button group and the three parts, the hand's frames
+// during a path hint, one guide step a press of button A with
 // or without the gate, the main window's badge marks hidden while it shows
 // and restored when it is cleared (view or not), and the first resume
 // notification ignored, the path hint's ring filling and holding while the
 // hand travels, the pulsing rings, the tap blocker's and the target
 // button's one-shot step, the target button's place, and buttons A and B
-// opening the windows their lessons go on in, a view missing a part ending
-// the guide, and a caption written before the view arrives.
+// opening the windows their lessons go on in, views missing a required part
+// ending the guide, and a caption written before the view arrives, shown once.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/CScreenLogger.h"
 #include "engine/io/Resources.h"
@@ -21,7 +25,10 @@
 #include "screens/inventory/CModule17ItemWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "ui/CImageButton.h"
+#include "ui/CSpriteFrameAnim.h"
 
 namespace {
 
@@ -59,7 +66,74 @@ TEST_F(GuideOverlayTest, TheViewAndItsCaptionSitAtTheirDepths) {
     overlay->Show();
     ASSERT_NE(overlay->GetView(), nullptr);
     EXPECT_FLOAT_EQ(overlay->GetView()->transform()->localPosition().z, CGuideOverlay::kRootZ);
-    EXPECT_FLOAT_EQ(OverlayPart(CGuideOverlay::kCaptionName)->transform()->localPosition().z, CGuideOverlay::kCaptionZ);
+    EXPECT_FLOAT_EQ(OverlayPart(CGuideOverlay::kCaptionLabelName)->transform()->localPosition().z,
+                    CGuideOverlay::kCaptionZ);
+}
+
+TEST_F(GuideOverlayTest, TheCaptionBoxShowsItsTextAndItsPanelCanCloseIt) {
+    overlay->Show();
+    engine::GameObject* box = OverlayPart(CGuideOverlay::kCaptionName);
+    engine::GameObject* icon = OverlayPart(CGuideOverlay::kCaptionIconName);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(overlay->IsCaptionShown()) << "bound hidden";
+    EXPECT_FALSE(icon->activeSelf());
+    overlay->SetCaption("Open the bag");
+    EXPECT_TRUE(overlay->IsCaptionShown());
+    EXPECT_EQ(OverlayPart(CGuideOverlay::kCaptionLabelName)->GetComponent<UILabel>()->text(), "Open the bag");
+    EXPECT_TRUE(overlay->GetPendingCaption().empty()) << "a caption with the view is not kept";
+    overlay->SetCaptionIconVisible(true);
+    EXPECT_TRUE(icon->activeSelf());
+    box->GetComponent<UIPanel>()->thirdEvent.Invoke();
+    EXPECT_FALSE(overlay->IsCaptionShown()) << "the box's panel closes it";
+    overlay->SetCaption("Pick the item");
+    overlay->HideMarker();
+    EXPECT_FALSE(overlay->IsCaptionShown());
+}
+
+TEST_F(GuideOverlayTest, TheButtonGroupShowsWithItsButtonsAndThePartsAreTheGroupSpriteTheAnimationAndTheObject) {
+    manager->ReportEventToken(TokenOf(1));
+    ASSERT_TRUE(guide->IsActive());
+    engine::GameObject* group = OverlayPart(CGuideOverlay::kButtonGroupName);
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->activeSelf());
+    for (std::string_view part : CGuideOverlay::kPartNames) EXPECT_FALSE(OverlayPart(part)->activeSelf()) << part;
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kExtraSpriteName)->activeSelf());
+
+    overlay->AllowButtonA();
+    EXPECT_TRUE(group->activeSelf());
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kButtonAName)->activeInHierarchy());
+    EXPECT_FALSE(OverlayPart(CGuideOverlay::kButtonBName)->activeSelf());
+    OverlayPart(CGuideOverlay::kButtonAName)->GetComponent<CImageButton>()->OnClick();
+    EXPECT_FALSE(group->activeSelf()) << "a press puts the group away with its button";
+    overlay->ShowTargetButton();
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kTargetButtonName)->activeInHierarchy());
+    overlay->HideTargetButton();
+    EXPECT_FALSE(group->activeSelf());
+
+    for (std::int32_t part = 1; part <= 3; ++part) {
+        engine::GameObject* go = OverlayPart(CGuideOverlay::kPartNames[static_cast<std::size_t>(part - 1)]);
+        overlay->SetPartShown(part, true);
+        EXPECT_TRUE(go->activeSelf()) << part;
+        overlay->SetPartShown(part, false);
+        EXPECT_FALSE(go->activeSelf()) << part;
+    }
+}
+
+TEST_F(GuideOverlayTest, TheHandPlaysItsPointingFramesDuringAPathHintAndItsRestingFramesAfter) {
+    overlay->Show();
+    auto* hand = CCommonUtil::FindChildComponent<CSpriteFrameAnim>(overlay->GetView(), CGuideOverlay::kHandName);
+    ASSERT_NE(hand, nullptr);
+    overlay->ShowPathHint();
+    EXPECT_EQ(hand->GetNamePrefix(), CGuideOverlay::kHandPointPrefix);
+    EXPECT_EQ(hand->GetFrameCount(), 3) << "the sample atlas's pointing frames";
+    overlay->ShowPointerAt(0.0f, 0.0f, 0.0f);
+    Frames(30);
+    EXPECT_TRUE(hand->GetComponent<UISprite>()->spriteName().starts_with(CGuideOverlay::kHandPointPrefix))
+        << hand->GetComponent<UISprite>()->spriteName();
+    overlay->HidePathHint();
+    EXPECT_EQ(hand->GetNamePrefix(), CGuideOverlay::kHandRestPrefix);
+    EXPECT_EQ(hand->GetFrameCount(), 2);
 }
 
 TEST_F(GuideOverlayTest, ButtonAAdvancesTheGuideOnceAPressWithOrWithoutTheGate) {
@@ -75,8 +149,7 @@ TEST_F(GuideOverlayTest, ButtonAAdvancesTheGuideOnceAPressWithOrWithoutTheGate) 
         SCOPED_TRACE(c.gate);
         if (c.gate) CGuideController::ArmInput(0);
         else CGuideController::DisarmInput();
-        buttonA->SetActive(true);
-        guide->AllowObject(buttonA);
+        overlay->AllowButtonA();
         const std::int32_t before = guide->GetStep();
         ClickOn(buttonA);
         EXPECT_EQ(guide->GetStep(), before + 1);
@@ -237,10 +310,12 @@ TEST_F(GuideOverlayTest, ButtonsAAndBOpenTheirLessonsWindowAndHide) {
         root->SetActive(false);
         c.window->SetRoot(root);  // a hidden window: its open request shows it
         engine::GameObject* button = OverlayPart(c.button);
-        button->SetActive(true);
+        if (c.button == CGuideOverlay::kButtonAName) overlay->AllowButtonA();
+        else overlay->AllowButtonB();
         ClickOn(button);
         EXPECT_TRUE(c.window->IsShown());
         EXPECT_FALSE(button->activeSelf());
+        EXPECT_FALSE(OverlayPart(CGuideOverlay::kButtonGroupName)->activeSelf());
     }
 }
 
@@ -273,41 +348,57 @@ TEST_F(GuideOverlayTest, TheTargetButtonMovesInXAndYOnlyAndRunsThePendingStepOnc
     EXPECT_FALSE(target->activeSelf());
 }
 
-TEST_F(GuideOverlayTest, AViewWithAPartMissingEndsTheGuide) {
-    manager->ReportEventToken(TokenOf(1));
-    ASSERT_TRUE(guide->IsActive());
-    // A pointer without its hand.
+TEST_F(GuideOverlayTest, AViewWithARequiredPartMissingEndsTheGuide) {
+    struct TCase {
+        const char* children;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {R"({"name": "Pointer"})", "pointer has no hand"},
+        {R"({"name": "Caption", "children": [{"name": "Label", "components": [{"type": "UILabel"}]}]})",
+         "caption box has no panel"},
+        {R"({"name": "Caption", "components": [{"type": "UIPanel"}]})", "caption box has no label"},
+        {R"({"name": "Buttons", "children": [{"name": "ButtonA", "components": [{"type": "CImageButton"}]}]})",
+         "button group lacks Buttons/ButtonB"},
+    };
     const std::filesystem::path previous = engine::Resources::root();
     std::filesystem::create_directories(dataDir.path() / "res/UI");
-    std::ofstream(dataDir.path() / "res/UI/BrokenOverlay.prefab") << R"({"name": "BrokenOverlay", "children": [
-      {"name": "Rings", "children": [{"name": "RingA", "components": [{"type": "UIFilledSprite"}]},
-        {"name": "RingB", "components": [{"type": "UIFilledSprite"}]},
-        {"name": "RingC", "components": [{"type": "UIFilledSprite"}]}]},
-      {"name": "Pointer"}]})";
     engine::Resources::SetRoot(dataDir.path() / "res");
-    std::vector<std::string> console;
     const bool consoleWasOn = CScreenLogger::IsConsoleEnabled();
     CScreenLogger::SetConsoleEnabled(true);
-    CScreenLogger::SetConsoleSink([&](ELogLevel, std::string_view text) { console.emplace_back(text); });
-    overlay->ClearModel();
-    overlay->OnPrefabLoaded("BrokenOverlay");
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.error);
+        manager->ReportEventToken(TokenOf(1));
+        ASSERT_TRUE(guide->IsActive());
+        const std::string name = "BrokenOverlay" + std::to_string(++n);
+        std::ofstream(dataDir.path() / "res/UI" / (name + ".prefab"))
+            << R"({"name": ")" << name << R"(", "children": [)" << c.children << "]}";
+        std::vector<std::string> console;
+        CScreenLogger::SetConsoleSink([&](ELogLevel, std::string_view text) { console.emplace_back(text); });
+        overlay->ClearModel();
+        overlay->OnPrefabLoaded(name);
+        CScreenLogger::SetConsoleSink(nullptr);
+        EXPECT_FALSE(guide->IsActive()) << "the guide ended";
+        ASSERT_EQ(console.size(), 1u);
+        EXPECT_NE(console[0].find(c.error), std::string::npos) << console[0];
+        EXPECT_EQ(overlay->GetView(), nullptr) << "the ended guide cleared it";
+    }
     engine::Resources::SetRoot(previous);
-    EXPECT_FALSE(guide->IsActive()) << "the guide ended";
-    CScreenLogger::SetConsoleSink(nullptr);
     CScreenLogger::SetConsoleEnabled(consoleWasOn);
-    ASSERT_EQ(console.size(), 1u);
-    EXPECT_NE(console[0].find("pointer has no hand"), std::string::npos) << console[0];
-    EXPECT_EQ(overlay->GetView(), nullptr) << "the ended guide cleared it";
 }
 
 TEST_F(GuideOverlayTest, ACaptionWrittenBeforeTheViewShowsWhenItArrives) {
     overlay->SetCaption("Early words");
     overlay->ClearModel();
     overlay->OnPrefabLoaded(CGuideOverlay::kPrefabName);
-    engine::GameObject* caption = OverlayPart(CGuideOverlay::kCaptionName);
-    ASSERT_NE(caption, nullptr);
-    EXPECT_TRUE(caption->activeSelf());
-    EXPECT_EQ(caption->GetComponent<UILabel>()->text(), "Early words");
+    EXPECT_TRUE(overlay->IsCaptionShown());
+    EXPECT_EQ(OverlayPart(CGuideOverlay::kCaptionLabelName)->GetComponent<UILabel>()->text(), "Early words");
+    EXPECT_TRUE(overlay->GetPendingCaption().empty()) << "shown, it is no longer kept";
+    // A later view does not bring the old words back.
+    overlay->ClearModel();
+    overlay->OnPrefabLoaded(CGuideOverlay::kPrefabName);
+    EXPECT_FALSE(overlay->IsCaptionShown());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class GuideWalkTest : public GuideFixture {
     }
 
     std::string Caption() const {
-        engine::GameObject* caption = OverlayPart(CGuideOverlay::kCaptionName);
+        engine::GameObject* caption = OverlayPart(CGuideOverlay::kCaptionLabelName);
         return caption ? caption->GetComponent<UILabel>()->text() : std::string();
     }
     bool MainWindowShown() const {

@@ -11,6 +11,7 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Input.h"
 #include "toolkit/UICamera.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "tween/CTweenEngine.h"
 #include "ui/CSpriteFrameAnim.h"
@@ -112,7 +113,7 @@ void CGuideOverlay::OnTargetButton() {
 }
 
 void CGuideOverlay::ShowTargetButton() {
-    SetChildShown(kTargetButtonName, true);
+    ShowInGroup(kTargetButtonName);
 }
 
 void CGuideOverlay::PlaceTargetButton(float x, float y, float z) {
@@ -129,7 +130,9 @@ void CGuideOverlay::SetTargetAction(VoidCallback action) {
 
 void CGuideOverlay::HideTargetButton() {
     engine::GameObject* button = FindPart(kTargetButtonName);
-    if (button && button->activeSelf()) button->SetActive(false);
+    if (!button || !button->activeSelf()) return;
+    button->SetActive(false);
+    SetChildShown(kButtonGroupName, false);
 }
 
 void CGuideOverlay::SetTapBlocker(bool active) {
@@ -234,7 +237,7 @@ void CGuideOverlay::Show() {
 void CGuideOverlay::OnPrefabLoaded(std::string_view prefabName) {
     if (!view_.get())
         if (engine::GameObject* made = Instantiate(prefabName)) SetUp(made);
-    if (!caption_.empty()) SetCaption(caption_);
+    ShowPendingCaption();
     if (view_.get() && ready_) ready_();
 }
 
@@ -243,8 +246,7 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
         view_ = view;
         view->SetActive(true);
         CCommonUtil::SetLocalZ(view->transform(), kRootZ);
-        if (engine::GameObject* caption = FindPart(kCaptionName))
-            CCommonUtil::SetLocalZ(caption->transform(), kCaptionZ);
+        BindCaptionBox();
         if (engine::GameObject* group = FindPart(kRingGroupName)) {
             for (std::string_view name : {kRingAName, kRingBName, kRingCName}) {
                 auto* ring = CCommonUtil::FindChildComponent<UISprite>(view, name);
@@ -264,16 +266,12 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
         if (engine::GameObject* go = FindPart(kContinueName))
             if (auto* button = go->GetComponent<CImageButton>())
                 button->SetClickAction(&AdvanceGuide);
-        for (std::string_view name : {kButtonAName, kButtonBName})
-            if (engine::GameObject* go = FindPart(name)) {
-                if (auto* button = go->GetComponent<CImageButton>())
-                    button->SetClickAction([this, name] { OnButton(name); });
-                go->SetActive(false);
-            }
-        if (engine::GameObject* go = FindPart(kTargetButtonName)) {
-            if (auto* button = go->GetComponent<CImageButton>()) button->SetClickAction([this] { OnTargetButton(); });
-            go->SetActive(false);
+        BindButtonGroup();
+        if (FindPart(kDecorationName)) {
+            SetChildShown(kExtraAnimName, false);
+            SetChildShown(kExtraSpriteName, false);
         }
+        SetChildShown(kExtraObjectName, false);
         for (std::size_t i = 0; i < kChoiceNames.size(); ++i)
             if (engine::GameObject* go = FindPart(kChoiceNames[i])) {
                 if (auto* button = go->GetComponent<CImageButton>())
@@ -282,11 +280,57 @@ void CGuideOverlay::SetUp(engine::GameObject* view) {
                     });
                 go->SetActive(false);
             }
-        if (!caption_.empty()) SetCaption(caption_);
+        ShowPendingCaption();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         if (CGuideController* guide = Guide()) guide->Finish();
     }
+}
+
+void CGuideOverlay::BindCaptionBox() {
+    engine::GameObject* box = FindPart(kCaptionName);
+    if (!box) return;
+    auto* panel = box->GetComponent<UIPanel>();
+    if (!panel) throw engine::NullReferenceError("the guide overlay's caption box has no panel");
+    // The prefab can close the caption by itself through the panel.
+    engine::Ref<CGuideOverlay> self(this);
+    panel->thirdEvent.Add([self] {
+        if (CGuideOverlay* overlay = self.get()) overlay->HideMarker();
+    });
+    auto* label = CCommonUtil::FindChildComponent<UILabel>(view_.get(), kCaptionLabelName);
+    if (!label) throw engine::NullReferenceError("the guide overlay's caption box has no label");
+    CCommonUtil::SetLocalZ(label->transform(), kCaptionZ);
+    box->SetActive(false);
+    if (engine::GameObject* icon = FindPart(kCaptionIconName); icon && icon->activeSelf()) icon->SetActive(false);
+}
+
+void CGuideOverlay::BindButtonGroup() {
+    engine::GameObject* group = FindPart(kButtonGroupName);
+    if (!group) return;
+    for (std::string_view name : {kButtonAName, kButtonBName}) {
+        engine::GameObject* go = FindPart(name);
+        auto* button = go ? go->GetComponent<CImageButton>() : nullptr;
+        if (!button) throw engine::NullReferenceError("the guide overlay's button group lacks " + std::string(name));
+        button->SetClickAction([this, name] { OnButton(name); });
+        go->SetActive(false);
+    }
+    if (engine::GameObject* go = FindPart(kTargetButtonName)) {
+        if (auto* button = go->GetComponent<CImageButton>()) button->SetClickAction([this] { OnTargetButton(); });
+        go->SetActive(false);
+    }
+    group->SetActive(false);
+}
+
+void CGuideOverlay::ShowPendingCaption() {
+    if (!view_.get() || pendingCaption_.empty()) return;
+    std::string text = std::move(pendingCaption_);
+    pendingCaption_.clear();
+    SetCaption(std::move(text));
+}
+
+void CGuideOverlay::ShowInGroup(std::string_view name) {
+    SetChildShown(kButtonGroupName, true);
+    SetChildShown(name, true);
 }
 
 void CGuideOverlay::OnButton(std::string_view name) {
@@ -303,6 +347,7 @@ void CGuideOverlay::OnButton(std::string_view name) {
         else window = hub->GetModule17ItemWindow();
         if (window) window->RequestOpen();
     }
+    SetChildShown(kButtonGroupName, false);
     if (go) go->SetActive(false);
 }
 
@@ -336,15 +381,27 @@ void CGuideOverlay::SetChildShown(std::string_view name, bool shown) {
 }
 
 void CGuideOverlay::SetCaption(std::string text) {
-    caption_ = std::move(text);
-    if (engine::GameObject* go = FindPart(kCaptionName)) {
-        if (auto* label = go->GetComponent<UILabel>()) label->set_text(caption_);
-        go->SetActive(true);
+    if (!view_.get()) {
+        pendingCaption_ = std::move(text);
+        return;
     }
+    engine::GameObject* box = FindPart(kCaptionName);
+    if (!box) return;
+    box->SetActive(true);
+    if (auto* label = CCommonUtil::FindChildComponent<UILabel>(view_.get(), kCaptionLabelName)) label->set_text(text);
+}
+
+bool CGuideOverlay::IsCaptionShown() const {
+    const engine::GameObject* box = FindPart(kCaptionName);
+    return box && box->activeSelf();
 }
 
 void CGuideOverlay::HideMarker() {
-    SetChildShown(kMarkerName, false);
+    SetChildShown(kCaptionName, false);
+}
+
+void CGuideOverlay::SetCaptionIconVisible(bool visible) {
+    SetChildShown(kCaptionIconName, visible);
 }
 
 void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
@@ -384,7 +441,7 @@ void CGuideOverlay::AllowButton(std::string_view name) {
     CGuideController* guide = Guide();
     if (!guide) throw engine::NullReferenceError("the hub has no guide controller");
     guide->AllowObject(go);
-    go->SetActive(true);
+    ShowInGroup(name);
 }
 
 void CGuideOverlay::AllowButtonA() {

@@ -1,9 +1,10 @@
 #pragma once
 // The hub's guide overlay: the view a guided lesson draws over the main
-// window, with its caption, its marker, a pointer whose hand travels along
+// window, with its caption box, a pointer whose hand travels along
 // a path while a ring fills under it, two pulsing rings (hints 1 to 4: the
-// path, the small path, ring B, ring C), a tap-anywhere blocker, buttons A
-// and B, a target button, three further parts and four choice controls.
+// path, the small path, ring B, ring C), a tap-anywhere blocker, a group of
+// buttons A and B and a target button, three decoration parts and four
+// choice controls.
 // Its continue control advances the guide; buttons A and B advance it once
 // a press (by their UI bindings while the guide's input gate waits for
 // them, else by their own click) and open the slot list and the module 17
@@ -27,25 +28,38 @@ class CGuideOverlay : public engine::MonoBehaviour {
     using VoidCallback = std::function<void()>;
 
     static constexpr std::string_view kPrefabName = "GuideOverlay";
+    // The caption box with its label and icon; the box's panel can close it.
     static constexpr std::string_view kCaptionName = "Caption";
-    static constexpr std::string_view kMarkerName = "Marker";
+    static constexpr std::string_view kCaptionLabelName = "Caption/Label";
+    static constexpr std::string_view kCaptionIconName = "Caption/Icon";
     static constexpr std::string_view kPointerName = "Pointer";
     static constexpr std::string_view kContinueName = "Continue";
-    static constexpr std::string_view kButtonAName = "ButtonA";
-    static constexpr std::string_view kButtonBName = "ButtonB";
+    // The button group: its sprite, buttons A and B and the target button.
+    static constexpr std::string_view kButtonGroupName = "Buttons";
+    static constexpr std::string_view kGroupSpriteName = "Buttons/GroupSprite";
+    static constexpr std::string_view kButtonAName = "Buttons/ButtonA";
+    static constexpr std::string_view kButtonBName = "Buttons/ButtonB";
+    static constexpr std::string_view kTargetButtonName = "Buttons/TargetButton";
     static constexpr std::string_view kHandName = "Pointer/Hand";
     static constexpr std::string_view kRingGroupName = "Rings";
     static constexpr std::string_view kRingAName = "Rings/RingA";
     static constexpr std::string_view kRingBName = "Rings/RingB";
     static constexpr std::string_view kRingCName = "Rings/RingC";
     static constexpr std::string_view kTapBlockerName = "TapBlocker";
-    static constexpr std::string_view kTargetButtonName = "TargetButton";
+    // The decoration child with its animation and sprite, and the extra object.
+    static constexpr std::string_view kDecorationName = "Decoration";
+    static constexpr std::string_view kExtraAnimName = "Decoration/ExtraAnim";
+    static constexpr std::string_view kExtraSpriteName = "Decoration/ExtraSprite";
+    static constexpr std::string_view kExtraObjectName = "ExtraObject";
     // The guide log's lines (its switch on): the blocker's state, a tap.
     static constexpr std::string_view kBlockerLogPrefix = "guide: tap blocker ";
     static constexpr std::string_view kTapLogLine = "guide: tap taken";
     static constexpr std::string_view kHandPointPrefix = "hand_point_";
     static constexpr std::string_view kHandRestPrefix = "hand_rest_";
-    static constexpr std::array<std::string_view, 3> kPartNames = {"Part1", "Part2", "Part3"};
+    // The dialog lessons' parts 1 to 3: the group sprite, the extra
+    // animation and the extra object.
+    static constexpr std::array<std::string_view, 3> kPartNames = {kGroupSpriteName, kExtraAnimName,
+                                                                   kExtraObjectName};
     static constexpr std::array<std::string_view, 4> kChoiceNames = {"Choice1", "Choice2",
                                                                      "Choice3", "Choice4"};
     static constexpr std::int32_t kBundleCode = 25;
@@ -78,10 +92,14 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void OnResumeState(bool state);
     using BoolCallback = std::function<void(bool)>;
     void SetResumeCallback(BoolCallback callback) { resume_ = std::move(callback); }
-    // Shown now, or kept until the view loads.
+    // Shown in the caption box now, or kept until the view is bound.
     void SetCaption(std::string text);
-    const std::string& GetCaption() const noexcept { return caption_; }
+    // The caption waiting for the view; empty once shown.
+    const std::string& GetPendingCaption() const noexcept { return pendingCaption_; }
+    bool IsCaptionShown() const;
+    // Hides the caption box (its panel's third event does the same).
     void HideMarker();
+    void SetCaptionIconVisible(bool visible);
     // The pointer shown with its hand standing at that local position.
     void ShowPointerAt(float x, float y, float z);
     void HidePointer();
@@ -135,6 +153,10 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void OnTargetButton();
     void RunPendingStep();
     void SetChildShown(std::string_view name, bool shown);
+    void ShowInGroup(std::string_view name);
+    void BindCaptionBox();
+    void BindButtonGroup();
+    void ShowPendingCaption();
     void AllowButton(std::string_view name);
     void CheckTap();
     // One frame of a ring's fill and hold; false while it is held full.
@@ -145,7 +167,7 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void SetHandPrefix(std::string_view prefix);
 
     engine::Ref<engine::GameObject> view_;
-    std::string caption_;
+    std::string pendingCaption_;
     VoidCallback pendingStep_;
     VoidCallback ready_;
     std::array<VoidCallback, 4> choices_;
