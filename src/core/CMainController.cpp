@@ -118,6 +118,8 @@ void CMainController::ApplyConfig(const CClientConfig& config) {
     AppGlobals::DebugFlag = config.debug ? 1 : 0;
     CScreenLogger::SetConsoleEnabled(config.debug);
     developerPanel = config.debug;
+    // A developer's run starts the item lessons from their reported codes too.
+    guideSwitch = config.debug;
     netLog = config.log.network;
     downloadLog = config.log.downloads;
     sceneFlowLog = config.log.sceneFlow;
