@@ -3,20 +3,12 @@
 // 19 popup over a shown main window, the module 40 controller whose entries
 // they show and the item icon widget they fetch, as its download leaves it.
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../../features/FeatureFixture.h"
-#include "assets/CBundleCache.h"
-#include "engine/bundles/BundleWriter.h"
-#include "engine/bundles/Prefab.h"
 #include "features/module40/CModule40Controller.h"
 #include "screens/main/CMainWindow.h"
 #include "services/CCommonUtil.h"
-#include "support/PumpRequests.h"
 #include "support/ReplyTable.h"
 #include "ui/CWindowHost.h"
 #include "widgets/CAssetRequestList.h"
@@ -38,19 +30,10 @@ protected:
 
     // The sample content's item icon widget, loaded: the windows' icon objects come from it.
     void CacheIconWidget() {
-        const std::string name(CItemIcon::kWidgetPrefabName);
-        std::ifstream in(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "bundles" / name / (name + ".prefab"));
-        std::ostringstream text;
-        text << in.rdbuf();
-        engine::BundleWriter writer;
-        writer.Add(name, engine::Prefab::kTypeName, text.str());
-        writer.SetMain(name);
-        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (name + ".bundle"));
-        ASSERT_NE(request, nullptr);
-        CBundleCache::Get()->Add(name, request, CItemIcon::kRequestKind);
+        CacheBundle(CItemIcon::kWidgetPrefabName, CItemIcon::kRequestKind);
         CAssetRequestList* requests = CAssetRequestList::Find();
         ASSERT_NE(requests, nullptr);
-        requests->OnBundleLoaded(name);
+        requests->OnBundleLoaded(CItemIcon::kWidgetPrefabName);
         ASSERT_TRUE(requests->IsPrefabReady());
     }
 
