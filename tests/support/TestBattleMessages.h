@@ -36,8 +36,8 @@ inline std::string UnitList(const std::vector<TUnitSpec>& units) {
     return out;
 }
 
-inline std::string Start(const std::vector<TUnitSpec>& one, const std::vector<TUnitSpec>& two) {
-    return C::EncodeByte(10) + C::EncodeByte(1) + C::EncodeBool(false) + C::EncodeInt32(0) + C::EncodeByte(1) +
+inline std::string Start(const std::vector<TUnitSpec>& one, const std::vector<TUnitSpec>& two, std::uint8_t kind = 1) {
+    return C::EncodeByte(10) + C::EncodeByte(1) + C::EncodeBool(false) + C::EncodeInt32(0) + C::EncodeByte(kind) +
            C::EncodeUInt32(100) + C::EncodeUInt32(0) + C::EncodeUInt32(0) + C::EncodeUInt32(0) +
            C::EncodeUInt16(10000) + UnitList(one) + UnitList(two);
 }
@@ -101,13 +101,15 @@ namespace testing_support {
 
 // A battle fixture from its readable lines (see content/devserver/battles/):
 // "unit SIDE SLOT NAME LIFE MAXLIFE", "round N", "action ACTOR TARGET CHANGE
-// LIFEAFTER", "result OUTCOME SLOT:LIFE ...". One payload of the start, the
+// LIFEAFTER", "result OUTCOME SLOT:LIFE ...", and "kind K" for a battle of
+// another kind than 1. One payload of the start, the
 // round headers, the action list and the result; throws on a line it cannot read.
 inline std::string BattleFromText(const std::string& text) {
     std::vector<TUnitSpec> one, two;
     std::vector<std::uint8_t> rounds;
     std::vector<TActionSpec> actions;
     std::string result;
+    std::uint8_t kind = 1;
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -118,7 +120,11 @@ inline std::string BattleFromText(const std::string& text) {
         std::string word;
         in >> word;
         const auto fail = [&] { throw std::runtime_error("battle fixture line " + std::to_string(number) + ": " + line); };
-        if (word == "unit") {
+        if (word == "kind") {
+            int k = 0;
+            if (!(in >> k) || k < 0 || k > 255) fail();
+            kind = static_cast<std::uint8_t>(k);
+        } else if (word == "unit") {
             int side = 0, slot = 0;
             TUnitSpec u;
             if (!(in >> side >> slot >> u.name >> u.hp >> u.maxHp) || slot < 1 || slot > 10 || u.name.size() > 255) fail();
@@ -151,7 +157,7 @@ inline std::string BattleFromText(const std::string& text) {
             fail();
         }
     }
-    std::string out = Start(one, two);
+    std::string out = Start(one, two, kind);
     for (const std::uint8_t r : rounds) out += RoundHeader(r, two);
     if (!actions.empty()) out += Actions(actions);
     return out + result;

@@ -38,6 +38,7 @@
 #include "support/Module12PlacementAnswer.h"
 #include "support/GroupStartAnswer.h"
 #include "support/Module19GroupAnswer.h"
+#include "support/Module21Answer.h"
 #include "support/Module37Answer.h"
 #include "support/BindingCodeAnswer.h"
 #include "support/ShopCodeAnswer.h"
@@ -181,10 +182,20 @@ int main(int argc, char** argv) {
             if (!in) throw std::runtime_error("no battle fixture duel.txt for the group start");
             groupBattle.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
+        // The ranking answers its presence notice and a challenge plays the module 21 battle.
+        std::string rankingBattle;
+        {
+            std::ifstream in(std::filesystem::path(DEVSERVER_BATTLES_DIR) / "module21.txt");
+            if (!in) throw std::runtime_error("no battle fixture module21.txt for a module 21 challenge");
+            rankingBattle = testing_support::BattleFromText(
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        }
+        const testing_support::Module21Answer ranking = testing_support::Module21Answer::Load(
+            std::filesystem::path(repliesFolder).parent_path() / "module21.txt", rankingBattle);
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
         server.SetResponder([&login, &player, &protocol, &transcript, &replies,
-                             &groupBattle, &module19Groups, &module37](std::string_view payload) {
+                             &groupBattle, &module19Groups, &module37, &ranking](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
@@ -198,6 +209,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), placement->begin(), placement->end());
             else if (auto battle = testing_support::AnswerGroupStart(payload, groupBattle))
                 answers.insert(answers.end(), battle->begin(), battle->end());
+            else if (auto lists = ranking.Answer(payload))
+                answers.insert(answers.end(), lists->begin(), lists->end());
             else if (auto group = module19Groups.Answer(payload))
                 answers.insert(answers.end(), group->begin(), group->end());
             else if (auto entry37 = module37.Answer(payload))

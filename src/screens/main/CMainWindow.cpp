@@ -34,7 +34,7 @@ ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHO
                 ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window), ENGINE_METHOD(OpenBagWindow), ENGINE_METHOD(OpenGroupWindow),
                 ENGINE_METHOD(OpenModule24Window), ENGINE_METHOD(OpenOwnProfile),
                 ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window), ENGINE_METHOD(OpenEntryWindow),
-                ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window),
+                ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window), ENGINE_METHOD(OpenModule21Window),
                 ENGINE_METHOD(OpenModule26Window), ENGINE_METHOD(OpenModule27Window), ENGINE_METHOD(OpenModule31Window),
                 ENGINE_METHOD(OpenModule19Window), ENGINE_METHOD(OpenOptionsWindow), ENGINE_METHOD(OpenSettingsWindow),
                 ENGINE_METHOD(OpenPreviewWindow), ENGINE_METHOD(OpenModule33Window), ENGINE_METHOD(OpenCollectionWindow),

@@ -181,6 +181,7 @@ public:
     // (menu buttons' messages name them).
     void OpenModule42ListWindow();
     void OpenModule42Window();
+    void OpenModule21Window();
     // The count button: the module 3 entry window.
     void OpenEntryWindow();
     // Opens the hub's module 26 window (a menu button's message names it).

@@ -36,6 +36,7 @@
 #include "screens/module3/CModule3SubWindow.h"
 #include "screens/module43/CModule43Window.h"
 #include "screens/ranking/CModule42ListWindow.h"
+#include "screens/module21/CModule21Window.h"
 #include "screens/ranking/CModule42Window.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
@@ -364,6 +365,8 @@ void CMainWindow::OpenOwnProfile() {
 void CMainWindow::OpenModule42ListWindow() { OpenByClass(CModule42ListWindow::kClassName); }
 
 void CMainWindow::OpenModule42Window() { OpenByClass(CModule42Window::kClassName); }
+
+void CMainWindow::OpenModule21Window() { OpenByClass(CModule21Window::kClassName); }
 
 void CMainWindow::OpenEntryWindow() {
     CManagerHub* hub = AppGlobals::GetHub();
