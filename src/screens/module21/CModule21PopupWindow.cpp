@@ -5,6 +5,8 @@
 
 ENGINE_REGISTER(CModule21PopupWindow);
 
+engine::GameObject* CModule21PopupWindow::GetAnchor() const { return anchor_.get(); }
+
 void CModule21PopupWindow::ShowInFrontOf(engine::GameObject* anchor) {
     Guard([this, anchor] {
         if (!anchor) return;

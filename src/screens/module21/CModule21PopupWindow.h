@@ -27,7 +27,7 @@ public:
     void OnWindowLoaded() override;
     void Init() override;
 
-    engine::GameObject* GetAnchor() const { return anchor_.get(); }
+    engine::GameObject* GetAnchor() const;
 
 private:
     engine::Ref<engine::GameObject> anchor_;

@@ -59,6 +59,16 @@ CModule21Window* HubModule21Window() {
 
 }  // namespace
 
+engine::GameObject* CModule21Row::GetRowObject() const { return row_.get(); }
+void CModule21Row::SetRowObject(engine::GameObject* row) { row_ = row; }
+CImageButton* CModule21Row::GetChallengeButton() const { return challengeButton_.get(); }
+UISprite* CModule21Row::GetMarkerSprite() const { return markerSprite_.get(); }
+engine::GameObject* CModule21Row::GetNewBadge() const { return newBadge_.get(); }
+engine::GameObject* CModule21Row::GetIconObject() const { return iconObject_.get(); }
+void CModule21Row::SetIconObject(engine::GameObject* icon) { iconObject_ = icon; }
+CItemIcon* CModule21Row::GetIconWidget() const { return iconWidget_.get(); }
+void CModule21Row::SetIconWidget(CItemIcon* icon) { iconWidget_ = icon; }
+
 void CModule21Row::Reset() {
     entryId_ = 0;
     ownerId_ = 0;

@@ -82,15 +82,15 @@ public:
     const std::string& GetName() const noexcept { return name_; }
     float GetExtraValue() const noexcept { return extraValue_; }
     std::uint16_t GetGradedCount() const noexcept { return gradedCount_; }
-    engine::GameObject* GetRowObject() const { return row_.get(); }
-    void SetRowObject(engine::GameObject* row) { row_ = row; }
-    CImageButton* GetChallengeButton() const { return challengeButton_.get(); }
-    UISprite* GetMarkerSprite() const { return markerSprite_.get(); }
-    engine::GameObject* GetNewBadge() const { return newBadge_.get(); }
-    engine::GameObject* GetIconObject() const { return iconObject_.get(); }
-    void SetIconObject(engine::GameObject* icon) { iconObject_ = icon; }
-    CItemIcon* GetIconWidget() const { return iconWidget_.get(); }
-    void SetIconWidget(CItemIcon* icon) { iconWidget_ = icon; }
+    engine::GameObject* GetRowObject() const;
+    void SetRowObject(engine::GameObject* row);
+    CImageButton* GetChallengeButton() const;
+    UISprite* GetMarkerSprite() const;
+    engine::GameObject* GetNewBadge() const;
+    engine::GameObject* GetIconObject() const;
+    void SetIconObject(engine::GameObject* icon);
+    CItemIcon* GetIconWidget() const;
+    void SetIconWidget(CItemIcon* icon);
 
 private:
     std::string MarkerName(std::uint8_t level, std::uint8_t cap) const;

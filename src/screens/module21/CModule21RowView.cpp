@@ -11,6 +11,10 @@
 
 using module21::SetPartActive;
 
+UISprite* CModule21RowView::GetIconSprite() const { return iconSprite_.get(); }
+engine::GameObject* CModule21RowView::GetIconObject() const { return iconObject_.get(); }
+CItemIcon* CModule21RowView::GetItemIcon() const { return itemIcon_.get(); }
+
 void CModule21RowView::AttachIcon(UISprite* sprite) {
     iconSprite_ = sprite;
     if (!sprite) return;

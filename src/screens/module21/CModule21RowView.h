@@ -34,9 +34,9 @@ public:
     // Everything but the placeholder, which stays under the icon.
     virtual void Show();
 
-    UISprite* GetIconSprite() const { return iconSprite_.get(); }
-    engine::GameObject* GetIconObject() const { return iconObject_.get(); }
-    CItemIcon* GetItemIcon() const { return itemIcon_.get(); }
+    UISprite* GetIconSprite() const;
+    engine::GameObject* GetIconObject() const;
+    CItemIcon* GetItemIcon() const;
     std::int32_t GetKind() const noexcept { return kind_; }
 
     engine::Ref<UILabel> rankLabel;

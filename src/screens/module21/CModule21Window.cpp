@@ -28,6 +28,7 @@
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
+#include "ui/CImageButton.h"
 #include "ui/GaugeFill.h"
 #include "widgets/CAssetRequestList.h"
 #include "widgets/CItemIcon.h"

@@ -12,6 +12,7 @@
 #include "feedback/CWaitIndicator.h"
 #include "player/CPlayerInfo.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 
 namespace module21_window_test {
