@@ -238,10 +238,9 @@ CCallRows<void()>& CMainController::DeveloperMenuRows() {
 
 void CMainController::OnGUI() {
     if (!AppGlobals::DebugFlag) return;
-    // The developer menu. Its entries act on the command panel's root and
-    // the event runner as they land; the features add their own rows.
+    // The developer menu. Its entries act on the command panel's root as it
+    // lands; the features add their own rows.
     // joins: CCommandPanel
-    // joins: CEventRunner
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
     DeveloperMenuRows().RunAll();

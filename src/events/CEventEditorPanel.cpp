@@ -13,6 +13,7 @@
 #include "events/CEventManager.h"
 #include "net/CResultText.h"
 #include "services/TSpawnOptions.h"
+#include "toolkit/UIWidget.h"
 #include "widgets/CUiBinding.h"
 
 ENGINE_REGISTER(CEventEditorPanel);
@@ -39,7 +40,7 @@ void CEventEditorPanel::Start() {
         engine::Vector3 local = t->localPosition();
         local.x = -512.0f;
         t->set_localPosition(local);
-        // joins: UIWidget (the background's colour at alpha 0.5)
+        if (UIWidget* widget = background->GetComponent<UIWidget>()) widget->set_alpha(kBackgroundAlpha);
     }
     manager_ = GetComponent<CEventManager>();
     rows_ = {TRow{},

@@ -21,6 +21,7 @@ class CEventEditorPanel : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CEventEditorPanel, engine::MonoBehaviour)
 public:
     static constexpr std::string_view kBackgroundName = "EventEditorBackground";
+    static constexpr float kBackgroundAlpha = 0.5f;
     static constexpr std::string_view kToolPrefab = "EventEditorTool";
     static constexpr std::string_view kTitle = "Event chain of ";
     static constexpr std::string_view kBindingSeparator = " / event ";

@@ -1,11 +1,16 @@
 // The hub's entry checks of event records and the getters of the event
 // engine's parts of the hub and the main controller, beside the event engine
-// that defines them.
+// that defines them, and the event runner's entry in the developer menu.
+
+#include <string>
+#include <string_view>
 
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "data/CFixedLimits.h"
+#include "engine/gui/GUILayout.h"
 #include "events/CEventManager.h"
+#include "events/CEventRunner.h"
 #include "events/CNoticeSwitches.h"
 #include "events/CStateRefresher.h"
 #include "events/TEventContent.h"
@@ -35,3 +40,25 @@ void CManagerHub::ClearStateRefresherUnlocks() {
 }
 
 CNoticeSwitches* CMainController::GetNoticeSwitches() const { return parts_.Get<CNoticeSwitches>(EPart::NoticeSwitches); }
+
+namespace {
+
+// The runner's state, and a button that returns it to idle (its queue and
+// the manager's pending requests dropped) for a run that waits on an answer
+// that never comes.
+constexpr std::string_view kRunnerStateText = "Event runner state: ";
+constexpr std::string_view kResetRunnerText = "Reset event runner";
+constexpr int kRunnerMenuRow = 20;
+
+void EventRunnerMenuEntry() {
+    CEventManager* manager = AppGlobals::GetEventManager();
+    CEventRunner* runner = manager ? manager->GetRunner() : nullptr;
+    if (!runner) return;
+    engine::GUILayout::Label(std::string(kRunnerStateText) + std::to_string(runner->GetRunState()));
+    if (engine::GUILayout::Button(kResetRunnerText)) manager->ResetRunner();
+}
+
+[[maybe_unused]] const bool kRunnerMenuAdded =
+    CMainController::DeveloperMenuRows().Add({kRunnerMenuRow, "event runner", &EventRunnerMenuEntry});
+
+}  // namespace

@@ -11,20 +11,30 @@
 #include "screens/player/CSessionInfoWindow.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIButtonMessage.h"
+#include "toolkit/UIEventListener.h"
 
 ENGINE_REGISTER(CUIClickSound, ENGINE_METHOD(RegisterHooks));
 
 void CUIClickSound::RegisterHooks() {
+    UIButtonMessage::clickHook = ClickCallback();
+    UIEventListener::clickHook = ClickCallback();
+}
+
+std::function<void(engine::GameObject*)> CUIClickSound::ClickCallback() {
     engine::Ref<CUIClickSound> self(this);
-    UIButtonMessage::clickHook = [self](engine::GameObject* clicked) {
+    return [self](engine::GameObject* clicked) {
         if (CUIClickSound* sound = self.get()) sound->OnClick(clicked);
     };
-    // joins: UIEventListener (the toolkit's second click component gets the same static hook)
 }
 
 void CUIClickSound::AttachTo(UIButtonMessage* component) {
-    if (!component) return;
-    // joins: UIButtonMessage (a per-instance click callback set to OnClick of this component)
+    if (component) component->onClickCallback = ClickCallback();
+}
+
+void CUIClickSound::AttachTo(UIEventListener* component) {
+    // An object with a button message plays its sound through that one.
+    if (!component || component->gameObject()->GetComponent<UIButtonMessage>()) return;
+    component->onClick = ClickCallback();
 }
 
 CClickSoundTable* CUIClickSound::GetSoundTable() {

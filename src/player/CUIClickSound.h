@@ -3,6 +3,7 @@
 // sits: its window root's name followed by the control's own name without
 // digits and copy marker, looked up in the click sound table.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 
 class CClickSoundTable;
 class UIButtonMessage;
+class UIEventListener;
 
 class CUIClickSound : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CUIClickSound, engine::MonoBehaviour)
@@ -22,7 +24,10 @@ public:
     static constexpr std::string_view kDeferredKey = "SessionInfo_btn_close";
 
     void RegisterHooks();
+    // The component's own click plays this component's sound; a listener on
+    // an object that has a button message is left alone.
     void AttachTo(UIButtonMessage* component);
+    void AttachTo(UIEventListener* component);
     // Plays the control's sound; returns the sound played or handed over (empty for none).
     std::string OnClick(engine::GameObject* clicked);
 
@@ -35,5 +40,7 @@ protected:
     void Awake() override { RegisterHooks(); }
 
 private:
+    std::function<void(engine::GameObject*)> ClickCallback();
+
     engine::Ref<CClickSoundTable> table_;
 };

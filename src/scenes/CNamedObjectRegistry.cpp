@@ -247,6 +247,10 @@ void CNamedObjectRegistry::HideAll() {
     for (const std::string& name : names) Update(TNamedObjectContent::NamedOnly(name), 0, false);
 }
 
+void CNamedObjectRegistry::RefreshAll() {
+    for (const auto& entry : records_) ApplyRecord(entry.second.get());
+}
+
 void CNamedObjectRegistry::HideChildren(CNamedObjectRecord& record) {
     engine::Transform* t = record.object->transform();
     for (int i = 0; i < t->childCount(); ++i) {

@@ -86,6 +86,9 @@ public:
     void Update(const TNamedObjectContent& content, std::int32_t mode, bool visible);
     void Hide(const TNamedObjectContent& content, std::int32_t mode);
     void HideAll();
+    // Every record's object takes its recorded state again (shown or hidden,
+    // its frame and scale), as after windows that hid the scene close.
+    void RefreshAll();
 
     void SetPendingToken(std::int32_t token) noexcept { pendingToken_ = token; }
     std::int32_t GetPendingToken() const noexcept { return pendingToken_; }

@@ -32,6 +32,7 @@ void UIButtonMessage::OnPress(bool isPressed) {
 void UIButtonMessage::OnClick() {
     if (!enabled()) return;
     if (clickHook) clickHook(gameObject());
+    if (onClickCallback) onClickCallback(gameObject());
     if (trigger == Trigger::OnClick) Send();
 }
 

@@ -29,6 +29,8 @@ public:
 
     // Runs for every click of any button message, with the clicked object.
     static std::function<void(engine::GameObject*)> clickHook;
+    // Runs for this component's clicks only, after the static hook.
+    std::function<void(engine::GameObject*)> onClickCallback;
 
     void OnHover(bool isOver);
     void OnPress(bool isPressed);

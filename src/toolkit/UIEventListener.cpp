@@ -13,7 +13,12 @@ UIEventListener* UIEventListener::Get(GameObject* go) {
 }
 
 void UIEventListener::OnSubmit() { if (onSubmit) onSubmit(gameObject()); }
-void UIEventListener::OnClick() { if (onClick) onClick(gameObject()); }
+std::function<void(engine::GameObject*)> UIEventListener::clickHook;
+
+void UIEventListener::OnClick() {
+    if (clickHook) clickHook(gameObject());
+    if (onClick) onClick(gameObject());
+}
 void UIEventListener::OnDoubleClick() { if (onDoubleClick) onDoubleClick(gameObject()); }
 void UIEventListener::OnHover(bool isOver) { if (onHover) onHover(gameObject(), isOver); }
 void UIEventListener::OnPress(bool isPressed) { if (onPress) onPress(gameObject(), isPressed); }

@@ -34,6 +34,9 @@ public:
     StringDelegate onInput;
     KeyCodeDelegate onKey;
 
+    // Runs for every click of any listener, with the clicked object.
+    static std::function<void(engine::GameObject*)> clickHook;
+
     // The object's listener, added when it has none.
     static UIEventListener* Get(engine::GameObject* go);
 

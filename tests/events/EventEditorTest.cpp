@@ -10,6 +10,7 @@
 #include "events/CEventEditorPanel.h"
 #include "events/CEventManager.h"
 #include "support/WorldFixture.h"
+#include "toolkit/UIWidget.h"
 
 namespace {
 
@@ -113,6 +114,17 @@ TEST(EventEditorPanelRules, SafeParseIntAnswersZeroForAnythingButADecimalNumber)
                                                           {"12ab", 0},  {" 5", 0},    {"99999999999", 0},
                                                           {"800600", 800600}};
     for (auto [text, value] : cases) EXPECT_EQ(CEventEditorPanel::SafeParseInt(text), value) << text;
+}
+
+// The editor's background keeps its colour at half alpha on the panel's start.
+TEST_F(EventEditorTest, TheBackgroundIsHalfTransparent) {
+    engine::GameObject* background = engine::GameObject::Create(std::string(CEventEditorPanel::kBackgroundName));
+    auto* widget = background->AddComponent<UIWidget>();
+    widget->set_color(engine::Color(1.0f, 0.5f, 0.25f, 1.0f));
+    manager->gameObject()->AddComponent<CEventEditorPanel>();
+    Frame();
+    EXPECT_EQ(widget->color(), engine::Color(1.0f, 0.5f, 0.25f, 0.5f));
+    EXPECT_EQ(background->transform()->localScale().x, 512.0f);
 }
 
 }  // namespace

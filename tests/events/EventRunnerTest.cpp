@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "../net/NetFixture.h"
 #include "core/CIdleMonitor.h"
 #include "core/CManagerHub.h"
+#include "engine/gui/GUI.h"
 #include "engine/objects/GameObject.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
@@ -20,6 +23,7 @@
 #include "net/CRequestThrottle.h"
 #include "scenes/CDialogueWindow.h"
 #include "player/CUnlockTree.h"
+#include "support/InputInjector.h"
 #include "support/TestEventMessages.h"
 
 namespace {
@@ -354,6 +358,35 @@ TEST_F(EventRunnerTest, AFailedListedConditionEndsTheAutomaticMode) {
         EXPECT_EQ(throttle->GetMode(), modeAfter) << id;
     }
     EXPECT_EQ(ran, (std::vector<TRan>{{751, 2}, {750, 2}}));
+}
+
+// With the debug flag the developer menu shows the runner's state, and its
+// button returns a runner waiting for the server to idle.
+TEST_F(EventRunnerTest, TheDeveloperMenuShowsTheRunStateAndResetsAWaitingRunner) {
+    struct TDebugFlag {
+        TDebugFlag() { AppGlobals::DebugFlag = 1; }
+        ~TDebugFlag() { AppGlobals::DebugFlag = 0; }
+    } debug;
+    testing_support::InputInjector input{*world};
+    Install({Event(760, kAskServer, kRecordAction, 0)});
+    EnterMainPlay();
+    manager->ReportEventToken(Token(760));
+    Frame();
+    ASSERT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    auto drawn = [](const std::string& text) -> std::optional<engine::Rect> {
+        for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+            if (call.text == text) return call.rect;
+        return std::nullopt;
+    };
+    EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateWaiting)));
+    const std::optional<engine::Rect> reset = drawn("Reset event runner");
+    ASSERT_TRUE(reset);
+    input.Click(testing_support::InputInjector::GuiPoint(reset->x + reset->width / 2, reset->y + reset->height / 2));
+    Frame();
+    EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
+    EXPECT_TRUE(manager->GetPendingRequests().empty());
+    Frame();
+    EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle)));
 }
 
 }  // namespace

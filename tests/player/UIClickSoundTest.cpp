@@ -17,6 +17,7 @@
 #include "support/SilentWave.h"
 #include "support/TableBundles.h"
 #include "toolkit/UIButtonMessage.h"
+#include "toolkit/UIEventListener.h"
 
 namespace {
 
@@ -124,6 +125,40 @@ TEST_F(UIClickSoundTest, TheTableReadsItsRowsFromTheTableBundle) {
     EXPECT_EQ(loaded->GetSoundName("Shopbtn_buy"), "coin") << "the first row of a key is kept";
     EXPECT_EQ(loaded->GetSoundName("Bagbtn_"), "tick");
     EXPECT_EQ(loaded->GetSoundName("Elsewhere"), "");
+}
+
+// The second click component plays through the same static hook, and a
+// component given this one's callback plays on its own clicks; a listener on
+// an object with a button message keeps its own callback.
+TEST_F(UIClickSoundTest, ListenersAndAttachedComponentsPlayTheTablesSound) {
+    table->SetSoundName("Shopbtn_buy", "coin");
+    KeepClip("coin");
+    CSoundManager* manager = mc->GetSoundManager();
+    engine::GameObject* button = Chain({"UI Root", "Shop", "btn_buy"});
+    auto clickAndStop = [&](auto&& click) {
+        click();
+        const bool played = manager->IsPlaying("coin");
+        Seconds(1.0);
+        return played;
+    };
+    UIEventListener* listener = UIEventListener::Get(button);
+    EXPECT_TRUE(clickAndStop([&] { listener->OnClick(); }));
+
+    const auto hook = UIButtonMessage::clickHook;
+    const auto listenerHook = UIEventListener::clickHook;
+    UIButtonMessage::clickHook = nullptr;
+    UIEventListener::clickHook = nullptr;
+    auto* message = button->AddComponent<UIButtonMessage>();
+    EXPECT_FALSE(clickAndStop([&] { message->OnClick(); })) << "no hook, no callback";
+    sounds->AttachTo(message);
+    EXPECT_TRUE(clickAndStop([&] { message->OnClick(); }));
+    sounds->AttachTo(listener);
+    EXPECT_FALSE(clickAndStop([&] { listener->OnClick(); })) << "the button message plays for this object";
+    engine::Object::DestroyImmediate(message);
+    sounds->AttachTo(listener);
+    EXPECT_TRUE(clickAndStop([&] { listener->OnClick(); }));
+    UIButtonMessage::clickHook = hook;
+    UIEventListener::clickHook = listenerHook;
 }
 
 }  // namespace

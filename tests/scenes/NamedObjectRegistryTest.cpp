@@ -263,4 +263,19 @@ TEST_F(NamedObjectRegistryTest, ANameThatIsNotAPlainAssetNameIsRefused) {
     EXPECT_TRUE(mc->GetWaitingBundles().empty());
 }
 
+// Refreshing every record shows again an object something else switched off
+// and leaves a hidden one hidden.
+TEST_F(NamedObjectRegistryTest, RefreshAllRestoresEachObjectsRecordedState) {
+    const CNamedObjectRecord* record = AddLoaded(Content("Door", "door_1"), 1);
+    ASSERT_NE(record, nullptr);
+    engine::GameObject* door = record->object.get();
+    door->SetActive(false);
+    registry->RefreshAll();
+    EXPECT_TRUE(door->activeSelf());
+    registry->Hide(Content("Door"), 0);
+    door->SetActive(true);
+    registry->RefreshAll();
+    EXPECT_FALSE(door->activeSelf());
+}
+
 }  // namespace

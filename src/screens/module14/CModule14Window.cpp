@@ -30,6 +30,7 @@
 #include "net/CPacketReader.h"
 #include "net/CRequestThrottle.h"
 #include "player/CPlayerInfo.h"
+#include "scenes/CNamedObjectRegistry.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module31/CModule31Window.h"
 #include "ui/CWindowRegistry.h"
@@ -124,7 +125,8 @@ void CModule14Window::OpenFromEvent() {
         if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->HideAll();
         waiting_ = false;
         if (engine::GameObject* root = GetRoot()) root->SetActive(true);
-        // joins: CNamedObjectRegistry.RefreshAll (the named objects shown again for the page)
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CNamedObjectRegistry* named = hub->GetNamedObjectRegistry()) named->RefreshAll();
         if (CMainController* mc = AppGlobals::GetMainController())
             if (CSoundManager* sound = mc->GetSoundManager())
                 if (CAudioClipStore* clips = sound->GetClipStore()) clips->ReleaseTableBundle();
