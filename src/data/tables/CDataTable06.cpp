@@ -117,3 +117,13 @@ std::int32_t CDataTable06::GetInt2(std::int32_t id) const {
     const TDataTable06Row* row = RowById(id);
     return row ? row->int2 : 0;
 }
+
+namespace {
+
+std::string TextOrEmpty(const std::string* text) { return text ? *text : std::string(); }
+
+}  // namespace
+
+std::string CDataTable06::GetTextA(std::int32_t id) const { return TextOrEmpty(GetName(id)); }
+std::string CDataTable06::GetLabelText(std::int32_t id) const { return TextOrEmpty(GetText2(id)); }
+std::string CDataTable06::GetImageName(std::int32_t id) const { return TextOrEmpty(GetText3(id)); }

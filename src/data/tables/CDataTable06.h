@@ -69,6 +69,17 @@ public:
     std::int32_t GetInt1(std::int32_t id) const;
     std::int32_t GetInt2(std::int32_t id) const;
 
+    // The route choice's reading of a row: its texts in order (the name,
+    // the label shown in a slot, the image's sprite name; empty without a
+    // row), the event value (the first integer) and the n-th (1 to 10)
+    // linked row id (0 for another n).
+    std::string GetTextA(std::int32_t id) const;
+    std::string GetLabelText(std::int32_t id) const;
+    std::string GetImageName(std::int32_t id) const;
+    std::int32_t GetTokenValue(std::int32_t id) const { return GetInt1(id); }
+    TDataTable06Row GetRowData(std::string_view name) const { return GetRowDataByName(name); }
+    static std::int32_t GetLinkId(const TDataTable06Row& row, std::int32_t n) noexcept { return row.GetValue(n); }
+
 protected:
     void Awake() override;
     // No rows or no maps end the load with false.

@@ -13,7 +13,7 @@ class CModule2Cmd46Trigger : public engine::MonoBehaviour {
 public:
     static constexpr float kRetryInterval = 10.0f;
     static constexpr std::string_view kRouteName = "Town";
-    static constexpr std::string_view kWindowName = "CModule23Window";
+    static constexpr std::string_view kWindowName = "CModule2Sub46Window";
 
     // The main controller's; none without them.
     static CModule2Cmd46Trigger* Find();

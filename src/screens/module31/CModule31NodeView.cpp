@@ -17,7 +17,6 @@
 #include "screens/developer/CCommandPanel.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/module31/CModule31Window.h"
-#include "services/CCodePageConverter.h"
 #include "ui/CWindowRegistry.h"
 #include "widgets/CIdOverlay.h"
 #include "engine/objects/Errors.h"
@@ -201,7 +200,7 @@ void CModule31NodeView::OnFirstButton(std::int32_t index) {
         }
         if (!CModule31Window::IsUnlocked(row->id, false)) return;
         if (CEventManager* events = AppGlobals::GetUIManager())
-            events->ReportEventToken(CCodePageConverter::EncodeToPacket(CEventToken::Make(CModule31Window::TokenValue(*row))));
+            events->ReportEventToken(CEventToken::Make(CModule31Window::TokenValue(*row)));
         window->RequestClose();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(kLogContext, e);
