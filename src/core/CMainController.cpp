@@ -238,9 +238,8 @@ CCallRows<void()>& CMainController::DeveloperMenuRows() {
 
 void CMainController::OnGUI() {
     if (!AppGlobals::DebugFlag) return;
-    // The developer menu. Its entries act on the command panel's root as it
-    // lands; the features add their own rows.
-    // joins: CCommandPanel
+    // The developer menu; the features add their own rows (the command
+    // panel's button among them).
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
     DeveloperMenuRows().RunAll();
@@ -286,8 +285,8 @@ bool CMainController::OnModule1(std::uint8_t command, std::string_view message, 
     LogFields(fmt::format("module 1 command {}", command), message.substr(static_cast<std::size_t>(
                                                                std::clamp<std::int32_t>(position, 0, static_cast<std::int32_t>(message.size())))));
     // Commands 13 and 47 are the command panel's replies.
-    // joins: CCommandPanel
-    return command != 13 && command != 47;
+    if (command != 13 && command != 47) return true;
+    return PassPanelReply(command, message, position);
 }
 
 void CMainController::OnModule2Cmd36(std::string_view fields) { LogFields("module 2 command 36", fields); }

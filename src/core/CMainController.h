@@ -69,6 +69,7 @@ class CTextSpeedSetting;
 class UIFont;
 class UILabel;
 
+class CCommandPanel;
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
 public:
@@ -152,6 +153,13 @@ public:
     // The developer menu's entries below its title, each drawing its own
     // controls (the features add theirs).
     static CCallRows<void()>& DeveloperMenuRows();
+    // The developer command panel: with the debug flag, or connected to the
+    // first configured developer server, the panel on this object (made and
+    // built hidden on the first call); none otherwise. Defined with the
+    // panel (screens/developer), as is the handing of its two replies.
+    CCommandPanel* GetOnlineComponent();
+    // False without a panel to take the reply.
+    bool PassPanelReply(std::uint8_t command, std::string_view message, std::int32_t position);
     static constexpr int kConnectionStep = 4;
     static constexpr int kSoundManagerStep = 5;
     // Unnumbered; after the connection and the sound manager, before the downloads.
@@ -465,6 +473,7 @@ private:
     static void RegisterChildPartSlot(EPart part, engine::Component* component, void* typed);
 
     engine::Ref<CScreenLogger> logger_;
+    engine::Ref<CCommandPanel> commandPanel_;
     bool lensSwitch_ = true;
     engine::Ref<CIdleMonitor> idleMonitor_;
     CSlotStore<EPart> parts_;

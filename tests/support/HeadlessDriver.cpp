@@ -11,12 +11,15 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiState.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputSource.h"
 #include "engine/platform/KeyCode.h"
+#include "engine/platform/Screen.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "engine/lib/TextEncoding.h"
@@ -190,6 +193,11 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
             step.path = std::string(path);
             if (path.empty() || !ParseSeconds(seconds, step.seconds))
                 throw bad("wants an object path and a number of seconds");
+        } else if (word == "press") {
+            if (rest.empty()) throw bad("wants a button's label");
+            step.kind = EKind::Press;
+            step.text = std::string(rest);
+            step.seconds = kDefaultWait;
         } else if (word == "sleep") {
             step.kind = EKind::Sleep;
             if (!ParseSeconds(rest, step.seconds)) throw bad("wants a number of seconds");
@@ -275,6 +283,17 @@ void HeadlessDriver::Next() {
         status_ = EStatus::Done;
         Log("drive: done");
     }
+}
+
+std::optional<engine::Vector2> HeadlessDriver::GuiButtonPoint(std::string_view label) {
+    for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+        if (call.kind == engine::GuiDrawKind::Button && call.text == label) {
+            // Immediate-mode rectangles run down from the top; input points up from the bottom.
+            const float x = call.rect.x + call.rect.width * 0.5f;
+            const float y = call.rect.y + call.rect.height * 0.5f;
+            return engine::Vector2(x, static_cast<float>(engine::Screen::height()) - y);
+        }
+    return std::nullopt;
 }
 
 bool HeadlessDriver::StartClick(engine::GameObject* go) {
@@ -410,6 +429,32 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                 Next();
             } else if (now - stepStart_ > step.seconds) {
                 Fail(StillShownText(step.path, step.seconds));
+            }
+            break;
+        case EKind::Press:
+            switch (phase_) {
+                case EPhase::Start: {
+                    const std::optional<engine::Vector2> point = GuiButtonPoint(step.text);
+                    if (!point) {
+                        if (now - stepStart_ > step.seconds)
+                            Fail("no button '" + Printable(step.text) + "' was drawn within " +
+                                 std::to_string(step.seconds) + " s");
+                        break;
+                    }
+                    point_ = *point;
+                    input_.MouseMove(point_);
+                    input_.MouseDown(0, point_);
+                    phase_ = EPhase::Pressed;
+                    break;
+                }
+                case EPhase::Pressed:
+                    input_.MouseUp(0, point_);
+                    phase_ = EPhase::Released;
+                    break;
+                default:
+                    Log("drive: pressed " + step.text);
+                    Next();
+                    break;
             }
             break;
         case EKind::Click:

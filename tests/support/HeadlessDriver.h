@@ -19,6 +19,8 @@
 //                              Escape, Space, Tab, Backspace, Delete, Up, Down,
 //                              Left, Right, Home, End, PageUp, PageDown, F1 to F12)
 //     hold PATH SECONDS        press on it, keep it pressed, release
+//     press LABEL              press and release the immediate-mode button drawn
+//                              with that label (the debug menu's, for one)
 //     sleep SECONDS
 //     quit                     ends the application
 //
@@ -46,7 +48,7 @@ namespace testing_support {
 
 class HeadlessDriver {
 public:
-    enum class EKind : std::uint8_t { Wait, WaitGone, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit };
+    enum class EKind : std::uint8_t { Wait, WaitGone, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit, Press };
     // Where a drag starts or ends: an object's path or a screen point.
     struct TTarget {
         std::string path;  // empty: the point
@@ -87,6 +89,9 @@ public:
     // Where the dispatcher's raycast meets the object: its collider's centre
     // through the camera that draws its layer; none without either.
     static std::optional<engine::Vector2> ScreenPointOf(engine::GameObject* go);
+    // The screen point of the middle of the immediate-mode button drawn last
+    // frame with that label; none when no such button was drawn.
+    static std::optional<engine::Vector2> GuiButtonPoint(std::string_view label);
 
     HeadlessDriver(engine::InputSource& input, std::function<void(const std::string&)> log = {});
     void SetSteps(std::vector<TStep> steps);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable01.h"
@@ -131,7 +132,10 @@ void CModule17ItemWindow::UpdateGradeHint() {
         mark->gameObject()->SetActive(evolving);
 }
 
-CCommandPanel* CModule17ItemWindow::GetDeveloperPanel() const { return CCommandPanel::Find(); }
+CCommandPanel* CModule17ItemWindow::GetDeveloperPanel() const {
+    CMainController* mc = AppGlobals::GetMainController();
+    return mc ? mc->GetOnlineComponent() : nullptr;
+}
 
 // ---- the requests
 
@@ -155,7 +159,7 @@ void CModule17ItemWindow::SendDeveloperExecute() {
     const CCommandPanel* panel = GetDeveloperPanel();
     if (!panel || !panel->IsToggleActive()) return;
     std::string payload{static_cast<char>(kDeveloperModule), static_cast<char>(kDeveloperCommand),
-                        static_cast<char>(panel->GetValueByte())};
+                        static_cast<char>(panel->GetRepeatCount())};
     if (mainSlot_ && mainSlot_->GetObject()) payload += mainSlot_->EncodePosition();
     Send(payload);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AppGlobals.h"
+#include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
@@ -15,6 +16,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "player/CPlayerInfo.h"
+#include "screens/developer/CCommandPanel.h"
 #include "screens/module19/CModule19Popup.h"
 #include "screens/module23/CModule23Window.h"
 #include "services/CCodePageConverter.h"
@@ -212,7 +214,10 @@ void CModule40Window::Send() {
 }
 
 void CModule40Window::RunDeveloperCommand() {
-    // joins: CDeveloperCommandPanel (RunTextCommand of the typed text on a developer server)
+    if (CCommonUtil::IsDeveloperServer())
+        if (CMainController* mc = AppGlobals::GetMainController())
+            if (CCommandPanel* panel = mc->GetOnlineComponent(); panel && inputLabel_)
+                panel->RunTextCommand(inputLabel_->text());
     if (UILabel* label = inputLabel_.get()) {
         if (UIInput* input = label->gameObject()->GetComponent<UIInput>()) input->set_text({});
         label->set_text({});

@@ -16,6 +16,8 @@
 #include "engine/objects/Transform.h"
 #include "engine/platform/Screen.h"
 #include "screens/developer/CCommandPanel.h"
+#include "toolkit/UICheckbox.h"
+#include "toolkit/UIInput.h"
 #include "screens/inventory/CModule17ItemWindow.h"
 #include "screens/inventory/CModule17MainSlot.h"
 #include "screens/inventory/CModule17MaterialSet.h"
@@ -245,20 +247,24 @@ TEST_F(Module17ItemWindowTest, ExecuteSendsTheMainPositionAndFiveMaterialPositio
     EXPECT_EQ(Sent(17)[6], Request({17, 5}));
     // The developer panel's toggle: its value, clamped to a byte, before the main position.
     AppGlobals::DebugFlag = 1;
-    CCommandPanel* panel = mc->gameObject()->AddComponent<CCommandPanel>();
-    panel->toggleChecked = true;
+    CCommandPanel* panel = mc->GetOnlineComponent();
+    ASSERT_NE(panel, nullptr);
+    UIInput* repeat = panel->Input("Repeat/Group/Count");
+    ASSERT_NE(repeat, nullptr);
+    repeat->set_text("300");
+    panel->Checkbox("Repeat/Group/Toggle")->set_isChecked(true);
     const struct {
         const char* typed;
         int sent;
     } values[] = {{"300", 255}, {"7", 7}};
     for (const auto& v : values) {
-        panel->valueText = v.typed;
+        repeat->set_text(v.typed);
         window->OnExecuteButton();
     }
     ASSERT_TRUE(SentCount(1, 2));
     EXPECT_EQ(Sent(1)[0], Request({1, 63, 255, 1, 0}));
     EXPECT_EQ(Sent(1)[1], Request({1, 63, 7, 1, 0}));
-    panel->valueText = "-5";
+    repeat->set_text("-5");
     EXPECT_FALSE(panel->IsToggleActive()) << "a value of 0 takes the normal path";
 }
 
