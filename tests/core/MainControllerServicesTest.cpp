@@ -71,7 +71,7 @@ TEST_F(MainControllerServices, ResetGameRunsItsStepsInOrderAndReturnsSessionAndC
                                                "module 19 window list tab", "module 17 controller and context",
                                                "module 2/46 trigger", "item gain queue", "module 3 entry store",
                                                "module 33 state", "module 42 window lists", "options window code data",
-                                               "module 14 window lists", "music stopped",
+                                               "module 14 window lists", "command panel status", "music stopped",
                                                "connection closed", "idle monitor"}));
 
     testing_support::ScriptedGameServer server;

@@ -188,6 +188,11 @@ private:
     void CleaningPass();
     void FillEventRecord();
     bool TableMode() const;
+    // The grant section's id and count, both 1 or more (a refusal otherwise).
+    bool ReadGrant(std::int32_t& id, std::int32_t& count);
+    void ClampGrantCount(std::int32_t& count);
+    static bool HasGrantRow(bool tableMode, std::uint16_t id);
+    void SendIdAndValue(std::uint8_t command);
     static void SendBare(std::uint8_t module, std::uint8_t command);
     static void SendByte(std::uint8_t command, std::uint8_t value);
     static void Send(const std::string& request);

@@ -73,6 +73,14 @@ T Try(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : T{0};
 }
 
+// What the integer pattern leaves of a text: its digits and minus signs.
+std::string IntegerChars(std::string_view text) {
+    std::string kept;
+    for (char c : text)
+        if ((c >= '0' && c <= '9') || c == '-') kept.push_back(c);
+    return kept;
+}
+
 void ShowTip(std::string_view text) {
     CMainController* mc = AppGlobals::GetMainController();
     if (CTipManager* tips = mc ? mc->GetTipManager() : nullptr) tips->ShowTip(text, false);
@@ -108,27 +116,36 @@ bool CCommandPanel::TableMode() const {
     return box && box->isChecked();
 }
 
+bool CCommandPanel::ReadGrant(std::int32_t& id, std::int32_t& count) {
+    ParseSignedIntField(Input("Grant/Id"), id);
+    ParseSignedIntField(Input("Grant/Count"), count);
+    if (id >= 1 && count >= 1) return true;
+    Refuse(kGrantRefused);
+    return false;
+}
+
+void CCommandPanel::ClampGrantCount(std::int32_t& count) {
+    if (count < 255) return;
+    Refuse(kGrantClamped);
+    count = 255;
+    RequireInput("Grant/Count")->set_text("255");
+}
+
+bool CCommandPanel::HasGrantRow(bool tableMode, std::uint16_t id) {
+    const bool found = tableMode ? CTableRegistry::GetTable01() && CTableRegistry::GetTable01()->GetRow(id)
+                                 : CTableRegistry::GetItemTable() && CTableRegistry::GetItemTable()->GetRow(id);
+    if (!found) Refuse(kGrantNoRow);
+    return found;
+}
+
 void CCommandPanel::SendGrant(std::uint8_t command) {
     const bool tableMode = TableMode();
     std::int32_t id = 0;
     std::int32_t count = 0;
-    ParseSignedIntField(Input("Grant/Id"), id);
-    UIInput* countField = Input("Grant/Count");
-    ParseSignedIntField(countField, count);
-    if (id < 1 || count < 1) return Refuse(kGrantRefused);
+    if (!ReadGrant(id, count)) return;
     const auto itemId = static_cast<std::uint16_t>(id);
-    if (tableMode) {
-        const CDataTable01* units = CTableRegistry::GetTable01();
-        if (!units || !units->GetRow(itemId)) return Refuse(kGrantNoRow);
-    } else {
-        const CItemTable* items = CTableRegistry::GetItemTable();
-        if (!items || !items->GetRow(itemId)) return Refuse(kGrantNoRow);
-        if (count >= 255) {
-            Refuse(kGrantClamped);
-            count = 255;
-            countField->set_text("255");
-        }
-    }
+    if (!HasGrantRow(tableMode, itemId)) return;
+    if (!tableMode) ClampGrantCount(count);
     std::string request{static_cast<char>(kModule1), static_cast<char>(command), static_cast<char>(tableMode ? 1 : 0)};
     CPacketCodec::AppendUInt16(request, itemId);
     CPacketCodec::AppendUInt32(request, static_cast<std::uint32_t>(count));
@@ -139,19 +156,11 @@ void CCommandPanel::SendCmd51() {
     const bool tableMode = TableMode();
     std::int32_t id = 0;
     std::int32_t count = 0;
-    ParseSignedIntField(Input("Grant/Id"), id);
-    UIInput* countField = Input("Grant/Count");
-    ParseSignedIntField(countField, count);
-    if (id < 1 || count < 1) return Refuse(kGrantRefused);
-    if (count >= 255) {
-        Refuse(kGrantClamped);
-        count = 255;
-        countField->set_text("255");
-    }
+    if (!ReadGrant(id, count)) return;
+    // Command 51's count is one byte in both modes, cut before the row is looked up.
+    ClampGrantCount(count);
     const auto itemId = static_cast<std::uint16_t>(id);
-    const bool hasRow = tableMode ? CTableRegistry::GetTable01() && CTableRegistry::GetTable01()->GetRow(itemId)
-                                  : CTableRegistry::GetItemTable() && CTableRegistry::GetItemTable()->GetRow(itemId);
-    if (!hasRow) return Refuse(kGrantNoRow);
+    if (!HasGrantRow(tableMode, itemId)) return;
     std::string request{static_cast<char>(kModule1), static_cast<char>(51), static_cast<char>(tableMode ? 1 : 2)};
     CPacketCodec::AppendUInt16(request, itemId);
     request.push_back(static_cast<char>(count));
@@ -196,19 +205,15 @@ void CCommandPanel::SendCmd14() {
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetScreenEffectMode4(0);
 }
 
-void CCommandPanel::SendCmd16() {
-    std::string request{static_cast<char>(kModule1), static_cast<char>(16)};
+void CCommandPanel::SendIdAndValue(std::uint8_t command) {
+    std::string request{static_cast<char>(kModule1), static_cast<char>(command)};
     CPacketCodec::AppendUInt16(request, Try<std::uint16_t>(RequireInput("Requests/Id")->text()));
     CPacketCodec::AppendUInt32(request, static_cast<std::uint32_t>(Try<std::int32_t>(RequireInput("Requests/Value")->text())));
     Send(request);
 }
 
-void CCommandPanel::SendCmd17() {
-    std::string request{static_cast<char>(kModule1), static_cast<char>(17)};
-    CPacketCodec::AppendUInt16(request, Try<std::uint16_t>(RequireInput("Requests/Id")->text()));
-    CPacketCodec::AppendUInt32(request, static_cast<std::uint32_t>(Try<std::int32_t>(RequireInput("Requests/Value")->text())));
-    Send(request);
-}
+void CCommandPanel::SendCmd16() { SendIdAndValue(16); }
+void CCommandPanel::SendCmd17() { SendIdAndValue(17); }
 
 void CCommandPanel::SendCmd30() {
     // The typed text as it stands, one byte a character, without a length.
@@ -220,9 +225,7 @@ void CCommandPanel::SendCmd35(std::int32_t /*id*/) {
     UIInput* fields[2] = {Input("Pair/A"), Input("Pair/B")};
     std::int32_t values[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-        std::string text;
-        for (char c : fields[k]->text())
-            if ((c >= '0' && c <= '9') || c == '-') text.push_back(c);
+        std::string text = IntegerChars(fields[k]->text());
         if (text.empty() || text == "-") text = std::string(kDefaultText);
         if (text != fields[k]->text()) fields[k]->set_text(text);
         values[k] = Strict(text);
@@ -237,9 +240,7 @@ void CCommandPanel::SendCmd35(std::int32_t /*id*/) {
 void CCommandPanel::SendCmd37(std::int32_t /*id*/) {
     UIInput* field = Input("Windows/Cmd37");
     if (AppGlobals::DebugFlag && field) {
-        std::string text;
-        for (char c : field->text())
-            if ((c >= '0' && c <= '9') || c == '-') text.push_back(c);
+        std::string text = IntegerChars(field->text());
         if (text != field->text()) field->set_text(text);
     }
     SendByte(37, field ? Try<std::uint8_t>(field->text()) : 0);
@@ -360,9 +361,7 @@ void CCommandPanel::SendCmd70() {
 
 void CCommandPanel::SendModule4Cmd1() {
     UIInput* field = RequireInput("Pair/Format");
-    std::string cleaned;
-    for (char c : field->text())
-        if ((c >= '0' && c <= '9') || c == '-') cleaned.push_back(c);
+    std::string cleaned = IntegerChars(field->text());
     if (cleaned != field->text()) field->set_text(cleaned);
     const std::int32_t number = Strict(cleaned);
     if (number == 0) return;
