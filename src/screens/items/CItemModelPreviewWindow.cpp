@@ -8,6 +8,7 @@
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable07.h"
 #include "data/tables/CItemRow.h"
+#include "data/tables/CItemTable.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"

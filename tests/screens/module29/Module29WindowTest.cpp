@@ -13,6 +13,7 @@
 #include "engine/bundles/BundleWriter.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/objects/Transform.h"
+#include "features/module3/CModule3Cmd69List.h"
 #include "screens/main/CMainWindow.h"
 #include "support/PumpRequests.h"
 #include "data/tables/CDataTable17.h"
