@@ -13,7 +13,7 @@ void AddReturnRouteList(CManagerHub& hub) {
     hub.Own(CManagerHub::EOwned::ReturnRouteList, std::make_shared<CReturnRouteList>());
 }
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kReturnRouteRows[] = {
     CManagerHub::AddCreationRow({kReturnRouteListRow, "return route list", &AddReturnRouteList}),
 };
 

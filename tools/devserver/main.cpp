@@ -40,6 +40,7 @@
 #include "support/Module19GroupAnswer.h"
 #include "support/Module21Answer.h"
 #include "support/Module37Answer.h"
+#include "support/Module19RunAnswer.h"
 #include "support/BindingCodeAnswer.h"
 #include "support/ShopCodeAnswer.h"
 #include "support/ScriptedGameServer.h"
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
             });
             server.SetMessagesAfterKeyBoard({testing_support::LoginServerScript::GreetingMessage()});
         }
-        // A group start plays the duel fixture.
+        // A group start and a map fight play the duel fixture.
         std::string groupBattle;
         {
             std::ifstream in(std::filesystem::path(DEVSERVER_BATTLES_DIR) / "duel.txt");
@@ -211,6 +212,10 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), battle->begin(), battle->end());
             else if (auto lists = ranking.Answer(payload))
                 answers.insert(answers.end(), lists->begin(), lists->end());
+            else if (auto start = testing_support::AnswerModule19Start(payload))
+                answers.insert(answers.end(), start->begin(), start->end());
+            else if (auto fight = testing_support::AnswerMapFight(payload, groupBattle))
+                answers.insert(answers.end(), fight->begin(), fight->end());
             else if (auto group = module19Groups.Answer(payload))
                 answers.insert(answers.end(), group->begin(), group->end());
             else if (auto entry37 = module37.Answer(payload))

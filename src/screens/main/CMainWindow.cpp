@@ -31,7 +31,7 @@
 
 ENGINE_REGISTER(CMainWindow, ENGINE_METHOD(OpenModule3Cmd103Mode1), ENGINE_METHOD(OpenModule3Cmd103Mode2),
                 ENGINE_METHOD(OpenWindowA), ENGINE_METHOD(OpenWindowB), ENGINE_METHOD(OpenWindowC),
-                ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule43Window), ENGINE_METHOD(OpenBagWindow), ENGINE_METHOD(OpenGroupWindow),
+                ENGINE_METHOD(ToggleModule14Window), ENGINE_METHOD(OpenModule10Window), ENGINE_METHOD(OpenModule43Window), ENGINE_METHOD(OpenBagWindow), ENGINE_METHOD(OpenGroupWindow),
                 ENGINE_METHOD(OpenModule24Window), ENGINE_METHOD(OpenOwnProfile),
                 ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window), ENGINE_METHOD(OpenEntryWindow),
                 ENGINE_METHOD(OpenModule42ListWindow), ENGINE_METHOD(OpenModule42Window), ENGINE_METHOD(OpenModule21Window),

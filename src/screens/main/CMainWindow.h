@@ -175,6 +175,8 @@ public:
     void OpenSettingsWindow();
     void OpenPreviewWindow();
     void ToggleModule14Window();
+    // Opens the hub's map (the module 10 window); a menu button's message names it.
+    void OpenModule10Window();
     // Opens the hub's bag window (a menu button's message names it).
     void OpenBagWindow();
     // Open the module 42 list window and the module 42 window by class name

@@ -345,6 +345,11 @@ void CMainWindow::ToggleModule14Window() {
         window->RequestOpen();
 }
 
+void CMainWindow::OpenModule10Window() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule10Window* map = hub ? hub->GetModule10Window() : nullptr) map->RequestOpen();
+}
+
 void CMainWindow::OpenBagWindow() {
     if (CBagWindow* bag = AppGlobals::GetBagWindow()) bag->RequestOpen();
 }
