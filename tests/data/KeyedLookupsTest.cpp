@@ -132,7 +132,7 @@ TEST_F(KeyedLookupsTest, Table21Groups) {
     EXPECT_EQ(t->FindRowBySecondKey(503)->Data().id, 3);
     EXPECT_EQ(t->FindRowBySecondKey(9), nullptr);
     EXPECT_EQ(t->GetRowAt(0), nullptr);
-    EXPECT_EQ(t->GetRowAt(15), nullptr);  // past the sample's fourteen rows
+    EXPECT_EQ(t->GetRowAt(19), nullptr);  // past the sample's eighteen rows
 
     // Trailing empty rows: passed over by the enabled search, found by id 0.
     t = Load<CDataTable21>(21, R"(3

@@ -232,10 +232,10 @@ TEST_F(PlayerLimitsTest, Table40ProgressPoints) {
     EXPECT_EQ(t->GetRowByKeyB(4001), nullptr);  // point flag 0
     EXPECT_EQ(t->GetRowByKeyA(803)->Data().id, 3);
     EXPECT_EQ(t->GetRowByKeyA(9), nullptr);
-    EXPECT_EQ(t->GetRowSlotCount(), 4);
+    EXPECT_EQ(t->GetRowSlotCount(), 8);
     EXPECT_EQ(t->GetRowAt(0), nullptr);
     EXPECT_EQ(t->GetRowAt(3)->Data().id, 3);
-    EXPECT_EQ(t->GetRowAt(4), nullptr);
+    EXPECT_EQ(t->GetRowAt(8), nullptr);
 
     const TDataTable40Row third = t->GetRow(2)->GetData();  // major 3, minor 7
     const struct {

@@ -52,8 +52,9 @@ protected:
         Frame();
         controller = hub->GetModule19Controller();
         ASSERT_NE(controller, nullptr);
-        lists = mainController->gameObject()->AddComponent<CTable40ProgressLists>();
-        ASSERT_EQ(mainController->GetMapModel(), lists);
+        // The main controller's start-up makes the map model.
+        lists = mainController->GetMapModel();
+        ASSERT_NE(lists, nullptr);
     }
 
     static std::vector<int> Codes(const std::vector<CDataTable40Row>& rows) {
