@@ -108,6 +108,23 @@ void CItemIcon::BindParts() {
     if (engine::GameObject* found = FindPart(kMarkerHName)) markerH_ = found;
 }
 
+CItemIcon* CItemIcon::ShowLeftOf(engine::GameObject* icon, const UISprite* background, std::int32_t itemId,
+                                 float scale, float iconWidth) {
+    if (!icon) return nullptr;
+    CItemIcon* widget = CCommonUtil::GetOrAddComponent<CItemIcon>(icon);
+    widget->transform()->set_localScale({scale, scale, scale});
+    if (background) {
+        const engine::Vector3 b = background->transform()->localPosition();
+        const float x = b.x - background->transform()->localScale().x * 0.5f -
+                        iconWidth * icon->transform()->localScale().x * 0.5f;
+        widget->transform()->set_localPosition({x, b.y, b.z});
+    }
+    TItemSlot slot{};
+    slot.ItemId = static_cast<std::uint16_t>(itemId);
+    widget->SetSlot(slot);
+    return widget;
+}
+
 void CItemIcon::SetSlot(TItemSlot slot) {
     SetHighlight(false);
     Switch(lock_.get(), false);

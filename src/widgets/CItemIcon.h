@@ -64,6 +64,11 @@ public:
     // A copy binds its own parts when it wakes: nothing of the original's is kept.
     CItemIcon(const CItemIcon& other) : MonoBehaviour(other), iconArtDisabled_(other.iconArtDisabled_) {}
 
+    // Makes `icon` an item icon of the scale showing the item, standing left
+    // of the background (an icon `iconWidth` wide at scale 1) at its height.
+    static CItemIcon* ShowLeftOf(engine::GameObject* icon, const UISprite* background, std::int32_t itemId,
+                                 float scale, float iconWidth);
+
     void BindParts();
 
     void SetSlot(TItemSlot slot);

@@ -176,18 +176,9 @@ void CModule19Popup::RefreshPopup() {
 void CModule19Popup::ShowItemIcon(std::int32_t itemId) {
     engine::GameObject* icon = icon_.get();
     if (!icon) return;
-    CItemIcon* widget = CCommonUtil::GetOrAddComponent<CItemIcon>(icon);
-    widget->transform()->set_localScale({kIconScale, kIconScale, kIconScale});
-    if (UISprite* background = background_.get()) {
-        CScreenLogger::Log(kIconLine);
-        const engine::Vector3 b = background->transform()->localPosition();
-        const float x = b.x - background->transform()->localScale().x * 0.5f -
-                        kIconWidth * icon->transform()->localScale().x * 0.5f;
-        widget->transform()->set_localPosition({x, b.y, b.z});
-    }
-    TItemSlot slot{};
-    slot.ItemId = static_cast<std::uint16_t>(itemId);
-    widget->SetSlot(slot);
+    UISprite* background = background_.get();
+    if (background) CScreenLogger::Log(kIconLine);
+    CItemIcon::ShowLeftOf(icon, background, itemId, kIconScale, kIconWidth);
 }
 
 void CModule19Popup::ShowEntryText(const std::string& first, const std::string& second) {

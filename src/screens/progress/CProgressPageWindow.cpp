@@ -310,19 +310,7 @@ void CProgressPageWindow::ShowItemIcon(std::int32_t itemId) {
             }
         }
     }
-    engine::GameObject* icon = icon_.get();
-    if (!icon) return;
-    CItemIcon* widget = CCommonUtil::GetOrAddComponent<CItemIcon>(icon);
-    widget->transform()->set_localScale({kIconScale, kIconScale, kIconScale});
-    if (background) {
-        const engine::Vector3 b = background->transform()->localPosition();
-        const float x = b.x - background->transform()->localScale().x * 0.5f -
-                        kIconWidth * icon->transform()->localScale().x * 0.5f;
-        widget->transform()->set_localPosition({x, b.y, b.z});
-    }
-    TItemSlot slot{};
-    slot.ItemId = static_cast<std::uint16_t>(itemId);
-    widget->SetSlot(slot);
+    CItemIcon::ShowLeftOf(icon_.get(), background, itemId, kIconScale, kIconWidth);
 }
 
 void CProgressPageWindow::ShowEntryText(const std::string& first, const std::string& second) {
