@@ -16,6 +16,7 @@
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
+#include "player/CGroupInfo.h"
 #include "player/CInventory.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
@@ -82,6 +83,12 @@ void CItemMarkLists::ClearAll() {
 void CItemMarkLists::CopyPositions(std::span<std::int32_t> out) const {
     if (out.size() == formationPositions_.size())
         std::copy(formationPositions_.begin(), formationPositions_.end(), out.begin());
+}
+
+std::optional<CItemMarkLists::TCurrentRecord> CItemMarkLists::GetCurrentRecord() const {
+    const std::shared_ptr<CGroupInfo> group = pendingGroup_.lock();
+    if (!group) return std::nullopt;
+    return TCurrentRecord{group->TypeId, group->Marked, group->Value1, group->Value2};
 }
 
 std::uint16_t CItemMarkLists::GetEntry(std::int32_t list, std::int32_t position) const noexcept {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,22 @@ public:
         pendingTarget_ = nullptr;
         pendingGroup_ = group;
     }
+
+    // The design row an edit started elsewhere previews, with its level
+    // bonus and flag: the pending list, slot and flag.
+    std::int32_t GetPreviewRowId() const noexcept { return pendingList_; }
+    std::int32_t GetPreviewLevel() const noexcept { return pendingSlot_; }
+    bool GetPreviewFlag() const noexcept { return pendingFlag_ != 0; }
+    // The group whose line-up is being edited, as the preview reads it: its
+    // design row (type id), marked flag, first value and second value.
+    struct TCurrentRecord {
+        std::int32_t rowId = 0;
+        bool flag = false;
+        std::int32_t value = 0;
+        std::int32_t level = 0;
+    };
+    // None without a pending group.
+    std::optional<TCurrentRecord> GetCurrentRecord() const;
 
     // List 1 to 3, position 1 to 10 / column 1 to 5; 0 outside.
     std::uint16_t GetEntry(std::int32_t list, std::int32_t position) const noexcept;

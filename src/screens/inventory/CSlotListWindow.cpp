@@ -21,7 +21,7 @@
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CWindowRegistry.h"
-#include "screens/main/CSlotTabWindow.h"
+#include "screens/inventory/CSlotTabWindow.h"
 #include "widgets/CItemIcon.h"
 #include "widgets/CItemPageView.h"
 #include "widgets/CSlotCardView.h"

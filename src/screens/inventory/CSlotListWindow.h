@@ -231,6 +231,8 @@ public:
     std::int32_t GetCandidateCount() const noexcept;
     TItemSlot SlotFromEntry(std::int32_t entryId) const;
     TItemSlot GetPositionSlot(std::int32_t position) const;
+    // The slot at a 1-based position of the current list; empty outside the positions.
+    TItemSlot GetSlotAt(std::int32_t position) const { return GetPositionSlot(position); }
     std::int32_t GetPositionKey(std::int32_t position) const noexcept;
     void ShowSlotAt(std::int32_t position, const TItemSlot& slot);
     void RefreshPosition(std::int32_t position);

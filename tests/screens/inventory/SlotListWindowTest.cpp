@@ -22,7 +22,7 @@
 #include "ui/CWindowHost.h"
 #include "ui/CImageButton.h"
 #include "screens/main/CItemDetailWindow.h"
-#include "screens/main/CSlotTabWindow.h"
+#include "screens/inventory/CSlotTabWindow.h"
 #include "services/CCommonUtil.h"
 #include "widgets/CItemPageView.h"
 

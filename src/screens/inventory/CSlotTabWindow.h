@@ -1,10 +1,10 @@
 #pragma once
 // The three-tab view under the line-up window's alternative panel: ten item
 // icons, the first five showing the line-up's positions 1 to 5 on tab 1 and
-// 6 to 10 on tab 2; tab 3 shows another area in place of the icons. So far
-// the icons show the positions; the preview of a design row's five entries
-// on icons 6 to 10 joins with the window.
-// joins: CSlotTabWindow
+// 6 to 10 on tab 2, the last five previewing the first or the second five
+// entries of the design row the mark lists name, the row's current entry
+// with its values at its level; tab 3 shows another area in place of the
+// icons.
 
 #include <array>
 #include <cstdint>
@@ -27,6 +27,10 @@ public:
     static constexpr std::string_view kAnchorPrefix = "Anchor";
     static constexpr std::string_view kTabMethod = "OnTabSelected";
     static constexpr std::string_view kNoOtherAreaText = "slot tab window: no other area";
+    static constexpr std::int32_t kMaxLevel = 255;
+    // A flagged entry's values without a row percentage are multiplied by these.
+    static constexpr std::int32_t kFirstFlagFactor = 3;
+    static constexpr std::int32_t kSecondFlagFactor = 10;
     static constexpr float kIconScale = 0.7f;
     static const engine::Vector3 kIconOffset;
 
@@ -47,6 +51,7 @@ protected:
 private:
     void ResetIcons();
     void ShowSlotPage(std::int32_t page);
+    void ShowPreview(std::int32_t tab);
 
     std::int32_t currentTab_ = 1;
     bool iconsMade_ = false;
