@@ -34,6 +34,7 @@ class CTipManager;
 class CWaitIndicator;
 class CWindowHost;
 class CWindowRegistry;
+class CWindowBase;
 class UIAnchor;
 struct TSpawnOptions;
 namespace engine {
@@ -75,6 +76,9 @@ public:
     static CNetMsgHandlers* GetNetMsgHandlers();
     // The local player's record; none (with a warning) while the handlers are missing.
     static CPlayerInfo* GetSession();
+    // The window the hub makes on a child object of its own (the module 24
+    // window); none without hub or before it is made.
+    static CWindowBase* GetHubChildWindow();
     // The main controller's bag; none without them.
     static CInventory* GetInventory();
     // The main controller's module 12 controller; none without them.

@@ -243,6 +243,7 @@ public:
         ItemPreviewWindow,
         Module33Window,
         CollectionWindow,
+        LinkedRecordWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -520,6 +521,8 @@ public:
     CSceneActionRelay* GetSceneActionRelay() const { return GetSlot<CSceneActionRelay>(ESlot::SceneActionRelay); }
     // A persistent window the layout table placed (the slots from StatusWindow on).
     CWindowBase* GetLayoutWindow(ESlot slot) const { return GetSlot<CWindowBase>(slot); }
+    // The window that shows the player's linked record, once one took the slot.
+    CWindowBase* GetLinkedRecordWindow() const { return GetSlot<CWindowBase>(ESlot::LinkedRecordWindow); }
     // The module 17 controller's reveal window; when there is none it is
     // made on demand through the layout table (none until its bundle arrived).
     CModule17RevealWindow* GetModule17RevealWindow();

@@ -17,6 +17,8 @@ public:
     // After a full-screen movie: only the event id is reported.
     bool Report(std::string_view movieName, std::int32_t eventId, std::string_view musicName, bool flag,
                 std::int32_t value, const engine::Vector2& first, const engine::Vector2& second);
+    // Takes a report text from the developer panel; nothing is reported for it.
+    void ReportText(std::string_view /*text*/) {}
 
 protected:
     // Fills the hub's slot when it sits on the hub's object.

@@ -242,6 +242,14 @@ public:
     // message fills it yet, so it stays 0.
     std::int32_t GetCount232() const noexcept { return count232_; }
 
+    // The record linked to this one and the flag byte the developer panel
+    // flips; none until something links a record (no message does yet).
+    struct TLinkedRecord {
+        std::uint8_t flag = 0;
+    };
+    TLinkedRecord* GetLinkedRecord() const noexcept { return linkedRecord_.get(); }
+    void SetLinkedRecord(std::unique_ptr<TLinkedRecord> record) { linkedRecord_ = std::move(record); }
+
     // The three per-player feature objects the record owns; setting one
     // replaces (and drops) the one held.
     CUnlockTree& GetUnlockTree() const noexcept { return *unlockTree_; }
@@ -319,4 +327,5 @@ private:
     std::unique_ptr<CUnlockTree> unlockTree_;
     std::unique_ptr<CModule18State> module18State_;
     std::unique_ptr<CModule28Data> module28Data_;
+    std::unique_ptr<TLinkedRecord> linkedRecord_;
 };

@@ -63,6 +63,8 @@ class CProgressController : public engine::MonoBehaviour {
     void OnChapterStarted(CPacketReader& in);
     CProgressStore& ParseEntry(CPacketReader& in, bool announce);
 
+    // The developer panel's progress switch; the controller keeps nothing of it.
+    void OnPanelToggle(bool /*on*/) {}
     bool IsEnabled() const noexcept { return enabled_; }
     void SetEnabled(bool flag) noexcept { enabled_ = flag; }
     bool GetShowChanges() const noexcept { return showChanges_; }

@@ -37,7 +37,10 @@ ENGINE_REGISTER(CCommandPanel, ENGINE_METHOD(GrantKind9), ENGINE_METHOD(GrantKin
                 ENGINE_METHOD(MiniGameAction1), ENGINE_METHOD(MiniGameAction2), ENGINE_METHOD(PlayChosenEffect),
                 ENGINE_METHOD(PlayFixedEffect), ENGINE_METHOD(PlaySoundFromFields), ENGINE_METHOD(StopSoundFromField),
                 ENGINE_METHOD(ApplyScreenEffect), ENGINE_METHOD(ResetGameFromPanel), ENGINE_METHOD(OpenWindowA),
-                ENGINE_METHOD(OpenWindowB), ENGINE_METHOD(ShowOnlyWindowC), ENGINE_METHOD(ToggleImageHitTest));
+                ENGINE_METHOD(OpenWindowB), ENGINE_METHOD(ShowOnlyWindowC), ENGINE_METHOD(ToggleImageHitTest),
+                ENGINE_METHOD(ReportResult), ENGINE_METHOD(ReportResultText), ENGINE_METHOD(EnqueueNamedAsset),
+                ENGINE_METHOD(OpenSlotListWindow), ENGINE_METHOD(OpenHubChildWindow), ENGINE_METHOD(ReloadTable13),
+                ENGINE_METHOD(TogglePlayerLinkedFlag));
 
 namespace {
 
@@ -68,6 +71,8 @@ constexpr TButton kButtons[] = {
     {"MiniGame/Action2", "MiniGameAction2"},
     {"Effect/Play", "PlayChosenEffect"},
     {"Effect/Fixed", "PlayFixedEffect"},
+    {"Report/Send", "ReportResult"},
+    {"Report/TextButton", "ReportResultText"},
     {"Sound/Play", "PlaySoundFromFields"},
     {"Sound/Stop", "StopSoundFromField"},
     {"Grant/GrantKind9", "GrantKind9"},
@@ -88,6 +93,9 @@ constexpr std::string_view kRequestButtons[] = {
     "ToggleMarkAll", "ResetGameFromPanel"};
 constexpr std::string_view kWindowButtons[] = {"OpenWindowA", "OpenWindowB", "ShowOnlyWindowC", "ToggleImageHitTest",
                                               "SendCmd60", "SendCmd70"};
+// The tool row of buttons named for their functions.
+constexpr std::string_view kToolButtons[] = {"EnqueueNamedAsset", "OpenSlotListWindow", "OpenHubChildWindow",
+                                            "TogglePlayerLinkedFlag"};
 
 // Characters a number field keeps: digits and a minus sign; a decimal field
 // also its point.
@@ -284,6 +292,10 @@ void CCommandPanel::BindSections() {
     }
     if (UIInput* value = Input("Requests/Value")) value->set_text({});
     if (UIInput* id = Input("Requests/Id")) id->set_text({});
+    BindButtonMessageWithId("Tools/ReloadTable13", "ReloadTable13", 0);
+    for (std::string_view name : kToolButtons) BindButtonMessage(std::string("Tools/") + std::string(name), name);
+    if (UIInput* name = Input(kAssetNamePath)) name->set_defaultText(std::string(kAssetNamePlaceholder));
+    if (UIInput* number = Input(kAssetNumberPath)) number->set_defaultText(std::string(kAssetNumberPlaceholder));
     if (Section(kTable20Section))
         for (std::string_view path : {"Table20/Id", "Table20/Value", "Table20/Count"}) SetDefault(RequireInput(path));
     if (UIPopupList* popup = Popup("Cmd70")) {
@@ -306,6 +318,7 @@ void CCommandPanel::BindModule19Section() {
     onToggle("Cmd50", &CCommandPanel::OnCmd50Toggled);
     onToggle("Cmd68", &CCommandPanel::OnCmd68Toggled);
     onToggle("Cmd62", &CCommandPanel::OnCmd62Toggled);
+    onToggle("Flag", &CCommandPanel::OnModule19FlagToggled);
     const auto onPress = [&](std::string_view path, void (CCommandPanel::*action)()) {
         if (CImageButton* button = CCommonUtil::FindChildComponent<CImageButton>(section, path))
             button->SetClickAction([self, action] {
@@ -327,6 +340,8 @@ void CCommandPanel::BindModule19Section() {
             });
         if (UICheckbox* box = CCommonUtil::FindChildComponent<UICheckbox>(group, "Cmd6"))
             box->onStateChange = OnUserToggle(self, &CCommandPanel::OnModule45Cmd6Toggled);
+        if (UICheckbox* box = CCommonUtil::FindChildComponent<UICheckbox>(group, "Progress"))
+            box->onStateChange = OnUserToggle(self, &CCommandPanel::OnProgressToggled);
     }
     if (engine::GameObject* module43 = Section("Module43"))
         if (CImageButton* b = CCommonUtil::FindChildComponent<CImageButton>(module43, "Button"))

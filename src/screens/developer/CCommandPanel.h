@@ -13,6 +13,7 @@
 
 #include "engine/objects/MonoBehaviour.h"
 #include "events/TEventContent.h"
+#include "minigames/CParticlePreset.h"
 
 namespace engine {
 class GameObject;
@@ -59,10 +60,19 @@ public:
     static constexpr std::array<std::string_view, 9> kTextCommands{"grant", "grant01", "cmd52", "cmd45", "cmd36",
                                                                    "paira", "pairb", "value", "cmd60"};
     static constexpr std::string_view kUnlockWord = "unlock";
-    // The effect operations' record: its target name and the three effect names.
+    // The effect operations' record: its target name and the three effect
+    // names (the weather effect's three presets); the fixed record's target
+    // is the weather effect's remove verb, so that button takes it away again.
     static constexpr std::string_view kEffectTarget = "EffectSpot";
-    static constexpr std::string_view kFixedEffectTarget = "FixedSpot";
-    static constexpr std::array<std::string_view, 3> kEffectNames{"fx_a", "fx_b", "fx_c"};
+    static constexpr std::string_view kFixedEffectTarget = CParticlePreset::kRemoveVerb;
+    static constexpr const auto& kEffectNames = CParticlePresetBase::kPresetKeys;
+    // The asset inputs, what each offers while empty, and the asset's place.
+    static constexpr std::string_view kAssetNamePath = "Tools/AssetName";
+    static constexpr std::string_view kAssetNumberPath = "Tools/AssetNumber";
+    static constexpr std::string_view kAssetNamePlaceholder = "module29_glow";
+    static constexpr std::string_view kAssetNumberPlaceholder = "12";
+    // The slot list window opens on the number command 53 sends.
+    static constexpr std::string_view kSlotListPath = "Requests/SlotList";
     // The three windows the window buttons open.
     static constexpr std::string_view kWindowA = "CRouteChoiceWindow";
     static constexpr std::string_view kWindowB = "CModule2Sub46Window";
@@ -157,6 +167,15 @@ public:
     void StopSoundFromField();
     void ConfirmCmd40();
     void ApplyScreenEffect();
+    void ReportResult();
+    void ReportResultText();
+    void OnModule19FlagToggled(bool on);
+    void EnqueueNamedAsset();
+    void OpenSlotListWindow();
+    void OpenHubChildWindow();
+    void ReloadTable13();
+    void TogglePlayerLinkedFlag();
+    void OnProgressToggled(bool on);
     void ResetGameFromPanel();
     void OpenWindowA();
     void OpenWindowB();

@@ -24,6 +24,7 @@
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"
 #include "screens/developer/CCommandPanel.h"
+#include "screens/developer/CommandPanelNumbers.h"
 #include "screens/progress/CProgressListWindow.h"
 #include "services/CCommonUtil.h"
 #include "services/CStringUtil.h"
@@ -33,6 +34,9 @@
 #include "toolkit/UIPopupList.h"
 
 namespace {
+
+using command_panel_numbers::Strict;
+using command_panel_numbers::Try;
 
 constexpr std::uint8_t kModule1 = 1;
 constexpr std::string_view kGrantRefused = "command panel: the id and the count must be 1 or more";
@@ -51,27 +55,6 @@ constexpr std::string_view kCmd13Success[8] = {"", "done 1", "done 2", "", "done
 constexpr std::string_view kCmd13Failure[8] = {"", "failed 1", "failed 2", "failed 3", "failed 4 or 5",
                                                "failed 4 or 5", "failed 6", "failed 7"};
 constexpr std::string_view kCmd13Parts[3] = {"value ", ", b ", ", c "};
-
-// Convert.ToInt32: a whole 32-bit integer, blanks around it and one sign allowed; else FormatError.
-std::int32_t Strict(std::string_view text) {
-    text = CStringUtil::Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw engine::FormatError(fmt::format("command panel: '{}' is not a number", text));
-    return value;
-}
-
-// TryParse of a width: the value when the text is one that fits, else 0.
-template <class T>
-T Try(std::string_view text) {
-    text = CStringUtil::Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    T value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : T{0};
-}
 
 // What the integer pattern leaves of a text: its digits and minus signs.
 std::string IntegerChars(std::string_view text) {

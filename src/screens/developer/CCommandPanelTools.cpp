@@ -1,6 +1,7 @@
 // The command panel's operations that act in the client: an event record
-// run through a handler or the model viewer, mini-games, effects, sounds,
-// the screen effects, windows, the image buttons' hit test and a reset.
+// run through a handler or the model viewer, mini-games, a game result,
+// effects, sounds, the screen effects, a bundle effect, windows, a design
+// table reload, client switches, the image buttons' hit test and a reset.
 
 #include <array>
 #include <charconv>
@@ -12,19 +13,31 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "battle/CBundleEffectSpawner.h"
+#include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
+#include "data/tables/CDataTable13.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
 #include "minigames/CEffectSpot.h"
+#include "minigames/CGameResultReporter.h"
 #include "minigames/CMiniGamePanel.h"
+#include "features/module19/CModule19AutoTrigger.h"
+#include "player/CPlayerInfo.h"
+#include "player/CProgressController.h"
 #include "scenes/CModelViewer.h"
 #include "scenes/CScreenEffects.h"
 #include "screens/developer/CCommandPanel.h"
+#include "screens/developer/CommandPanelNumbers.h"
+#include "screens/inventory/CSlotListWindow.h"
+#include "screens/module19/CModule19Window.h"
 #include "toolkit/UICheckbox.h"
 #include "toolkit/UIInput.h"
+#include "toolkit/UILabel.h"
 #include "toolkit/UIPopupList.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
+#include "ui/CWindowBase.h"
 #include "ui/CWindowRegistry.h"
 
 namespace {
@@ -156,6 +169,90 @@ void CCommandPanel::ApplyScreenEffect() {
     CScreenEffects* effects = hub ? hub->GetScreenEffects() : nullptr;
     const int position = Position(Popup("ScreenEffect/Mode"), kScreenEffectTexts);
     if (effects && position >= 0) effects->SetMode(kScreenEffectModes[static_cast<std::size_t>(position)], 0);
+}
+
+void CCommandPanel::ReportResult() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CGameResultReporter* reporter = hub ? hub->GetGameResultReporter() : nullptr;
+    if (!reporter) return;
+    std::int32_t x = 0, y = 0, width = 0, height = 0, value = 0;
+    ParseSignedIntField(Input("Report/X"), x);
+    ParseSignedIntField(Input("Report/Y"), y);
+    ParseSignedIntField(Input("Report/Width"), width);
+    ParseSignedIntField(Input("Report/Height"), height);
+    ParseSignedIntField(Input("Report/Value"), value);
+    reporter->Report(RequireInput("Report/Text")->text(), value, {}, true, 0,
+                     engine::Vector2(static_cast<float>(x), static_cast<float>(y)),
+                     engine::Vector2(static_cast<float>(width), static_cast<float>(height)));
+}
+
+void CCommandPanel::ReportResultText() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CGameResultReporter* reporter = hub ? hub->GetGameResultReporter() : nullptr)
+        reporter->ReportText(RequireInput("Report/Text")->text());
+}
+
+void CCommandPanel::OnModule19FlagToggled(bool on) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule19Window* window = hub ? hub->GetModule19Window() : nullptr;
+    if (CModule19AutoTrigger* trigger = window ? window->GetAutoTrigger() : nullptr) trigger->SetUseItems(on);
+}
+
+void CCommandPanel::EnqueueNamedAsset() {
+    const UIInput* nameField = RequireInput(kAssetNamePath);
+    const UIInput* numberField = RequireInput(kAssetNumberPath);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (!hub) return;
+    const std::string& name = nameField->text().empty() ? nameField->defaultText() : nameField->text();
+    const std::string& number = numberField->text().empty() ? numberField->defaultText() : numberField->text();
+    // The number is read first: a text that is no number ends the operation.
+    TEffectRequest request;
+    request.fps = command_panel_numbers::Strict(number);
+    request.name = name;
+    request.keepVisible = false;
+    request.position = engine::Vector3(0.0f, 0.0f, -1.0f);
+    if (name.empty()) return;
+    if (CBundleEffectSpawner* spawner = hub->GetBundleEffectSpawner()) spawner->AddRequest(std::move(request));
+}
+
+void CCommandPanel::OpenSlotListWindow() {
+    const UIInput* field = RequireInput(kSlotListPath);
+    const std::string& shown = field->label ? field->label->text() : field->text();
+    const auto value = command_panel_numbers::Try<std::uint16_t>(shown);
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CSlotListWindow* window = hub ? hub->GetSlotListWindow() : nullptr) window->Open(value, 1);
+}
+
+void CCommandPanel::OpenHubChildWindow() {
+    CWindowBase* window = AppGlobals::GetHubChildWindow();
+    if (!window) throw engine::NullReferenceError("command panel: the hub has no child window");
+    window->RequestOpen();
+}
+
+void CCommandPanel::ReloadTable13() {
+    CMainController* mc = AppGlobals::GetMainController();
+    if (!mc || !mc->GetTableRegistry()) return;
+    if (CDataTable13* table = CTableRegistry::GetTable13()) table->Reload();
+}
+
+void CCommandPanel::TogglePlayerLinkedFlag() {
+    try {
+        CPlayerInfo* session = AppGlobals::GetSession();
+        if (!session) throw engine::NullReferenceError("command panel: no player record");
+        if (CPlayerInfo::TLinkedRecord* linked = session->GetLinkedRecord()) linked->flag = linked->flag == 0 ? 1 : 0;
+        CManagerHub* hub = AppGlobals::GetHub();
+        if (CWindowBase* window = hub ? hub->GetLinkedRecordWindow() : nullptr) {
+            window->RequestClose();
+            window->RequestOpen();
+        }
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+    }
+}
+
+void CCommandPanel::OnProgressToggled(bool on) {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CProgressController* progress = hub ? hub->GetProgressController() : nullptr) progress->OnPanelToggle(on);
 }
 
 void CCommandPanel::ResetGameFromPanel() {

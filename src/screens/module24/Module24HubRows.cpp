@@ -1,5 +1,6 @@
 // The module 24 window: made with the hub on its own child object.
 
+#include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "screens/module24/CModule24Window.h"
 
@@ -17,3 +18,8 @@ void AddModule24Window(CManagerHub& hub) {
 };
 
 }  // namespace
+
+CWindowBase* AppGlobals::GetHubChildWindow() {
+    CManagerHub* hub = GetHub();
+    return hub ? hub->GetModule24Window() : nullptr;
+}
