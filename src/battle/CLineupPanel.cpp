@@ -18,6 +18,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "features/module19/CModule19Controller.h"
 #include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
 #include "net/CPacketCodec.h"
@@ -510,7 +511,9 @@ void CLineupPanel::Decline() {
         CModule19Window* window = Module19Window();
         if (window && window->IsShown()) {
             if (CMainWindow* main = MainWindow()) main->SetVisible(true);
-            // joins: CModule19Window (SetHighlightActive), CModule19Controller (CloseWindow)
+            window->SetDetailPanelActive(true);
+            if (CManagerHub* hub = AppGlobals::GetHub())
+                if (CModule19Controller* controller = hub->GetModule19Controller()) controller->CloseWindow();
         } else if (CManagerHub* hub = AppGlobals::GetHub()) {
             if (CBattleController* battle = hub->GetBattleController()) battle->StopBattleSound();
         }
@@ -524,8 +527,10 @@ void CLineupPanel::SendAccept() {
         connection->SendPacketDefault(CPacketCodec::EncodeByte(kModule) + CPacketCodec::EncodeByte(kAcceptCommand) +
                                       CPacketCodec::EncodeUInt32(static_cast<std::uint32_t>(offerKey_)));
     CModule19Window* window = Module19Window();
-    if (window && window->IsShown())
+    if (window && window->IsShown()) {
         if (CMainWindow* main = MainWindow()) main->SetVisible(false);
+        window->SetDetailPanelActive(false);
+    }
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CBattleController* battle = hub->GetBattleController()) battle->SetLineupAccepted();
 }

@@ -58,15 +58,16 @@ protected:
  {"name":"Full tonic","id":10002,"category":2,"text2":"Restores"},
  {"name":"Small tonic","id":20002,"category":4,"int10":20}])";
 
-    // The table 21 a suite loads (a table loads once per test).
+    // The tables 21 and 01 a suite loads (a table loads once per test).
     virtual std::string Table21Text() const { return kTable21; }
+    virtual std::string Table01Text() const { return kTable01; }
 
     void SetUp() override {
         PlayerFixture::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataDir.path()));
         LoadTable(CDataTable21::kTableName, Table21Text());
         ASSERT_TRUE(CTableRegistry::GetTable21()->Load());
-        LoadTable(CDataTable01::kTableName, kTable01);
+        LoadTable(CDataTable01::kTableName, Table01Text());
         ASSERT_TRUE(CTableRegistry::GetTable01()->Load());
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         hub = MakeHub();

@@ -145,6 +145,39 @@ TEST_F(Module19OfferTest, ThePurchaseShowsItsPriceAndSendsOnlyWhatThePlayerCanPa
     EXPECT_FALSE(Active(window->GetOfferPanel()));
 }
 
+TEST_F(Module19OfferTest, TheRefillWindowMarksAPurchasableSelectionAndBringsThePurchaseInFrontOfItself) {
+    struct TCase {
+        const char* what;
+        std::int32_t entry;
+        bool marked;
+        bool panel;
+    } cases[] = {
+        {"in a module 14 list and for sale", 801, true, true},
+        {"not for sale: the message instead", 802, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Select(c.entry);
+        refill->SetFlag(1);
+        refill->SetValues(2, 0);
+        engine::GameObject* root = refill->GetRoot();
+        ASSERT_NE(root, nullptr);
+        engine::GameObject* title = CCommonUtil::FindChild(root, "Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(Active(CCommonUtil::FindChild(title, "ExtraMarker")), c.marked);
+        EXPECT_FLOAT_EQ(title->transform()->localPosition().x, c.marked ? 60.0f : 0.0f);
+
+        const std::size_t tipsBefore = Tips().size();
+        refill->AlignToModule19Window();
+        EXPECT_EQ(Active(window->GetPurchasePanel()), c.panel);
+        EXPECT_FLOAT_EQ(window->GetPurchasePanel()->transform()->localPosition().z,
+                        root->transform()->localPosition().z - 10.0f);
+        EXPECT_EQ(Tips().size() > tipsBefore && Tips().back() == "Not for sale", !c.panel);
+        window->HidePurchasePanel();
+        refill->Close();
+    }
+}
+
 TEST_F(Module19OfferTest, AnEntryThatLostItsPriceWhileThePanelShowedIsNotBought) {
     Session().SetCurrency1(500);
     Select(801);

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "battle/CBattleController.h"
+#include "battle/CLineupPanel.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -11,6 +13,7 @@
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable01.h"
+#include "data/tables/CDataTable14.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -35,6 +38,22 @@ namespace {
 CModule19Window* Module19WindowForRecovery() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetModule19Window() : nullptr;
+}
+
+CLineupPanel* LineupPanelForRecovery() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
+    return battle ? battle->GetLineupPanel() : nullptr;
+}
+
+// The module 19 window's selected entry sits in a module 14 list and is not
+// barred from purchase.
+bool SelectionIsPurchasable() {
+    const CModule19Window* module19 = Module19WindowForRecovery();
+    const CDataTable14* table = CTableRegistry::GetTable14();
+    const std::int32_t entryId = module19 ? module19->GetSelectedId() : 0;
+    const CDataTable14Row* row = table && entryId != 0 ? table->FindRowByKey(entryId) : nullptr;
+    return row && row->Data().level != 0 && row->Data().featureByte == 0;
 }
 
 constexpr std::int32_t kEffectGuideMode = 4;
@@ -155,8 +174,14 @@ void CModule3Cmd103Window::OpenFromGuide() {
     window->SetValues(2, 0);
 }
 
+// The module 19 window's purchase panel comes up just in front of this window.
 void CModule3Cmd103Window::AlignToModule19Window() {
-    // joins: CModule19Window (PlaceSidePart at this window's top edge minus kSideGap, then LayoutSidePart)
+    CModule19Window* module19 = Module19WindowForRecovery();
+    if (!module19) return;
+    engine::GameObject* root = GetRoot();
+    const float z = root ? root->transform()->localPosition().z : 0.0f;
+    module19->SetPurchasePanelZ(z - kSideGap);
+    module19->OnOfferBuyButton();
 }
 
 std::string CModule3Cmd103Window::ModeCaption() const {
@@ -183,15 +208,17 @@ void CModule3Cmd103Window::Build() {
         hint->set_text(CTextManager::GetText(mode_ == 2 ? kHintMode2Text : kHintMode1Text));
     if (UISlider* bar = bar_.get()) bar->set_sliderValue(0.0f);
 
-    // The title's extra marker stays hidden until the module 19 window's
-    // selection can be read.
-    // joins: CModule19Window (GetSelectedId; with CDataTable14.FindRowByFlags of it a row whose first tested byte
-    // is set and second is not shows the extra marker and moves the title to titleOffset)
+    // The title's extra marker tells that the module 19 window's selected
+    // entry can be finished for a price.
     CCommonUtil::SetObjectActive(titleMarker_.get(), false);
     if (UILabel* title = title_.get()) {
         engine::Vector3 position = title->transform()->localPosition();
         position.x = 0.0f;
         title->transform()->set_localPosition(position);
+    }
+    if (SelectionIsPurchasable()) {
+        CCommonUtil::SetObjectActive(titleMarker_.get(), true);
+        if (UILabel* title = title_.get()) title->transform()->set_localPosition(titleOffset_);
     }
 
     cells_.clear();
@@ -334,7 +361,7 @@ void CModule3Cmd103Window::OnCmd104(std::string_view payload) {
             text += ModeCaption() + CTextManager::GetText(kRefilledText);
             if (item.category == 2) {
                 if (CModule19Window* module19 = Module19WindowForRecovery()) module19->OnRecoveryFlagDone();
-                // joins: CLineupPanel (ClearPendingMark)
+                if (CLineupPanel* lineup = LineupPanelForRecovery()) lineup->OnRecoveryItemUsed();
             }
             break;
         case 3:
@@ -343,7 +370,7 @@ void CModule3Cmd103Window::OnCmd104(std::string_view payload) {
                                 ModeCaption());
             if (item.category == 4) {
                 if (CModule19Window* module19 = Module19WindowForRecovery()) module19->OnRecoveryCountdown();
-                // joins: CLineupPanel (CountDownPending)
+                if (CLineupPanel* lineup = LineupPanelForRecovery()) lineup->OnRecoveryStep();
             }
             break;
         default: break;
