@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AppGlobals.h"
 #include "data/tables/CDataTable31.h"
 #include "features/FeatureFixture.h"
 #include "player/CModule28Data.h"
@@ -49,6 +50,11 @@ protected:
         ASSERT_NE(window, nullptr);
         window->RequestOpen();
         ASSERT_TRUE(window->IsShown()) << testing::PrintToString(Lines());
+    }
+    void TearDown() override {
+        AppGlobals::DebugFlag = 0;
+        AppGlobals::ShowIdsFlag = 0;
+        FeatureFixture::TearDown();
     }
     engine::GameObject* Page(int p) const { return window->GetPageMap(1)->at(p).get(); }
     bool HasIcon(int n) const {
@@ -161,6 +167,9 @@ TEST_F(CollectionWindowTest, AnEntryWhoseItemHasNoRowOpensNothingAndLeavesSwipes
  {"id":303,"name":"Pearl","mode":1,"itemClass":1,"valueA":1,"valueB":2}])");
     window->OnCellMessage(1);
     EXPECT_FALSE(hub->GetItemDetailWindow()->IsShown());
+    window->RequestClose();
+    window->RequestOpen();
+    EXPECT_EQ(LinesWith(std::string(W::kNoItemText) + "302").size(), 7u) << "entries 1, 5, 7, 9, 11, 13 and 15: pages 1 and 2";
     EXPECT_FALSE(window->IsInputBlocked());
     window->NextPage();
     Seconds(1.0);
@@ -170,6 +179,39 @@ TEST_F(CollectionWindowTest, AnEntryWhoseItemHasNoRowOpensNothingAndLeavesSwipes
     EXPECT_EQ(window->GetCurrentPage(), 1);
     Swipe(600.0f, -51.0f);
     EXPECT_EQ(window->GetCurrentPage(), 2);
+}
+
+TEST_F(CollectionWindowTest, IdLabelsShowTheItemIdOnlyUnderTheDeveloperSwitches) {
+    struct TIdLabelCase {
+        const char* name;
+        std::uint8_t debug;
+        bool overridden;
+        std::uint8_t showIds;
+        bool shown;
+        bool shownAfterToggle;
+    };
+    const TIdLabelCase cases[] = {
+        {"no developer flag", 0, true, 1, false, false},
+        {"no developer switch of the data", 1, false, 1, false, false},
+        {"ids hidden", 1, true, 0, false, true},
+        {"ids shown", 1, true, 1, true, false},
+    };
+    CModule28Data& data = Session().GetModule28Data();
+    for (const TIdLabelCase& c : cases) {
+        AppGlobals::DebugFlag = c.debug;
+        AppGlobals::ShowIdsFlag = c.showIds;
+        data.SetDebugOverride(c.overridden);
+        window->RequestClose();
+        window->RequestOpen();
+        const UILabel* label = CCommonUtil::FindChildComponent<UILabel>(Page(1), "Cell001/IdLabel");
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->gameObject()->activeSelf(), c.shown) << c.name;
+        if (c.debug && c.overridden) {
+            EXPECT_EQ(label->text(), std::string(W::kIdPrefix) + "302") << c.name;
+        }
+        window->ToggleIdLabels();
+        EXPECT_EQ(label->gameObject()->activeSelf(), c.shownAfterToggle) << c.name;
+    }
 }
 
 }  // namespace collection_window_test

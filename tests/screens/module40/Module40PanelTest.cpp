@@ -5,6 +5,7 @@
 
 #include "features/FeatureFixture.h"
 #include "features/module40/CModule40Controller.h"
+#include "screens/module23/CModule23Window.h"
 #include "screens/module40/CModule40Panel.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
@@ -103,6 +104,21 @@ TEST_F(Module40PanelTest, ConfirmSendsTheKindsRequestAndClosesButNotWithoutTheFi
     Frame(0);
     EXPECT_EQ(Sent(40).size(), sent);
     EXPECT_EQ(Tips().front(), "no coins");
+}
+
+TEST_F(Module40PanelTest, ClosingRefreshesTheGameStateUnlessTheModule23WindowShows) {
+    CModule23Window* module23 = hub->GetModule23Window();
+    ASSERT_NE(module23, nullptr);
+    module23->Attach(engine::GameObject::Create("Module23Root"), false);
+    // The game state now hides the interface; only a refresh applies that.
+    hub->AddUIVeto(hub, [] { return true; });
+    for (const bool profileShown : {true, false}) {
+        module23->SetShown(profileShown);
+        panel->Open(2, 60);
+        hub->RefreshUI(true);
+        panel->Cancel();
+        EXPECT_EQ(hub->IsUIShown(), profileShown) << "module 23 window shown: " << profileShown;
+    }
 }
 
 }  // namespace module40_panel_test
