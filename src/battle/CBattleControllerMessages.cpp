@@ -9,6 +9,7 @@
 #include "battle/CBattleController.h"
 #include "battle/CBattleLog.h"
 #include "assets/CBundleCache.h"
+#include "assets/CResourceRegistry.h"
 #include "assets/sound/CSoundManager.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/CLineupPanel.h"
@@ -436,9 +437,10 @@ bool CBattleController::ShowBattle() {
         if (CBattleController* c = self2.get()) c->OnLineupClosed();
     });
     if (!closing) PlayIntro();
-    if (hub)
+    if (hub) {
         if (CRequestThrottle* throttle = hub->GetRequestLimiter()) throttle->EndMode2();
-    // joins: CGuideController battle watcher (battleType 0)
+        if (CGuideController* guide = hub->GetGuideController()) guide->NoteBattleType(battleType_);
+    }
     return true;
 }
 
@@ -574,7 +576,8 @@ void CBattleController::EndBattle() {
         SetProgressValue(0);
         neededEffectIds_.clear();
         loadedEffectNames_.clear();
-        // joins: CResourceRegistry (the main controller's registry releases its entries)
+        if (CMainController* mc = AppGlobals::GetMainController())
+            if (CResourceRegistry* registry = mc->GetResourceRegistry()) registry->SweepRecords();
         battleShownFlag_ = false;
         if (battleType_ == kRankingBattleType)
             if (CManagerHub* hub = AppGlobals::GetHub())

@@ -1,7 +1,6 @@
 #pragma once
 // A numbered mark placed on the pin board: its number, its place among the
 // marks, and where it was dropped.
-// joins: CBoardMark
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 #pragma once
 // A pin of the pin board: carries the name of its sound and passes its
 // presses to its board.
-// joins: CBoardPin
 
 #include <string>
 

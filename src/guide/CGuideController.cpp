@@ -442,6 +442,11 @@ void CGuideController::CheckToken(std::string_view token) {
         CScreenLogger::ConsoleError(fmt::format("{}{}", kStartLogPrefix, code));
 }
 
+void CGuideController::NoteBattleType(std::int32_t battleType) {
+    plainBattle_ = battleType == 0;
+    if (AppGlobals::DebugFlag) CScreenLogger::ConsoleLog(fmt::format("{}{}", kBattleLogPrefix, plainBattle_));
+}
+
 void CGuideController::SetServerFlags(std::uint8_t flags) {
     serverFlags_ = flags;
     if (AppGlobals::IsGuideLogOn())

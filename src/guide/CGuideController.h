@@ -30,6 +30,7 @@ class CGuideController : public engine::MonoBehaviour {
     static constexpr std::string_view kStartLogPrefix = "guide: started for code ";
     static constexpr std::string_view kFlagsLogPrefix = "guide: server flags ";
     static constexpr std::string_view kStepFailed = "guide: a step failed; the lesson ends";
+    static constexpr std::string_view kBattleLogPrefix = "guide: battle of type 0: ";
 
     // The three configured guide codes (a scene setting).
     std::array<std::int32_t, 3> guideCodes = kDefaultGuideCodes;
@@ -51,6 +52,9 @@ class CGuideController : public engine::MonoBehaviour {
     bool IsContinueRequested() const noexcept { return continueRequested_; }
     void SetContinueRequested(bool value) noexcept { continueRequested_ = value; }
     static bool IsGuideItem(std::int32_t itemId) noexcept { return itemId == kGuideItem; }
+    // The battle watcher: whether the battle that just started is of type 0.
+    void NoteBattleType(std::int32_t battleType);
+    bool IsPlainBattle() const noexcept { return plainBattle_; }
 
     // The next step of the running lesson. A step whose actions fail is
     // logged and ends the lesson (Finish), so the gate never stays armed.
@@ -143,4 +147,5 @@ class CGuideController : public engine::MonoBehaviour {
     bool continueRequested_ = false;
     bool continueHeld_ = false;
     bool capacityFlag_ = false;
+    bool plainBattle_ = false;
 };

@@ -1,9 +1,7 @@
 #pragma once
-// Plays a placed effect's sprite frame animation and, when it completes,
-// tells the request's callback (0, name) and has the spawner remove the
-// effect. So far it keeps what it was given; the frame playing comes with
-// the item widgets' effect handle.
-// joins: CEffectHandle
+// Plays a placed effect's sprite frame animation once and, when it
+// completes, hides the effect (unless it stays visible), tells the request's
+// callback (0, name) and has the spawner remove the effect.
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +20,11 @@ public:
     CEffectHandle() = default;
     CEffectHandle(const CEffectHandle& other) : MonoBehaviour(other) {}
 
+    // Starts the animation on the effect (its own frames when the prefix is
+    // empty); an effect without one stays until it is removed otherwise.
     void Init(std::string framePrefix, bool keepVisible, std::int32_t fps, Callback callback, std::string name);
-    // The animation completed: the callback hears (0, name) and the spawner
-    // removes the effect.
+    // The animation completed: the effect is hidden unless it stays visible,
+    // the callback hears (0, name) and the spawner removes the effect.
     void Complete();
 
     std::int32_t GetFps() const noexcept { return fps_; }

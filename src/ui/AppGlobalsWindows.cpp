@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "assets/CBundleCache.h"
 #include "assets/CResourceRegistry.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
@@ -83,11 +84,12 @@ void AppGlobals::DestroyUIObject(engine::GameObject* go, bool unregister) {
         if (unregister) {
             RegisterAtlases(go, false);
             GetNameRegistry().Remove(name);
-            // The bundle of the same name is unloaded with the downloads.
-            // joins: CDownloadManager
         }
         CCommonUtil::DestroyObject(go, false);
         UnregisterPanel(CUiRegistries::KeyOf(name));
+        // The bundle named after the object goes with it.
+        if (unregister)
+            if (CBundleCache* cache = CBundleCache::Get()) cache->UnloadBundle(name);
     } catch (const std::exception& e) {
         CScreenLogger::LogError(fmt::format("DestroyUIObject {}: {}", name, e.what()));
     }

@@ -30,7 +30,7 @@ engine::GameObject* CWindowHost::GetLoadedRoot(std::string_view name) const {
 engine::GameObject* CWindowHost::LoadRoot(std::string_view name) {
     if (name.empty()) return nullptr;
     if (engine::GameObject* loaded = GetLoadedRoot(name)) return loaded;
-    // joins: CDownloadManager
+    // Window roots come from the client's own prefab folder.
     auto prefab = engine::Resources::Load<engine::Prefab>(std::string(kPrefabFolder) + std::string(name));
     if (!prefab) return nullptr;
     engine::GameObject* root = prefab->Instantiate();

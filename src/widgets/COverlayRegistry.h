@@ -1,7 +1,6 @@
 #pragma once
 // Overlays by name: registered objects move under the window host and stay
 // hidden until they are shown by name.
-// joins: COverlayRegistry
 
 #include <string_view>
 #include <vector>

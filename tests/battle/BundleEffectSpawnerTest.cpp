@@ -12,7 +12,11 @@
 #include "core/CoreFixture.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "engine/media/Texture2D.h"
 #include "scenes/CEffectHandle.h"
+#include "toolkit/UIAtlas.h"
+#include "toolkit/UISprite.h"
+#include "ui/CSpriteFrameAnim.h"
 #include "ui/CWindowHost.h"
 
 namespace {
@@ -132,6 +136,34 @@ TEST_F(BundleEffectSpawnerTest, AFailedBundleDropsEveryRequestOfItsName) {
     ASSERT_TRUE(spawner->Spawn("MissingEffect", 12, Record(), nullptr, 0, 0, 0));
     spawner->OnBundleLoaded("MissingEffect");
     EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::string>>{{1, "MissingEffect"}}));
+}
+
+// The handle plays the effect's frames once at its rate; at the end the
+// effect is hidden unless it stays visible, and the callback hears 0.
+TEST_F(BundleEffectSpawnerTest, AnEffectsHandlePlaysItsFramesOnceAndReportsTheEnd) {
+    auto texture = std::make_shared<engine::Texture2D>(8, 8);
+    auto atlas = UIAtlas::FromDescription("FlashAtlas", R"({"texture":"t","sprites":[
+        {"name":"flash_1","x":0,"y":0,"w":4,"h":4},{"name":"flash_2","x":0,"y":0,"w":4,"h":4},
+        {"name":"flash_3","x":0,"y":0,"w":4,"h":4},{"name":"other","x":0,"y":0,"w":2,"h":2}]})", texture);
+    for (const bool keepVisible : {false, true}) {
+        SCOPED_TRACE(keepVisible ? "kept visible" : "hidden at the end");
+        heard.clear();
+        engine::GameObject* effect = engine::GameObject::Create("Flash");
+        auto* sprite = effect->AddComponent<UISprite>();
+        sprite->set_atlas(atlas);
+        effect->AddComponent<CSpriteFrameAnim>()->SetNamePrefix("flash_");
+        Frame();
+        effect->AddComponent<CEffectHandle>()->Init("", keepVisible, 10, Record(), "Flash");
+        Frames(2);
+        EXPECT_TRUE(heard.empty()) << "three frames at ten a second are still playing";
+        EXPECT_TRUE(effect->activeSelf());
+        for (int i = 0; i < 120 && heard.empty(); ++i) Frame();
+        EXPECT_EQ(heard, (std::vector<std::pair<std::int32_t, std::string>>{{0, "Flash"}}));
+        EXPECT_EQ(sprite->spriteName(), "flash_3");
+        EXPECT_EQ(effect->activeSelf(), keepVisible);
+        Frames(20);
+        EXPECT_EQ(heard.size(), 1u) << "it ends once";
+    }
 }
 
 TEST_F(BundleEffectSpawnerTest, ANameTheLineUpPanelClaimsIsNotTheSpawners) {

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "assets/CBundleCache.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
+#include "support/PumpRequests.h"
 #include "PlayerInfoFixture.h"
 #include "core/CIdleMonitor.h"
 #include "login/CPanelController.h"
@@ -239,6 +243,40 @@ TEST_F(MainControllerServices, ObjectsAreMadeAndFoundUnderTheWindowHost) {
     EXPECT_EQ(AppGlobals::InstantiateChild(nullptr, 0, host->gameObject()->transform(), 0), nullptr);
     EXPECT_EQ(AppGlobals::InstantiateUI("", 0, TSpawnOptions{}, false), nullptr);
     EXPECT_EQ(AppGlobals::InstantiateUI("NoSuchWindow", 0, TSpawnOptions{}, false), nullptr);
+}
+
+// An object destroyed with unregistering takes the bundle of its name out of
+// the bundle cache; without unregistering the bundle stays for the next copy.
+TEST_F(MainControllerServices, DestroyingAnUnregisteredObjectUnloadsTheBundleOfItsName) {
+    engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    CBundleCache* cache = mc->GetBundleCache();
+    ASSERT_NE(cache, nullptr);
+    engine::BundleWriter writer;
+    writer.Add("BundledBadge", engine::Prefab::kTypeName, R"({"name": "BundledBadge", "components": []})");
+    writer.SetMain("BundledBadge");
+    auto request = testing_support::LoadedBundle(writer, dataDir.path() / "BundledBadge.bundle");
+    ASSERT_NE(request, nullptr);
+    cache->Add("BundledBadge", request, CBundleCache::kKindObjects);
+    TSpawnOptions fromBundles;
+    fromBundles.Init(true, 1, 0.0f, 0, 1);
+
+    engine::GameObject* kept = AppGlobals::InstantiateUI("BundledBadge", 0, fromBundles, false);
+    ASSERT_NE(kept, nullptr);
+    AppGlobals::DestroyUIObject(kept, false);
+    EXPECT_TRUE(cache->Contains("BundledBadge"));
+
+    engine::GameObject* released = AppGlobals::InstantiateUI("BundledBadge", 0, fromBundles, false);
+    ASSERT_NE(released, nullptr);
+    // Only a name that is the bundle's counts: copies keep their suffix
+    // unless their owner names them.
+    AppGlobals::DestroyUIObject(released, true);
+    EXPECT_TRUE(cache->Contains("BundledBadge"));
+    released = AppGlobals::InstantiateUI("BundledBadge", 0, fromBundles, false);
+    ASSERT_NE(released, nullptr);
+    released->set_name("BundledBadge");
+    AppGlobals::DestroyUIObject(released, true);
+    EXPECT_FALSE(cache->Contains("BundledBadge"));
+    EXPECT_EQ(AppGlobals::InstantiateUI("BundledBadge", 0, fromBundles, false), nullptr);
 }
 
 // Labels of instantiated UI without a font, and the text popup's label, get

@@ -6,6 +6,9 @@
 
 #include "Module19FamilyFixture.h"
 #include "core/CMainController.h"
+#include "screens/main/CFlagPanelWindow.h"
+#include "services/CCommonUtil.h"
+#include "toolkit/UILabel.h"
 
 namespace {
 
@@ -70,6 +73,30 @@ TEST_F(Module3Cmd69ListTest, GainsOfKinds10And16AreCountedAndSaved) {
     list->OnMessage(Update(false, true, {{1, 30010, 1, 0}}));  // a loss counts nothing
     list->OnMessage(Update(false, false, {{1, 30010, 9, 0}}));  // not asked to count
     EXPECT_EQ(CMainController::GetPrefInt(CModule3Cmd69List::kNewGainCountKey), 5);
+}
+
+TEST_F(Module3Cmd69ListTest, CountedGainsShowOnTheShownFlagPanelsBadge) {
+    CFlagPanelWindow* panel = hub->GetFlagPanelWindow();
+    ASSERT_NE(panel, nullptr);
+    panel->RequestOpen();
+    Frame();
+    ASSERT_TRUE(panel->IsShown());
+    engine::GameObject* badge = CCommonUtil::FindChild(panel->GetRoot(), "Badge5");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_FALSE(badge->activeSelf());
+
+    list->OnMessage(Update(false, true, {{1, 30010, 2, 0}}));
+    EXPECT_TRUE(badge->activeSelf());
+    auto* label = CCommonUtil::FindChildComponent<UILabel>(badge, CFlagPanelWindow::kBadgeLabelName);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "2");
+    // The panel reads the same saved counter when it opens again.
+    panel->RequestClose();
+    Frame();
+    panel->RequestOpen();
+    Frame();
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(label->text(), "2");
 }
 
 TEST_F(Module3Cmd69ListTest, FreeSlotsNeverReadsAsRoomOnceTheListHoldsFifty) {

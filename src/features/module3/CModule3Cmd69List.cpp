@@ -25,6 +25,7 @@
 #include "net/CPacketReader.h"
 #include "player/CPlayerInfo.h"
 #include "screens/group/CGroupWindow.h"
+#include "screens/main/CFlagPanelWindow.h"
 #include "screens/main/CMainWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module21/CModule21Window.h"
@@ -181,7 +182,8 @@ void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int32_t change) 
     if (!hub) return;
     if (CModule27Window* shop = hub->GetModule27Window(); shop && shop->IsShown() && counter > 0)
         shop->SetBadge(true, std::to_string(counter));
-    // joins: CFlagPanelWindow (SetBadge with the counter when shown and it is above 0)
+    if (CFlagPanelWindow* flags = hub->GetFlagPanelWindow(); flags && flags->IsShown())
+        flags->SetBadge(counter > 0, std::to_string(counter));
     if (CMainWindow* main = hub->GetMainWindow()) main->Refresh();
 }
 

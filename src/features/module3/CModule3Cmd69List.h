@@ -60,8 +60,9 @@ public:
     static constexpr std::uint8_t kGainKindA = 10;
     static constexpr std::uint8_t kGainKindB = 16;
     static constexpr std::uint8_t kModule37Kind = 13;
-    // The saved new-gain counter and last gained item (no account part).
-    static constexpr std::string_view kNewGainCountKey = "m3c69_new_gains";
+    // The saved new-gain counter (the flag panel's, which shows it) and the
+    // last gained item (no account part).
+    static constexpr std::string_view kNewGainCountKey = "flag_panel_counter";
     static constexpr std::string_view kLastGainKey = "m3c69_last_gain";
     // A row's window name that names no window, and the windows opened by name.
     static constexpr std::string_view kNoWindowName = "-";

@@ -21,7 +21,6 @@ void CMainController::OnModule22Message(std::uint8_t command, const std::string&
         const CPlayerInfo* self = AppGlobals::GetSession();
         if (CTipManager* tips = GetTipManager()) tips->ShowTip(text, self && self->playerId == playerId);
     }
-    // joins: CSceneFlow
     CManagerHub* hub = AppGlobals::GetHub();
     if (!hub) return;
     if (command == 10) {
