@@ -18,6 +18,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
 #include "screens/inventory/CSlotListWindow.h"
+#include "screens/main/CItemDetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIAtlas.h"
@@ -328,7 +329,11 @@ void CItemIconList::OnIconBundleLoaded(std::string_view name, COneDownloadRec* r
             continue;
         }
         if (shown == number) {
-            slot->LoadIcon(slot->GetItemId(), record);
+            const std::uint16_t itemId = slot->GetItemId();
+            slot->LoadIcon(itemId, record);
+            // The item detail window showing that item shows it again, its pictures with it.
+            CManagerHub* hub = AppGlobals::GetHub();
+            if (CItemDetailWindow* detail = hub ? hub->GetItemDetailWindow() : nullptr) detail->RefreshItem(itemId);
             // joins: CManagerHub.GetScratchItemWindow (told the slot's item id, it refreshes when it shows that item)
         }
         ++i;

@@ -8,6 +8,7 @@
 #include "data/tables/CDataTable31.h"
 #include "engine/platform/Screen.h"
 #include "features/FeatureFixture.h"
+#include "player/CItemIconList.h"
 #include "screens/main/CItemDetailWindow.h"
 #include "services/CCommonUtil.h"
 #include "support/InputInjector.h"
@@ -168,6 +169,27 @@ TEST_F(ItemDetailWindowTest, EveryCloseRunsTheCallbackAndDropsTheDepth) {
     EXPECT_NE(window->GetRoot()->transform()->localPosition().z, -18.0f) << "the depth is for one opening";
     window->RequestClose();
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(ItemDetailWindowTest, AnArrivedIconBundleOfTheShownItemShowsItAgainOnItsTab) {
+    CItemIconList* icons = CItemIconList::Find();
+    ASSERT_NE(icons, nullptr);
+    Mark(1);
+    window->ShowItem(201, VoidCallback());
+    ASSERT_TRUE(window->IsShown());
+    window->ShowLevelTab();
+    engine::Ref<CItemPicture> before(window->GetPicture());
+    ASSERT_TRUE(before);
+    // Another item's icon changes nothing; the shown item's icon loads its pictures again.
+    icons->OnBundleLoaded(std::string(CItemIconList::kIconPrefix) + "3", nullptr);
+    EXPECT_EQ(window->GetPicture(), before.get());
+    icons->OnBundleLoaded(std::string(CItemIconList::kIconPrefix) + "5", nullptr);
+    Frame();
+    EXPECT_FALSE(before) << "the old picture went";
+    ASSERT_NE(window->GetPicture(), nullptr);
+    EXPECT_TRUE(window->GetPicture()->IsAttached());
+    EXPECT_TRUE(Tab(W::kTab2)->IsSelected()) << "still the level tab";
+    EXPECT_EQ(window->GetShownSlot().Level, 15);
 }
 
 }  // namespace item_detail_window_test
