@@ -13,7 +13,11 @@
 #include "engine/objects/Transform.h"
 #include "features/module10/CTable40ProgressLists.h"
 #include "screens/module10/CModule10Window.h"
+#include "engine/physics/Collider.h"
+#include "engine/media/Camera.h"
 #include "services/CCommonUtil.h"
+#include "support/InputInjector.h"
+#include "toolkit/UICamera.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
@@ -85,10 +89,10 @@ TEST_F(Module10MapTest, TheNodesSitOnTheBackgroundAtTheirRowsHalvedCoordinatesWi
     Progress(1003, 40);
     Open();
     ASSERT_EQ(map->GetMapObjects().size(), 4u);
-    // The background is 1000 x 600 at z 4: its top-left corner is (-500, 300).
+    // The background is 1000 x 600 at z 0: its top-left corner is (-500, 300).
     engine::GameObject* third = Node(3);
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->transform()->localPosition(), engine::Vector3(-500.0f + 300.0f, 300.0f - 250.0f, 2.0f));
+    EXPECT_EQ(third->transform()->localPosition(), engine::Vector3(-500.0f + 300.0f, 300.0f - 250.0f, -2.0f));
     // The kind 2 node shows its row's sprite.
     EXPECT_EQ(Node(4)->GetComponent<UISprite>()->spriteName(), "map_harbour");
     map->RequestClose();
@@ -158,6 +162,28 @@ TEST_F(Module10MapTest, ANodeNotReachedShowsItsRewardAndItsButtonsAfterTheStagin
     // A reached node offers the enter button instead.
     Node(1)->SendMessage("OnClick");
     EXPECT_FALSE(Marked(Node(3)));
+    EXPECT_TRUE(CCommonUtil::FindChild(map->GetRoot(), "MainArea/ButtonBar/EnterButton")->activeSelf());
+}
+
+TEST_F(Module10MapTest, APlayersClickOnANodeReachesItInFrontOfThePannedBackground) {
+    testing_support::WorldFixture::MakeUiCameraObject()->AddComponent<UICamera>();
+    Progress(1002, 40);
+    Open();
+    // The view starts with the first frame: it puts the background at its
+    // origin with a collider as large as the map, which the nodes stand before.
+    Frames(2);
+    engine::GameObject* node = Node(1);
+    ASSERT_NE(node, nullptr);
+    engine::Camera* camera = UICamera::FindCameraForLayer(node->layer());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 screen = camera->WorldToScreenPoint(node->GetComponent<engine::Collider>()->bounds().center);
+    testing_support::InputInjector input{*world};
+    input.Press({screen.x, screen.y});
+    Frames(1);
+    input.Release({screen.x, screen.y});
+    Frames(2);
+    EXPECT_EQ(map->GetSelectedRow().id, 1);
+    EXPECT_TRUE(Marked(node));
     EXPECT_TRUE(CCommonUtil::FindChild(map->GetRoot(), "MainArea/ButtonBar/EnterButton")->activeSelf());
 }
 
