@@ -11,6 +11,7 @@
 #include "core/CLoadingController.h"
 #include "core/CLoadingRoute.h"
 #include "core/CMainController.h"
+#include "data/tables/CItemTable.h"
 #include "events/CEventManager.h"
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
@@ -18,6 +19,9 @@
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
+#include "ui/CImageButton.h"
+#include "widgets/CPrefabSpawnEntry.h"
+#include "widgets/CPrefabSpawner.h"
 
 namespace {
 
@@ -314,6 +318,46 @@ TEST_F(Module19RunTest, ValidateStartWithoutALineUpTipsAndInTheAutomaticModeStop
     Flush();
     EXPECT_EQ(Sent(19, 12).size(), stops + 2) << "the stop and the flush marker";
     EXPECT_TRUE(Sent(19, 7).empty());
+}
+
+TEST_F(Module19RunTest, AnEncounterShowsItsPlayerAndItsRequestGoesOutByTheButtonOrAfterTheAutomaticDelay) {
+    LoadTable(CItemTable::kTableName, R"(1
+{"id":10000,"name":"Scout","prefabSpec":"scout_model,Body"})");
+    ASSERT_TRUE(mc->GetTableRegistry()->ItemTable()->Load());
+    LoadTexts({{W::kTextEncounterSent, "Request sent"}, {W::kTextNoEncounterText, "Someone passes"}});
+    Select(701);
+    // Unit 0 stands for 10000; an empty second text for the fixed one.
+    window->BeginEncounter(77, 0, "Rival", "");
+    CPrefabSpawnEntry* model = hub->GetPrefabSpawner()->GetOrCreate("scout_model", false);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FLOAT_EQ(model->Z, -6.0f);
+    AppGlobals::CancelBundle("scout_model");
+    EXPECT_TRUE(window->IsEncounterShown());
+    EXPECT_EQ(window->GetEncounterUnitId(), 10000);
+    EXPECT_EQ(Text("ModelHolder/EncounterName"), "Rival");
+    EXPECT_EQ(Text("ModelHolder/EncounterText"), "Someone passes");
+    CImageButton* request =
+        CCommonUtil::FindChildComponent<CImageButton>(window->GetRoot(), "DetailPanel/ActionRow/RequestButton");
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(request->gameObject()->activeSelf());
+
+    request->OnClick();
+    ASSERT_TRUE(SentUntil(24, 4, 1));
+    EXPECT_EQ(Sent(24, 4).back(), Msg({24, 4}) + U32Bytes(0) + U32Bytes(77));
+    EXPECT_EQ(Tips().back(), "Request sent");
+    EXPECT_FALSE(window->IsEncounterShown());
+    EXPECT_FALSE(request->gameObject()->activeSelf());
+
+    // The automatic mode presses it a second after it shows.
+    AppGlobals::GetAccountSettings()->SetAutoMode(true, false);
+    window->BeginEncounter(78, 0, "Other", "Hello");
+    AppGlobals::CancelBundle("scout_model");
+    Seconds(0.8);
+    Flush();
+    EXPECT_EQ(Sent(24, 4).size(), 1u);
+    Seconds(0.4);
+    ASSERT_TRUE(SentUntil(24, 4, 2));
+    EXPECT_EQ(Sent(24, 4).back(), Msg({24, 4}) + U32Bytes(0) + U32Bytes(78));
 }
 
 }  // namespace
