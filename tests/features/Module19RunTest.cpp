@@ -360,4 +360,47 @@ TEST_F(Module19RunTest, AnEncounterShowsItsPlayerAndItsRequestGoesOutByTheButton
     EXPECT_EQ(Sent(24, 4).back(), Msg({24, 4}) + U32Bytes(0) + U32Bytes(78));
 }
 
+TEST_F(Module19RunTest, TheBannerSlidesOutThenTheRunIsCheckedAndItCanSlideAgain) {
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        // The tip of the last round has gone (a tip is not queued twice).
+        ASSERT_TRUE(FramesUntil([&] { return Tips().empty(); }));
+        controller->OnMessage(Msg({19, 13}));
+        EXPECT_TRUE(Active("SlidePanel"));
+        EXPECT_TRUE(window->GetPanelMode());
+        EXPECT_EQ(refill->GetFlag(), 1) << "the refill window may open for the check";
+        // In, out in 0.7 s and gone (the second time it comes in at once).
+        ASSERT_TRUE(FramesUntil([&] { return !Active("SlidePanel"); }));
+        EXPECT_FALSE(window->GetPanelMode());
+        ASSERT_FALSE(Tips().empty()) << "the check ran";
+        EXPECT_EQ(Tips().back(), "No line-up");
+        EXPECT_TRUE(window->IsEntryButtonsShown()) << "panel 1";
+    }
+}
+
+TEST_F(Module19RunTest, AnEntryUpdateGoesBackToTheFirstTab) {
+    window->SetListTabValue(2);
+    controller->OnMessage(Msg({19, 20, 1, 3}));
+    EXPECT_EQ(window->GetListTab(), 1);
+}
+
+TEST_F(Module19RunTest, ARecordWaitsBehindTheGainsOfATransition) {
+    Select(701);
+    Complete(701);
+    CItemGainQueue* queue = mc->GetItemGainQueue();
+    ASSERT_NE(queue, nullptr);
+    queue->Add(30001, 1, 77);
+    window->SetTransitionFlag(true);
+    std::string record = Msg({19, 10});
+    U16(record, 0);
+    controller->OnMessage(record);
+    EXPECT_TRUE(window->GetPanelMode());
+    Seconds(1.6);
+    EXPECT_FALSE(Active("PresentBlocker")) << "the record presenter is not asked";
+    EXPECT_FALSE(Active("EndPanel")) << "the gains show first";
+    queue->RemoveGain(77);
+    queue->Next();
+    EXPECT_TRUE(Active("EndPanel")) << "the gains' end finishes the record";
+}
+
 }  // namespace
