@@ -2,7 +2,7 @@
 // index range, the popups' mini-games and screen-effect modes, the effect
 // check boxes, the sound number, the reset, the game result, the bundle
 // effect from the asset fields, the slot list and hub windows, the linked
-// record's flag and the module 19 trigger's switch.
+// record's flag, the module 19 trigger's switch and the table 13 reload.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "battle/CBundleEffectSpawner.h"
 #include "core/CMainController.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable13.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -32,6 +34,7 @@
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module24/CModule24Window.h"
+#include "support/TableBundles.h"
 #include "toolkit/UICheckbox.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
@@ -268,6 +271,22 @@ TEST_F(CommandPanelToolsTest, TheModule19FlagBoxSwitchesTheWindowTriggersItemUse
     EXPECT_TRUE(trigger->GetUseItems());
     box->set_isChecked(false);
     EXPECT_FALSE(trigger->GetUseItems());
+}
+
+TEST_F(CommandPanelToolsTest, TheTable13ButtonReadsTheTableAgainFromItsBundle) {
+    LoadTable<CDataTable13>(13, R"(1
+{"key":5,"unlockId":1,"iconNumber":1,"name":"first"})");
+    CDataTable13* table = CTableRegistry::GetTable13();
+    ASSERT_NE(table, nullptr);
+    // A newer text of the table arrives; only the reload reads it.
+    testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "tables_13_again",
+                                        {{std::string(CDataTable13::kTableName), R"(1
+{"key":6,"unlockId":1,"iconNumber":1,"name":"second"})"}});
+    ASSERT_EQ(table->GetRowsByKey()->count(5), 1u);
+    panel->ReloadTable13();
+    EXPECT_EQ(table->GetRowsByKey()->count(5), 0u);
+    ASSERT_EQ(table->GetRowsByKey()->count(6), 1u);
+    EXPECT_EQ(table->GetRowsByKey()->at(6).name, "second");
 }
 
 }  // namespace command_panel_tools_test
