@@ -186,7 +186,7 @@ void CEventManager::OnModule31Command1(std::string_view message) {
     CDataTable07* table = CTableRegistry::GetTable07();
     const CDataTable07Row* row = table ? table->GetRow(value & 0xFFFF) : nullptr;
     if (!row || !runner_) return;
-    runner_->AddReportedEvent(CEventToken::Make(row->Data().windowValue));
+    runner_->AddReportedEvent(CEventToken::Make(row->Data().reverseFlag));
 }
 
 void CEventManager::ResetRunner() {

@@ -151,7 +151,8 @@ bool CUnlockTree::CheckLevel(std::uint8_t level, std::int32_t id, bool showMessa
 
 bool CUnlockTree::IsRowOpen(std::int32_t id) {
     const CDataTable07* table = CTableRegistry::GetTable07();
-    return table && table->IsOpen(id);
+    const CDataTable07Row* row = table ? table->GetRow(id) : nullptr;
+    return row && row->Data().key3 == 0;
 }
 
 bool CUnlockTree::CanUnlock(std::uint8_t level, std::uint8_t valueA, std::uint8_t valueB, std::int32_t id,

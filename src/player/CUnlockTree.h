@@ -86,7 +86,8 @@ public:
     // The row's required level (0 without a row) is at most `level`; a
     // failure shows text 500100 when asked. False without table 07.
     static bool CheckLevel(std::uint8_t level, std::int32_t id, bool showMessage);
-    // The row exists and is open.
+    // The row exists and belongs to no group (its group byte, the goal
+    // list's key, is 0); a group row needs no threshold check.
     static bool IsRowOpen(std::int32_t id);
     // Level, then threshold B against valueB (skipped for a marked row), then
     // threshold A against valueA (a failure opens the module 3 command 103

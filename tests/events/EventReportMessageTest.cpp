@@ -18,12 +18,13 @@ class EventReportMessageTest : public EventHandlersFixture {
     void SetUp() override {
         EventHandlersFixture::SetUp();
         if (HasFatalFailure()) return;
-        // Rows 1 and 2 report events 900 and 901; row 3 reports one the list lacks; row 4 none.
+        // Rows 1 and 2 report events 900 and 901; row 3 reports one the list
+        // lacks; row 4 none (its reward id is no event).
         LoadTable(7, "design07", R"(4
-[{"id":1,"name":"first","windowValue":900},
- {"id":2,"name":"second","windowValue":901},
- {"id":3,"name":"unlisted","windowValue":950},
- {"id":4,"name":"silent","windowValue":0}])");
+[{"id":1,"name":"first","reverseFlag":900},
+ {"id":2,"name":"second","reverseFlag":901},
+ {"id":3,"name":"unlisted","reverseFlag":950},
+ {"id":4,"name":"silent","reverseFlag":0,"windowValue":900}])");
         if (HasFatalFailure()) return;
         std::vector<TEventContent> rows(2);
         rows[0].Id = 900;

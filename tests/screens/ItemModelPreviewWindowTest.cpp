@@ -38,7 +38,7 @@ protected:
         LoadItems(R"(2
 [{"id":20001,"name":"Lantern Boat","prefabSpec":"model_7,Body"},{"id":20003,"name":"Plain Boat","prefabSpec":""}])");
         LoadTable<CDataTable07>(7, R"(1
-{"id":10013,"name":"Boat unlock","windowValue":5001})");
+{"id":10013,"name":"Boat unlock","reverseFlag":5001})");
         events = engine::GameObject::Create("EventManager")->AddComponent<CEventManager>();
         std::vector<TEventContent> rows(1);
         rows[0].Id = kUnlockEvent;

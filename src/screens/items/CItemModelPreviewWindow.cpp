@@ -243,7 +243,7 @@ void CItemModelPreviewWindow::RunUnlockEvent() {
         if (!AppGlobals::GetSession()) throw engine::NullReferenceError("item model preview: no player record");
         CEventManager* events = AppGlobals::GetUIManager();
         if (!events) throw engine::NullReferenceError("item model preview: no event manager");
-        events->RunEventToken(CCodePageConverter::EncodeToPacket(CEventToken::Make(row->Data().windowValue)));
+        events->RunEventToken(CCodePageConverter::EncodeToPacket(CEventToken::Make(row->Data().reverseFlag)));
         RefreshGameState();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

@@ -107,10 +107,11 @@ void CModule31NodeView::SetRow(const CDataTable07Row* row) {
         Show(openMarker_, !learned);
         Show(firstButton_, !learned);
         Show(secondButton_, learned);
-        // The row's hidden flag keeps the count away; so does a marked node.
-        if (!learned && data.closed == 0 && !tree.IsMarked(id) && data.thresholdA != 0) {
+        // A row of a category shows no count; neither does a marked node.
+        const std::int32_t count = CModule31Window::CurrencyNeed(data);
+        if (!learned && CModule31Window::Category(data) == 0 && !tree.IsMarked(id) && count != 0) {
             if (UILabel* label = countLabel_.get()) {
-                label->set_text(std::to_string(data.thresholdA));
+                label->set_text(std::to_string(count));
                 label->gameObject()->SetActive(true);
             }
             Show(countIcon_, true);

@@ -108,10 +108,13 @@ public:
     const std::vector<std::int32_t>& GetRowIds() const noexcept { return rowIds_; }
     const std::vector<std::unique_ptr<CModule31NodeView>>& GetEntries() const noexcept { return entries_; }
 
-    // What the window reads of a table 07 row, by the fields' places in the row.
-    static std::int32_t Category(const TDataTable07Row& row) noexcept { return row.thresholdB; }
+    // What the window reads of a table 07 row. The category is the unlock
+    // tree's group byte (the goal list's key), the currency need the
+    // threshold the unlock check holds the currency count against, the
+    // token value the row's event.
+    static std::int32_t Category(const TDataTable07Row& row) noexcept { return row.key3; }
     static std::int32_t Order(const TDataTable07Row& row) noexcept { return row.requiredLevel; }
-    static std::int32_t CurrencyNeed(const TDataTable07Row& row) noexcept { return row.thresholdA; }
+    static std::int32_t CurrencyNeed(const TDataTable07Row& row) noexcept { return row.thresholdB; }
     static std::int32_t TokenValue(const TDataTable07Row& row) noexcept { return row.reverseFlag; }
     static std::int32_t RewardId(const TDataTable07Row& row) noexcept { return row.windowValue; }
     static const std::string& Icon(const TDataTable07Row& row) noexcept { return row.text9; }

@@ -21,15 +21,18 @@ namespace {
 using engine::GameObject;
 using V = CModule31NodeView;
 
-// Rows: 1 (learned), 2 after 1 with a count of 3, 3 at level 50, 4 with its
-// count hidden, 5 with a count of 0, 6 with a count of 3 (marked below).
-constexpr const char* kTable07 = R"(6
+// The count is the row's currency need (thresholdB); a row of a category
+// (key3) hides it. Rows: 1 (learned), 2 after 1 with a count of 3, 3 at
+// level 50, 4 of a category, 5 with a count of 0, 6 with a count of 3
+// (marked below), 7 with a stat threshold (thresholdA) only.
+constexpr const char* kTable07 = R"(7
 [{"id":1,"name":"Root"},
- {"id":2,"name":"Second","prerequisite1":1,"thresholdA":3},
- {"id":3,"name":"High","prerequisite1":1,"requiredLevel":50,"thresholdA":3},
- {"id":4,"name":"Hidden","thresholdA":3,"closed":1},
+ {"id":2,"name":"Second","prerequisite1":1,"thresholdB":3},
+ {"id":3,"name":"High","prerequisite1":1,"requiredLevel":50,"thresholdB":3},
+ {"id":4,"name":"Grouped","thresholdB":3,"key3":2},
  {"id":5,"name":"Free"},
- {"id":6,"name":"Marked","thresholdA":3}])";
+ {"id":6,"name":"Marked","thresholdB":3},
+ {"id":7,"name":"Stat","thresholdA":3}])";
 
 class Module31NodeViewTest : public PlayerFixture {
 protected:
@@ -80,6 +83,7 @@ TEST_F(Module31NodeViewTest, EachNodeStateShowsItsButtonsMarkersAndCount) {
         {4, false, nullptr, false},
         {5, false, nullptr, false},
         {6, false, nullptr, false},
+        {7, false, nullptr, false},
     };
     for (const TCase& c : cases) {
         V view(node, 4);

@@ -13,6 +13,7 @@
 #include "engine/io/Resources.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "features/module3/CModule3Cmd69List.h"
 #include "features/FeatureFixture.h"
 #include "player/CUnlockTree.h"
 #include "screens/main/CMainWindow.h"
@@ -27,20 +28,21 @@ namespace module31_window_test {
 
 using W = CModule31Window;
 
-// Category lives in thresholdB, the currency need in thresholdA, the order
-// in requiredLevel, list-hidden in closed.
-//  1 cat 1, unlocked; 2 cat 1 after 1, open; 3 cat 0 open, order 5;
+// Category lives in key3, the currency need in thresholdB, the order in
+// requiredLevel, list-hidden in closed.
+//  1 cat 1, unlocked; 2 cat 1 after 1, open, needs 3 of the currency; 3 cat
+//  0 open, order 5;
 //  4 hidden; 5 cat 0 after 1 and the locked 9; 9 cat 0 open, needs 3 of the
 //  currency; 6 cat 0 unlocked after 1.
 //  Inheritance: 20 after 21 and 22 (both cat 0, no prerequisites); 23 after
 //  21, 22 and 24; 25 after 20; 30 and 31 after each other (a cycle).
 constexpr const char* kTable07 = R"(14
-[{"id":1,"name":"Root","thresholdB":1,"requiredLevel":1},
- {"id":2,"name":"Second","prerequisite1":1,"thresholdB":1,"requiredLevel":1},
+[{"id":1,"name":"Root","key3":1,"requiredLevel":1},
+ {"id":2,"name":"Second","prerequisite1":1,"key3":1,"thresholdB":3,"requiredLevel":1},
  {"id":3,"name":"Free","requiredLevel":5},
  {"id":4,"name":"Hidden","closed":1},
  {"id":5,"name":"Blocked","prerequisite1":1,"prerequisite2":9},
- {"id":9,"name":"Costly","thresholdA":3,"requiredLevel":1},
+ {"id":9,"name":"Costly","thresholdB":3,"requiredLevel":1},
  {"id":6,"name":"Used","prerequisite1":1},
  {"id":20,"name":"Two","prerequisite1":21,"prerequisite2":22,"closed":1},
  {"id":21,"name":"A","closed":1},
@@ -157,16 +159,39 @@ TEST_F(Module31WindowTest, TheSecondClickActsTheSecondButtonSendsOrOpensTheModul
 }
 
 TEST_F(Module31WindowTest, TheFirstButtonOpensTheShortWindowOnlyWhileTheCurrencyIsShort) {
+    // Rows 9 (no category, needs 3 of the currency) and 2 (category 1, the
+    // same need, which a category row is not held against).
+    struct TCase {
+        int id;
+        int tab;
+        int held;
+        bool shortWindow;
+    };
+    const TCase cases[] = {
+        {9, 2, 0, true},
+        {9, 2, 2, true},
+        {9, 2, 3, false},
+        {2, 1, 0, false},
+    };
     engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
-    Open();
-    CModule31NodeView* costly = EntryOf(9);
-    ASSERT_NE(costly, nullptr);
-    Session().SetStat1(0);
-    costly->SetSelected(true);
-    costly->OnFirstButton(costly->GetIndex());
-    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
-    EXPECT_NE(registry->FindEntry(W::kShortWindowName), nullptr) << "none of 3 held";
-    EXPECT_TRUE(window->GetRoot()) << "the window stays";
+    CModule3Cmd69List* list = CModule3Cmd69List::Find();
+    ASSERT_NE(list, nullptr);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.id << ", " << c.held << " held");
+        CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+        if (registry->FindEntry(W::kShortWindowName)) registry->CloseWindow(W::kShortWindowName);
+        list->Entries().assign(1, TModule3Cmd69Entry{1, W::kCurrencyItem, c.held, 0});
+        Session().SetStat1(0);
+        if (!window->IsShown()) Open();
+        window->ShowTab(c.tab);
+        CModule31NodeView* entry = EntryOf(c.id);
+        ASSERT_NE(entry, nullptr);
+        entry->SetSelected(true);
+        entry->OnFirstButton(entry->GetIndex());
+        const CWindowRegistry::TEntry* opened = registry->FindEntry(W::kShortWindowName);
+        EXPECT_EQ(opened != nullptr && opened->shown, c.shortWindow);
+        EXPECT_EQ(window->IsShown(), c.shortWindow) << "a passed check reports the token and closes";
+    }
 }
 
 TEST_F(Module31WindowTest, TheMainWindowsFirstBadgeCountsTheSecondTabWhileTheFirstAllows) {
