@@ -16,6 +16,8 @@
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module3/CItemGainQueue.h"
+#include "screens/module10/CModule10Window.h"
+#include "screens/module17/CModule17Window.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
@@ -401,6 +403,56 @@ TEST_F(Module19RunTest, ARecordWaitsBehindTheGainsOfATransition) {
     queue->RemoveGain(77);
     queue->Next();
     EXPECT_TRUE(Active("EndPanel")) << "the gains' end finishes the record";
+}
+
+TEST_F(Module19RunTest, AfterTheGainsTheAutomaticModeGoesOnToTheNextEntryOutsideTheMapsGroups) {
+    controller->OnMessage(GroupEntries(9, {{10001001, 40}}));
+    struct TCase {
+        const char* what;
+        std::int32_t entry;
+        bool autoAfter;
+        std::int32_t selectedAfter;
+    } cases[] = {
+        {"group 7 (kind 1): the trigger resets for the next entry", 701, true, 703},
+        {"group 9 (kind 4): the account stops the automatic mode", 10001001, false, 10001001},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppGlobals::GetAccountSettings()->SetAutoMode(true, false);
+        window->OpenEntryOrDeferA(c.entry);
+        ASSERT_EQ(window->GetSelectedId(), c.entry);
+        controller->OnMessage(Msg({19, 15, 0, 0}));
+        EXPECT_EQ(AppGlobals::GetAccountSettings()->IsAutoMode(), c.autoAfter);
+        EXPECT_EQ(window->GetSelectedId(), c.selectedAfter);
+        window->CancelInvoke();
+    }
+}
+
+TEST_F(Module19RunTest, LeavingAnEntryOfAMapGroupGoesBackToTheMap) {
+    controller->OnMessage(GroupEntries(9, {{10001001, 40}}));
+    window->OpenEntryOrDeferA(10001001);
+    window->LeaveEntry();
+    EXPECT_FALSE(window->IsShown());
+    ASSERT_NE(hub->GetModule10Window(), nullptr);
+    EXPECT_NE(hub->GetModule10Window()->GetRoot(), nullptr) << "the map opened";
+}
+
+TEST_F(Module19RunTest, TheModule17WindowOpensOnlyWhenBothBytesAreSetAndItsCloseFreesTheWindow) {
+    CModule17Window* module17 = hub->GetModule17Window();
+    ASSERT_NE(module17, nullptr);
+    Select(701);
+    module17->AddEntry(99, 1, 0);
+    for (const std::string& halfSet : {Msg({19, 27, 1, 0}), Msg({19, 27, 0, 1})}) {
+        controller->OnMessage(halfSet);
+        EXPECT_FALSE(module17->IsPresenting());
+        EXPECT_FALSE(window->GetPanelMode());
+    }
+    controller->OnMessage(Msg({19, 27, 1, 1}));
+    EXPECT_TRUE(module17->IsPresenting());
+    EXPECT_TRUE(window->GetPanelMode());
+    module17->Next();
+    EXPECT_FALSE(module17->IsPresenting());
+    EXPECT_FALSE(window->GetPanelMode());
 }
 
 }  // namespace
