@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Module26Fixture.h"
+#include "assets/CStartupDataSequence.h"
 #include "data/tables/CDataTable01.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "feedback/CWaitIndicator.h"
@@ -19,8 +20,12 @@ class Module26ControllerTest : public Module26Fixture {
 protected:
     void SetUp() override {
         Module26Fixture::SetUp();
+        // The start-up data sequence's downloads fail in this world, each
+        // with a retry box at a time the load decides: those are not the
+        // feature's.
         AppGlobals::SetMessageBoxHandler(
-            [this](engine::GameObject*, std::string_view text, std::function<void()> onConfirm, int) {
+            [this](engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm, int) {
+                if (anchor && anchor->GetComponent<CStartupDataSequence>()) return;
                 boxes.emplace_back(text);
                 boxConfirm = std::move(onConfirm);
             });

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assets/CStartupDataSequence.h"
 #include "data/tables/CDataTable07.h"
 #include "data/tables/CDataTable10.h"
 #include "engine/lib/DateTime.h"
@@ -57,7 +58,10 @@ protected:
         ASSERT_NE(player, nullptr);
         player->SetCurrency1(1000);
         player->SetCurrency2(1000);
-        AppGlobals::SetMessageBoxHandler([this](engine::GameObject*, std::string_view text, std::function<void()> ok, int) {
+        // Not the start-up data sequence's retry boxes (its downloads fail here).
+        AppGlobals::SetMessageBoxHandler([this](engine::GameObject* anchor, std::string_view text,
+                                                std::function<void()> ok, int) {
+            if (anchor && anchor->GetComponent<CStartupDataSequence>()) return;
             boxes.emplace_back(text);
             confirm = std::move(ok);
         });

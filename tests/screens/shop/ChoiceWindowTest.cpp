@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "assets/CStartupDataSequence.h"
 #include "screens/module3/CModule3Sub69Window.h"
 #include "ui/CImageButton.h"
 
@@ -30,7 +31,9 @@ protected:
         window = hub->GetModule3Sub69Window();
         ASSERT_NE(window, nullptr);
         AppGlobals::SetMessageBoxHandler(
-            [this](engine::GameObject*, std::string_view text, std::function<void()> onConfirm, int) {
+            [this](engine::GameObject* anchor, std::string_view text, std::function<void()> onConfirm, int) {
+                // Not the start-up data sequence's retry boxes (its downloads fail here).
+                if (anchor && anchor->GetComponent<CStartupDataSequence>()) return;
                 boxes.emplace_back(text);
                 boxConfirm = std::move(onConfirm);
             });
