@@ -18,6 +18,14 @@ namespace {
     throw engine::FormatError(fmt::format("configuration: '{}' must be {}", member, want));
 }
 
+// The member `key` that must be an object; none when it is absent.
+const json::object* Section(const json::object& o, std::string_view key, std::string_view want = "an object") {
+    const json::value* v = o.if_contains(key);
+    if (!v) return nullptr;
+    if (!v->is_object()) Bad(key, want);
+    return &v->get_object();
+}
+
 void ReadBool(const json::object& o, std::string_view key, bool& out, std::string_view path) {
     if (const json::value* v = o.if_contains(key)) {
         if (!v->is_bool()) Bad(fmt::format("{}{}", path, key), "true or false");
@@ -49,10 +57,9 @@ void ReadCount(const json::object& o, std::string_view key, std::uint64_t& out, 
 }
 
 void ReadDownloadLimits(const json::object& o, CClientConfig::TDownloadLimits& limits) {
-    const json::value* v = o.if_contains("downloads");
-    if (!v) return;
-    if (!v->is_object()) Bad("downloads", "an object");
-    const json::object& d = v->get_object();
+    const json::object* section = Section(o, "downloads");
+    if (!section) return;
+    const json::object& d = *section;
     ReadCount(d, "serverTextBytes", limits.serverTextBytes, "downloads.");
     ReadCount(d, "versionListBytes", limits.versionListBytes, "downloads.");
     ReadCount(d, "textLinesBytes", limits.textLinesBytes, "downloads.");
@@ -64,10 +71,9 @@ void ReadDownloadLimits(const json::object& o, CClientConfig::TDownloadLimits& l
 }
 
 void ReadPayments(const json::object& o, CClientConfig::TPaymentSettings& p) {
-    const json::value* v = o.if_contains("payments");
-    if (!v) return;
-    if (!v->is_object()) Bad("payments", "an object");
-    const json::object& d = v->get_object();
+    const json::object* section = Section(o, "payments");
+    if (!section) return;
+    const json::object& d = *section;
     ReadString(d, "alipayPartnerId", p.alipayPartnerId, "payments.");
     ReadString(d, "alipaySellerId", p.alipaySellerId, "payments.");
     ReadString(d, "alipayNotifyUrl", p.alipayNotifyUrl, "payments.");
@@ -140,9 +146,8 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadDownloadLimits(o, config.downloads);
     ReadPayments(o, config.payments);
 
-    if (const json::value* v = o.if_contains("log")) {
-        if (!v->is_object()) Bad("log", "an object");
-        const json::object& l = v->get_object();
+    if (const json::object* section = Section(o, "log")) {
+        const json::object& l = *section;
         ReadBool(l, "network", config.log.network, "log.");
         ReadBool(l, "downloads", config.log.downloads, "log.");
         ReadBool(l, "sceneFlow", config.log.sceneFlow, "log.");
@@ -160,9 +165,8 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
             config.developerServers.emplace_back(s.get_string());
         }
     }
-    if (const json::value* v = o.if_contains("secrets")) {
-        if (!v->is_object()) Bad("secrets", "an object of texts");
-        for (const auto& [key, value] : v->get_object()) {
+    if (const json::object* secrets = Section(o, "secrets", "an object of texts")) {
+        for (const auto& [key, value] : *secrets) {
             // The member's name only: its value must not reach a log line.
             if (!value.is_string()) Bad(fmt::format("secrets.{}", std::string_view(key)), "a text");
             config.secrets_[std::string(key)] = std::string(value.get_string());

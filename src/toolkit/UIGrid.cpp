@@ -37,15 +37,7 @@ void UIGrid::Update() {
 
 void UIGrid::RepositionImmediately() {
     repositionNow = false;
-    Transform* t = transform();
-    scratch_.clear();
-    for (int i = 0; i < t->childCount(); ++i) {
-        Transform* child = t->GetChild(i);
-        if (!hideInactive || child->gameObject()->activeSelf()) scratch_.push_back(child);
-    }
-    if (sorted)
-        std::stable_sort(scratch_.begin(), scratch_.end(),
-                         [](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
+    UITools::CollectChildren(transform(), hideInactive, sorted, scratch_);
     int x = 0, y = 0;
     for (Transform* child : scratch_) {
         const float z = child->localPosition().z;

@@ -28,15 +28,7 @@ void UITable::LateUpdate() {
 
 void UITable::RepositionImmediately() {
     repositionNow = false;
-    Transform* t = transform();
-    scratch_.clear();
-    for (int i = 0; i < t->childCount(); ++i) {
-        Transform* child = t->GetChild(i);
-        if (!hideInactive || child->gameObject()->activeSelf()) scratch_.push_back(child);
-    }
-    if (sorted)
-        std::stable_sort(scratch_.begin(), scratch_.end(),
-                         [](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
+    UITools::CollectChildren(transform(), hideInactive, sorted, scratch_);
 
     const int cols = columns > 0 ? columns : 1;
     std::vector<Bounds> bounds;

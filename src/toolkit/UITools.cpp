@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/Object.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/objects/World.h"
 #include "toolkit/UIMath.h"
@@ -148,4 +149,16 @@ std::string UITools::GetHierarchy(const GameObject* go) {
     for (const Transform* t = go->transform()->parent(); t; t = t->parent())
         path = t->gameObject()->name() + "/" + path;
     return path;
+}
+
+void UITools::CollectChildren(const Transform* parent, bool activeOnly, bool byName, std::vector<Transform*>& out) {
+    out.clear();
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        Transform* child = parent->GetChild(i);
+        if (!activeOnly || child->gameObject()->activeSelf()) out.push_back(child);
+    }
+    if (byName)
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Transform* a, const Transform* b) { return a->gameObject()->name() < b->gameObject()->name(); });
 }

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 
 namespace engine {
 class BoxCollider;
+class Transform;
 class AudioClip;
 class AudioSource;
 }  // namespace engine
@@ -64,6 +66,12 @@ public:
     static engine::AudioSource* PlaySound(std::shared_ptr<engine::AudioClip> clip, float volume = 1.0f, float pitch = 1.0f);
     static float soundVolume();
     static void set_soundVolume(float value);
+
+    // The children a grid or table lays out, into `out` (emptied first, its
+    // room kept): the active ones only with activeOnly, in name order with
+    // byName (equal names keep their place).
+    static void CollectChildren(const engine::Transform* parent, bool activeOnly, bool byName,
+                                std::vector<engine::Transform*>& out);
 
     // "root/child/grandchild" of an object, for messages.
     static std::string GetHierarchy(const engine::GameObject* go);

@@ -152,36 +152,24 @@ void CSpriteFrameAnim::PlayRange(std::int32_t start, std::int32_t end) {
     Begin();
 }
 
-void CSpriteFrameAnim::PlayAndHold() {
-    if (GetFrameCount() > 0) ShowFrame(0);
-    frameIndex_ = 0;
-    finished_ = false;
-    repeat_ = false;
-    frozen_ = false;
-    keepVisible_ = true;
-    Begin();
-}
-
-void CSpriteFrameAnim::PlayFromStart(bool repeat) {
+void CSpriteFrameAnim::PlayFromFirstFrame(bool repeat, bool keepVisible) {
     if (GetFrameCount() > 0) ShowFrame(0);
     frameIndex_ = 0;
     finished_ = false;
     repeat_ = repeat;
     frozen_ = false;
-    keepVisible_ = repeat;
+    keepVisible_ = keepVisible;
     Begin();
 }
 
+void CSpriteFrameAnim::PlayAndHold() { PlayFromFirstFrame(false, true); }
+
+void CSpriteFrameAnim::PlayFromStart(bool repeat) { PlayFromFirstFrame(repeat, repeat); }
+
 void CSpriteFrameAnim::PlayFirstFrames(std::int32_t n) {
     if (n < 0 || n > GetFrameCount()) return;
-    if (GetFrameCount() > 0) ShowFrame(0);
     frameCount_ = n;
-    frameIndex_ = 0;
-    finished_ = false;
-    repeat_ = false;
-    frozen_ = false;
-    keepVisible_ = true;
-    Begin();
+    PlayFromFirstFrame(false, true);
 }
 
 void CSpriteFrameAnim::FreezeAtFrame(std::int32_t index) {

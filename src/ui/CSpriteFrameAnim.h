@@ -103,6 +103,8 @@ protected:
 
 private:
     UISprite* Sprite();
+    // Shows the first frame and plays from it.
+    void PlayFromFirstFrame(bool repeat, bool keepVisible);
     void Begin();
     void Complete();
     bool OnLastAtlas() const;
