@@ -16,6 +16,7 @@
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module3/CItemGainQueue.h"
+#include "screens/group/CGroupWindow.h"
 #include "screens/module10/CModule10Window.h"
 #include "screens/module17/CModule17Window.h"
 #include "services/CCommonUtil.h"
@@ -453,6 +454,36 @@ TEST_F(Module19RunTest, TheModule17WindowOpensOnlyWhenBothBytesAreSetAndItsClose
     module17->Next();
     EXPECT_FALSE(module17->IsPresenting());
     EXPECT_FALSE(window->GetPanelMode());
+}
+
+TEST_F(Module19RunTest, TheStateFlagsReportOnlyChangesAndTheSecondSideButtonFollowsTheFirstInTheAutomaticMode) {
+    CGroupWindow* group = hub->GetGroupWindow();
+    ASSERT_NE(group, nullptr);
+    group->SetHasPending(true);
+    window->SetMenuShown(false);
+    window->SetResultShown(true);
+    EXPECT_FALSE(window->IsSidePanelActive()) << "a result without the menu hides the side button";
+    window->SetSidePanelActive(true);
+    window->SetResultShown(true);
+    EXPECT_TRUE(window->IsSidePanelActive()) << "the same value reports nothing";
+    window->SetResultShown(false);
+    window->SetMenuShown(true);
+    window->SetResultShown(true);
+    EXPECT_TRUE(window->IsSidePanelActive()) << "with the menu shown the group window decides";
+
+    CImageButton* second = window->GetSideButtonB();
+    ASSERT_NE(second, nullptr);
+    struct TCase {
+        bool autoMode;
+        bool first;
+        bool second;
+    } cases[] = {{false, true, false}, {true, true, true}, {true, false, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "automatic " << c.autoMode << ", first shown " << c.first);
+        AppGlobals::GetAccountSettings()->SetAutoMode(c.autoMode, false);
+        window->SetSidePanelActive(c.first);
+        EXPECT_EQ(second->gameObject()->activeSelf(), c.second);
+    }
 }
 
 }  // namespace
