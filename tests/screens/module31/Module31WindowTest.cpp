@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data/tables/CDataTable07.h"
+#include "data/tables/CDataTable08.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/objects/GameObject.h"
@@ -21,12 +23,16 @@
 #include "screens/module31/CModule31NodeView.h"
 #include "screens/module31/CModule31Window.h"
 #include "toolkit/UILabel.h"
+#include "widgets/CAssetRequestList.h"
+#include "widgets/CIdOverlay.h"
+#include "widgets/CItemIcon.h"
 #include "ui/CWindowHost.h"
 #include "ui/CWindowRegistry.h"
 
 namespace module31_window_test {
 
 using W = CModule31Window;
+using V = CModule31NodeView;
 
 // Category lives in key3, the currency need in thresholdB, the order in
 // requiredLevel, list-hidden in closed.
@@ -34,16 +40,17 @@ using W = CModule31Window;
 //  0 open, order 5;
 //  4 hidden; 5 cat 0 after 1 and the locked 9; 9 cat 0 open, needs 3 of the
 //  currency; 6 cat 0 unlocked after 1.
+//  Rows 3 and 6 carry reward row 50 (three items), row 9 reward 51 (no row).
 //  Inheritance: 20 after 21 and 22 (both cat 0, no prerequisites); 23 after
 //  21, 22 and 24; 25 after 20; 30 and 31 after each other (a cycle).
 constexpr const char* kTable07 = R"(14
 [{"id":1,"name":"Root","key3":1,"requiredLevel":1},
  {"id":2,"name":"Second","prerequisite1":1,"key3":1,"thresholdB":3,"requiredLevel":1},
- {"id":3,"name":"Free","requiredLevel":5},
+ {"id":3,"name":"Free","requiredLevel":5,"windowValue":50},
  {"id":4,"name":"Hidden","closed":1},
  {"id":5,"name":"Blocked","prerequisite1":1,"prerequisite2":9},
- {"id":9,"name":"Costly","thresholdB":3,"requiredLevel":1},
- {"id":6,"name":"Used","prerequisite1":1},
+ {"id":9,"name":"Costly","thresholdB":3,"requiredLevel":1,"windowValue":51},
+ {"id":6,"name":"Used","prerequisite1":1,"windowValue":50},
  {"id":20,"name":"Two","prerequisite1":21,"prerequisite2":22,"closed":1},
  {"id":21,"name":"A","closed":1},
  {"id":22,"name":"B","closed":1},
@@ -57,6 +64,10 @@ class Module31WindowTest : public FeatureFixture {
     void SetUp() override {
         FeatureFixture::SetUp();
         LoadTable<CDataTable07>(7, kTable07);
+        LoadTable<CDataTable08>(8, R"(1
+{"id":50,"idA1":1001,"flagA1":1,"idA2":1002,"flagA2":1,"idA3":1003,"flagA3":1})");
+        LoadItems(R"(3
+[{"id":1001,"name":"Rope"},{"id":1002,"name":"Sail"},{"id":1003,"name":"Oar"}])");
         Session().SetLevel(10);
         Session().SetLevelCap(20);
         Session().GetUnlockTree().SetUnlocked(1, true, false);
@@ -102,6 +113,11 @@ TEST_F(Module31WindowTest, EachTabListsAndCountsTheRowsWhosePrerequisitesAreUnlo
     EXPECT_EQ(first->name(), "A_open_99-994") << "no inherited category, order 5";
     EXPECT_EQ(second->name(), "A_open_99-998_c");
     EXPECT_EQ(third->name(), "B_done_99_98-999_c") << "inherits category 1 from row 1";
+    std::vector<float> ys;
+    for (engine::GameObject* go : {first, second, third}) ys.push_back(go->transform()->localPosition().y);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_FLOAT_EQ(ys[2] - ys[1], 100.0f);
+    EXPECT_FLOAT_EQ(ys[1] - ys[0], 100.0f);
     EXPECT_EQ(root->transform()->Find("Header/Tab1/Badge/Count")->gameObject()->GetComponent<UILabel>()->text(), "1");
     EXPECT_EQ(root->transform()->Find("Header/Tab2/Badge/Count")->gameObject()->GetComponent<UILabel>()->text(), "2");
 
@@ -117,6 +133,79 @@ TEST_F(Module31WindowTest, EachTabListsAndCountsTheRowsWhosePrerequisitesAreUnlo
     window->ShowTab(2);
     EXPECT_EQ(Listed(), (std::vector<int>{3, 5, 9, 6}));
     EXPECT_EQ(window->GetTab2Open(), 2) << "rows 3 and 5";
+}
+
+TEST_F(Module31WindowTest, TheLoadOpensTheSecondTabWhenAskedOrWhenBothTabsHaveOpenRows) {
+    struct TCase {
+        bool openOnTab2;
+        int tab1Open;
+        int tab2Open;
+        int tab;
+    };
+    // The counts are the ones the last count left, not the rows'.
+    const TCase cases[] = {{false, 0, 0, 1}, {false, 1, 0, 1}, {false, 0, 1, 1}, {true, 0, 0, 2}, {false, 1, 1, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.openOnTab2 << " " << c.tab1Open << " " << c.tab2Open);
+        window->SetOpenOnTab2(c.openOnTab2);
+        window->SetTab1Open(c.tab1Open);
+        window->SetTab2Open(c.tab2Open);
+        Open();
+        EXPECT_EQ(window->GetCurrentTab(), c.tab);
+        EXPECT_FALSE(window->GetOpenOnTab2()) << "used up by the load";
+    }
+}
+
+TEST_F(Module31WindowTest, ARowShowsItsRewardItemsOnceUnlockedAndEmptyPlaceholdersBefore) {
+    CacheBundle(std::string(CItemIcon::kWidgetPrefabName), CItemIcon::kRequestKind);
+    CAssetRequestList::Find()->OnBundleLoaded(CItemIcon::kWidgetPrefabName);
+    Open();
+    auto view = [this](int k) { return root->transform()->Find(fmt::format("Content/Details/Reward{}", k)); };
+    ASSERT_NE(view(1), nullptr);
+    ASSERT_NE(view(2), nullptr);
+    auto icon = [&](int k) { return view(k)->gameObject()->GetComponent<CItemIcon>(); };
+    struct TCase {
+        int id;
+        bool shown;
+        std::uint16_t item1;
+        std::uint16_t item2;
+    };
+    const TCase cases[] = {
+        {6, true, 1001, 1002},  // unlocked: the first two items
+        {3, true, 0, 0},        // not unlocked: two of the three as empty placeholders
+        {9, false, 0, 0},       // no reward row: a warning, nothing shown
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        window->SelectEntry(EntryOf(c.id)->GetIndex());
+        EXPECT_EQ(view(1)->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(view(2)->gameObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(icon(1)->GetItemId(), c.item1);
+            EXPECT_EQ(icon(2)->GetItemId(), c.item2);
+        }
+    }
+    EXPECT_FALSE(LinesWith(std::string(W::kMissingRewardText) + "51").empty());
+}
+
+TEST_F(Module31WindowTest, UnlockedRowsGetTheDeveloperButtonWhileIdsShowAndItSendsCommand11) {
+    AppGlobals::DebugFlag = 1;
+    CIdOverlay* overlay = hub->GetIdOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->GetTemplate(), nullptr);
+    Open();
+    overlay->SetShowIds(true);
+    auto button = [this](int id) { return EntryOf(id)->GetRoot()->transform()->Find(V::kDeveloperButtonName); };
+    ASSERT_NE(button(6), nullptr) << "row 6 is unlocked";
+    EXPECT_EQ(button(3), nullptr) << "row 3 is not";
+    EXPECT_EQ(button(6)->localPosition(), engine::Vector3(100.0f, -80.0f, -3.0f));
+    EntryOf(6)->OnDeveloperButton();
+    ASSERT_TRUE(SentCount(1, 1));
+    EXPECT_EQ(Sent(1)[0], std::string("\x01\x0B\x19\x06\x00\x00\x00\x00\x00\x00\x00", 11));
+    overlay->SetShowIds(false);
+    Frames(1);
+    EXPECT_EQ(button(6), nullptr) << "switched off: taken away";
+    EntryOf(6)->OnDeveloperButton();
+    EXPECT_TRUE(SentCount(1, 1)) << "nothing more while ids are off";
 }
 
 TEST_F(Module31WindowTest, ACategoryZeroRowInheritsFromItsPrerequisitesAndACycleGivesNone) {
