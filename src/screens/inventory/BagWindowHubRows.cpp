@@ -29,7 +29,7 @@ bool LargeWindowOpen() {
     return (bag && bag->GetRoot()) || (module12 && module12->GetRoot());
 }
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kBagWindowHubRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kBagWindowRow, "bag window", &AddBagWindow}),
     CCommonUtil::SetSweepBlockCheck(&LargeWindowOpen),
 };
