@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable07.h"
 #include "data/tables/CDataTable08.h"
 #include "engine/bundles/Prefab.h"
@@ -281,6 +282,21 @@ TEST_F(Module31WindowTest, TheFirstButtonOpensTheShortWindowOnlyWhileTheCurrency
         EXPECT_EQ(opened != nullptr && opened->shown, c.shortWindow);
         EXPECT_EQ(window->IsShown(), c.shortWindow) << "a passed check reports the token and closes";
     }
+}
+
+TEST_F(Module31WindowTest, UsingTheCurrencyItemOpensTheWindowOnItsSecondTab) {
+    engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
+    LoadTable<CDataTable01>(1, R"(1
+{"name":"Token","id":21000,"category":40})");
+    CModule3Cmd69List* list = CModule3Cmd69List::Find();
+    ASSERT_NE(list, nullptr);
+    list->Entries().assign(1, TModule3Cmd69Entry{1, W::kCurrencyItem, 2, 0});
+    window->SetTab1Open(1);
+    window->SetTab2Open(0);
+    list->UseSlot(1);
+    ASSERT_TRUE(FramesUntil([this] { return window->IsShown(); }));
+    EXPECT_EQ(window->GetCurrentTab(), 2) << "the first tab alone has open rows";
+    EXPECT_FALSE(window->GetOpenOnTab2());
 }
 
 TEST_F(Module31WindowTest, TheMainWindowsFirstBadgeCountsTheSecondTabWhileTheFirstAllows) {
