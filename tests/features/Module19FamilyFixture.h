@@ -19,6 +19,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "events/CEventManager.h"
 #include "features/module19/CModule19Controller.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "data/CTextLineTable.h"
@@ -167,6 +168,27 @@ protected:
     }
 
     void Hold(std::vector<TModule3Cmd69Entry> entries) { list->Entries() = std::move(entries); }
+
+    // The initial load of one group with its entries {id, progress}; then the
+    // window on its layout, shown. The event manager's runner keeps the
+    // transition's animations, which the layout registers as it loads.
+    void LoadGroupAndShow(std::int32_t group, std::vector<std::pair<std::int32_t, int>> entries) {
+        FreeWaitIndicator();
+        controller->OnMessage(Msg({19, 28}));
+        std::string groups = Msg({19, 1});
+        I32(groups, 1);
+        groups += Msg({1});
+        I32(groups, group);
+        I32(groups, 0);
+        controller->OnMessage(groups);
+        controller->OnMessage(GroupEntries(group, std::move(entries)));
+        if (!AppGlobals::GetEventManager()) {
+            engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+            Frame();
+        }
+        BindWindow();
+        window->Show();
+    }
 
     CManagerHub* hub = nullptr;
     CModule19Controller* controller = nullptr;

@@ -11,7 +11,6 @@
 #include "battle/CLineupPanel.h"
 #include "Module19FamilyFixture.h"
 #include "data/tables/CItemTable.h"
-#include "events/CEventManager.h"
 #include "player/CInventory.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/module10/CModule10Window.h"
@@ -54,21 +53,7 @@ protected:
  {"id":503,"name":"Amber","valueA":31,"valueB":32,"slotValue":28}])");
         ASSERT_TRUE(mc->GetTableRegistry()->ItemTable()->Load());
         LoadTexts({{W::kTextNoSlots, "No line-up"}});
-        FreeWaitIndicator();
-        controller->OnMessage(Msg({19, 28}));
-        std::string list = Msg({19, 1});
-        I32(list, 1);
-        list += Msg({1});
-        I32(list, 7);
-        I32(list, 0);
-        controller->OnMessage(list);
-        controller->OnMessage(GroupEntries(7, {{701, 40}, {702, 0}, {703, 0}}));
-        if (!AppGlobals::GetEventManager()) {
-            engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
-            Frame();
-        }
-        BindWindow();
-        window->Show();
+        LoadGroupAndShow(7, {{701, 40}, {702, 0}, {703, 0}});
         window->SelectEntry(TModule19Entry{701, 0, 0, 40});
         // Enough of the first value for the entry's cost.
         Session().SetStat1(30);

@@ -10,7 +10,6 @@
 #include "core/CMainController.h"
 #include "data/tables/CDataTable14.h"
 #include "engine/objects/Transform.h"
-#include "events/CEventManager.h"
 #include "screens/group/CGroupWindow.h"
 #include "screens/module14/CModule14Window.h"
 #include "screens/module29/CModule29Window.h"
@@ -48,21 +47,7 @@ protected:
                    {W::kTextPurchaseBlocked, "Not for sale"},
                    {W::kTextNotEnoughCurrency, "Not enough"},
                    {W::kTextItemCountSuffix, " held"}});
-        FreeWaitIndicator();
-        controller->OnMessage(Msg({19, 28}));
-        std::string list = Msg({19, 1});
-        I32(list, 1);
-        list += Msg({1});
-        I32(list, 8);
-        I32(list, 0);
-        controller->OnMessage(list);
-        controller->OnMessage(GroupEntries(8, {{801, 0}, {802, 0}}));
-        if (!AppGlobals::GetEventManager()) {
-            engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
-            Frame();
-        }
-        BindWindow();
-        window->Show();
+        LoadGroupAndShow(8, {{801, 0}, {802, 0}});
         module14 = hub->GetModule14Window();
         ASSERT_NE(module14, nullptr);
     }

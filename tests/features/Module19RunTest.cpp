@@ -12,7 +12,6 @@
 #include "core/CLoadingRoute.h"
 #include "core/CMainController.h"
 #include "data/tables/CItemTable.h"
-#include "events/CEventManager.h"
 #include "engine/objects/Transform.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module3/CItemGainQueue.h"
@@ -35,25 +34,8 @@ protected:
     void SetUp() override {
         Module19FamilyFixture::SetUp();
         LoadTexts({{W::kTextNoSlots, "No line-up"}});
-        FreeWaitIndicator();
-        // The initial load: group 7 with its three entries.
-        controller->OnMessage(Msg({19, 28}));
-        std::string list = Msg({19, 1});
-        I32(list, 1);
-        list += Msg({1});
-        I32(list, 7);
-        I32(list, 0);
-        controller->OnMessage(list);
-        controller->OnMessage(GroupEntries(7, {{701, 40}, {702, 0}, {703, 0}}));
+        LoadGroupAndShow(7, {{701, 40}, {702, 0}, {703, 0}});
         ASSERT_TRUE(controller->IsActive());
-        // The event manager's runner keeps the transition's animations, which
-        // the window's layout registers as it loads.
-        if (!AppGlobals::GetEventManager()) {
-            engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
-            Frame();
-        }
-        BindWindow();
-        window->Show();
         Session().SetStat1(30);
     }
 
@@ -91,6 +73,16 @@ protected:
         I32(m, amount);
         I32(m, value);
         controller->OnMessage(m);
+    }
+    // The entry completes with one gain queued and the transition on.
+    CItemGainQueue& CompleteWithAGainQueued() {
+        Select(701);
+        Complete(701);
+        CItemGainQueue* queue = mc->GetItemGainQueue();
+        EXPECT_NE(queue, nullptr);
+        queue->Add(30001, 1, 77);
+        window->SetTransitionFlag(true);
+        return *queue;
     }
     std::size_t Starts() {
         Flush();
@@ -280,18 +272,13 @@ TEST_F(Module19RunTest, TheEndPanelIsLeftByNextCloseOrLeave) {
 }
 
 TEST_F(Module19RunTest, AHeldStepWaitsBehindTheGainQueueWhoseEndRaisesTheEndPanel) {
-    Select(701);
-    Complete(701);
-    CItemGainQueue* queue = mc->GetItemGainQueue();
-    ASSERT_NE(queue, nullptr);
-    queue->Add(30001, 1, 77);
-    window->SetTransitionFlag(true);
+    CItemGainQueue& queue = CompleteWithAGainQueued();
     window->PlayTransitionThen(W::kActionNone);
     Seconds(1.6);
     EXPECT_FALSE(window->IsTransitionEnabled());
     EXPECT_FALSE(Active("EndPanel")) << "only the queue's end raises it";
-    queue->RemoveGain(77);
-    queue->Next();
+    queue.RemoveGain(77);
+    queue.Next();
     EXPECT_TRUE(Active("EndPanel"));
 }
 
@@ -388,12 +375,7 @@ TEST_F(Module19RunTest, AnEntryUpdateGoesBackToTheFirstTab) {
 }
 
 TEST_F(Module19RunTest, ARecordWaitsBehindTheGainsOfATransition) {
-    Select(701);
-    Complete(701);
-    CItemGainQueue* queue = mc->GetItemGainQueue();
-    ASSERT_NE(queue, nullptr);
-    queue->Add(30001, 1, 77);
-    window->SetTransitionFlag(true);
+    CItemGainQueue& queue = CompleteWithAGainQueued();
     std::string record = Msg({19, 10});
     U16(record, 0);
     controller->OnMessage(record);
@@ -401,8 +383,8 @@ TEST_F(Module19RunTest, ARecordWaitsBehindTheGainsOfATransition) {
     Seconds(1.6);
     EXPECT_FALSE(Active("PresentBlocker")) << "the record presenter is not asked";
     EXPECT_FALSE(Active("EndPanel")) << "the gains show first";
-    queue->RemoveGain(77);
-    queue->Next();
+    queue.RemoveGain(77);
+    queue.Next();
     EXPECT_TRUE(Active("EndPanel")) << "the gains' end finishes the record";
 }
 
