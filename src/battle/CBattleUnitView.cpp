@@ -455,7 +455,7 @@ void CBattleUnitView::SetHp(std::int32_t value) {
             HideAttachedEffect();
             if (badgeNumber_ != 0) HideBadge();
             if (slotHud_) slotHud_->SetVisible(false);
-            // joins: CSoundManager (PlaySoundForCategory, the row's sound category)
+            if (itemRow_) AppGlobals::PlaySoundForCategory(RowView(*itemRow_).soundCategory);
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException("CBattleUnitView", e);

@@ -265,6 +265,10 @@ public:
     // A unit's hit: the sound of its unit type when it has one, then the common hit sound.
     static constexpr std::string_view kUnitHitSound = "hit_common";
     static void PlayUnitSound(std::int32_t unitType);
+    // A unit's fall: the sound of its item's sound category, named the prefix
+    // and the category, for the categories that have one; nothing for others.
+    static constexpr std::string_view kCategorySoundPrefix = "unit_down_";
+    static void PlaySoundForCategory(std::int32_t category);
 
     // The application's message box; `onConfirm` runs when the player confirms.
     using MessageBoxHandler =

@@ -167,6 +167,24 @@ TEST_F(SoundManagerTest, TaggedSoundsAreListedAndStoppedTogether) {
     EXPECT_EQ(sound->GetPlayerCount(), 0u);
 }
 
+// A unit's fall plays the sound of its sound category for the listed ones.
+TEST_F(SoundManagerTest, ListedSoundCategoriesPlayTheirOwnSound) {
+    KeepSoundBundle("unit_down_8", 5000);
+    KeepSoundBundle("unit_down_33", 5000);
+    KeepSoundBundle("unit_down_5", 5000);
+    struct TCase {
+        std::int32_t category;
+        bool plays;
+    };
+    const TCase cases[] = {{8, true}, {33, true}, {5, false}, {0, false}, {34, false}};
+    for (const TCase& c : cases) {
+        const std::string name = "unit_down_" + std::to_string(c.category);
+        AppGlobals::PlaySoundForCategory(c.category);
+        EXPECT_EQ(sound->IsPlaying(name), c.plays) << c.category;
+    }
+    EXPECT_TRUE(store->GetPending().empty()) << "no unlisted category asks for a sound";
+}
+
 TEST_F(SoundManagerTest, AMissingEffectEndsSilentlyAndIsAskedForOnce) {
     const std::int32_t before = mc->GetDownloadManager()->GetActiveCount();
     sound->PlayByName("fx_missing");

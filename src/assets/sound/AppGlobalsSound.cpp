@@ -1,5 +1,10 @@
 // AppGlobals' sound forwarders: each goes to the main controller's sound manager.
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
+
 #include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 
@@ -47,4 +52,11 @@ void AppGlobals::PlayUnitSound(std::int32_t unitType) {
     for (const TTypeSound& entry : kTypeSounds)
         if (entry.type == unitType) PlaySound(entry.name, false);
     PlaySound(kUnitHitSound, false);
+}
+
+void AppGlobals::PlaySoundForCategory(std::int32_t category) {
+    static constexpr std::int32_t kSoundCategories[] = {1, 2, 3, 4, 6, 7, 8, 10, 11, 12, 21, 28, 31, 32, 33};
+    if (std::find(std::begin(kSoundCategories), std::end(kSoundCategories), category) == std::end(kSoundCategories))
+        return;
+    PlaySound(fmt::format("{}{}", kCategorySoundPrefix, category), false);
 }
