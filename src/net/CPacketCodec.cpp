@@ -105,46 +105,45 @@ std::string_view CPacketCodec::Cut(std::string_view message, std::int32_t positi
     return message.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(n));
 }
 
-std::uint8_t CPacketCodec::ReadByte(std::string_view message, std::int32_t& position) {
-    std::uint8_t v = DecodeByte(Cut(message, position, 1));
-    position += 1;
+namespace {
+
+// The value decoded from the n bytes at position; position moves past them.
+template <auto Decode>
+auto ReadAndAdvance(std::string_view message, std::int32_t& position, std::int32_t n) {
+    auto v = Decode(CPacketCodec::Cut(message, position, n));
+    position += n;
     return v;
+}
+
+}  // namespace
+
+std::uint8_t CPacketCodec::ReadByte(std::string_view message, std::int32_t& position) {
+    return ReadAndAdvance<&DecodeByte>(message, position, 1);
 }
 
 bool CPacketCodec::ReadBool(std::string_view message, std::int32_t& position) {
-    bool v = DecodeBool(Cut(message, position, 1));
-    position += 1;
-    return v;
+    return ReadAndAdvance<&DecodeBool>(message, position, 1);
 }
 
 std::uint16_t CPacketCodec::ReadUInt16(std::string_view message, std::int32_t& position) {
-    std::uint16_t v = DecodeUInt16(Cut(message, position, 2));
-    position += 2;
-    return v;
+    return ReadAndAdvance<&DecodeUInt16>(message, position, 2);
 }
 
 std::int32_t CPacketCodec::ReadInt32(std::string_view message, std::int32_t& position) {
-    std::int32_t v = DecodeInt32(Cut(message, position, 4));
-    position += 4;
-    return v;
+    return ReadAndAdvance<&DecodeInt32>(message, position, 4);
 }
 
 std::uint32_t CPacketCodec::ReadUInt32(std::string_view message, std::int32_t& position) {
-    std::uint32_t v = DecodeUInt32(Cut(message, position, 4));
-    position += 4;
-    return v;
+    return ReadAndAdvance<&DecodeUInt32>(message, position, 4);
 }
 
+// A float travels in the same eight bytes as a double.
 float CPacketCodec::ReadFloat(std::string_view message, std::int32_t& position) {
-    float v = DecodeFloat(Cut(message, position, 8));
-    position += 8;
-    return v;
+    return ReadAndAdvance<&DecodeFloat>(message, position, 8);
 }
 
 double CPacketCodec::ReadDouble(std::string_view message, std::int32_t& position) {
-    double v = DecodeDouble(Cut(message, position, 8));
-    position += 8;
-    return v;
+    return ReadAndAdvance<&DecodeDouble>(message, position, 8);
 }
 
 std::string_view CPacketCodec::ReadRaw(std::string_view message, std::int32_t& position, std::int32_t n) {
