@@ -54,7 +54,17 @@ void EventRunnerMenuEntry() {
     CEventManager* manager = AppGlobals::GetEventManager();
     CEventRunner* runner = manager ? manager->GetRunner() : nullptr;
     if (!runner) return;
-    engine::GUILayout::Label(std::string(kRunnerStateText) + std::to_string(runner->GetRunState()));
+    // The line is kept and written again only when the state changed, so
+    // the developer menu's frames allocate nothing.
+    static std::string line;
+    static std::int32_t lineState = -1;
+    const std::int32_t state = runner->GetRunState();
+    if (line.empty() || lineState != state) {
+        line.assign(kRunnerStateText);
+        line.append(std::to_string(state));
+        lineState = state;
+    }
+    engine::GUILayout::Label(line);
     if (engine::GUILayout::Button(kResetRunnerText)) manager->ResetRunner();
 }
 
