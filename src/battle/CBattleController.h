@@ -435,6 +435,8 @@ public:
     bool StartKeptSide();
     void ApplyAfterStates();
     void ApplyActionValues();
+    // Files a target's result in an entry kept from an earlier action.
+    void AddTargetResult(std::int32_t slot, const TTargetResult& result);
     void LaunchActionAnimations();
     void FinishAction();
     void SetActorGauge(int index, std::int32_t value);
@@ -740,6 +742,10 @@ private:
     std::int16_t currentSceneGroup_ = 0;
     const CDataTable12Row* currentActionRow_ = nullptr;
     TTargetResults targetResults_;
+    // Entries of earlier actions' results, filled again by the next action.
+    std::vector<TTargetResults::node_type> spareTargetResults_;
+    // The amounts an action's first animation brings, kept across actions.
+    std::vector<std::int32_t> launchAmounts_;
     bool outcomeFlag_ = false;
     bool replaying_ = false;
     std::string messageLog_;

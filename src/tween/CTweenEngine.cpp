@@ -66,7 +66,63 @@ float CTweenEngine::RandomRange(float min, float max) { return engine::Random::R
 
 int CTweenEngine::RandomRange(int min, int max) { return engine::Random::Range(min, max); }
 
-CTweenEngine::~CTweenEngine() = default;
+namespace {
+
+// Each kind of value list keeps at most this many spare lists.
+constexpr std::size_t kTweenSpareListsKept = 64;
+
+template <class T>
+std::vector<std::vector<T>>& TweenSpareLists() {
+    static std::vector<std::vector<T>>* lists = [] {
+        auto* made = new std::vector<std::vector<T>>;
+        made->reserve(kTweenSpareListsKept);
+        return made;
+    }();
+    return *lists;
+}
+
+template <class T>
+void TakeTweenSpare(std::vector<T>& into) {
+    std::vector<std::vector<T>>& lists = TweenSpareLists<T>();
+    if (lists.empty()) return;
+    into = std::move(lists.back());
+    lists.pop_back();
+}
+
+template <class T>
+void KeepTweenSpare(std::vector<T>& from) {
+    std::vector<std::vector<T>>& lists = TweenSpareLists<T>();
+    if (from.capacity() == 0 || lists.size() >= kTweenSpareListsKept) return;
+    from.clear();
+    lists.push_back(std::move(from));
+}
+
+}  // namespace
+
+CTweenEngine::CTweenEngine() { TakeSpareLists(); }
+
+CTweenEngine::CTweenEngine(const CTweenEngine& other) : engine::MonoBehaviour(other) { TakeSpareLists(); }
+
+CTweenEngine::~CTweenEngine() { KeepSpareLists(); }
+
+void CTweenEngine::TakeSpareLists() {
+    TakeTweenSpare(vector3Values);
+    TakeTweenSpare(vector2Values);
+    TakeTweenSpare(colorValues);
+    TakeTweenSpare(floatValues);
+    TakeTweenSpare(rectValues);
+}
+
+void CTweenEngine::TakeSparePoints(std::vector<engine::Vector3>& into) { TakeTweenSpare(into); }
+
+void CTweenEngine::KeepSpareLists() {
+    KeepTweenSpare(vector3Values);
+    KeepTweenSpare(vector2Values);
+    KeepTweenSpare(colorValues);
+    KeepTweenSpare(floatValues);
+    KeepTweenSpare(rectValues);
+    if (pathSpline) KeepTweenSpare(pathSpline->points);
+}
 
 std::string_view CTweenEngine::ColorPropertyName(ColorProperty property) {
     switch (property) {

@@ -85,9 +85,10 @@ class CTweenEngine : public engine::MonoBehaviour, public CTweenEasing, public C
     static constexpr std::string_view kFadeOverlayName = "CameraFadeOverlay";
     static constexpr std::string_view kFadeComponentName = "GUITexture";
 
-    CTweenEngine() = default;
+    CTweenEngine();
     // A copied object does not carry the tween along: the copy claims no table.
-    CTweenEngine(const CTweenEngine& other) : engine::MonoBehaviour(other) {}
+    CTweenEngine(const CTweenEngine& other);
+    // The value lists' storage goes to the spare lists for the next tweens.
     ~CTweenEngine() override;
 
     // ----- the component's state (names as the engine's other tools read them)
@@ -413,6 +414,12 @@ class CTweenEngine : public engine::MonoBehaviour, public CTweenEasing, public C
     engine::Vector3 ShakeOffset(const engine::Vector3& amount) const;
     engine::Vector3 PunchOffsets(const engine::Vector3& amount, engine::Vector3 offsets) const;
     void WriteColor(std::size_t column);
+
+    // The storage of finished tweens' value lists, handed to new tweens so
+    // that a launch in a steady scene takes nothing from the heap.
+    void TakeSpareLists();
+    void KeepSpareLists();
+    static void TakeSparePoints(std::vector<engine::Vector3>& into);
 
     engine::Ref<engine::Rigidbody> body_;
     std::shared_ptr<engine::AudioClip> soundClip_;

@@ -304,7 +304,15 @@ void CTweenEngine::PreparePathValues() {
         c[0] = engine::At(c, last - 2);
         c[static_cast<std::size_t>(last)] = engine::At(c, 2);
     }
-    pathSpline.emplace(vector3Values);
+    // The curve keeps its copy in storage it already has, or in spare storage.
+    if (pathSpline) {
+        pathSpline->points.assign(vector3Values.begin(), vector3Values.end());
+    } else {
+        std::vector<Vector3> curve;
+        TakeSparePoints(curve);
+        curve.assign(vector3Values.begin(), vector3Values.end());
+        pathSpline.emplace(std::move(curve));
+    }
     ApplySpeed(CTweenPaths::MeasurePath(vector3Values));
 }
 

@@ -6,6 +6,7 @@
 // TweenSpline are also reachable as members of the component.
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -17,6 +18,8 @@ class CTweenPaths {
     class TweenSpline {
       public:
         explicit TweenSpline(std::span<const engine::Vector3> controlPoints);
+        // Takes the list and its storage.
+        explicit TweenSpline(std::vector<engine::Vector3>&& controlPoints) : points(std::move(controlPoints)) {}
 
         // The curve point at `fraction` of the path (see InterpolatePath).
         engine::Vector3 Interpolate(float fraction) const;

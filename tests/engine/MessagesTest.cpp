@@ -8,6 +8,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Transform.h"
+#include "support/AllocationCounter.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -188,6 +189,44 @@ TEST_F(Messages, ACopyMadeWhileACopyWakesUpPointsIntoItself) {
     EXPECT_TRUE(pointsIntoItself(innerCopy, "leaf"));
     EXPECT_TRUE(pointsIntoItself(outerCopy, "part"));
     EXPECT_EQ(inner->child->transform()->parent(), inner->transform());
+}
+
+// Copies of an object with a script, made and destroyed frame after frame,
+// take their objects, transforms, scripts and their handles' records from
+// the places the destroyed ones left: a copy takes one allocation, its
+// component list. Components read their object's name, as copied and after
+// a rename from either side.
+TEST_F(Messages, CopiesMadeAndDestroyedTakeOnlyTheirComponentLists) {
+    GameObject* original = GameObject::Create("Shadow");
+    original->AddComponent<Receiver>();
+    const auto cycle = [original] {
+        engine::Object::Destroy(GameObject::Instantiate(original));
+    };
+    for (int i = 0; i < 2; ++i) {
+        cycle();
+        Frame();
+    }
+    const long before = testing_support::HeapAllocations();
+    for (int i = 0; i < 10; ++i) {
+        cycle();
+        Frame();
+    }
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 10);
+    }
+
+    GameObject* copy = GameObject::Instantiate(original);
+    auto* receiver = copy->GetComponent<Receiver>();
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->name(), "Shadow(Clone)");
+    EXPECT_EQ(copy->transform()->name(), "Shadow(Clone)");
+    copy->set_name("Renamed");
+    EXPECT_EQ(receiver->name(), "Renamed");
+    receiver->set_name("ByItsScript");
+    EXPECT_EQ(copy->name(), "ByItsScript");
+    EXPECT_EQ(copy->transform()->name(), "ByItsScript");
+    EXPECT_EQ(original->GetComponent<Receiver>()->name(), "Shadow");
+    EXPECT_EQ(original->transform()->name(), "Shadow");
 }
 
 }  // namespace

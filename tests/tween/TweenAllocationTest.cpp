@@ -78,3 +78,30 @@ TEST_F(TweenTest, ArgumentTablesLetGoAreKeptAndFillWithoutAllocating) {
     big->Set("key8", 0.0f);
     EXPECT_EQ(*copy->Get<float>("key8"), 8.0f);
 }
+
+// A tween is a component made for one run: once earlier tweens of the same
+// shapes have finished, the next ones, on an object whose name is too long to be kept inline,
+// take their component, its name and their value lists (a path's curve
+// among them) from what the finished ones left, and still run as before.
+TEST_F(TweenTest, TweensLaunchedAfterFinishedOnesTakeNothingFromTheHeap) {
+    engine::GameObject* go = Make("AFigureWithALongSceneName");
+    const TweenArgsRef shape = E::MakeArgs(K::kPath, std::vector<engine::Vector3>{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}},
+                                           K::kDuration, 0.5f, K::kEase, "linear");
+    const auto run = [&] {
+        E::TweenPositionTo(go, K::MakeCopy(*shape));
+        E::TweenPunchScale(go, engine::Vector3(1, 1, 1), 0.25f);
+        E::TweenShakeRotation(go, engine::Vector3(0, 0, 10), 0.25f);
+        Frames(60);
+    };
+    // The kept lists grow to the sizes these tweens need within a few runs.
+    for (int i = 0; i < 5; ++i) run();
+    const long before = testing_support::HeapAllocations();
+    run();
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    EXPECT_EQ(E::CountTweens(), 0);
+    EXPECT_EQ(go->GetComponent<CTweenEngine>(), nullptr);
+    EXPECT_LT((go->transform()->position() - engine::Vector3(4, 4, 0)).magnitude(), 1e-3f);
+    EXPECT_EQ(go->transform()->localScale(), engine::Vector3(1, 1, 1));
+}

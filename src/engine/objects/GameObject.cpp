@@ -17,9 +17,11 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(&world) {
+    // Room for the transform and a few components at once.
+    components_.reserve(kComponentsReserved);
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
-    t->Object::set_name(this->name());
+    t->ShareNameOf(*this);
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -30,8 +32,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::set_name(std::string_view name) {
+    // The components read this name.
     Object::set_name(name);
-    for (auto& c : components_) c->Object::set_name(this->name());
     if (world_) world_->NoteFindableChange();
 }
 
@@ -57,7 +59,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
         throw InvalidOperationError("an object has exactly one transform");
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->Object::set_name(name());
+    raw->ShareNameOf(*this);
     components_.push_back(std::move(component));
     raw->OnAttached();
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) world_->AfterAttach(mb);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/objects/BehaviourPool.h"
 #include "engine/objects/Component.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
 
     ~GameObject() override;
+    // Made and dropped as scenes change: kept in the behaviour pool.
+    static void* operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
     const char* TypeName() const noexcept override { return "GameObject"; }
     void set_name(std::string_view name) override;
 
@@ -80,6 +84,7 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
 private:
+    static constexpr std::size_t kComponentsReserved = 4;
     friend class World;
     friend class Transform;
     friend class Component;

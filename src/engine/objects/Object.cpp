@@ -1,10 +1,16 @@
 #include "engine/objects/Object.h"
 
+#include "engine/objects/BehaviourPool.h"
+
 namespace engine {
 
 namespace detail {
 
 std::vector<RefBase*>* g_cloneRefs = nullptr;
+
+void* ObjectLife::operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
+
+void ObjectLife::operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
 
 void RefBase::Retarget(Object* object) noexcept {
     ObjectLife* life = object ? object->life_ : nullptr;

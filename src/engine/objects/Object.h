@@ -30,6 +30,10 @@ namespace detail {
 struct ObjectLife {
     Object* object = nullptr;
     std::uint32_t refs = 0;
+
+    // Made and dropped with every object: kept in the behaviour pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 };
 
 inline void Retain(ObjectLife* life) noexcept {
@@ -104,7 +108,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& name() const noexcept { return name_; }
+    // A component reads its object's name; every other object keeps its own.
+    const std::string& name() const noexcept { return nameOwner_ ? nameOwner_->name_ : name_; }
     // The name is copied into the kept one, so a new name of no greater
     // length allocates nothing.
     virtual void set_name(std::string_view name) { name_.assign(name); }
@@ -148,11 +153,20 @@ protected:
 private:
     friend class detail::RefBase;
     friend class World;
+    friend class GameObject;
     template <class T>
     friend class Ref;
 
+    // From now on the name read is `owner`'s (a component's object's), so
+    // attaching or copying a component copies no text.
+    void ShareNameOf(const Object& owner) noexcept {
+        nameOwner_ = &owner;
+        name_.clear();
+    }
+
     detail::ObjectLife* life_;
     std::string name_;
+    const Object* nameOwner_ = nullptr;
     int instanceId_;
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/objects/BehaviourPool.h"
 #include "engine/objects/Component.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -20,6 +21,10 @@ public:
     Transform() = default;
     Transform(const Transform& other);
     ~Transform() override;
+
+    // Every object has one: kept in the behaviour pool beside the scripts.
+    static void* operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
 
     Transform* parent() const noexcept { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.

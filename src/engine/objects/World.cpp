@@ -555,7 +555,7 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
                     Component* copy = c->GetClass().Clone(*c);
                     if (!copy) continue;
                     copy->gameObject_ = to;
-                    copy->Object::set_name(to->name());
+                    copy->ShareNameOf(*to);
                     to->components_.emplace_back(copy);
                     copies.emplace_back(c, copy);
                 }
