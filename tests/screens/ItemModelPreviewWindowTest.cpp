@@ -11,8 +11,10 @@
 
 #include "data/tables/CDataTable07.h"
 #include "events/CEventManager.h"
+#include "events/CEventRunner.h"
 #include "events/TEventContent.h"
 #include "features/FeatureFixture.h"
+#include "feedback/CWaitIndicator.h"
 #include "screens/items/CItemModelPreviewWindow.h"
 #include "screens/settings/CSettingsWindow.h"
 #include "services/CCommonUtil.h"
@@ -37,12 +39,16 @@ protected:
         FeatureFixture::SetUp();
         LoadItems(R"(2
 [{"id":20001,"name":"Lantern Boat","prefabSpec":"model_7,Body"},{"id":20003,"name":"Plain Boat","prefabSpec":""}])");
+        // Row 10013's event value is the unlock event; its reward id is no event.
         LoadTable<CDataTable07>(7, R"(1
-{"id":10013,"name":"Boat unlock","reverseFlag":5001})");
+{"id":10013,"name":"Boat unlock","reverseFlag":5001,"windowValue":5002})");
         events = engine::GameObject::Create("EventManager")->AddComponent<CEventManager>();
         std::vector<TEventContent> rows(1);
         rows[0].Id = kUnlockEvent;
         events->InstallEvents(1, &rows);
+        // The fixture's table loads leave their wait behind; it would hold the event back.
+        CWaitIndicator* indicator = mc->GetWaitIndicator();
+        while (indicator->GetLocalWaitCount() > 0) indicator->EndWait(indicator->GetLocalWait().GetKeys()[0]);
         engine::GameObject::Create("UI Root")->AddComponent<CWindowHost>();
         Open();
         const CWindowRegistry::TEntry* entry = AppGlobals::GetWindowRegistry()->FindEntry(kClassName);
@@ -96,7 +102,7 @@ TEST_F(ItemModelPreviewWindowTest, TheNextButtonShowsItem20001AndASecondPressKee
     EXPECT_EQ(window->GetModelName(), W::kDefaultPrefab) << "an item without a model shows the default one";
 }
 
-TEST_F(ItemModelPreviewWindowTest, GoClosesEveryWindowWithoutAnError) {
+TEST_F(ItemModelPreviewWindowTest, GoClosesEveryWindowAndRunsTheUnlockRowsEventWithoutAnError) {
     CSettingsWindow* settings = hub->GetSettingsWindow();
     ASSERT_NE(settings, nullptr);
     settings->RequestOpen();
@@ -105,6 +111,9 @@ TEST_F(ItemModelPreviewWindowTest, GoClosesEveryWindowWithoutAnError) {
     Press(W::kGoButton);
     EXPECT_FALSE(window->GetRoot() && window->IsShown());
     EXPECT_FALSE(settings->IsShown()) << "every shown window closes";
+    const auto& reported = events->GetRunner()->GetReportedEvents();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), kUnlockEvent) << "row 10013's event value";
     EXPECT_EQ(Lines().size(), LinesWith("info: ").size()) << testing::PrintToString(Lines());
 }
 
