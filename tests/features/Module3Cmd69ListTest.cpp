@@ -95,6 +95,11 @@ TEST_F(Module3Cmd69ListTest, CountedGainsShowOnTheShownFlagPanelsBadge) {
     Frame();
     panel->RequestOpen();
     Frame();
+    // The close let the old root go: the badge is found again on the new one.
+    badge = CCommonUtil::FindChild(panel->GetRoot(), "Badge5");
+    ASSERT_NE(badge, nullptr);
+    label = CCommonUtil::FindChildComponent<UILabel>(badge, CFlagPanelWindow::kBadgeLabelName);
+    ASSERT_NE(label, nullptr);
     EXPECT_TRUE(badge->activeSelf());
     EXPECT_EQ(label->text(), "2");
 }
