@@ -136,6 +136,24 @@ TEST_F(GuideOverlayTest, TheHandPlaysItsPointingFramesDuringAPathHintAndItsResti
     EXPECT_EQ(hand->GetFrameCount(), 2);
 }
 
+// A window's control the guide points at: the hand stands where it stands,
+// whatever the overlay's own place and scale.
+TEST_F(GuideOverlayTest, ThePointerShownOnAnObjectStandsWhereTheObjectStands) {
+    overlay->Show();
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    holder->transform()->set_localPosition({40.0f, -25.0f, 3.0f});
+    holder->transform()->set_localScale({2.0f, 2.0f, 1.0f});
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->transform()->SetParent(holder->transform(), false);
+    button->transform()->set_localPosition({10.0f, 5.0f, 0.0f});
+    overlay->ShowPointerOn(button);
+    EXPECT_TRUE(OverlayPart(CGuideOverlay::kPointerName)->activeSelf());
+    EXPECT_NEAR(HandAt().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(HandAt().y, -15.0f, 1e-3f);
+    overlay->ShowPointerOn(nullptr);
+    EXPECT_NEAR(HandAt().x, 60.0f, 1e-3f) << "no object moves nothing";
+}
+
 TEST_F(GuideOverlayTest, ButtonAAdvancesTheGuideOnceAPressWithOrWithoutTheGate) {
     manager->ReportEventToken(TokenOf(1));
     ASSERT_TRUE(guide->IsActive());

@@ -412,6 +412,16 @@ void CGuideOverlay::ShowPointerAt(float x, float y, float z) {
     hand->transform()->set_localPosition(engine::Vector3(x, y, z));
 }
 
+void CGuideOverlay::ShowPointerOn(const engine::GameObject* target) {
+    if (!target) return;
+    engine::GameObject* hand = FindPart(kHandName);
+    if (!hand) throw engine::NullReferenceError("the guide overlay has no pointer");
+    const engine::Transform* space = hand->transform()->parent();
+    const engine::Vector3 world = target->transform()->position();
+    const engine::Vector3 at = space ? space->InverseTransformPoint(world) : world;
+    ShowPointerAt(at.x, at.y, 0.0f);
+}
+
 void CGuideOverlay::HidePointer() {
     SetChildShown(kPointerName, false);
 }

@@ -102,6 +102,8 @@ class CGuideOverlay : public engine::MonoBehaviour {
     void SetCaptionIconVisible(bool visible);
     // The pointer shown with its hand standing at that local position.
     void ShowPointerAt(float x, float y, float z);
+    // The pointer shown with its hand standing where the object stands.
+    void ShowPointerOn(const engine::GameObject* target);
     void HidePointer();
     // Hints 1 to 4 (the path, the small path, ring B, ring C) shown or
     // hidden; others are ignored.

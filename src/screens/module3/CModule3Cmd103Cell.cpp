@@ -6,6 +6,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable01.h"
@@ -18,6 +19,7 @@
 #include "toolkit/UILabel.h"
 #include "ui/CConfirmDialog.h"
 #include "ui/CImageButton.h"
+#include "screens/main/CGuideOverlay.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "widgets/CStateBadge.h"
 
@@ -33,6 +35,19 @@ bool IsCellGuideStep(std::int32_t itemId) {
     const CGuideController* guide = CellGuide();
     return guide && guide->GetMode() == CModule3Cmd103Cell::kGuideMode &&
            guide->GetStep() == CModule3Cmd103Cell::kGuideStep && itemId == CModule3Cmd103Cell::kGuideItem;
+}
+
+// The guide's pointer on the cell's button; an overlay without its pointer
+// is logged and the cell refreshes on.
+void PointGuideAt(engine::GameObject* button) {
+    CGuideController* guide = CellGuide();
+    CGuideOverlay* overlay = guide ? guide->GetOverlay() : nullptr;
+    if (!overlay) return;
+    try {
+        overlay->ShowPointerOn(button);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException("CModule3Cmd103Cell", e);
+    }
 }
 
 // A row of table 29 for the id: the item can be obtained.
@@ -109,9 +124,7 @@ void CModule3Cmd103Cell::Refresh() {
     SetButtonLook(heldCount_ >= 1 || IsCellItemOffered(itemId_));
     if (CImageButton* button = button_.get()) {
         if (onClick_) CCommonUtil::BindImageButton(button->gameObject(), itemId_, [click = onClick_](int) { click(); });
-        if (IsCellGuideStep(itemId_)) {
-            // joins: CGuideController (the pointer placed on the button)
-        }
+        if (IsCellGuideStep(itemId_)) PointGuideAt(button->gameObject());
     }
     if (UILabel* label = countLabel_.get())
         label->set_text(fmt::format("{}{}{}{}", heldCount_ < 1 ? kNonePrefix : kHeldPrefix,
