@@ -165,7 +165,7 @@ void CWindowRegistry::CloseAllShownExcept(const engine::GameObject* keep, const 
     for (const std::string& name : names) {
         try {
             TEntry* entry = Find(name);
-            if (!entry || !entry->shown) continue;
+            if (!entry || !entry->shown || entry->heldByHub) continue;
             engine::GameObject* root = RootOf(*entry);
             if (!root || root == keep || (alsoKeep && root == alsoKeep) || !root->GetComponent<UIPanel>()) continue;
             CloseEntry(*entry);
@@ -196,6 +196,10 @@ bool CWindowRegistry::IsShown(std::string_view name) const {
 
 void CWindowRegistry::SetWindowFlag(std::string_view name, bool value) {
     if (TEntry* e = Find(name)) e->flagged = value;
+}
+
+void CWindowRegistry::SetHeldByHub(std::string_view name) {
+    if (TEntry* e = Find(name)) e->heldByHub = true;
 }
 
 int CWindowRegistry::CountFlaggedShown() const {

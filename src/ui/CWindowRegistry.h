@@ -29,6 +29,9 @@ public:
         bool shown = false;
         // Counts among the open windows that keep the game interface hidden.
         bool flagged = false;
+        // A window the hub holds for a flow that runs on through other
+        // windows and battles: the close-all operations leave it.
+        bool heldByHub = false;
     };
 
     CWindowRegistry() = default;
@@ -45,7 +48,8 @@ public:
     void BindLoadedRoot(std::string_view className);
     // Hides the window; with destroy-on-close its root is released. Marks it not shown.
     void CloseWindow(std::string_view name);
-    // Closes every shown window whose root carries a UI panel.
+    // Closes every shown window whose root carries a UI panel, but those the
+    // hub holds.
     void CloseAllShown() { CloseAllShownExcept(nullptr); }
     void CloseAllShownExcept(const engine::GameObject* keep) { CloseAllShownExcept(keep, nullptr); }
     // The same, keeping a second root as well (a window shown over another).
@@ -55,6 +59,9 @@ public:
     bool IsShown(std::string_view name) const;
     // Sets the entry's flag when the name is registered.
     void SetWindowFlag(std::string_view name, bool value);
+    // Marks the registered window as held by the hub: the close-all
+    // operations leave it; it closes itself or by name.
+    void SetHeldByHub(std::string_view name);
     // Shown windows whose flag is set.
     int CountFlaggedShown() const;
     // Without a component: the object under its own name, never destroyed on

@@ -173,6 +173,25 @@ TEST_F(WindowRegistryTest, AWindowKeptOnCloseIsOnlyHiddenAndItsBaseZRestored) {
     EXPECT_EQ(b->GetRoot(), root) << "a second close changes nothing";
 }
 
+TEST_F(WindowRegistryTest, AWindowTheHubHoldsStaysThroughTheCloseAllsAndClosesByName) {
+    registry->Open("WinA");
+    registry->Open("WinB");
+    registry->SetHeldByHub("WinB");
+    registry->SetHeldByHub("NoSuchWindow");  // names no entry: nothing happens
+    auto* b = Window<WinB>();
+    registry->CloseAllShown();
+    EXPECT_EQ(Window<WinA>()->GetRoot(), nullptr);
+    ASSERT_NE(b->GetRoot(), nullptr);
+    EXPECT_TRUE(b->IsShown());
+    EXPECT_TRUE(registry->IsShown("WinB"));
+    registry->Open("WinC");
+    registry->CloseAllShownExcept(Window<WinC>()->GetRoot());
+    EXPECT_TRUE(b->IsShown()) << "another window's opening leaves it too";
+    registry->CloseWindow("WinB");
+    EXPECT_EQ(b->GetRoot(), nullptr);
+    EXPECT_FALSE(registry->IsShown("WinB"));
+}
+
 TEST_F(WindowRegistryTest, AnOpenModeIsAppliedOnceAfterBinding) {
     registry->OpenWindow("WinA", 3);
     EXPECT_EQ(TestWindowBase::calls, (std::vector<std::string>{"WinA.Bind", "WinA.Mode3", "WinA.Show"}));

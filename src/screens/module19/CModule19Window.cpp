@@ -83,9 +83,13 @@ void CModule19Window::Show() {
             tips->ShowTip(AppGlobals::GetText(kTextInactive), false);
         RequestClose();
     }
-    // Every other shown window closes; the registry counts this one among them.
-    if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry())
+    // Every other shown window closes. A run goes on through battles, gain
+    // popups and the slot list, which close every shown window: the hub
+    // holds this one, and they leave it.
+    if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry()) {
         windows->CloseAllShownExcept(GetRoot());
+        windows->SetHeldByHub(CWindowRegistry::GetWindowName(this));
+    }
     CWindowBase::Show();
     RestoreBoundVisibility();
     SetEncounterShown(false);
