@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint8_t kModule = 19;
 constexpr std::uint8_t kGroupCommand = 2;
+constexpr std::uint8_t kComplete = 100;
 
 void AppendInt32(std::string& out, std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
@@ -82,9 +83,13 @@ std::optional<std::vector<std::string>> Module19GroupAnswer::Answer(
     std::uint32_t id = 0;
     for (int i = 0; i < 4; ++i)
         id |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(payload[2 + i])) << (8 * i);
+    return std::vector<std::string>{GroupMessage(static_cast<std::int32_t>(id))};
+}
+
+std::string Module19GroupAnswer::GroupMessage(std::int32_t groupId) const {
     std::string message{static_cast<char>(kModule), static_cast<char>(kGroupCommand)};
-    AppendInt32(message, static_cast<std::int32_t>(id));
-    const auto found = groups_.find(static_cast<std::int32_t>(id));
+    AppendInt32(message, groupId);
+    const auto found = groups_.find(groupId);
     const std::size_t count = found == groups_.end() ? 0 : found->second.size();
     AppendInt32(message, static_cast<std::int32_t>(count));
     if (found != groups_.end())
@@ -94,7 +99,17 @@ std::optional<std::vector<std::string>> Module19GroupAnswer::Answer(
             message += static_cast<char>(entry.showB);
             message += static_cast<char>(entry.progress);
         }
-    return std::vector<std::string>{message};
+    return message;
+}
+
+std::int32_t Module19GroupAnswer::Complete(std::int32_t entryId) {
+    for (auto& [id, entries] : groups_)
+        for (TEntry& entry : entries)
+            if (entry.id == entryId) {
+                entry.progress = kComplete;
+                return id;
+            }
+    return 0;
 }
 
 }  // namespace testing_support

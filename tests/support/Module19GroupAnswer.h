@@ -39,6 +39,11 @@ class Module19GroupAnswer {
 
     // None for any payload but a group request.
     std::optional<std::vector<std::string>> Answer(std::string_view payload) const;
+    // The group's entries message (19/2); no entries for a group not held.
+    std::string GroupMessage(std::int32_t groupId) const;
+    // Puts the entry at 100 in the group that holds it and gives that
+    // group's id; 0 when no group holds it.
+    std::int32_t Complete(std::int32_t entryId);
     std::size_t GroupCount() const noexcept { return groups_.size(); }
 
   private:

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         const testing_support::TTestPlayer player;
         const testing_support::ReplyTable replies = testing_support::ReplyTable::LoadFolder(repliesFolder);
         // The module 19 groups' entries sit beside the reply files.
-        const testing_support::Module19GroupAnswer module19Groups = testing_support::Module19GroupAnswer::Load(
+        testing_support::Module19GroupAnswer module19Groups = testing_support::Module19GroupAnswer::Load(
             std::filesystem::path(repliesFolder).parent_path() / "module19.txt");
         // The module 37 entries and the progress answers, beside them too.
         testing_support::Module37Answer module37 = testing_support::Module37Answer::Load(
@@ -183,6 +183,8 @@ int main(int argc, char** argv) {
             if (!in) throw std::runtime_error("no battle fixture duel.txt for the group start");
             groupBattle.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
+        // A run's starts, refreshes and map fights.
+        testing_support::Module19RunAnswer module19Run(module19Groups, groupBattle);
         // The ranking answers its presence notice and a challenge plays the module 21 battle.
         std::string rankingBattle;
         {
@@ -196,7 +198,7 @@ int main(int argc, char** argv) {
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
         server.SetResponder([&login, &player, &protocol, &transcript, &replies,
-                             &groupBattle, &module19Groups, &module37, &ranking](std::string_view payload) {
+                             &groupBattle, &module19Groups, &module19Run, &module37, &ranking](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
@@ -212,10 +214,8 @@ int main(int argc, char** argv) {
                 answers.insert(answers.end(), battle->begin(), battle->end());
             else if (auto lists = ranking.Answer(payload))
                 answers.insert(answers.end(), lists->begin(), lists->end());
-            else if (auto start = testing_support::AnswerModule19Start(payload))
-                answers.insert(answers.end(), start->begin(), start->end());
-            else if (auto fight = testing_support::AnswerMapFight(payload, groupBattle))
-                answers.insert(answers.end(), fight->begin(), fight->end());
+            else if (auto run = module19Run.Answer(payload))
+                answers.insert(answers.end(), run->begin(), run->end());
             else if (auto group = module19Groups.Answer(payload))
                 answers.insert(answers.end(), group->begin(), group->end());
             else if (auto entry37 = module37.Answer(payload))
