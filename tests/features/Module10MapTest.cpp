@@ -172,19 +172,28 @@ TEST_F(Module10MapTest, APlayersClickOnANodeReachesItInFrontOfThePannedBackgroun
     // The view starts with the first frame: it puts the background at its
     // origin with a collider as large as the map, which the nodes stand before.
     Frames(2);
+    testing_support::InputInjector input{*world};
+    const auto click = [&](engine::GameObject* node) {
+        engine::Camera* camera = UICamera::FindCameraForLayer(node->layer());
+        ASSERT_NE(camera, nullptr);
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint(node->GetComponent<engine::Collider>()->bounds().center);
+        input.Press({screen.x, screen.y});
+        Frames(1);
+        input.Release({screen.x, screen.y});
+        Frames(2);
+    };
     engine::GameObject* node = Node(1);
     ASSERT_NE(node, nullptr);
-    engine::Camera* camera = UICamera::FindCameraForLayer(node->layer());
-    ASSERT_NE(camera, nullptr);
-    const engine::Vector3 screen = camera->WorldToScreenPoint(node->GetComponent<engine::Collider>()->bounds().center);
-    testing_support::InputInjector input{*world};
-    input.Press({screen.x, screen.y});
-    Frames(1);
-    input.Release({screen.x, screen.y});
-    Frames(2);
+    click(node);
     EXPECT_EQ(map->GetSelectedRow().id, 1);
     EXPECT_TRUE(Marked(node));
     EXPECT_TRUE(CCommonUtil::FindChild(map->GetRoot(), "MainArea/ButtonBar/EnterButton")->activeSelf());
+    // The pointer went over the first node, whose button showed its hover
+    // sprite at the sprite's size: the node keeps to its own place.
+    click(Node(3));
+    EXPECT_EQ(map->GetSelectedRow().id, 3);
+    EXPECT_TRUE(Marked(Node(3)));
 }
 
 TEST_F(Module10MapTest, TheArrivalFadesInBlinksThreeTimesAndIsRemoved) {
