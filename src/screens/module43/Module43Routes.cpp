@@ -55,16 +55,16 @@ void OfferWallEntry() {
     if (wall && CModule43Window::GetIdentity(id)) wall->ShowOffers(id.player, id.group, id.server);
 }
 
-constexpr TRouteBinding kBindings[] = {
+constexpr TRouteBinding kModule43Bindings[] = {
     {"CModule43Window.OnModule43", &Module43},
     {"CModule43Window.OnModule41", &Module41},
 };
 
 constexpr int kWindowRow = 30;
 
-[[maybe_unused]] const bool kRows[] = {
+[[maybe_unused]] const bool kModule43RouteRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kModule43WindowRow, "module 43 window", &AddModule43Window}),
-    CNetRouteTable::Bind(kBindings),
+    CNetRouteTable::Bind(kModule43Bindings),
     CNetDispatcher::AddFollowUpRow({kWindowRow, CNetDispatcher::kNoticeRoute, 10, "code accepted", &ResetCodeRequest}),
     CNetDispatcher::AddFollowUpRow({kWindowRow, CNetDispatcher::kNoticeRoute, 11, "code answered", &ResetCodeRequest}),
     CNetDispatcher::AddFollowUpRow({kWindowRow, CNetDispatcher::kNoticeRoute, 12, "code answered", &ResetCodeRequest}),
