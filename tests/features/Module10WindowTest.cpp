@@ -6,6 +6,7 @@
 
 #include "Module19FamilyFixture.h"
 #include "data/tables/CDataTable40.h"
+#include "screens/inventory/CSlotListWindow.h"
 #include "screens/module10/CModule10Window.h"
 #include "services/CCommonUtil.h"
 
@@ -95,6 +96,24 @@ TEST_F(Module10WindowTest, ABattleClosesTheMapInUseAndItsEndReopensItWithTheArri
     map->OnCloseButton();
     EXPECT_FALSE(map->IsShown());
     EXPECT_FALSE(map->IsMapSessionActive());
+}
+
+TEST_F(Module10WindowTest, TheTeamButtonHidesTheMapBehindTheSlotListAndShowsItAgainAfter) {
+    CSlotListWindow* slots = hub->GetSlotListWindow();
+    ASSERT_NE(slots, nullptr);
+    map->RequestOpen();
+    engine::GameObject* root = map->GetRoot();
+    ASSERT_NE(root, nullptr);
+    map->OnTeamButton();
+    ASSERT_TRUE(slots->IsShown());
+    // The slot list closes every other shown window as it shows: the map
+    // stays loaded, only hidden.
+    EXPECT_EQ(map->GetRoot(), root);
+    EXPECT_FALSE(root->activeSelf());
+    slots->RequestClose();
+    EXPECT_EQ(map->GetRoot(), root);
+    EXPECT_TRUE(map->IsShown());
+    EXPECT_TRUE(map->IsMapSessionActive());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
+#include "ui/CWindowRegistry.h"
 #include "widgets/input/CDragPanView.h"
 
 ENGINE_REGISTER(CModule10Window, ENGINE_METHOD(OnCloseButton), ENGINE_METHOD(PlayNoticeSound),
@@ -84,6 +85,11 @@ CModule10Window::CModule10Window() {
 
 void CModule10Window::Show() {
     CWindowBase::Show();
+    // The hub holds the map: the slot list of the team button closes every
+    // shown window but leaves it (the map hides itself meanwhile), and a
+    // battle closes it as the map in use.
+    if (CWindowRegistry* windows = AppGlobals::GetWindowRegistry())
+        windows->SetHeldByHub(CWindowRegistry::GetWindowName(this));
     if (CTable40ProgressLists* model = GetMapModel()) {
         model->ShowHook1();
         model->ShowHook2();
