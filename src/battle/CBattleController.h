@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/KeptEntries.h"
 #include "battle/TActionQueue.h"
 #include "battle/TBattleAction.h"
 #include "battle/TBattleUnit.h"
@@ -435,8 +436,6 @@ public:
     bool StartKeptSide();
     void ApplyAfterStates();
     void ApplyActionValues();
-    // Files a target's result in an entry kept from an earlier action.
-    void AddTargetResult(std::int32_t slot, const TTargetResult& result);
     void LaunchActionAnimations();
     void FinishAction();
     void SetActorGauge(int index, std::int32_t value);
@@ -743,7 +742,7 @@ private:
     const CDataTable12Row* currentActionRow_ = nullptr;
     TTargetResults targetResults_;
     // Entries of earlier actions' results, filled again by the next action.
-    std::vector<TTargetResults::node_type> spareTargetResults_;
+    TKeptEntries<TTargetResults> keptTargetResults_;
     // The amounts an action's first animation brings, kept across actions.
     std::vector<std::int32_t> launchAmounts_;
     bool outcomeFlag_ = false;

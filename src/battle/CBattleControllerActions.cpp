@@ -388,20 +388,6 @@ void CBattleController::ApplyAfterStates() {
     }
 }
 
-void CBattleController::AddTargetResult(std::int32_t slot, const TTargetResult& result) {
-    // A slot named twice keeps its first result.
-    if (targetResults_.contains(slot)) return;
-    if (spareTargetResults_.empty()) {
-        targetResults_.emplace(slot, result);
-        return;
-    }
-    TTargetResults::node_type node = std::move(spareTargetResults_.back());
-    spareTargetResults_.pop_back();
-    node.key() = slot;
-    node.mapped() = result;
-    targetResults_.insert(std::move(node));
-}
-
 void CBattleController::ApplyActionValues() {
     const TBattleAction& a = actionQueue_.front();
     const CDataTable12Row* row = currentActionRow_;
@@ -435,7 +421,7 @@ void CBattleController::ApplyActionValues() {
     pendingHolds_ = static_cast<std::int32_t>(actingViews_.size());
 
     // The last action's entries are kept aside and filled again.
-    while (!targetResults_.empty()) spareTargetResults_.push_back(targetResults_.extract(targetResults_.begin()));
+    keptTargetResults_.Empty(targetResults_);
     const bool statusRow = row && ActionRowOf(*row).effectType == kStatusOnlyEffect;
     for (std::size_t j = 0; j < a.targetSlots.size(); ++j) {
         const int x = static_cast<int>(a.targetSlots[j]) - 1;
@@ -450,7 +436,7 @@ void CBattleController::ApplyActionValues() {
         SetTargetGauge(x, a.targetGauges[j]);
         std::int32_t& popup = view->GetViewSlot() <= 5 ? pendingPopupLeft_ : pendingPopupRight_;
         popup = battle_math::Add(popup, amount);
-        AddTargetResult(x, TTargetResult{amount, amount == 0 && statusRow});
+        keptTargetResults_.Add(targetResults_, x, TTargetResult{amount, amount == 0 && statusRow});
         view->SetShownStatA(a.targetHudValues1[j]);
         view->SetShownStatB(a.targetHudValues2[j]);
         view->SetMaxHp(a.targetMaxHps[j]);

@@ -78,6 +78,19 @@ void CJsonCodec::SetKeyWords(TStreamMember& member) noexcept {
     std::memcpy(member.keyMask.data(), mask.data(), 16);
 }
 
+void CJsonCodec::FillKeySlots(const TStreamMember* members, std::size_t count, TKeySlots& slots) noexcept {
+    slots.fill(0);
+    // Places from 254 up do not fit a slot; their keys are looked for by name.
+    const std::size_t slotted = count < kSharedKeySlot ? count : kSharedKeySlot - 1;
+    for (std::size_t i = 0; i < slotted; ++i) {
+        if (!members[i].shortKey) continue;
+        std::uint8_t& slot = slots[KeySlot(members[i].keyWords[0], members[i].keyWords[1])];
+        slot = slot == 0 ? static_cast<std::uint8_t>(i + 1) : kSharedKeySlot;
+    }
+    for (std::size_t i = slotted; i < count; ++i)
+        if (members[i].shortKey) slots[KeySlot(members[i].keyWords[0], members[i].keyWords[1])] = kSharedKeySlot;
+}
+
 // ---------------------------------------------------------------------------
 // The one-pass reader: values go straight into the target as the text is
 // read. Values under a member the record lacks are checked and skipped.
@@ -244,11 +257,15 @@ private:
             SkipSpace();
             Expect(':');
             SkipSpace();
-            if (!member) ReadValue(nullptr, nullptr, {}, false);
-            else if (member->type->kind == EKind::kString && p_ != end_ && *p_ == '"') {
-                // The common member, a text, read without the general dispatch.
+            if (!member) {
+                ReadValue(nullptr, nullptr, {}, false);
+            } else if (member->type->kind == EKind::kString && p_ != end_ && *p_ == '"') {
+                // The common members, texts and numbers, read without the general dispatch.
                 ++p_;
                 ReadText(reinterpret_cast<std::string*>(at + member->offset));
+            } else if (member->type->kind >= EKind::kInt8 && member->type->kind <= EKind::kDouble && p_ != end_ &&
+                       ((*p_ >= '0' && *p_ <= '9') || *p_ == '-')) {
+                ReadNumber(member->type, at + member->offset, member->name);
             } else {
                 ReadValue(member->type, at + member->offset, member->name, false);
             }
@@ -329,6 +346,33 @@ private:
             std::uint64_t w0, w1;
             std::memcpy(&w0, p_, 8);
             std::memcpy(&w1, p_ + 8, 8);
+            // Rows mostly keep the record's order: the member after the
+            // previous one first.
+            if (cursor < count) {
+                const TStreamMember& next = type.members[cursor];
+                if (next.shortKey && !(((w0 ^ next.keyWords[0]) & next.keyMask[0]) |
+                                       ((w1 ^ next.keyWords[1]) & next.keyMask[1]))) {
+                    p_ += next.name.size() + 1;
+                    cursor = cursor + 1 == count ? 0 : cursor + 1;
+                    return &next;
+                }
+            }
+            // Else a key that closes within the two words goes straight to
+            // the one member it can be: the words up to its quote name a slot.
+            if (const std::size_t size = QuoteAt(w0, w1); size < 16 && type.keySlots) {
+                const std::uint64_t k0 = size < 8 ? w0 & LowBytes(size + 1) : w0;
+                const std::uint64_t k1 = size < 8 ? 0 : w1 & LowBytes(size - 7);
+                const std::uint8_t slot = (*type.keySlots)[KeySlot(k0, k1)];
+                if (slot != kSharedKeySlot) {
+                    if (slot == 0) return nullptr;
+                    const std::size_t i = slot - 1u;
+                    const TStreamMember& member = type.members[i];
+                    if (k0 != member.keyWords[0] || k1 != member.keyWords[1]) return nullptr;
+                    p_ += size + 1;
+                    cursor = i + 1 == count ? 0 : i + 1;
+                    return &member;
+                }
+            }
             for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
                 const TStreamMember& member = type.members[i];
                 if (member.shortKey) {
@@ -353,6 +397,23 @@ private:
             return &member;
         }
         return nullptr;
+    }
+
+    // The lowest `n` bytes (1 to 8) of a word.
+    static std::uint64_t LowBytes(std::size_t n) noexcept {
+        return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+    }
+
+    // The place of the first quote in the sixteen bytes of two words (first
+    // byte lowest), 16 when there is none.
+    static std::size_t QuoteAt(std::uint64_t w0, std::uint64_t w1) noexcept {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        const std::uint64_t q0 = w0 ^ (kOnes * '"');
+        if (const std::uint64_t hit = (q0 - kOnes) & ~q0 & kHigh) return static_cast<std::size_t>(std::countr_zero(hit) / 8);
+        const std::uint64_t q1 = w1 ^ (kOnes * '"');
+        if (const std::uint64_t hit = (q1 - kOnes) & ~q1 & kHigh) return 8 + static_cast<std::size_t>(std::countr_zero(hit) / 8);
+        return 16;
     }
 
     // The high bit of each of the eight bytes (first byte lowest) that is a
@@ -418,12 +479,18 @@ private:
         const char* start = p_;
         ScanPlain();
         if (p_ != end_ && *p_ == '"') {
-            if (out) out->assign(start, static_cast<std::size_t>(p_ - start));
+            if (out) Assign(*out, start, static_cast<std::size_t>(p_ - start));
             ++p_;
             return;
         }
         if (out) out->assign(start, static_cast<std::size_t>(p_ - start));
         ReadRest(out);
+    }
+
+    // A fresh slot is made at its size at once; a used one keeps its room.
+    static void Assign(std::string& out, const char* text, std::size_t size) {
+        if (out.capacity() < size) out = std::string(text, size);
+        else out.assign(text, size);
     }
 
     // The rest of a text from an escape, a control character or a byte outside ASCII.

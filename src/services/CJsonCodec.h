@@ -77,6 +77,15 @@ private:
         bool shortKey = false;
     };
     static void SetKeyWords(TStreamMember& member) noexcept;
+    // A record's short keys by a hash of their words: each slot holds the
+    // member's place + 1, 0 for no member, kSharedKeySlot where two share it.
+    static constexpr std::size_t kKeySlotCount = 1024;
+    static constexpr std::uint8_t kSharedKeySlot = 0xFF;
+    using TKeySlots = std::array<std::uint8_t, kKeySlotCount>;
+    static std::size_t KeySlot(std::uint64_t w0, std::uint64_t w1) noexcept {
+        return static_cast<std::size_t>(((w0 * 0x9E3779B97F4A7C15ull) ^ (w1 * 0xC2B2AE3D27D4EB4Full)) >> 54);
+    }
+    static void FillKeySlots(const TStreamMember* members, std::size_t count, TKeySlots& slots) noexcept;
     struct TStreamType {
         EKind kind = EKind::kBool;
         const TStreamType* element = nullptr;  // vectors
@@ -85,6 +94,7 @@ private:
         void (*reserve)(void*, std::size_t) = nullptr;
         const TStreamMember* members = nullptr;  // records, in declaration order
         std::size_t memberCount = 0;
+        const TKeySlots* keySlots = nullptr;  // records
     };
     class CRowReader;
 
@@ -147,10 +157,16 @@ private:
                 });
                 return table;
             }();
+            static const TKeySlots slots = [] {
+                TKeySlots made{};
+                FillKeySlots(members.data(), members.size(), made);
+                return made;
+            }();
             type.kind = EKind::kRecord;
             type.clear = [](void* r) { *static_cast<T*>(r) = T{}; };
             type.members = members.data();
             type.memberCount = members.size();
+            type.keySlots = &slots;
         } else {
             static_assert(sizeof(T) == 0, "CJsonCodec cannot map this type");
         }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
@@ -54,6 +56,32 @@ inline bool operator==(const TLongNames& x, const TLongNames& y) {
     return x.a == y.a && x.fifteenCharName == y.fifteenCharName && x.sixteenCharNames == y.sixteenCharNames &&
            x.aMemberNameOfTwentyNine == y.aMemberNameOfTwentyNine;
 }
+
+// A record of twenty members, for keys in any order.
+struct TWideRecord {
+    std::int32_t m00 = 0;
+    std::int32_t m01 = 0;
+    std::int32_t m02 = 0;
+    std::int32_t m03 = 0;
+    std::int32_t m04 = 0;
+    std::int32_t m05 = 0;
+    std::int32_t m06 = 0;
+    std::int32_t m07 = 0;
+    std::int32_t m08 = 0;
+    std::int32_t m09 = 0;
+    std::int32_t m10 = 0;
+    std::int32_t m11 = 0;
+    std::int32_t m12 = 0;
+    std::int32_t m13 = 0;
+    std::int32_t m14 = 0;
+    std::int32_t m15 = 0;
+    std::int32_t m16 = 0;
+    std::int32_t m17 = 0;
+    std::int32_t m18 = 0;
+    std::int32_t m19 = 0;
+    bool operator==(const TWideRecord&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(TWideRecord, (), (m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19))
 
 // The row or the error text.
 template <class T>
@@ -168,6 +196,37 @@ TEST(JsonCodecTest, OnePassMatchesLongAndNearlyMatchingKeys) {
             EXPECT_EQ(tree.error.empty(), pass.error.empty()) << body;
         }
     }
+}
+
+// Keys in the record's order, reversed, scattered, missing, unknown or near
+// a member's name, in rows long enough for the word compare: each reaches
+// its member as the value tree has it.
+TEST(JsonCodecTest, OnePassFindsEveryMemberInAnyOrder) {
+    const auto row = [](const std::vector<int>& order, std::string_view extra) {
+        std::string text = "{";
+        for (int m : order) text += fmt::format("\"m{:02}\":{},", m, m * 3 + 1);
+        text += extra;
+        return text + "\"m00\":7}";
+    };
+    std::vector<int> forward(20), backward(20), scattered;
+    for (int i = 0; i < 20; ++i) forward[static_cast<std::size_t>(i)] = backward[static_cast<std::size_t>(19 - i)] = i;
+    for (int i = 0; i < 20; ++i) scattered.push_back((i * 7) % 20);
+    const std::string rows[] = {
+        row(forward, ""),
+        row(backward, ""),
+        row(scattered, ""),
+        row({19, 3, 11}, R"("m20":1,"m0":2,"m000":3,"M01":4,"m0\u0031":5,)"),
+    };
+    std::string text = "[";
+    for (const std::string& r : rows) text += r + ",";
+    text.back() = ']';
+    const auto tree = ThroughTree<std::vector<TWideRecord>>(text);
+    const auto pass = InOnePass<std::vector<TWideRecord>>(text, 4);
+    ASSERT_TRUE(pass.value) << pass.error;
+    EXPECT_EQ(tree.value, pass.value);
+    EXPECT_EQ(pass.value->at(1).m19, 58);
+    EXPECT_EQ(pass.value->at(3).m01, 5);
+    EXPECT_EQ(pass.value->at(3).m00, 7);
 }
 
 // Damaged copies of a row (each byte dropped, doubled or changed) are read

@@ -171,8 +171,8 @@ void CSceneObjectController::SetHighlight(bool on) {
 }
 
 void CSceneObjectController::ClearAmounts() {
-    pendingAmounts_.clear();
-    amounts_.clear();
+    keptAmounts_.Empty(pendingAmounts_);
+    keptAmounts_.Empty(amounts_);
 }
 
 void CSceneObjectController::DestroyFollower() {
@@ -181,8 +181,8 @@ void CSceneObjectController::DestroyFollower() {
 
 void CSceneObjectController::ResetMove() {
     DestroyFollower();
-    pendingAmounts_.clear();
-    amounts_.clear();
+    keptAmounts_.Empty(pendingAmounts_);
+    keptAmounts_.Empty(amounts_);
     playing_ = false;
     arrived_ = false;
     selfTarget_ = false;

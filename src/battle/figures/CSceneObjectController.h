@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/KeptEntries.h"
 #include "battle/TTargetResult.h"
 #include "battle/figures/CClip.h"
 #include "battle/figures/CClipPool.h"
@@ -224,6 +225,8 @@ private:
     float shadowSquash_ = 3.0f;
     AmountMap pendingAmounts_;
     AmountMap amounts_;
+    // The entries of both, kept as they are emptied and filled again.
+    TKeptEntries<AmountMap> keptAmounts_;
     bool playing_ = false;
     bool applyCorrection_ = false;
     bool arrived_ = false;

@@ -72,8 +72,8 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
                                       const AmountMap* pendingAmounts, std::int32_t speedMode) {
     try {
         target_ = targetObj;
-        if (pendingAmounts) pendingAmounts_ = *pendingAmounts;
-        else pendingAmounts_.clear();
+        if (pendingAmounts) keptAmounts_.Assign(pendingAmounts_, *pendingAmounts);
+        else keptAmounts_.Empty(pendingAmounts_);
         state_ = kStateActing;
         if (!clip) throw engine::NullReferenceError("Scene object: there is no clip to play");
         clipName_ = clip->name;
@@ -219,8 +219,8 @@ void CSceneObjectController::PrepareToPlay(engine::GameObject* actor, std::strin
             copy->SetActive(true);
             follower_ = copy;
         }
-        // A copy of the pending amounts; assigned, so the map's entries are reused.
-        amounts_ = pendingAmounts_;
+        // A copy of the pending amounts in kept entries.
+        keptAmounts_.Assign(amounts_, pendingAmounts_);
         start_ = actor->transform()->localPosition();
         speedMode_ = speedMode;
         followMode_ = 0;
