@@ -19,22 +19,14 @@ void AddBattleController(CManagerHub& hub) {
     if (!hub.GetComponent<CBattleController>()) hub.gameObject()->AddComponent<CBattleController>();
 }
 
-void AddFloatingNumberLayer(CManagerHub& hub) {
-    if (CFloatingNumberLayer* layer = CManagerHub::CreateManagerObject<CFloatingNumberLayer>())
-        hub.SetSlot(CManagerHub::ESlot::FloatingNumberLayer, layer);
-}
-
-void AddKeyInputPanel(CManagerHub& hub) {
-    if (CKeyInputPanel* panel = CManagerHub::CreateManagerObject<CKeyInputPanel>())
-        hub.SetSlot(CManagerHub::ESlot::KeyInputPanel, panel);
-}
-
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kMarkerLayerRow, "marker layer", &AddMarkerLayer}),
+    CManagerHub::AddSlotRow<CFloatingNumberLayer, CManagerHub::ESlot::FloatingNumberLayer>(
+        CManagerHub::kFloatingNumberLayerRow, "floating number layer"),
     CManagerHub::AddCreationRow(
-        {CManagerHub::kFloatingNumberLayerRow, "floating number layer", &AddFloatingNumberLayer}),
-    CManagerHub::AddCreationRow({CManagerHub::kBattleControllerRow, "battle controller", &AddBattleController}),
-    CManagerHub::AddCreationRow({CManagerHub::kKeyInputPanelRow, "key-input panel", &AddKeyInputPanel}),
+        {CManagerHub::kBattleControllerRow, "battle controller", &AddBattleController}),
+    CManagerHub::AddSlotRow<CKeyInputPanel, CManagerHub::ESlot::KeyInputPanel>(
+        CManagerHub::kKeyInputPanelRow, "key-input panel"),
 };
 
 }  // namespace

@@ -27,11 +27,6 @@ void ResetDailyFlag(CMainController& mc) {
     if (CDailyFlag* flag = mc.GetDailyFlag()) flag->Reset();
 }
 
-void AddLayoutGridPanel(CManagerHub& hub) {
-    if (CLayoutGridPanel* panel = CManagerHub::CreateManagerObject<CLayoutGridPanel>())
-        hub.SetSlot(CManagerHub::ESlot::LayoutGridPanel, panel);
-}
-
 // The panel rebuilds its layouts from the reloaded rows.
 void ReloadLayouts() {
     if (CManagerHub* hub = AppGlobals::GetHub())
@@ -41,9 +36,12 @@ constexpr int kLayoutReloadRow = 10;
 
 [[maybe_unused]] const bool kSteps[] = {
     CMainController::AddStartupStep({kDailyFlagStep, "daily flag", &AddOrFind<CDailyFlag>}),
-    CMainController::AddStartupStep({kModule39IdListStep, "module 39 id list", &AddOrFind<CModule39IdList>}),
-    CMainController::AddResetStep({CMainController::kResetDailyFlag, "daily flag", &ResetDailyFlag}),
-    CManagerHub::AddCreationRow({CManagerHub::kLayoutGridPanelRow, "layout grid panel", &AddLayoutGridPanel}),
+    CMainController::AddStartupStep(
+        {kModule39IdListStep, "module 39 id list", &AddOrFind<CModule39IdList>}),
+    CMainController::AddResetStep(
+        {CMainController::kResetDailyFlag, "daily flag", &ResetDailyFlag}),
+    CManagerHub::AddSlotRow<CLayoutGridPanel, CManagerHub::ESlot::LayoutGridPanel>(
+        CManagerHub::kLayoutGridPanelRow, "layout grid panel"),
     CDataTable13::ReloadRows().Add({kLayoutReloadRow, "layout grid panel", &ReloadLayouts}),
 };
 

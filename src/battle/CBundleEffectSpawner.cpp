@@ -25,13 +25,9 @@ CLineupPanel* Panel() {
     return battle ? battle->GetLineupPanel() : nullptr;
 }
 
-void AddSpawner(CManagerHub& hub) {
-    if (CBundleEffectSpawner* spawner = CManagerHub::CreateManagerObject<CBundleEffectSpawner>())
-        hub.SetSlot(CManagerHub::ESlot::BundleEffectSpawner, spawner);
-}
-
 const bool registered[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kBundleEffectSpawnerRow, "bundle effect spawner", &AddSpawner}),
+    CManagerHub::AddSlotRow<CBundleEffectSpawner, CManagerHub::ESlot::BundleEffectSpawner>(
+        CManagerHub::kBundleEffectSpawnerRow, "bundle effect spawner"),
 };
 
 }  // namespace

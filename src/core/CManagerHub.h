@@ -356,6 +356,14 @@ public:
     // Adds a row; returns true so that a namespace-scope constant can add it
     // from a static initialiser.
     static bool AddCreationRow(const TCreationRow& row);
+    // Adds a row that makes T's object on the hub's tree (CreateManagerObject)
+    // and, when there is one, fills `kSlot` with it; the class must be defined
+    // where this is called.
+    template <class T, ESlot kSlot>
+    static bool AddSlotRow(int number, std::string_view name);
+    // The same, left alone while `kSlot` holds a live object.
+    template <class T, ESlot kSlot>
+    static bool AddEmptySlotRow(int number, std::string_view name);
     void RunCreationRows(std::span<const TCreationRow> rows);
     // Rows of the same form run once by the hub's start; numbers as below.
     static constexpr int kLayoutSpawnStartRow = 10;
@@ -646,6 +654,11 @@ private:
     void ClearStateRefresherUnlocks();
     bool AnyVeto() const;
     static void DestroyOutsideHub(engine::Component* found);
+    // The steps of the rows AddSlotRow and AddEmptySlotRow add.
+    template <class T, ESlot kSlot>
+    static void CreateIntoSlot(CManagerHub& hub);
+    template <class T, ESlot kSlot>
+    static void CreateIntoEmptySlot(CManagerHub& hub);
 
     CSlotStore<ESlot> slots_;
     COwnedStore<EOwned> owned_;
@@ -676,4 +689,24 @@ T* CManagerHub::CreateManagerObject() {
     // A window's button messages aim at the object made for it.
     if constexpr (requires(T* t) { t->SetHost(host); }) created->SetHost(host);
     return created;
+}
+
+template <class T, CManagerHub::ESlot kSlot>
+void CManagerHub::CreateIntoSlot(CManagerHub& hub) {
+    if (T* created = CreateManagerObject<T>()) hub.SetSlot(kSlot, created);
+}
+
+template <class T, CManagerHub::ESlot kSlot>
+void CManagerHub::CreateIntoEmptySlot(CManagerHub& hub) {
+    if (!hub.GetSlot<T>(kSlot)) CreateIntoSlot<T, kSlot>(hub);
+}
+
+template <class T, CManagerHub::ESlot kSlot>
+bool CManagerHub::AddSlotRow(int number, std::string_view name) {
+    return AddCreationRow({number, name, &CreateIntoSlot<T, kSlot>});
+}
+
+template <class T, CManagerHub::ESlot kSlot>
+bool CManagerHub::AddEmptySlotRow(int number, std::string_view name) {
+    return AddCreationRow({number, name, &CreateIntoEmptySlot<T, kSlot>});
 }

@@ -22,13 +22,9 @@ ENGINE_REGISTER(CAnimPopupPlayer, ENGINE_METHOD(Reload));
 
 namespace {
 
-void AddAnimPopupPlayer(CManagerHub& hub) {
-    if (CAnimPopupPlayer* player = CManagerHub::CreateManagerObject<CAnimPopupPlayer>())
-        hub.SetSlot(CManagerHub::ESlot::AnimPopupPlayer, player);
-}
-
 [[maybe_unused]] const bool kRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kAnimPopupPlayerRow, "animation popup player", &AddAnimPopupPlayer}),
+    CManagerHub::AddSlotRow<CAnimPopupPlayer, CManagerHub::ESlot::AnimPopupPlayer>(
+        CManagerHub::kAnimPopupPlayerRow, "animation popup player"),
 };
 
 // The object a popup's animation shows and hides: the animated object's

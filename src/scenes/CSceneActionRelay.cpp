@@ -11,13 +11,9 @@ ENGINE_REGISTER(CSceneActionRelay);
 
 namespace {
 
-void AddSceneActionRelay(CManagerHub& hub) {
-    if (CSceneActionRelay* relay = CManagerHub::CreateManagerObject<CSceneActionRelay>())
-        hub.SetSlot(CManagerHub::ESlot::SceneActionRelay, relay);
-}
-
 [[maybe_unused]] const bool kRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kSceneActionRelayRow, "scene action relay", &AddSceneActionRelay}),
+    CManagerHub::AddSlotRow<CSceneActionRelay, CManagerHub::ESlot::SceneActionRelay>(
+        CManagerHub::kSceneActionRelayRow, "scene action relay"),
 };
 
 }  // namespace

@@ -17,13 +17,9 @@ ENGINE_REGISTER(CTextPopup, ENGINE_METHOD(OnCloseClicked), ENGINE_METHOD(Hide));
 
 namespace {
 
-void AddTextPopup(CManagerHub& hub) {
-    if (CTextPopup* popup = CManagerHub::CreateManagerObject<CTextPopup>())
-        hub.SetSlot(CManagerHub::ESlot::TextPopup, popup);
-}
-
 const bool registered[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kTextPopupRow, "text popup", &AddTextPopup}),
+    CManagerHub::AddSlotRow<CTextPopup, CManagerHub::ESlot::TextPopup>(CManagerHub::kTextPopupRow,
+                                                                       "text popup"),
 };
 
 }  // namespace

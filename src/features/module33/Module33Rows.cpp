@@ -13,11 +13,6 @@ namespace {
 constexpr int kModule3SubStateRow = 74;
 constexpr int kResetModule33 = 41;
 
-void AddModule3SubState(CManagerHub& hub) {
-    if (CModule3SubState* state = CManagerHub::CreateManagerObject<CModule3SubState>())
-        hub.SetSlot(CManagerHub::ESlot::Module3SubState, state);
-}
-
 void ResetModule3SubState(CMainController& /*mc*/) {
     if (CModule3SubState* state = CModule3SubState::Find()) state->Clear();
 }
@@ -34,7 +29,8 @@ constexpr TRouteBinding kModule33Bindings[] = {
 };
 
 [[maybe_unused]] const bool kModule33Rows[] = {
-    CManagerHub::AddCreationRow({kModule3SubStateRow, "module 33 state", &AddModule3SubState}),
+    CManagerHub::AddSlotRow<CModule3SubState, CManagerHub::ESlot::Module3SubState>(
+        kModule3SubStateRow, "module 33 state"),
     CMainController::AddResetStep({kResetModule33, "module 33 state", &ResetModule3SubState}),
     CNetRouteTable::Bind(kModule33Bindings),
 };

@@ -10,12 +10,6 @@
 
 namespace {
 
-void AddGroupWindow(CManagerHub& hub) {
-    if (hub.GetGroupWindow()) return;
-    if (CGroupWindow* window = CManagerHub::CreateManagerObject<CGroupWindow>())
-        hub.SetSlot(CManagerHub::ESlot::GroupWindow, window);
-}
-
 // Skipped without a hub or a group window.
 ERouteResult GroupTextReply(TRouteInput& input, std::int32_t) {
     CManagerHub* hub = AppGlobals::GetHub();
@@ -26,9 +20,10 @@ ERouteResult GroupTextReply(TRouteInput& input, std::int32_t) {
 }
 
 [[maybe_unused]] const bool kGroupWindowRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kGroupWindowRow, "group window", &AddGroupWindow}),
-    CNetDispatcher::AddFollowUpRow(
-        {CNetDispatcher::kFeatureRow, CNetDispatcher::kResultRoute, 20, "group text answer", &GroupTextReply}),
+    CManagerHub::AddEmptySlotRow<CGroupWindow, CManagerHub::ESlot::GroupWindow>(
+        CManagerHub::kGroupWindowRow, "group window"),
+    CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kResultRoute, 20,
+                                    "group text answer", &GroupTextReply}),
 };
 
 }  // namespace

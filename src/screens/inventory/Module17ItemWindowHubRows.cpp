@@ -14,12 +14,6 @@ namespace {
 constexpr int kModule17ItemWindowRow = 140;
 constexpr int kItemPreviewPopupRow = 141;
 
-void AddModule17ItemWindow(CManagerHub& hub) {
-    if (hub.GetModule17ItemWindow()) return;
-    if (CModule17ItemWindow* window = CManagerHub::CreateManagerObject<CModule17ItemWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module17ItemWindow, window);
-}
-
 void AddItemPreviewPopup(CManagerHub& hub) {
     if (hub.GetItemPreviewPopup()) return;
     hub.SetSlot(CManagerHub::ESlot::ItemPreviewPopup, hub.gameObject()->AddComponent<CItemPreviewPopup>());
@@ -34,7 +28,8 @@ std::uint8_t ItemValuePercent() {
 
 [[maybe_unused]] const bool kModule17ItemWindowRows[] = {
     CGameFormula::SetCostRateSource(&ItemValuePercent),
-    CManagerHub::AddCreationRow({kModule17ItemWindowRow, "module 17 item window", &AddModule17ItemWindow}),
+    CManagerHub::AddEmptySlotRow<CModule17ItemWindow, CManagerHub::ESlot::Module17ItemWindow>(
+        kModule17ItemWindowRow, "module 17 item window"),
     CManagerHub::AddCreationRow({kItemPreviewPopupRow, "item preview popup", &AddItemPreviewPopup}),
 };
 

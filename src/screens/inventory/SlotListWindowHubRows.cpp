@@ -6,14 +6,9 @@
 
 namespace {
 
-void AddSlotListWindow(CManagerHub& hub) {
-    if (hub.GetSlotListWindow()) return;
-    if (CSlotListWindow* window = CManagerHub::CreateManagerObject<CSlotListWindow>())
-        hub.SetSlot(CManagerHub::ESlot::SlotListWindow, window);
-}
-
 [[maybe_unused]] const bool kSlotListWindowRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kSlotListWindowRow, "line-up window", &AddSlotListWindow}),
+    CManagerHub::AddEmptySlotRow<CSlotListWindow, CManagerHub::ESlot::SlotListWindow>(
+        CManagerHub::kSlotListWindowRow, "line-up window"),
 };
 
 }  // namespace

@@ -15,16 +15,6 @@ constexpr int kTable33PreviewRow = 69;
 // Unnumbered in the start-up order: after the numbered steps.
 constexpr int kTable33PreviewRoutesStep = 79;
 
-void AddTable01Tip(CManagerHub& hub) {
-    if (CTable01TipWindow* tip = CManagerHub::CreateManagerObject<CTable01TipWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Table01TipWindow, tip);
-}
-
-void AddTable33Preview(CManagerHub& hub) {
-    if (CTable33PreviewWindow* preview = CManagerHub::CreateManagerObject<CTable33PreviewWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Table33PreviewWindow, preview);
-}
-
 CTable33PreviewWindow* HubPreview() {
     CManagerHub* hub = AppGlobals::GetHub();
     return hub ? hub->GetTable33PreviewWindow() : nullptr;
@@ -43,9 +33,12 @@ void AddPreviewBundleRoute(CMainController& mc) {
 }
 
 [[maybe_unused]] const bool kItemTipHubRows[] = {
-    CManagerHub::AddCreationRow({kTable01TipRow, "table 01 tip", &AddTable01Tip}),
-    CManagerHub::AddCreationRow({kTable33PreviewRow, "table 33 preview", &AddTable33Preview}),
-    CMainController::AddStartupStep({kTable33PreviewRoutesStep, "table 33 preview bundles", &AddPreviewBundleRoute}),
+    CManagerHub::AddSlotRow<CTable01TipWindow, CManagerHub::ESlot::Table01TipWindow>(
+        kTable01TipRow, "table 01 tip"),
+    CManagerHub::AddSlotRow<CTable33PreviewWindow, CManagerHub::ESlot::Table33PreviewWindow>(
+        kTable33PreviewRow, "table 33 preview"),
+    CMainController::AddStartupStep(
+        {kTable33PreviewRoutesStep, "table 33 preview bundles", &AddPreviewBundleRoute}),
 };
 
 }  // namespace

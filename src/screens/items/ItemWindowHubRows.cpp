@@ -9,19 +9,11 @@ namespace {
 constexpr int kItemPreviewWindowRow = 276;
 constexpr int kCollectionWindowRow = 278;
 
-void AddItemPreviewWindow(CManagerHub& hub) {
-    if (CItemPreviewWindow* window = CManagerHub::CreateManagerObject<CItemPreviewWindow>())
-        hub.SetSlot(CManagerHub::ESlot::ItemPreviewWindow, window);
-}
-
-void AddCollectionWindow(CManagerHub& hub) {
-    if (CCollectionWindow* window = CManagerHub::CreateManagerObject<CCollectionWindow>())
-        hub.SetSlot(CManagerHub::ESlot::CollectionWindow, window);
-}
-
 [[maybe_unused]] const bool kItemWindowHubRows[] = {
-    CManagerHub::AddCreationRow({kItemPreviewWindowRow, "item preview window", &AddItemPreviewWindow}),
-    CManagerHub::AddCreationRow({kCollectionWindowRow, "collection window", &AddCollectionWindow}),
+    CManagerHub::AddSlotRow<CItemPreviewWindow, CManagerHub::ESlot::ItemPreviewWindow>(
+        kItemPreviewWindowRow, "item preview window"),
+    CManagerHub::AddSlotRow<CCollectionWindow, CManagerHub::ESlot::CollectionWindow>(
+        kCollectionWindowRow, "collection window"),
 };
 
 }  // namespace

@@ -10,19 +10,16 @@ namespace {
 
 constexpr int kFeatureEntryButtonRow = 65;
 
-void AddGoalButton(CManagerHub& hub) {
-    if (CFeatureEntryButton* button = CManagerHub::CreateManagerObject<CFeatureEntryButton>())
-        hub.SetSlot(CManagerHub::ESlot::FeatureEntryButton, button);
-}
-
 void ResetGoalButton(CMainController&) {
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CFeatureEntryButton* button = hub->GetFeatureEntryButton()) button->Reset();
 }
 
 [[maybe_unused]] const bool kGoalButtonRows[] = {
-    CManagerHub::AddCreationRow({kFeatureEntryButtonRow, "unlock goal button", &AddGoalButton}),
-    CMainController::AddResetStep({CMainController::kResetGoalButton, "unlock goal button", &ResetGoalButton}),
+    CManagerHub::AddSlotRow<CFeatureEntryButton, CManagerHub::ESlot::FeatureEntryButton>(
+        kFeatureEntryButtonRow, "unlock goal button"),
+    CMainController::AddResetStep(
+        {CMainController::kResetGoalButton, "unlock goal button", &ResetGoalButton}),
 };
 
 }  // namespace

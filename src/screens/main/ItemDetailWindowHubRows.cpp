@@ -6,14 +6,9 @@
 
 namespace {
 
-void AddItemDetailWindow(CManagerHub& hub) {
-    if (hub.GetItemDetailWindow()) return;
-    if (CItemDetailWindow* window = CManagerHub::CreateManagerObject<CItemDetailWindow>())
-        hub.SetSlot(CManagerHub::ESlot::ItemDetailWindow, window);
-}
-
 [[maybe_unused]] const bool kItemDetailWindowRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kItemDetailWindowRow, "item detail window", &AddItemDetailWindow}),
+    CManagerHub::AddEmptySlotRow<CItemDetailWindow, CManagerHub::ESlot::ItemDetailWindow>(
+        CManagerHub::kItemDetailWindowRow, "item detail window"),
 };
 
 }  // namespace

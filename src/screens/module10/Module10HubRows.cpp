@@ -8,14 +8,9 @@ namespace {
 
 constexpr int kModule10WindowRow = 170;
 
-void AddModule10Window(CManagerHub& hub) {
-    if (hub.GetModule10Window()) return;
-    if (CModule10Window* window = CManagerHub::CreateManagerObject<CModule10Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module10Window, window);
-}
-
 [[maybe_unused]] const bool kModule10HubRows[] = {
-    CManagerHub::AddCreationRow({kModule10WindowRow, "module 10 window", &AddModule10Window}),
+    CManagerHub::AddEmptySlotRow<CModule10Window, CManagerHub::ESlot::Module10Window>(
+        kModule10WindowRow, "module 10 window"),
 };
 
 }  // namespace

@@ -37,12 +37,6 @@ namespace {
 
 constexpr int kModule12WindowRow = 202;
 
-void AddModule12Window(CManagerHub& hub) {
-    if (hub.GetModule12Window()) return;
-    if (CModule12Window* window = CManagerHub::CreateManagerObject<CModule12Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module12Window, window);
-}
-
 // Module 46's third switch: the combination feature is available at 1.
 ERouteResult Module12Available(TRouteInput&, std::int32_t value) {
     if (CModule12Window* window = AppGlobals::GetModule12Window()) window->SetAvailable(value == 1);
@@ -50,7 +44,8 @@ ERouteResult Module12Available(TRouteInput&, std::int32_t value) {
 }
 
 [[maybe_unused]] const bool kModule12WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule12WindowRow, "module 12 window", &AddModule12Window}),
+    CManagerHub::AddEmptySlotRow<CModule12Window, CManagerHub::ESlot::Module12Window>(
+        kModule12WindowRow, "module 12 window"),
     CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kSwitchesRoute, 3,
                                     "module 12 window available", &Module12Available}),
 };

@@ -21,12 +21,6 @@ CModule14Window* HubModule14Window() {
     return hub ? hub->GetModule14Window() : nullptr;
 }
 
-void AddModule14Window(CManagerHub& hub) {
-    if (hub.GetModule14Window()) return;
-    if (CModule14Window* window = CManagerHub::CreateManagerObject<CModule14Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module14Window, window);
-}
-
 ERouteResult Module14Message(TRouteInput& input) {
     CModule14Window* window = HubModule14Window();
     if (!window) return ERouteResult::NoReceiver;
@@ -63,9 +57,12 @@ constexpr TRouteBinding kModule14Bindings[] = {
 };
 
 [[maybe_unused]] const bool kModule14WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule14WindowRow, "module 14 window", &AddModule14Window}),
-    CMainController::AddStartupStep({kModule14IconRoutesStep, "module 14 icon bundles", &AddModule14IconRoutes}),
-    CMainController::AddResetStep({kResetModule14Window, "module 14 window lists", &ResetModule14Window}),
+    CManagerHub::AddEmptySlotRow<CModule14Window, CManagerHub::ESlot::Module14Window>(
+        kModule14WindowRow, "module 14 window"),
+    CMainController::AddStartupStep(
+        {kModule14IconRoutesStep, "module 14 icon bundles", &AddModule14IconRoutes}),
+    CMainController::AddResetStep(
+        {kResetModule14Window, "module 14 window lists", &ResetModule14Window}),
     CNetRouteTable::Bind(kModule14Bindings),
 };
 

@@ -13,11 +13,6 @@ constexpr int kModule17WindowRow = 73;
 // Unnumbered in the start-up order: after the numbered steps.
 constexpr int kModule17WindowRoutesStep = 80;
 
-void AddModule17Window(CManagerHub& hub) {
-    if (CModule17Window* window = CManagerHub::CreateManagerObject<CModule17Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module17Window, window);
-}
-
 void AddWindowBundleRoute(CMainController& mc) {
     mc.GetDownloadRouter().Add(
         CMainController::kObjectBundleKind, CModule17Window::kBundleCode,
@@ -31,8 +26,10 @@ void AddWindowBundleRoute(CMainController& mc) {
 }
 
 [[maybe_unused]] const bool kModule17WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule17WindowRow, "module 17 window", &AddModule17Window}),
-    CMainController::AddStartupStep({kModule17WindowRoutesStep, "module 17 window bundles", &AddWindowBundleRoute}),
+    CManagerHub::AddSlotRow<CModule17Window, CManagerHub::ESlot::Module17Window>(
+        kModule17WindowRow, "module 17 window"),
+    CMainController::AddStartupStep(
+        {kModule17WindowRoutesStep, "module 17 window bundles", &AddWindowBundleRoute}),
 };
 
 }  // namespace

@@ -38,13 +38,9 @@ namespace {
 
 constexpr int kModule19PopupRow = 164;
 
-void AddModule19Popup(CManagerHub& hub) {
-    if (CModule19Popup* popup = CManagerHub::CreateManagerObject<CModule19Popup>())
-        hub.SetSlot(CManagerHub::ESlot::Module19Popup, popup);
-}
-
 [[maybe_unused]] const bool kModule19PopupRows[] = {
-    CManagerHub::AddCreationRow({kModule19PopupRow, "module 19 popup", &AddModule19Popup}),
+    CManagerHub::AddSlotRow<CModule19Popup, CManagerHub::ESlot::Module19Popup>(kModule19PopupRow,
+                                                                               "module 19 popup"),
 };
 
 CModule40Controller* Module40() {

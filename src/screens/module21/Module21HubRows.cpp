@@ -16,18 +16,6 @@ constexpr int kModule21WindowRow = 265;
 constexpr int kModule21SubWindowRow = 266;
 constexpr int kModule21PopupWindowRow = 267;
 
-void AddModule21Window(CManagerHub& hub) {
-    if (hub.GetModule21Window()) return;
-    if (auto* window = CManagerHub::CreateManagerObject<CModule21Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module21Window, window);
-}
-
-void AddModule21SubWindow(CManagerHub& hub) {
-    if (hub.GetModule21SubWindow()) return;
-    if (auto* window = CManagerHub::CreateManagerObject<CModule21SubWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module21SubWindow, window);
-}
-
 void AddModule21PopupWindow(CManagerHub& hub) {
     if (hub.GetModule21PopupWindow()) return;
     hub.SetSlot(CManagerHub::ESlot::Module21PopupWindow, hub.gameObject()->AddComponent<CModule21PopupWindow>());
@@ -59,9 +47,12 @@ constexpr TRouteBinding kModule21Bindings[] = {
 
 [[maybe_unused]] const bool kModule21Rows[] = {
     CNetRouteTable::Bind(kModule21Bindings),
-    CManagerHub::AddCreationRow({kModule21WindowRow, "module 21 window", &AddModule21Window}),
-    CManagerHub::AddCreationRow({kModule21SubWindowRow, "module 21 sub-window", &AddModule21SubWindow}),
-    CManagerHub::AddCreationRow({kModule21PopupWindowRow, "module 21 popup window", &AddModule21PopupWindow}),
+    CManagerHub::AddEmptySlotRow<CModule21Window, CManagerHub::ESlot::Module21Window>(
+        kModule21WindowRow, "module 21 window"),
+    CManagerHub::AddEmptySlotRow<CModule21SubWindow, CManagerHub::ESlot::Module21SubWindow>(
+        kModule21SubWindowRow, "module 21 sub-window"),
+    CManagerHub::AddCreationRow(
+        {kModule21PopupWindowRow, "module 21 popup window", &AddModule21PopupWindow}),
 };
 
 }  // namespace

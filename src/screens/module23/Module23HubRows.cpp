@@ -7,13 +7,9 @@ namespace {
 
 constexpr int kModule23WindowRow = 78;
 
-void AddModule23Window(CManagerHub& hub) {
-    if (CModule23Window* window = CManagerHub::CreateManagerObject<CModule23Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module23Window, window);
-}
-
 [[maybe_unused]] const bool kModule23HubRows[] = {
-    CManagerHub::AddCreationRow({kModule23WindowRow, "module 23 window", &AddModule23Window}),
+    CManagerHub::AddSlotRow<CModule23Window, CManagerHub::ESlot::Module23Window>(
+        kModule23WindowRow, "module 23 window"),
 };
 
 }  // namespace

@@ -8,13 +8,9 @@ namespace {
 
 constexpr int kModule24WindowRow = 77;
 
-void AddModule24Window(CManagerHub& hub) {
-    if (CModule24Window* window = CManagerHub::CreateManagerObject<CModule24Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module24Window, window);
-}
-
 [[maybe_unused]] const bool kModule24HubRows[] = {
-    CManagerHub::AddCreationRow({kModule24WindowRow, "module 24 window", &AddModule24Window}),
+    CManagerHub::AddSlotRow<CModule24Window, CManagerHub::ESlot::Module24Window>(
+        kModule24WindowRow, "module 24 window"),
 };
 
 }  // namespace

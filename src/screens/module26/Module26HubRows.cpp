@@ -8,14 +8,9 @@ namespace {
 
 constexpr int kModule26WindowRow = 121;
 
-void AddModule26Window(CManagerHub& hub) {
-    if (hub.GetModule26Window()) return;
-    if (CModule26Window* window = CManagerHub::CreateManagerObject<CModule26Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module26Window, window);
-}
-
 [[maybe_unused]] const bool kModule26HubRows[] = {
-    CManagerHub::AddCreationRow({kModule26WindowRow, "module 26 window", &AddModule26Window}),
+    CManagerHub::AddEmptySlotRow<CModule26Window, CManagerHub::ESlot::Module26Window>(
+        kModule26WindowRow, "module 26 window"),
 };
 
 }  // namespace

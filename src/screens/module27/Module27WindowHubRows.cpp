@@ -19,12 +19,6 @@ void RebuildAfterTable29(const CDataTable29&) {
     if (CModule27Window* window = CModule27Window::Find(); window && window->GetRoot()) window->Rebuild();
 }
 
-void AddModule27Window(CManagerHub& hub) {
-    if (hub.GetModule27Window()) return;
-    if (auto* window = CManagerHub::CreateManagerObject<CModule27Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module27Window, window);
-}
-
 void AddModule3Sub69Window(CManagerHub& hub) {
     if (hub.GetModule3Sub69Window()) return;
     auto* window = hub.GetComponent<CModule3Sub69Window>();
@@ -33,9 +27,12 @@ void AddModule3Sub69Window(CManagerHub& hub) {
 }
 
 [[maybe_unused]] const bool kModule27WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule27WindowRow, "module 27 window", &AddModule27Window}),
-    CManagerHub::AddCreationRow({kModule3Sub69WindowRow, "module 3/69 choice window", &AddModule3Sub69Window}),
-    CDataTable29::FilledRows().Add({kModule27WindowTableRow, "module 27 window lists", &RebuildAfterTable29}),
+    CManagerHub::AddEmptySlotRow<CModule27Window, CManagerHub::ESlot::Module27Window>(
+        kModule27WindowRow, "module 27 window"),
+    CManagerHub::AddCreationRow(
+        {kModule3Sub69WindowRow, "module 3/69 choice window", &AddModule3Sub69Window}),
+    CDataTable29::FilledRows().Add(
+        {kModule27WindowTableRow, "module 27 window lists", &RebuildAfterTable29}),
 };
 
 }  // namespace

@@ -51,18 +51,6 @@ constexpr TRouteBinding kModule29Bindings[] = {
     {"CModule29SubWindow.OnModule29Cmd3/4", &RouteModule29SubWindow},
 };
 
-void AddModule29Window(CManagerHub& hub) {
-    if (hub.GetModule29Window()) return;
-    if (CModule29Window* window = CManagerHub::CreateManagerObject<CModule29Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module29Window, window);
-}
-
-void AddModule29SubWindow(CManagerHub& hub) {
-    if (hub.GetModule29SubWindow()) return;
-    if (CModule29SubWindow* window = CManagerHub::CreateManagerObject<CModule29SubWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module29SubWindow, window);
-}
-
 void AddModule29EffectRoute(CMainController& mc) {
     mc.GetDownloadRouter().Add(CModule29Window::kEffectBundleKind, CModule29Window::kEffectBundleCode,
                                [](const TDownloadResult& result) {
@@ -86,9 +74,12 @@ std::optional<CDataTable29Row::TPercents> Module29Percents(std::uint16_t rowId) 
 
 [[maybe_unused]] const bool kModule29Rows[] = {
     CNetRouteTable::Bind(kModule29Bindings),
-    CManagerHub::AddCreationRow({kModule29WindowRow, "module 29 window", &AddModule29Window}),
-    CManagerHub::AddCreationRow({kModule29SubWindowRow, "module 29 sub-window", &AddModule29SubWindow}),
-    CMainController::AddStartupStep({kModule29EffectStep, "module 29 entry effect bundle", &AddModule29EffectRoute}),
+    CManagerHub::AddEmptySlotRow<CModule29Window, CManagerHub::ESlot::Module29Window>(
+        kModule29WindowRow, "module 29 window"),
+    CManagerHub::AddEmptySlotRow<CModule29SubWindow, CManagerHub::ESlot::Module29SubWindow>(
+        kModule29SubWindowRow, "module 29 sub-window"),
+    CMainController::AddStartupStep(
+        {kModule29EffectStep, "module 29 entry effect bundle", &AddModule29EffectRoute}),
     CDataTable29Row::SetPercentLookup(&Module29Percents),
 };
 

@@ -13,21 +13,11 @@ namespace {
 
 constexpr int kModule3SubWindowRow = 94;
 
-void AddModule3SubWindow(CManagerHub& hub) {
-    if (hub.GetModule3SubWindow()) return;
-    if (CModule3SubWindow* window = CManagerHub::CreateManagerObject<CModule3SubWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module3SubWindow, window);
-}
-
-void AddModule3Sub91Window(CManagerHub& hub) {
-    if (hub.GetModule3Sub91Window()) return;
-    if (CModule3Sub91Window* window = CManagerHub::CreateManagerObject<CModule3Sub91Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module3Sub91Window, window);
-}
-
 [[maybe_unused]] const bool kModule3WindowHubRows[] = {
-    CManagerHub::AddCreationRow({CManagerHub::kModule3Sub91WindowRow, "name window", &AddModule3Sub91Window}),
-    CManagerHub::AddCreationRow({kModule3SubWindowRow, "module 3 entry window", &AddModule3SubWindow}),
+    CManagerHub::AddEmptySlotRow<CModule3Sub91Window, CManagerHub::ESlot::Module3Sub91Window>(
+        CManagerHub::kModule3Sub91WindowRow, "name window"),
+    CManagerHub::AddEmptySlotRow<CModule3SubWindow, CManagerHub::ESlot::Module3SubWindow>(
+        kModule3SubWindowRow, "module 3 entry window"),
     CUiLayoutTable::BindToSlot<CModule3SubListWindow>(4, CManagerHub::ESlot::ItemGainWindow),
 };
 

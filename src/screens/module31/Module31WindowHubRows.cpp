@@ -8,13 +8,9 @@ namespace {
 
 constexpr int kModule31WindowRow = 255;
 
-void AddModule31Window(CManagerHub& hub) {
-    if (CModule31Window* window = CManagerHub::CreateManagerObject<CModule31Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module31Window, window);
-}
-
 [[maybe_unused]] const bool kModule31HubRows[] = {
-    CManagerHub::AddCreationRow({kModule31WindowRow, "module 31 window", &AddModule31Window}),
+    CManagerHub::AddSlotRow<CModule31Window, CManagerHub::ESlot::Module31Window>(
+        kModule31WindowRow, "module 31 window"),
 };
 
 }  // namespace

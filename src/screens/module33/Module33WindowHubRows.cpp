@@ -12,11 +12,6 @@ namespace {
 constexpr int kModule33WindowRow = 277;
 constexpr int kModule33PictureRouteStep = 124;
 
-void AddModule33Window(CManagerHub& hub) {
-    if (CModule33Window* window = CManagerHub::CreateManagerObject<CModule33Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module33Window, window);
-}
-
 void AddModule33PictureRoute(CMainController& mc) {
     mc.GetDownloadRouter().Add(
         CModule33Window::kBundleKind, CModule33Window::kBundleCode,
@@ -31,8 +26,10 @@ void AddModule33PictureRoute(CMainController& mc) {
 }
 
 [[maybe_unused]] const bool kModule33WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule33WindowRow, "module 33 window", &AddModule33Window}),
-    CMainController::AddStartupStep({kModule33PictureRouteStep, "module 33 pictures", &AddModule33PictureRoute}),
+    CManagerHub::AddSlotRow<CModule33Window, CManagerHub::ESlot::Module33Window>(
+        kModule33WindowRow, "module 33 window"),
+    CMainController::AddStartupStep(
+        {kModule33PictureRouteStep, "module 33 pictures", &AddModule33PictureRoute}),
 };
 
 }  // namespace

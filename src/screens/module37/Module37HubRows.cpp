@@ -17,12 +17,6 @@ CModule37Window* Module37Window() {
     return hub ? hub->GetModule37Window() : nullptr;
 }
 
-void AddModule37Window(CManagerHub& hub) {
-    if (hub.GetModule37Window()) return;
-    if (CModule37Window* window = CManagerHub::CreateManagerObject<CModule37Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module37Window, window);
-}
-
 void AddModule37ModelRoute(CMainController& mc) {
     mc.GetDownloadRouter().Add(
         CModule37Window::kModelBundleKind, CModule37Window::kModelBundleCode,
@@ -41,8 +35,10 @@ void AddModule37ModelRoute(CMainController& mc) {
 }
 
 [[maybe_unused]] const bool kModule37Rows[] = {
-    CManagerHub::AddCreationRow({kModule37WindowRow, "module 37 window", &AddModule37Window}),
-    CMainController::AddStartupStep({kModule37ModelStep, "module 37 model bundles", &AddModule37ModelRoute}),
+    CManagerHub::AddEmptySlotRow<CModule37Window, CManagerHub::ESlot::Module37Window>(
+        kModule37WindowRow, "module 37 window"),
+    CMainController::AddStartupStep(
+        {kModule37ModelStep, "module 37 model bundles", &AddModule37ModelRoute}),
 };
 
 }  // namespace

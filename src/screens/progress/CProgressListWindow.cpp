@@ -44,13 +44,9 @@ const engine::Vector3 kIconRest{0.0f, 0.0f, -15.0f};
 const engine::Vector3 kOne{1.0f, 1.0f, 1.0f};
 const engine::Vector3 kPercentRest{0.6f, 0.6f, 1.0f};
 
-void AddProgressListWindow(CManagerHub& hub) {
-    if (CProgressListWindow* window = CManagerHub::CreateManagerObject<CProgressListWindow>())
-        hub.SetSlot(CManagerHub::ESlot::ProgressListWindow, window);
-}
-
 [[maybe_unused]] const bool kProgressListRows[] = {
-    CManagerHub::AddCreationRow({kProgressListWindowRow, "progress list window", &AddProgressListWindow}),
+    CManagerHub::AddSlotRow<CProgressListWindow, CManagerHub::ESlot::ProgressListWindow>(
+        kProgressListWindowRow, "progress list window"),
 };
 
 CProgressController& ListProgress() {

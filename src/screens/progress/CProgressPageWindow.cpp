@@ -38,11 +38,6 @@ namespace {
 
 constexpr int kProgressPageWindowRow = 163;
 
-void AddProgressPageWindow(CManagerHub& hub) {
-    if (CProgressPageWindow* window = CManagerHub::CreateManagerObject<CProgressPageWindow>())
-        hub.SetSlot(CManagerHub::ESlot::ProgressPageWindow, window);
-}
-
 // Entering main play puts the panel up.
 void OnMainPlay(CManagerHub& hub, std::int32_t state, std::int32_t, bool) {
     if (state != CManagerHub::kStateMainPlay) return;
@@ -62,7 +57,8 @@ ERouteResult OpenWhenEnabled(TRouteInput&, std::int32_t value) {
 }
 
 [[maybe_unused]] const bool kProgressPageRows[] = {
-    CManagerHub::AddCreationRow({kProgressPageWindowRow, "progress page window", &AddProgressPageWindow}),
+    CManagerHub::AddSlotRow<CProgressPageWindow, CManagerHub::ESlot::ProgressPageWindow>(
+        kProgressPageWindowRow, "progress page window"),
     CManagerHub::AddStateEntryRow({kProgressPageStateRow, "progress page window", &OnMainPlay}),
     CNetDispatcher::AddFollowUpRow({CNetDispatcher::kFeatureRow, CNetDispatcher::kSwitchesRoute, 2,
                                     "progress page window", &OpenWhenEnabled}),

@@ -40,13 +40,9 @@ constexpr int kModule42ListWindowRow = 96;
 // The tab objects' message goes out on a click.
 constexpr int kListTabTrigger = 0;
 
-void AddModule42ListWindow(CManagerHub& hub) {
-    if (auto* window = CManagerHub::CreateManagerObject<CModule42ListWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module42ListWindow, window);
-}
-
 [[maybe_unused]] const bool kModule42ListWindowRows[] = {
-    CManagerHub::AddCreationRow({kModule42ListWindowRow, "module 42 list window", &AddModule42ListWindow}),
+    CManagerHub::AddSlotRow<CModule42ListWindow, CManagerHub::ESlot::Module42ListWindow>(
+        kModule42ListWindowRow, "module 42 list window"),
 };
 
 CModule42Controller& Controller() {

@@ -35,11 +35,6 @@ CModule42Window* HubModule42Window() {
     return hub ? hub->GetModule42Window() : nullptr;
 }
 
-void AddModule42Window(CManagerHub& hub) {
-    if (auto* window = CManagerHub::CreateManagerObject<CModule42Window>())
-        hub.SetSlot(CManagerHub::ESlot::Module42Window, window);
-}
-
 void ResetModule42Window(CMainController&) {
     if (CModule42Window* window = HubModule42Window()) window->ResetLists();
 }
@@ -59,8 +54,10 @@ constexpr TRouteBinding kModule42WindowBindings[] = {
 };
 
 [[maybe_unused]] const bool kModule42WindowRows[] = {
-    CManagerHub::AddCreationRow({kModule42WindowRow, "module 42 window", &AddModule42Window}),
-    CMainController::AddResetStep({kResetModule42Window, "module 42 window lists", &ResetModule42Window}),
+    CManagerHub::AddSlotRow<CModule42Window, CManagerHub::ESlot::Module42Window>(
+        kModule42WindowRow, "module 42 window"),
+    CMainController::AddResetStep(
+        {kResetModule42Window, "module 42 window lists", &ResetModule42Window}),
     CNetRouteTable::Bind(kModule42WindowBindings),
 };
 

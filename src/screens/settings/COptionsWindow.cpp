@@ -46,11 +46,6 @@ ENGINE_REGISTER(COptionsWindow, ENGINE_METHOD(OnSoundCheckbox), ENGINE_METHOD(Ti
 
 namespace {
 
-void AddOptionsWindow(CManagerHub& hub) {
-    if (COptionsWindow* window = CManagerHub::CreateManagerObject<COptionsWindow>())
-        hub.SetSlot(CManagerHub::ESlot::OptionsWindow, window);
-}
-
 void ResetOptionsCode(CMainController&) {
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (COptionsWindow* window = hub->GetOptionsWindow()) window->ResetCodeData();
@@ -73,8 +68,10 @@ constexpr int kOptionsWindowRow = 160;
 constexpr int kResetOptionsCode = 54;
 
 [[maybe_unused]] const bool kOptionsRows[] = {
-    CManagerHub::AddCreationRow({kOptionsWindowRow, "options window", &AddOptionsWindow}),
-    CMainController::AddResetStep({kResetOptionsCode, "options window code data", &ResetOptionsCode}),
+    CManagerHub::AddSlotRow<COptionsWindow, CManagerHub::ESlot::OptionsWindow>(kOptionsWindowRow,
+                                                                               "options window"),
+    CMainController::AddResetStep(
+        {kResetOptionsCode, "options window code data", &ResetOptionsCode}),
     CNetRouteTable::Bind(kOptionsBindings),
     // A layout row of the options window's name places one that the hub keeps instead.
     CUiLayoutTable::BindToSlot<COptionsWindow>(2, CManagerHub::ESlot::OptionsWindow),

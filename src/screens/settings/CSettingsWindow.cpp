@@ -25,13 +25,9 @@ namespace {
 
 constexpr int kSettingsWindowRow = 161;
 
-void AddSettingsWindow(CManagerHub& hub) {
-    if (CSettingsWindow* window = CManagerHub::CreateManagerObject<CSettingsWindow>())
-        hub.SetSlot(CManagerHub::ESlot::SettingsWindow, window);
-}
-
 [[maybe_unused]] const bool kSettingsRows[] = {
-    CManagerHub::AddCreationRow({kSettingsWindowRow, "settings window", &AddSettingsWindow}),
+    CManagerHub::AddSlotRow<CSettingsWindow, CManagerHub::ESlot::SettingsWindow>(kSettingsWindowRow,
+                                                                                 "settings window"),
 };
 
 void SetSettingsActive(engine::GameObject* object, bool active) {

@@ -19,12 +19,6 @@ void ReleasePurchaseLock() {
     if (CModule27DetailWindow* detail = CModule27DetailWindow::Find()) detail->GetPurchaseLock()->Reset();
 }
 
-void AddModule27DetailWindow(CManagerHub& hub) {
-    if (hub.GetModule27DetailWindow()) return;
-    if (auto* window = CManagerHub::CreateManagerObject<CModule27DetailWindow>())
-        hub.SetSlot(CManagerHub::ESlot::Module27DetailWindow, window);
-}
-
 ERouteResult RoutePurchaseReply(TRouteInput& input) {
     CModule27DetailWindow* detail = CModule27DetailWindow::Find();
     if (!detail) return ERouteResult::NoReceiver;
@@ -37,8 +31,10 @@ constexpr TRouteBinding kDetailBindings[] = {
 };
 
 [[maybe_unused]] const bool kRows[] = {
-    CConfirmDialog::CancelRows().Add({kPurchaseLockRow, "goods detail purchase lock", &ReleasePurchaseLock}),
-    CManagerHub::AddCreationRow({kModule27DetailWindowRow, "module 27 detail window", &AddModule27DetailWindow}),
+    CConfirmDialog::CancelRows().Add(
+        {kPurchaseLockRow, "goods detail purchase lock", &ReleasePurchaseLock}),
+    CManagerHub::AddEmptySlotRow<CModule27DetailWindow, CManagerHub::ESlot::Module27DetailWindow>(
+        kModule27DetailWindowRow, "module 27 detail window"),
     CNetRouteTable::Bind(kDetailBindings),
 };
 
