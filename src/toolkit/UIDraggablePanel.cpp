@@ -3,6 +3,7 @@
 #include "engine/media/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/Time.h"
 #include "toolkit/UIMath.h"
 #include "toolkit/SpringPanel.h"
@@ -13,6 +14,7 @@
 using namespace engine;
 
 ENGINE_REGISTER(UIDraggablePanel, ENGINE_METHOD(ResetPosition), ENGINE_METHOD(UpdateBounds));
+ENGINE_FIELDS(UIDraggablePanel, ENGINE_FIELD(restrictWithinPanel), ENGINE_FIELD(dragEffect), ENGINE_FIELD(scale));
 
 namespace {
 constexpr float kMomentumStrength = 9.0f;

@@ -3,6 +3,7 @@
 // the panel while its clip range moves the other way, so the content slides
 // under a fixed window. After a drag the content coasts (momentum) and, when
 // restricted, springs back within the clip area. Time is the engine clock.
+// Documents set restrictWithinPanel, dragEffect and scale.
 
 #include <functional>
 

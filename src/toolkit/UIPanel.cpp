@@ -4,6 +4,7 @@
 
 #include "engine/media/Camera.h"
 #include "engine/math/Mathf.h"
+#include "engine/objects/Fields.h"
 #include "engine/objects/World.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIWidget.h"
@@ -11,6 +12,8 @@
 using namespace engine;
 
 ENGINE_REGISTER(UIPanel, ENGINE_METHOD(Refresh));
+ENGINE_FIELDS(UIPanel, ENGINE_FIELD_AS(clipping_, "clipping"), ENGINE_FIELD_AS(clipRange_, "clipRange"),
+              ENGINE_FIELD_AS(clipSoftness_, "clipSoftness"));
 
 std::function<void(UIPanel&)> UIPanel::startHook;
 std::function<void(UIPanel&, const std::exception&)> UIPanel::startErrorHook;

@@ -4,7 +4,8 @@
 // local units; a width or height of 0 is the whole screen that way). It
 // takes the camera that draws its layer when it starts. The game adds
 // callback hooks, show and close callbacks, event subscriptions and a start
-// hook that the window framework binds.
+// hook that the window framework binds. Documents set clipping, clipRange
+// and clipSoftness by those names.
 
 #include <any>
 #include <array>

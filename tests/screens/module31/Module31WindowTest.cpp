@@ -1,21 +1,24 @@
 // The module 31 window on its prefab over a small unlock table: which rows
 // each tab lists and counts, the clones' places and names, the categories
 // the second tab's rows inherit (a cycle included), the two buttons' second
-// clicks (31/1, the module 3/103 window, the short-currency window) and the
-// main window's first badge.
+// clicks (31/1, the module 3/103 window, the short-currency window), the
+// main window's first badge and the list's scrolling.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable07.h"
 #include "data/tables/CDataTable08.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/io/Resources.h"
+#include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Collider.h"
 #include "features/module3/CModule3Cmd69List.h"
 #include "features/FeatureFixture.h"
 #include "player/CUnlockTree.h"
@@ -23,7 +26,11 @@
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "screens/module31/CModule31NodeView.h"
 #include "screens/module31/CModule31Window.h"
+#include "support/InputInjector.h"
+#include "support/WorldFixture.h"
+#include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "widgets/CAssetRequestList.h"
 #include "widgets/CIdOverlay.h"
 #include "widgets/CItemIcon.h"
@@ -320,6 +327,57 @@ TEST_F(Module31WindowTest, TheMainWindowsFirstBadgeCountsTheSecondTabWhileTheFir
     Session().GetUnlockTree().SetUnlocked(2, true, false);
     hub->RefreshMainWindow();
     EXPECT_EQ(badge(), "2") << "the first tab has none open";
+}
+
+TEST_F(Module31WindowTest, ADragScrollsTheListToItsLastRowAndTheLoadPutsItBackAtItsStart) {
+    // Ten open rows of the second tab: more than the list's clip range shows.
+    std::string rows = "10\n[";
+    for (int i = 0; i < 10; ++i)
+        rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(100 + i) +
+                R"(,"name":"Row","requiredLevel":)" + std::to_string(i + 1) + "}";
+    LoadTable<CDataTable07>(7, rows + "]");
+    testing_support::WorldFixture::MakeUiCameraObject()->AddComponent<UICamera>();
+    window->SetOpenOnTab2(true);
+    Open();
+    ASSERT_EQ(window->GetEntries().size(), 10u);
+    Frames(2);
+    engine::Transform* list = root->transform()->Find("Content/List");
+    ASSERT_NE(list, nullptr);
+    UIPanel* panel = list->GetComponent<UIPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->clipping(), UIPanel::kNone);
+    auto centre = [](engine::GameObject* go) { return go->GetComponent<engine::Collider>()->bounds().center; };
+    engine::GameObject* fourth = nullptr;
+    engine::GameObject* last = nullptr;
+    for (const auto& e : window->GetEntries()) {
+        engine::GameObject* go = e->GetRoot();
+        if (go->transform()->localPosition().y == -300.0f) fourth = go;
+        if (!last || go->transform()->localPosition().y < last->transform()->localPosition().y) last = go;
+    }
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_TRUE(panel->IsVisible(centre(fourth)));
+    EXPECT_FALSE(panel->IsVisible(centre(last))) << "below the clip range";
+    const float sum = list->localPosition().y + panel->clipRange().y;
+
+    // Held at the fourth row and pulled up 540 pixels.
+    testing_support::InputInjector input{*world};
+    const engine::Vector3 from = UICamera::FindCameraForLayer(fourth->layer())->WorldToScreenPoint(centre(fourth));
+    input.Press({from.x, from.y});
+    Frames(2);
+    for (int step = 1; step <= 10; ++step) {
+        input.Move({from.x, from.y + 54.0f * static_cast<float>(step)});
+        Frames(1);
+    }
+    input.Release({from.x, from.y + 540.0f});
+    Seconds(2.0);
+    EXPECT_GT(list->localPosition().y, W::kListY + 500.0f);
+    EXPECT_NEAR(list->localPosition().y + panel->clipRange().y, sum, 0.01f) << "the clip range moves the other way";
+    EXPECT_TRUE(panel->IsVisible(centre(last))) << "the last row is reached";
+
+    window->ShowTab(2);
+    EXPECT_FLOAT_EQ(list->localPosition().y, W::kListY);
+    EXPECT_FLOAT_EQ(panel->clipRange().y, W::kListClipY);
+    EXPECT_FALSE(panel->IsVisible(centre(last)));
 }
 
 }  // namespace module31_window_test
