@@ -67,6 +67,8 @@ void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
         if (lines_.empty()) {
             lines_.resize(kLineCap);
             for (TLine& l : lines_) l.text.reserve(kLineRoom);
+            spareRooms_.resize(kLongRoomCount);
+            for (std::string& room : spareRooms_) room.reserve(kLongLineRoom);
         }
         TLine* slot = nullptr;
         if (count_ < kLineCap) {
@@ -77,6 +79,21 @@ void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
             first_ = (first_ + 1) % kLineCap;
         }
         slot->level = level;
+        if (text.size() > slot->text.capacity()) {
+            // A long line trades its slot's room for a kept one that fits.
+            for (std::string& room : spareRooms_)
+                if (room.capacity() >= text.size()) {
+                    room.swap(slot->text);
+                    break;
+                }
+        } else if (text.size() <= kLineRoom && slot->text.capacity() > kLineRoom) {
+            // A usual line gives a long room back for a usual one.
+            for (std::string& room : spareRooms_)
+                if (room.capacity() <= kLineRoom) {
+                    room.swap(slot->text);
+                    break;
+                }
+        }
         slot->text.assign(text);
     } catch (...) {
         // Out of memory for the line: the console still gets it.

@@ -33,8 +33,13 @@ public:
 
     // The oldest lines go once the log holds this many.
     static constexpr std::size_t kLineCap = 200;
-    // The room each line's slot is made with; a longer line grows its slot.
+    // The room each line's slot is made with.
     static constexpr std::size_t kLineRoom = 128;
+    // Larger rooms kept beside the ring: a longer line takes one for its
+    // slot's own, which goes back once a usual line fills the slot again.
+    // A line longer still grows its slot.
+    static constexpr std::size_t kLongRoomCount = 16;
+    static constexpr std::size_t kLongLineRoom = 1024;
     // Between the context and the operation in LogErrorWithContext.
     static constexpr std::string_view kContextSeparator = " :: ";
     // Screen rows of the drawn log.
@@ -109,6 +114,7 @@ private:
     static void WriteConsole(ELogLevel level, std::string_view text) noexcept;
 
     std::vector<TLine> lines_;  // a ring of kLineCap slots, count_ of them used
+    std::vector<std::string> spareRooms_;  // kLongRoomCount, long or usual
     std::size_t first_ = 0;
     std::size_t count_ = 0;
     bool displayOn_ = false;

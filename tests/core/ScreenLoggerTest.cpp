@@ -62,6 +62,17 @@ TEST_F(ScreenLogger, LinesOfASteadyStreamAllocateNothingOnceTheRingHoldsThem) {
         CScreenLogger::Log(numbered("a line long enough to need storage of its own %04zu", i + 5000));
     EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
     EXPECT_EQ(logger->line(0).text, "a line long enough to need storage of its own 5000");
+
+    // Lines past a slot's room, a few at a time in the ring, take the kept
+    // long rooms, before the ring is full and after.
+    const std::string longLine(CScreenLogger::kLineRoom * 3, 'x');
+    logger->ClearLines();
+    before = testing_support::HeapAllocations();
+    for (std::size_t i = 0; i < 3 * CScreenLogger::kLineCap; ++i)
+        CScreenLogger::Log(i % 20 == 7 ? std::string_view(longLine) : numbered("line %zu", i));
+    EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    EXPECT_EQ(logger->line(7).text, longLine);
+    EXPECT_EQ(logger->line(8).text, "line 408");
 }
 
 TEST_F(ScreenLogger, LinesCarryTheirLevels) {

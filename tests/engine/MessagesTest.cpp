@@ -192,11 +192,11 @@ TEST_F(Messages, ACopyMadeWhileACopyWakesUpPointsIntoItself) {
 }
 
 // Copies of an object with a script, made and destroyed frame after frame,
-// take their objects, transforms, scripts and their handles' records from
-// the places the destroyed ones left: a copy takes one allocation, its
-// component list. Components read their object's name, as copied and after
-// a rename from either side.
-TEST_F(Messages, CopiesMadeAndDestroyedTakeOnlyTheirComponentLists) {
+// take their objects, transforms, scripts, component lists and their
+// handles' records from the places the destroyed ones left: nothing from
+// the heap. Components read their object's name, as copied and after a
+// rename from either side.
+TEST_F(Messages, CopiesMadeAndDestroyedTakeNothingFromTheHeap) {
     GameObject* original = GameObject::Create("Shadow");
     original->AddComponent<Receiver>();
     const auto cycle = [original] {
@@ -212,7 +212,7 @@ TEST_F(Messages, CopiesMadeAndDestroyedTakeOnlyTheirComponentLists) {
         Frame();
     }
     if (testing_support::CountsAllocations()) {
-        EXPECT_EQ(testing_support::HeapAllocations() - before, 10);
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
     }
 
     GameObject* copy = GameObject::Instantiate(original);

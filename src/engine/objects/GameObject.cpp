@@ -8,6 +8,26 @@
 
 namespace engine {
 
+namespace {
+
+using TComponentList = std::vector<std::unique_ptr<Component>>;
+
+// The component lists of destroyed objects, kept for the next objects made,
+// so that objects made and dropped in a steady scene take no new list.
+constexpr std::size_t kSpareComponentListsKept = 256;
+constexpr std::size_t kLargestSpareComponentList = 16;
+
+std::vector<TComponentList>& SpareComponentLists() {
+    static std::vector<TComponentList>* lists = [] {
+        auto* made = new std::vector<TComponentList>;
+        made->reserve(kSpareComponentListsKept);
+        return made;
+    }();
+    return *lists;
+}
+
+}  // namespace
+
 GameObject* GameObject::Create(std::string name) {
     World& world = World::Get();
     auto go = std::unique_ptr<GameObject>(new GameObject(world, std::move(name)));
@@ -17,8 +37,14 @@ GameObject* GameObject::Create(std::string name) {
 }
 
 GameObject::GameObject(World& world, std::string name) : Object(std::move(name)), world_(&world) {
-    // Room for the transform and a few components at once.
-    components_.reserve(kComponentsReserved);
+    // A kept list, or room for the transform and a few components at once.
+    std::vector<TComponentList>& spare = SpareComponentLists();
+    if (!spare.empty()) {
+        components_ = std::move(spare.back());
+        spare.pop_back();
+    } else {
+        components_.reserve(kComponentsReserved);
+    }
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
     t->ShareNameOf(*this);
@@ -29,6 +55,9 @@ GameObject::GameObject(World& world, std::string name) : Object(std::move(name))
 GameObject::~GameObject() {
     // Components go in reverse order of addition, the transform last.
     while (!components_.empty()) components_.pop_back();
+    std::vector<TComponentList>& spare = SpareComponentLists();
+    if (components_.capacity() <= kLargestSpareComponentList && spare.size() < kSpareComponentListsKept)
+        spare.push_back(std::move(components_));
 }
 
 void GameObject::set_name(std::string_view name) {
