@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 #if defined(__SSE2__)
@@ -487,10 +488,18 @@ private:
         ReadRest(out);
     }
 
-    // A fresh slot is made at its size at once; a used one keeps its room.
+    // A fresh slot is made at its size at once (a short text in place, which
+    // cannot fail); a used one keeps its room.
     static void Assign(std::string& out, const char* text, std::size_t size) {
-        if (out.capacity() < size) out = std::string(text, size);
-        else out.assign(text, size);
+        static const std::size_t inlineRoom = std::string().capacity();
+        if (out.empty() && size <= inlineRoom) {
+            std::destroy_at(&out);
+            std::construct_at(&out, text, size);
+        } else if (out.capacity() < size) {
+            out = std::string(text, size);
+        } else {
+            out.assign(text, size);
+        }
     }
 
     // The rest of a text from an escape, a control character or a byte outside ASCII.
@@ -634,12 +643,29 @@ private:
             }
         }
         bool fraction = false;
+        // The digits as one whole number and the count after the point,
+        // while they stay exact in a double.
+        constexpr std::uint64_t kExactLimit = std::uint64_t(1) << 53;
+        std::uint64_t mantissa = magnitude;
+        int decimals = 0;
+        bool exact = !overflow && magnitude <= kExactLimit;
         if (p_ != end_ && *p_ == '.') {
             fraction = true;
             ++p_;
             if (p_ == end_) Syntax();
             if (*p_ < '0' || *p_ > '9') Syntax();
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
+                if (!exact) continue;
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p_ - '0');
+                exact = mantissa <= kExactLimit && ++decimals <= kMaxExactDecimals;
+            }
+        }
+        if (fraction && exact && (p_ == end_ || (*p_ != 'e' && *p_ != 'E'))) {
+            // Both the digits and the power of ten are exact doubles, so one
+            // division rounds as the full conversion does.
+            const double v = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
+            StoreFraction(type, at, field, negative ? -v : v);
+            return;
         }
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             fraction = true;
@@ -657,7 +683,21 @@ private:
             else PutUnsigned(type, at, field, magnitude);
             return;
         }
-        const double v = ToDouble(start, p_);
+        StoreFraction(type, at, field, ToDouble(start, p_));
+    }
+
+    static constexpr int kMaxExactDecimals = 22;
+    static constexpr std::array<double, kMaxExactDecimals + 1> kPowersOfTen = [] {
+        std::array<double, kMaxExactDecimals + 1> powers{};
+        double p = 1.0;
+        for (double& power : powers) {
+            power = p;
+            p *= 10.0;
+        }
+        return powers;
+    }();
+
+    static void StoreFraction(const TStreamType* type, char* at, std::string_view field, double v) {
         if (!type) return;
         if (type->kind == EKind::kFloat) Store(at, static_cast<float>(v));
         else if (type->kind == EKind::kDouble) Store(at, v);
