@@ -1,7 +1,7 @@
 // The module 21 window over the wire: the ranking parts and their
 // acknowledgements, the records' fields and the entry id limit, the featured
 // list, the pages built from the pooled rows, the place rule of page 2, the
-// marker view and the marker level's rebuild.
+// marker view and the marker level's rebuild, and the list's clip.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,13 @@
 
 #include "Module21Fixture.h"
 #include "core/CMainController.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/Collider.h"
 #include "feedback/CWaitIndicator.h"
 #include "player/CPlayerInfo.h"
+#include "support/InputInjector.h"
+#include "support/WorldFixture.h"
+#include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
@@ -174,6 +179,41 @@ TEST_F(Module21WindowTest, ClosingReHomesThePoolAndResetsBothListsAndTheNextOpen
         const UISprite* marker = CCommonUtil::FindChildComponent<UISprite>(object.get(), "Marker");
         EXPECT_EQ(marker->atlasAsset(), button->atlasAsset()) << "the new root's atlas";
     }
+}
+
+TEST_F(Module21WindowTest, AnOwnerButtonBelowTheListsClipTakesNoClickUntilADragOnTheRowsBringsItIn) {
+    testing_support::WorldFixture::MakeUiCameraObject()->AddComponent<UICamera>();
+    OpenWindow();
+    Deliver({Part(1, Records(1, 12)), Part(255, {})});
+    ASSERT_EQ(ShownIds(), Range(1, 12));
+    Frames(2);
+    auto screenPoint = [](engine::GameObject* go) {
+        const engine::Vector3 p =
+            UICamera::FindCameraForLayer(go->layer())->WorldToScreenPoint(go->GetComponent<engine::Collider>()->bounds().center);
+        return engine::Vector2(p.x, p.y);
+    };
+    engine::GameObject* fifth = window->GetRows()[4]->GetRowObject()->transform()->Find("OwnerButton")->gameObject();
+    testing_support::InputInjector input{*world};
+    input.Click(screenPoint(fifth));
+    Frames(2);
+    EXPECT_TRUE(Sent(24).empty()) << "the fifth row lies below the list's area, on the screen";
+
+    // Held on the second row, pulled up 300 pixels and held still.
+    const engine::Vector2 from = screenPoint(window->GetRows()[1]->GetRowObject());
+    input.Press(from);
+    Frames(2);
+    for (int step = 1; step <= 10; ++step) {
+        input.Move({from.x, from.y + 30.0f * static_cast<float>(step)});
+        Frames(1);
+    }
+    Frames(20);
+    input.Release({from.x, from.y + 300.0f});
+    Seconds(2.0);
+    input.Click(screenPoint(fifth));
+    ASSERT_TRUE(SentCount(24, 1));
+    std::string summary{char(24), char(9)};
+    CPacketCodec::AppendUInt32(summary, 2005u);
+    EXPECT_EQ(Sent(24)[0], summary);
 }
 
 }  // namespace module21_window_test
