@@ -35,19 +35,21 @@ struct PoolState {
 };
 
 // Never destroyed: scripts of worlds torn down at exit may still return here.
-PoolState& State() {
+PoolState& ScriptPoolState() {
+    static PoolState* state = new PoolState;
+    return *state;
+}
+
+PoolState& PartPoolState() {
     static PoolState* state = new PoolState;
     return *state;
 }
 
 constexpr std::size_t Rounded(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
 
-}  // namespace
-
-void* BehaviourPool::Allocate(std::size_t size) {
+void* PoolAllocateIn(PoolState& state, std::size_t size) {
     const std::size_t rounded = Rounded(size);
     if (!kPooled || rounded > kLargest) return ::operator new(size);
-    PoolState& state = State();
     FreePlace*& head = state.free[rounded / kGrain];
     if (head) {
         FreePlace* place = head;
@@ -64,15 +66,25 @@ void* BehaviourPool::Allocate(std::size_t size) {
     return place;
 }
 
-void BehaviourPool::Free(void* memory, std::size_t size) noexcept {
+void PoolFreeIn(PoolState& state, void* memory, std::size_t size) noexcept {
     if (!memory) return;
     const std::size_t rounded = Rounded(size);
     if (!kPooled || rounded > kLargest) {
         ::operator delete(memory);
         return;
     }
-    FreePlace*& head = State().free[rounded / kGrain];
+    FreePlace*& head = state.free[rounded / kGrain];
     head = new (memory) FreePlace{head};
 }
+
+}  // namespace
+
+void* BehaviourPool::Allocate(std::size_t size) { return PoolAllocateIn(ScriptPoolState(), size); }
+
+void BehaviourPool::Free(void* memory, std::size_t size) noexcept { PoolFreeIn(ScriptPoolState(), memory, size); }
+
+void* BehaviourPool::AllocatePart(std::size_t size) { return PoolAllocateIn(PartPoolState(), size); }
+
+void BehaviourPool::FreePart(void* memory, std::size_t size) noexcept { PoolFreeIn(PartPoolState(), memory, size); }
 
 }  // namespace engine

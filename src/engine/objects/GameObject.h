@@ -22,8 +22,8 @@ public:
 
     ~GameObject() override;
     // Made and dropped as scenes change: kept in the behaviour pool.
-    static void* operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
+    static void* operator new(std::size_t size) { return BehaviourPool::AllocatePart(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::FreePart(memory, size); }
     const char* TypeName() const noexcept override { return "GameObject"; }
     void set_name(std::string_view name) override;
 

@@ -8,9 +8,9 @@ namespace detail {
 
 std::vector<RefBase*>* g_cloneRefs = nullptr;
 
-void* ObjectLife::operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
+void* ObjectLife::operator new(std::size_t size) { return BehaviourPool::AllocatePart(size); }
 
-void ObjectLife::operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
+void ObjectLife::operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::FreePart(memory, size); }
 
 void RefBase::Retarget(Object* object) noexcept {
     ObjectLife* life = object ? object->life_ : nullptr;

@@ -22,9 +22,9 @@ public:
     Transform(const Transform& other);
     ~Transform() override;
 
-    // Every object has one: kept in the behaviour pool beside the scripts.
-    static void* operator new(std::size_t size) { return BehaviourPool::Allocate(size); }
-    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::Free(memory, size); }
+    // Every object has one: kept in the behaviour pool, apart from the scripts.
+    static void* operator new(std::size_t size) { return BehaviourPool::AllocatePart(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BehaviourPool::FreePart(memory, size); }
 
     Transform* parent() const noexcept { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.
