@@ -1,16 +1,23 @@
 // A recorded battle played headless as fast as the clock allows: fixed 60 fps
 // steps on a manual clock, no sleeping; frames per second of wall time and
 // heap allocations per frame, counted apart for the frames that start no new
-// action or floating number and for the frames that build the sides' units.
+// action or floating number and for the frames that build figures (the
+// sides' units, the summoned one).
+// One battle is played before the timing, so that what the first battle
+// downloads (the units' models, the notices) is in before it starts.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "battle/CBattleController.h"
+#include "battle/CBattleUnitView.h"
 #include "battle/CFloatingNumberLayer.h"
 #include "core/CManagerHub.h"
 #include "engine/lib/DateTime.h"
@@ -28,39 +35,68 @@ struct TBattleWorld {
     CManagerHub* hub = client.Hub();
     CBattleController* battle = hub ? hub->GetBattleController() : nullptr;
 
+    // Frames that waited for a download; none once the warm-up battle has
+    // brought in what a battle fetches.
+    std::int64_t waitedFrames = 0;
+
+    // 1/60 s of game time. While a download is under way the frame first
+    // waits out its 1/60 s of real time: a transfer's stall check runs on the
+    // game clock, which would otherwise outrun the content server.
     void Frame() {
+        if (bench_support::ClientWorld::Transferring()) {
+            ++waitedFrames;
+            std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+        }
         wallMs += 17;
         client.Frame();
     }
     TBattleWorld() { engine::DateTime::SetNowSource([this] { return wallMs; }); }
     ~TBattleWorld() { engine::DateTime::SetNowSource(nullptr); }
 
-    // Skips the benchmark with the reason when the world did not come up
-    // with its battle screen.
-    // The sides' unit views as they stand; a frame that changes them builds
-    // the sides.
-    std::array<const CBattleUnitView*, CBattleController::kViewCount> Views() const {
-        std::array<const CBattleUnitView*, CBattleController::kViewCount> views{};
+    // Plays `payload` to its result and closes the battle; false when the
+    // result did not come within `frames`.
+    bool PlayOut(std::string_view payload, int frames) {
+        battle->OnBattleMessage(payload);
+        for (int i = 0; i < frames && battle->GetPhase() != 5; ++i) Frame();
+        if (battle->GetPhase() != 5) return false;
+        battle->CloseAndRefresh();
+        Frame();
+        return true;
+    }
+
+    // The sides' unit views and the summoned figure as they stand; a frame
+    // that changes them builds figures (the sides', or the summoned one at
+    // the battle's first summoning action).
+    using TFigures = std::array<const void*, CBattleController::kViewCount + 1>;
+    TFigures Views() const {
+        TFigures views{};
         for (int i = 0; i < CBattleController::kViewCount; ++i) views[static_cast<std::size_t>(i)] = battle->GetUnitView(i);
+        const CBattleUnitView* summon = battle->GetSummonView();
+        views.back() = summon ? static_cast<const void*>(summon->GetUnitObject()) : nullptr;
         return views;
     }
 
-    bool Ready(benchmark::State& state) const {
-        if (!client.Failure().empty()) {
-            state.SkipWithError(client.Failure().c_str());
+    // Skips the benchmark with the reason when the world did not come up
+    // with its battle screen or the warm-up battle of `payload` did not reach
+    // its result and bring in its downloads.
+    bool Ready(benchmark::State& state, std::string_view payload, int frames) {
+        const char* failure = nullptr;
+        if (!client.Failure().empty()) failure = client.Failure().c_str();
+        else if (!battle || !battle->GetBattleRoot()) failure = "no battle screen";
+        else if (!PlayOut(payload, frames)) failure = "the warm-up battle did not reach its result";
+        else if (!client.SettleTransfers()) failure = "the warm-up battle's downloads did not finish";
+        if (failure) {
+            state.SkipWithError(failure);
             return false;
         }
-        if (!battle || !battle->GetBattleRoot()) {
-            state.SkipWithError("no battle screen");
-            return false;
-        }
+        waitedFrames = 0;
         return true;
     }
 };
 
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
-    if (!scene.Ready(state)) return;
+    if (!scene.Ready(state, testing_support::kRecorded, 60 * 60)) return;
     std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0, buildFrames = 0, buildAllocs = 0;
     for (auto _ : state) {
         scene.battle->OnBattleMessage(testing_support::kRecorded);
@@ -94,6 +130,7 @@ void BM_RecordedBattle(benchmark::State& state) {
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
     state.counters["allocs_per_build_frame"] =
         buildFrames ? static_cast<double>(buildAllocs) / static_cast<double>(buildFrames) : 0.0;
+    state.counters["frames_waiting_on_downloads"] = static_cast<double>(scene.waitedFrames);
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_RecordedBattle)->Unit(benchmark::kMillisecond);
@@ -118,10 +155,10 @@ std::string BattleOfActions(int n) {
 }
 
 void BM_BattleOfActions(benchmark::State& state) {
-    TBattleWorld scene;
-    if (!scene.Ready(state)) return;
     const int n = static_cast<int>(state.range(0));
     const std::string battle = BattleOfActions(n);
+    TBattleWorld scene;
+    if (!scene.Ready(state, battle, 60 * 60 * 60)) return;
     std::int64_t frames = 0, actionFrames = 0, actionAllocs = 0, quietFrames = 0, quietAllocs = 0, played = 0;
     std::int64_t buildFrames = 0, buildAllocs = 0;
     for (auto _ : state) {
@@ -166,6 +203,7 @@ void BM_BattleOfActions(benchmark::State& state) {
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
     state.counters["allocs_per_build_frame"] =
         buildFrames ? static_cast<double>(buildAllocs) / static_cast<double>(buildFrames) : 0.0;
+    state.counters["frames_waiting_on_downloads"] = static_cast<double>(scene.waitedFrames);
     state.SetItemsProcessed(frames);
 }
 BENCHMARK(BM_BattleOfActions)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

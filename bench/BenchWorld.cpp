@@ -39,15 +39,15 @@ namespace bench_support {
 
 namespace {
 using testing_support::HeadlessDriver;
+}  // namespace
 
-bool Transferring() {
+bool ClientWorld::Transferring() {
     const CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
     if (wait && wait->IsBusy()) return true;
     CMainController* mc = AppGlobals::GetMainController();
     const CDownloadManager* downloads = mc ? mc->GetDownloadManager() : nullptr;
     return downloads && downloads->GetWorkCount() > 0;
 }
-}  // namespace
 
 struct ClientWorld::Impl {
     explicit Impl(engine::ManualClock& clock) : world(clock) {}

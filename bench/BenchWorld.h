@@ -52,6 +52,8 @@ public:
     // Frames of no game time while a loopback transfer or download is under
     // way; false after 20 s of wall time.
     bool SettleTransfers();
+    // Whether a loopback transfer or download is under way.
+    static bool Transferring();
 
 private:
     struct Impl;

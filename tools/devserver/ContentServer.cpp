@@ -4,6 +4,8 @@
 
 #include "platform/WeChatPayBridge.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -27,6 +29,8 @@ struct ContentServer::Impl {
     std::filesystem::path folder;
     httplib::Server http;
     std::thread thread;
+    // Set by the server's thread once its listening loop has returned.
+    std::atomic<bool> listenEnded{false};
     int port = 0;
     std::mutex logLock;
     std::function<void(const std::string&)> log;
@@ -100,11 +104,18 @@ ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) :
     });
     impl->port = port == 0 ? impl->http.bind_to_any_port("127.0.0.1") : (impl->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (impl->port <= 0) throw std::runtime_error("content server cannot listen on port " + std::to_string(port));
-    impl->thread = std::thread([impl] { impl->http.listen_after_bind(); });
+    impl->thread = std::thread([impl] {
+        impl->http.listen_after_bind();
+        impl->listenEnded = true;
+    });
 }
 
 ContentServer::~ContentServer() {
-    impl_->http.stop();
+    // Stopping only ends a listening loop that has begun: a server stopped
+    // before its thread got to listening would listen on for good. So the
+    // stop waits for the loop to run (or to have ended on its own).
+    while (!impl_->listenEnded && !impl_->http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!impl_->listenEnded) impl_->http.stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
