@@ -250,6 +250,35 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     ASSERT_TRUE(server.WaitForRawBytes(expected.size() + (64 + 22) * (CNetProtocol::Current().OutgoingHeaderLength() + 4)));
 }
 
+// The stand-in server's replies to one request go out as it sends them, so
+// a client pumping once a frame takes them in one pump, request after
+// request (held back for the client's acknowledgement, all but the first
+// would come a couple of frames later).
+TEST(NetClientSocket, TheStandInServersRepliesToOneRequestArriveTogether) {
+    const std::vector<std::string> replies = {Bytes({2, 2, 1}), Bytes({2, 9, 4, 5, 6}), Bytes({16, 1, 7}),
+                                              Bytes({2, 22})};
+    ScriptedGameServer server;
+    server.SetResponder([&](std::string_view) { return replies; });
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", server.Port());
+    client.Open();
+    ASSERT_TRUE(client.IsConnected());
+    ASSERT_TRUE(server.WaitForClient());
+    for (int request = 0; request < 6; ++request) {
+        SCOPED_TRACE(request);
+        client.EnqueueSend(Bytes({2, 1, request}), false);
+        client.Pump();
+        ASSERT_TRUE(PumpUntilQueued(client, 1));
+        // The rest follow within moments, not after the client's delayed
+        // acknowledgement.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        while (client.QueuedMessageCount() < replies.size() && std::chrono::steady_clock::now() < until)
+            client.Poll();
+        ASSERT_EQ(client.QueuedMessageCount(), replies.size());
+        for (const std::string& reply : replies) EXPECT_EQ(*client.DequeueMessage(), reply);
+    }
+}
+
 TEST(NetClientSocket, FramesQueuedWhileDownGoOutAfterConnectUnderTheNewKey) {
     ScriptedGameServer server;
     CNetClient client(false);

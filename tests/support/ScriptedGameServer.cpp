@@ -100,6 +100,14 @@ void ScriptedGameServer::OnClient(engine::TcpSocket accepted) {
     std::lock_guard lock(mutex_);
     if (client_) client_->Close();
     client_ = std::move(accepted);
+    // Each reply goes out as it is sent: held back for the client's
+    // acknowledgement, the replies to one request would reach the client
+    // frames apart.
+    try {
+        client_->SetNoDelay(true);
+    } catch (const std::exception& e) {
+        Log(std::string("no-delay switch refused: ") + e.what());
+    }
     raw_.clear();
     unparsed_.clear();
     key_ = 0;
