@@ -50,10 +50,11 @@ bool ClientWorld::Transferring() {
 }
 
 struct ClientWorld::Impl {
-    explicit Impl(engine::ManualClock& clock) : world(clock) {}
+    Impl(engine::ManualClock& clock, std::uint16_t contentPort)
+        : content(BENCH_CONTENT_SERVER_DIR, contentPort), world(clock) {}
 
     std::optional<testing_support::TempDir> freshData;
-    devserver::ContentServer content{BENCH_CONTENT_SERVER_DIR, 0};
+    devserver::ContentServer content;
     std::optional<testing_support::LoginServerScript> login;
     testing_support::TTestPlayer player;
     CNetProtocol protocol;
@@ -93,6 +94,8 @@ void ClientWorld::Frame(double dt) {
     impl_->world.Step();
 }
 
+std::uint16_t ClientWorld::ContentPort() const { return impl_ ? impl_->content.Port() : 0; }
+
 bool ClientWorld::SettleTransfers() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (Transferring()) {
@@ -105,7 +108,7 @@ bool ClientWorld::SettleTransfers() {
 
 void ClientWorld::Start(TOptions options) {
     const std::filesystem::path content = ContentDir();
-    impl_ = std::make_unique<Impl>(clock_);
+    impl_ = std::make_unique<Impl>(clock_, options.contentPort);
     Impl& w = *impl_;
     if (options.dataFolder.empty()) {
         w.freshData.emplace();

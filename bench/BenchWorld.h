@@ -27,6 +27,11 @@ public:
         std::filesystem::path dataFolder;
         // Stop after the game state reaches 4 (no drive pause after it).
         bool stopAtMainPlay = false;
+        // The bundle server's port; 0 takes any free one. The server's
+        // address is part of every cached bundle's key, so a warm start
+        // serves from the port the earlier start was served from (as a
+        // local run with a fixed bundle server port does).
+        std::uint16_t contentPort = 0;
     };
 
     ClientWorld();
@@ -46,6 +51,8 @@ public:
     // object are the client's time).
     double SecondsToMainPlay() const noexcept { return secondsToMainPlay_; }
     double DriveSeconds() const noexcept { return driveSeconds_; }
+    // The port the bundle server of this world listens on.
+    std::uint16_t ContentPort() const;
 
     // One frame of game time `dt`.
     void Frame(double dt = 1.0 / 60);

@@ -29,21 +29,24 @@ void BM_MainPlayIdleFrame(benchmark::State& state) {
 BENCHMARK(BM_MainPlayIdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A warm start to main play: the data folder and bundle cache of an earlier
-// start kept, the client started again as the client's frame loop paces it.
+// start kept, the client started again as the client's frame loop paces it,
+// its bundle server on the earlier start's port.
 // The time is the real time from the first frame to game state 4, less the
 // drive's own clicks and typing (`drive_s`); `to_main_play_s` is the whole.
 void BM_WarmStartToMainPlay(benchmark::State& state) {
     testing_support::TempDir kept;
+    std::uint16_t port = 0;
     {
         bench_support::ClientWorld first({.dataFolder = kept.path()});
         if (!first.Failure().empty()) {
             state.SkipWithError(first.Failure().c_str());
             return;
         }
+        port = first.ContentPort();
     }
     double whole = 0, drive = 0;
     for (auto _ : state) {
-        bench_support::ClientWorld client({.dataFolder = kept.path(), .stopAtMainPlay = true});
+        bench_support::ClientWorld client({.dataFolder = kept.path(), .stopAtMainPlay = true, .contentPort = port});
         if (!client.Failure().empty()) {
             state.SkipWithError(client.Failure().c_str());
             return;
