@@ -54,6 +54,15 @@ std::optional<CTableRegistry::TTextView> CBundleTextStore::GetTextView(std::stri
     }
 }
 
+std::shared_ptr<engine::WWW> CBundleTextStore::LoadedRequest(std::string_view name) const {
+    if (!bundles_) return nullptr;
+    const auto it = bundles_->find(name);
+    if (it == bundles_->end() || !it->second.request) return nullptr;
+    const std::shared_ptr<engine::WWW>& request = it->second.request;
+    if (!request->isDone() || !request->error().empty() || !request->assetBundle()) return nullptr;
+    return request;
+}
+
 bool CBundleTextStore::Remove(std::string_view name) {
     if (name.empty() || !bundles_) return false;
     auto it = bundles_->find(name);
@@ -101,7 +110,8 @@ void CBundleTextStore::OnBundleLoaded(std::string_view name, std::int32_t kind, 
     if (!bundles_) bundles_.emplace();
     CBundleRec kept(std::string(name), std::move(request), kind);
     auto [it, inserted] = bundles_->try_emplace(std::string(name));
-    if (!inserted) it->second.Unload();
+    // The kept bundle handed on again (a request served from it) stays loaded.
+    if (!inserted && it->second.request != kept.request) it->second.Unload();
     it->second = std::move(kept);
     if (name == GetBundleName()) {
         if (CTableRegistry* registry = registry_.get()) registry->LoadAll();

@@ -39,6 +39,9 @@ public:
     // The same text where the bundle keeps it, without a copy; the view
     // holds the text asset.
     std::optional<CTableRegistry::TTextView> GetTextView(std::string_view assetName);
+    // The finished request of the kept bundle of that name while its bundle
+    // is loaded; none otherwise.
+    std::shared_ptr<engine::WWW> LoadedRequest(std::string_view name) const;
     bool Remove(std::string_view name);
     void UnloadAll();
 

@@ -107,23 +107,43 @@ bool CDownloadManager::RequestBundle(std::string_view name, std::int32_t kind, b
     if (name.empty()) return false;
     if (requests_.contains(name)) return true;
     std::shared_ptr<engine::WWW> request;
+    bool kept = false;
     try {
         std::string address = BuildAddress(name, nameIsUrl, addSuffix);
         if (useVersion) {
             const std::int32_t version = GetVersion(name);
             Log(fmt::format("download {} at version {}", name, version));
             request = engine::WWW::LoadFromCacheOrDownload(std::move(address), version);
+        } else if ((kept = LoadedTableBundle(name, kind, address, request))) {
+            // Fetched again it would be the bundle the store holds, frames
+            // later: the kept request is handed on as this one's.
+            Log(fmt::format("download {}", name));
         } else {
             Log(fmt::format("download {}", name));
             request = std::make_shared<engine::WWW>(std::move(address));
         }
-        request->SetMaxBytes(BodyLimitFor(kind, param));
+        if (!kept) request->SetMaxBytes(BodyLimitFor(kind, param));
     } catch (const std::exception& e) {
         Log(fmt::format("download {} cannot start: {}", name, e.what()));
         return false;
     }
     TDownloadParams params{std::string(name), kind, param, useVersion, addSuffix, nameIsUrl};
-    requests_.emplace(std::string(name), std::make_unique<COneDownloadRec>(std::move(params), std::move(request)));
+    auto record = std::make_unique<COneDownloadRec>(std::move(params), std::move(request));
+    if (kept) record->MarkRequestKept();
+    requests_.emplace(std::string(name), std::move(record));
+    return true;
+}
+
+bool CDownloadManager::LoadedTableBundle(std::string_view name, std::int32_t kind, std::string_view address,
+                                         std::shared_ptr<engine::WWW>& request) const {
+    if (kind != CBundleTextBase::kKindBundleText) return false;
+    CTableRegistry* registry = CTableRegistry::Get();
+    CBundleTextStore* store = registry ? registry->BundleTextStore() : nullptr;
+    // Only the table bundle of the listed version, from the same address.
+    if (!store || name != store->GetBundleName() || store->IsOutdated()) return false;
+    std::shared_ptr<engine::WWW> loaded = store->LoadedRequest(name);
+    if (!loaded || loaded->url() != address) return false;
+    request = std::move(loaded);
     return true;
 }
 

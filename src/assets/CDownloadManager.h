@@ -19,6 +19,10 @@
 class CDownloadQueue;
 class CVersionList;
 
+namespace engine {
+class WWW;
+}
+
 class CDownloadManager : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CDownloadManager, engine::MonoBehaviour)
 public:
@@ -101,6 +105,11 @@ private:
     bool RetryDownload(COneDownloadRec& record);
     void GiveUp(COneDownloadRec& record);
     CDownloadQueue* Queue() const;
+    // Whether the bundle text store holds this table bundle loaded, of the
+    // listed version and fetched from this address; `request` is then the
+    // store's finished request.
+    bool LoadedTableBundle(std::string_view name, std::int32_t kind, std::string_view address,
+                           std::shared_ptr<engine::WWW>& request) const;
 
     std::map<std::string, std::unique_ptr<COneDownloadRec>, std::less<>> requests_;
     engine::Ref<CDownloadQueue> queue_;

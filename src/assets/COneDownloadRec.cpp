@@ -96,7 +96,7 @@ void COneDownloadRec::UnloadBundle() {
 }
 
 void COneDownloadRec::Release() {
-    if (request_ && !userData_.get()) {
+    if (request_ && !userData_.get() && !requestKept_) {
         UnloadBundle();
         request_->Dispose();
     }

@@ -58,6 +58,9 @@ public:
     // is never disposed of here.
     engine::Component* GetUserData() const { return userData_.get(); }
     void SetUserData(engine::Component* consumer) { userData_ = consumer; }
+    // A request another owner keeps (a bundle it holds loaded, handed on as
+    // this record's): releasing the record never disposes of it.
+    void MarkRequestKept() noexcept { requestKept_ = true; }
 
     // The finished request (state 3), else none.
     const std::shared_ptr<engine::WWW>& GetRequest() const;
@@ -84,4 +87,5 @@ private:
     std::uint8_t markerFailures_ = 0;
     engine::Ref<engine::Component> userData_;
     std::int32_t state_ = kStateNone;
+    bool requestKept_ = false;
 };

@@ -112,6 +112,29 @@ TEST_F(StartupDataTest, ACachedBundleTouchesNoNetwork) {
         EXPECT_EQ(server.RequestCount(BundlePath("pre" + std::to_string(i))), 0) << i;
 }
 
+// The preloader asks for the table bundle again: while the store holds the
+// one the start-up loaded, of the listed version, it answers from that one
+// and the preload lists come out of it; once the store has let its bundles
+// go (the retry's start), the bundle is fetched.
+TEST_F(StartupDataTest, ThePreloaderIsAnsweredWithTheTableBundleTheStoreHolds) {
+    CMainController* mc = MakeMainController();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    EXPECT_EQ(server.RequestCount(BundlePath("tables")), 1);
+    CResourcePreloader* preloader = mc->GetResourcePreloader();
+    EXPECT_TRUE(preloader->AreListsRead());
+    for (int i = 0; i < kPreloadCount; ++i)
+        EXPECT_TRUE(AppGlobals::IsBundleCached("pre" + std::to_string(i))) << i;
+    CTableRegistry* registry = mc->GetTableRegistry();
+    EXPECT_TRUE(registry->GetTablesLoaded());
+    EXPECT_FALSE(registry->BundleTextStore()->HasBundle("tables"));
+
+    preloader->Begin();
+    ASSERT_TRUE(FramesUntil([&] { return preloader->GetDisplay() == CResourcePreloader::EDisplay::Completion; }));
+    EXPECT_EQ(server.RequestCount(BundlePath("tables")), 2);
+    EXPECT_TRUE(registry->GetTablesLoaded());
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(StartupDataTest, AMissingVersionListShowsTheRetryAndTheStepRunsAgainOnceConfirmed) {
     server.SetStatus(BundlePath("versions"), 404);
     CMainController* mc = MakeMainController();
