@@ -64,15 +64,20 @@ struct TBattleWorld {
         return true;
     }
 
-    // The sides' unit views and the summoned figure as they stand; a frame
-    // that changes them builds figures (the sides', or the summoned one at
-    // the battle's first summoning action).
-    using TFigures = std::array<const void*, CBattleController::kViewCount + 1>;
+    // The sides' figures and the summoned one as they stand, by their
+    // objects' ids (a figure built anew may stand where the last one stood in
+    // memory); a frame that changes them builds figures (the sides', or the
+    // summoned one at the battle's first summoning action).
+    using TFigures = std::array<int, CBattleController::kViewCount + 1>;
     TFigures Views() const {
+        const auto id = [](const CBattleUnitView* view) {
+            const engine::GameObject* go = view ? view->GetUnitObject() : nullptr;
+            return go ? go->GetInstanceID() : 0;
+        };
         TFigures views{};
-        for (int i = 0; i < CBattleController::kViewCount; ++i) views[static_cast<std::size_t>(i)] = battle->GetUnitView(i);
-        const CBattleUnitView* summon = battle->GetSummonView();
-        views.back() = summon ? static_cast<const void*>(summon->GetUnitObject()) : nullptr;
+        for (int i = 0; i < CBattleController::kViewCount; ++i)
+            views[static_cast<std::size_t>(i)] = id(battle->GetUnitView(i));
+        views.back() = id(battle->GetSummonView());
         return views;
     }
 

@@ -265,6 +265,8 @@ public:
     // or when an applied list met a slot outside 1..10 (its remaining
     // records are still read past).
     std::optional<std::string> ParseSide(CPacketReader& reader, bool apply);
+    // The same, the raw text as a view into the reader's message.
+    std::optional<std::string_view> ParseSideView(CPacketReader& reader, bool apply);
     // The module 10 handler: every record of one payload in turn.
     void OnBattleMessage(std::string_view payload);
     void StartBattle(CPacketReader& reader);
@@ -677,6 +679,9 @@ private:
     std::map<std::int32_t, std::string> roundSidesText_;
     std::map<std::int32_t, std::string> actionSidesText_;
     std::string keptSideText_;
+    // A round's unit lists as they are applied, copied out of their
+    // dictionary into storage kept from round to round.
+    std::string roundSidesScratch_;
     std::map<std::int32_t, std::string> roundTexts1_;
     std::map<std::int32_t, std::string> roundTexts2_;
     std::map<std::int32_t, std::string> roundTexts3_;

@@ -215,14 +215,14 @@ void CBattleController::ApplyRoundStart(std::int32_t round) {
 
         if (auto it = roundSidesText_.find(round); it != roundSidesText_.end()) {
             // The text lives in the dictionary; copied, since applying a list may change it.
-            const std::string text = it->second;
-            CPacketReader sides(text, 0);
-            (void)ParseSide(sides, true);
-            std::optional<std::string> kept = ParseSide(sides, false);
+            roundSidesScratch_.assign(it->second);
+            CPacketReader sides(roundSidesScratch_, 0);
+            (void)ParseSideView(sides, true);
+            const std::optional<std::string_view> kept = ParseSideView(sides, false);
             if (!kept) {
                 CScreenLogger::Log(std::string(kNoSecondListText) + std::to_string(round));
             } else {
-                keptSideText_ = std::move(*kept);
+                keptSideText_.assign(*kept);
                 if (!keptSideText_.empty() && keptSideText_[0] != 0) keptSideHasUnits_ = true;
             }
         }

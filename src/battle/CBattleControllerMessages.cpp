@@ -105,6 +105,12 @@ const CDataTable12Row* CBattleController::FindActionRow(std::int32_t id) {
 }
 
 std::optional<std::string> CBattleController::ParseSide(CPacketReader& reader, bool apply) {
+    const std::optional<std::string_view> text = ParseSideView(reader, apply);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
+std::optional<std::string_view> CBattleController::ParseSideView(CPacketReader& reader, bool apply) {
     try {
         const std::string_view payload = reader.GetMessage();
         if (payload.empty() || reader.GetPosition() >= static_cast<std::int32_t>(payload.size())) return std::nullopt;
@@ -153,8 +159,7 @@ std::optional<std::string> CBattleController::ParseSide(CPacketReader& reader, b
             ApplyUnit(unit);
         }
         if (stopped) return std::nullopt;
-        return std::string(payload.substr(static_cast<std::size_t>(start),
-                                          static_cast<std::size_t>(reader.GetPosition() - start)));
+        return payload.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(reader.GetPosition() - start));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
         return std::nullopt;

@@ -5,8 +5,33 @@
 
 #include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
+#include "engine/objects/ResetRegistry.h"
+
+ENGINE_RESET_HOOK("figures' left clips", [] { CClipPool::ClearLeft(); })
+
+std::vector<std::vector<CClipPool::TKept>>& CClipPool::Left() {
+    // Never destroyed: pools may go after the end of main.
+    static auto* const left = new std::vector<std::vector<TKept>>();
+    return *left;
+}
+
+std::size_t CClipPool::LeftCount() noexcept { return Left().size(); }
+
+void CClipPool::ClearLeft() noexcept { Left().clear(); }
+
+CClipPool::~CClipPool() {
+    std::vector<std::vector<TKept>>& left = Left();
+    if (kept_.empty() || left.size() >= kMaxLeft) return;
+    // Reserved once, so that a pool's going takes nothing from the heap.
+    if (left.capacity() < kMaxLeft) left.reserve(kMaxLeft);
+    left.push_back(std::move(kept_));
+}
 
 CClipPtr CClipPool::Spare(std::string_view name, bool joined, bool fewestFrames, std::size_t frames) {
+    if (kept_.empty() && !Left().empty()) {
+        kept_ = std::move(Left().back());
+        Left().pop_back();
+    }
     // Best a clip last filled from the same row; else, by the frames it can
     // refill (those no joined clip still shares), the most for a row to be
     // copied or the fewest for an empty clip.

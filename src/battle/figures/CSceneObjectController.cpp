@@ -39,7 +39,13 @@ CSceneObjectController::CSceneObjectController(const CSceneObjectController& oth
       sideFlagA_(other.sideFlagA_), sideFlagB_(other.sideFlagB_), layerFlag_(other.layerFlag_),
       modelCode_(other.modelCode_) {}
 
-CSceneObjectController::~CSceneObjectController() = default;
+CSceneObjectController::~CSceneObjectController() { ClearAmounts(); }
+
+TKeptEntries<CSceneObjectController::AmountMap>& CSceneObjectController::KeptAmounts() {
+    // Never destroyed: figures may go after the end of main.
+    static auto* const kept = new TKeptEntries<AmountMap>();
+    return *kept;
+}
 
 void CSceneObjectController::SetVariantA(bool on) {
     variantA_ = on;
@@ -171,8 +177,8 @@ void CSceneObjectController::SetHighlight(bool on) {
 }
 
 void CSceneObjectController::ClearAmounts() {
-    keptAmounts_.Empty(pendingAmounts_);
-    keptAmounts_.Empty(amounts_);
+    KeptAmounts().Empty(pendingAmounts_);
+    KeptAmounts().Empty(amounts_);
 }
 
 void CSceneObjectController::DestroyFollower() {
@@ -181,8 +187,8 @@ void CSceneObjectController::DestroyFollower() {
 
 void CSceneObjectController::ResetMove() {
     DestroyFollower();
-    keptAmounts_.Empty(pendingAmounts_);
-    keptAmounts_.Empty(amounts_);
+    KeptAmounts().Empty(pendingAmounts_);
+    KeptAmounts().Empty(amounts_);
     playing_ = false;
     arrived_ = false;
     selfTarget_ = false;

@@ -225,8 +225,10 @@ private:
     float shadowSquash_ = 3.0f;
     AmountMap pendingAmounts_;
     AmountMap amounts_;
-    // The entries of both, kept as they are emptied and filled again.
-    TKeptEntries<AmountMap> keptAmounts_;
+    // The entries of every figure's two maps, kept as they are emptied and
+    // filled again: one store for all, so that the figures of a battle fill
+    // the entries the last battle's figures left.
+    static TKeptEntries<AmountMap>& KeptAmounts();
     bool playing_ = false;
     bool applyCorrection_ = false;
     bool arrived_ = false;

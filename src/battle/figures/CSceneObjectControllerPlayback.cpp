@@ -72,8 +72,8 @@ void CSceneObjectController::PlayClip(engine::GameObject* actor, engine::GameObj
                                       const AmountMap* pendingAmounts, std::int32_t speedMode) {
     try {
         target_ = targetObj;
-        if (pendingAmounts) keptAmounts_.Assign(pendingAmounts_, *pendingAmounts);
-        else keptAmounts_.Empty(pendingAmounts_);
+        if (pendingAmounts) KeptAmounts().Assign(pendingAmounts_, *pendingAmounts);
+        else KeptAmounts().Empty(pendingAmounts_);
         state_ = kStateActing;
         if (!clip) throw engine::NullReferenceError("Scene object: there is no clip to play");
         clipName_ = clip->name;
@@ -220,7 +220,7 @@ void CSceneObjectController::PrepareToPlay(engine::GameObject* actor, std::strin
             follower_ = copy;
         }
         // A copy of the pending amounts in kept entries.
-        keptAmounts_.Assign(amounts_, pendingAmounts_);
+        KeptAmounts().Assign(amounts_, pendingAmounts_);
         start_ = actor->transform()->localPosition();
         speedMode_ = speedMode;
         followMode_ = 0;
