@@ -102,12 +102,16 @@ protected:
         return m;
     }
 
-    // Connects to the scripted server, which sends its key board first.
+    // Connects to the scripted server, which sends its key board first, and
+    // waits until the client has taken it: the connection hands messages on
+    // only from a moment after it connected on the game clock, so once the key
+    // is in, a wait for a reply may keep the clock still (dt 0).
     void ConnectToServer() {
         server.SetKeyBoardOnAccept(testing_support::ScriptedGameServer::TKeyBoard{});
         ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 3));
         ASSERT_TRUE(server.WaitForClient());
-        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));
+        ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }, 0));
+        ASSERT_TRUE(FramesUntil([&] { return connection->GetClient()->GetKey() != 0; }));
     }
     // The payloads of the module the client sent, in order.
     std::vector<std::string> SentOfModule(char module) const {

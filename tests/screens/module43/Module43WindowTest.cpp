@@ -250,13 +250,15 @@ TEST_F(Module43WindowTest, TheStandInServerTakesTheFixtureCodeAndRefusesAnyOther
     window->OpenCodePanel();
     window->GetCodeInput()->set_text("WRONG");
     window->SubmitCode();
-    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }));
+    // The game clock stands still while the reply is on its way: the refusal's
+    // tip must still be queued when the second reply comes.
+    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }, 0));
     EXPECT_TRUE(Active("CodePanel"));
     EXPECT_EQ(Tips(), std::vector<std::string>{"D"});
     window->OpenCodePanel();
     window->GetCodeInput()->set_text(std::string(testing_support::kShopFixtureCode));
     window->SubmitCode();
-    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }));
+    ASSERT_TRUE(FramesUntil([&] { return !window->IsCodeRequestPending(); }, 0));
     EXPECT_FALSE(Active("CodePanel"));
     EXPECT_EQ(Tips(), (std::vector<std::string>{"D", "A"}));
 }
