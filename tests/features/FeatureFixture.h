@@ -21,6 +21,7 @@
 #include "features/module42/CModule42Controller.h"
 #include "net/CNetClient.h"
 #include "net/CPacketCodec.h"
+#include "player/CItemIconList.h"
 #include "player/PlayerFixture.h"
 #include "support/PumpRequests.h"
 
@@ -92,6 +93,21 @@ protected:
         ASSERT_NE(request, nullptr);
         CBundleCache::Get()->Add(name, request, kind);
         if (CBundleObjectCache* objects = mc->GetBundleObjectCache()) objects->OnBundleLoaded(name);
+    }
+
+    // An item icon's bundle in the bundle cache, as its download leaves it.
+    // This world serves no bundle, and a failed download comes in whenever the
+    // network has it: a failed icon empties the slots showing that icon, and a
+    // failed bundle of another name on the icons' route (the slot template)
+    // those of icon 0. Items a test shows in slots take a cached icon above 0.
+    void CacheItemIcon(std::int32_t number) {
+        const std::string icon = std::string(CItemIconList::kIconPrefix) + std::to_string(number);
+        engine::BundleWriter writer;
+        writer.Add(icon, engine::Prefab::kTypeName, R"({"children": [{"name": "Icon"}]})");
+        writer.SetMain(icon);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (icon + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(icon, request, CItemIconList::kRequestKind);
     }
 
     std::int32_t probe_ = 1000;

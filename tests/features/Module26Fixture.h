@@ -28,20 +28,22 @@ class Module26Fixture : public FeatureFixture {
 protected:
     using C = CModule26Controller;
 
-    // Kinds (categories) 1 to 10, classes, the listed mark (list value) and the order byte (field 13).
+    // Kinds (categories) 1 to 10, classes, the listed mark (list value) and the order byte (field 13);
+    // all show icon 9, cached.
+    static constexpr std::int32_t kItemIcon = 9;
     static constexpr const char* kItems = R"(12
-[{"id":301,"name":"Amber","category":1,"itemClass":3,"listByte":1,"extra13":2,"valueA":0},
- {"id":302,"name":"Bell","category":2,"itemClass":5,"listByte":1,"valueA":0},
- {"id":303,"name":"Comb","category":3,"itemClass":2,"listByte":1,"valueA":0},
- {"id":304,"name":"Disc","category":4,"itemClass":2,"listByte":1,"valueA":0},
- {"id":305,"name":"Ember","category":6,"itemClass":1,"listByte":0,"valueA":0},
- {"id":306,"name":"Fang","category":8,"itemClass":3,"listByte":1,"extra13":1,"valueA":0},
- {"id":307,"name":"Gem","category":10,"itemClass":4,"mode":4,"listByte":1,"valueA":0},
- {"id":308,"name":"Horn","category":9,"itemClass":1,"listByte":1,"valueA":0},
- {"id":309,"name":"Ink","category":11,"itemClass":1,"listByte":1,"valueA":0},
- {"id":310,"name":"Jade","category":0,"itemClass":1,"listByte":1,"valueA":0},
- {"id":311,"name":"Kite","category":7,"itemClass":2,"listByte":1,"valueA":0},
- {"id":20003,"name":"Ticket","category":0,"itemClass":1,"valueA":0}])";
+[{"id":301,"name":"Amber","category":1,"itemClass":3,"listByte":1,"extra13":2,"valueA":9},
+ {"id":302,"name":"Bell","category":2,"itemClass":5,"listByte":1,"valueA":9},
+ {"id":303,"name":"Comb","category":3,"itemClass":2,"listByte":1,"valueA":9},
+ {"id":304,"name":"Disc","category":4,"itemClass":2,"listByte":1,"valueA":9},
+ {"id":305,"name":"Ember","category":6,"itemClass":1,"listByte":0,"valueA":9},
+ {"id":306,"name":"Fang","category":8,"itemClass":3,"listByte":1,"extra13":1,"valueA":9},
+ {"id":307,"name":"Gem","category":10,"itemClass":4,"mode":4,"listByte":1,"valueA":9},
+ {"id":308,"name":"Horn","category":9,"itemClass":1,"listByte":1,"valueA":9},
+ {"id":309,"name":"Ink","category":11,"itemClass":1,"listByte":1,"valueA":9},
+ {"id":310,"name":"Jade","category":0,"itemClass":1,"listByte":1,"valueA":9},
+ {"id":311,"name":"Kite","category":7,"itemClass":2,"listByte":1,"valueA":9},
+ {"id":20003,"name":"Ticket","category":0,"itemClass":1,"valueA":9}])";
 
     void SetUp() override {
         FeatureFixture::SetUp();
@@ -49,6 +51,7 @@ protected:
         catalog = mc->GetCollectionCatalog();
         ASSERT_NE(catalog, nullptr);
         LoadItems(kItems);
+        CacheItemIcon(kItemIcon);
         LoadTexts({{C::kShortCurrency1Tip, "short1"}, {C::kShortTicketTip, "noticket"}, {C::kBagFullTip, "bagfull"},
                    {C::kFailedTip, "failed"}, {C::kShortCurrency2Text, "short2"}, {C::kNoBundleTip, "nobundle"},
                    {C::kTimedOutTip, "late:"}, {CModule26Window::kConfirmOnceText, "once "},

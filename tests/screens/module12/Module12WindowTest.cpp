@@ -65,17 +65,8 @@ class Module12WindowTest : public FeatureFixture {
         controller = AppGlobals::GetModule12Controller();
         ASSERT_NE(controller, nullptr);
         engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
-        // This world serves no bundle: the items' icon is in the bundle cache
-        // already, so no failing download empties a slot showing it midway
-        // (a failed icon does, and so does a failed bundle of another name on
-        // the icons' route, for the slots of icon 0).
-        engine::BundleWriter writer;
-        const std::string icon = std::string(CItemIconList::kIconPrefix) + "9";
-        writer.Add(icon, engine::Prefab::kTypeName, R"({"children": [{"name": "Icon"}]})");
-        writer.SetMain(icon);
-        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (icon + ".bundle"));
-        ASSERT_NE(request, nullptr);
-        CBundleCache::Get()->Add(icon, request, CItemSlot::kRequestKind);
+        // The items' icon is cached, so no failing download empties a slot showing it midway.
+        CacheItemIcon(9);
         auto prefab = engine::Resources::Load<engine::Prefab>("UI/CModule12Window");
         ASSERT_TRUE(prefab);
         root = prefab->Instantiate();
