@@ -19,7 +19,8 @@
 
 namespace {
 
-CSlotStore<AppGlobals::ESlot>& Slots() {
+// Read on every message a dispatch pass routes: kept inline.
+[[gnu::always_inline]] inline CSlotStore<AppGlobals::ESlot>& Slots() {
     static CSlotStore<AppGlobals::ESlot> slots;
     return slots;
 }

@@ -224,6 +224,12 @@ void CNetClient::CutFrames() {
     // are unmasked only as their frame is cut: the frames after a key board
     // travel under the key it carries, so cutting waits behind a key board
     // until it has been taken and handled.
+    if (framesBeforeKey_ == 0) {
+        // The frames to cut hold fewer payload bytes than there are bytes
+        // left, and each payload kept takes a header and a byte at least.
+        const std::size_t uncut = receiveAccumulator_.size() - receiveHead_;
+        received_.Reserve(uncut / (kHeaderLength + 1), uncut);
+    }
     while (framesBeforeKey_ == 0) {
         std::size_t remaining = receiveAccumulator_.size() - receiveHead_;
         if (remaining < kHeaderLength) break;
@@ -239,7 +245,7 @@ void CNetClient::CutFrames() {
         if (remaining - kHeaderLength < length) break;
         UnmaskUpTo(receiveHead_ + kHeaderLength + length);
         header = receiveAccumulator_.data() + receiveHead_;
-        if (length > 0) received_.emplace_back(header + kHeaderLength, length);
+        if (length > 0) received_.Push(std::string_view(header + kHeaderLength, length));
         receiveHead_ += kHeaderLength + length;
         if (length >= 2 && static_cast<std::uint8_t>(header[kHeaderLength]) == kKeyBoardModule &&
             static_cast<std::uint8_t>(header[kHeaderLength + 1]) == kKeyBoardCommand)
@@ -346,8 +352,8 @@ std::optional<std::string> CNetClient::DequeueMessage() {
             CutFrames();
         }
         if (received_.empty()) return std::nullopt;
-        std::string payload = std::move(received_.front());
-        received_.pop_front();
+        std::string payload(received_.Front());
+        received_.DropFront(1);
         if (framesBeforeKey_ > 0 && --framesBeforeKey_ == 0) keyBoardTaken_ = true;
         return payload;
     } catch (const std::exception& e) {
@@ -356,7 +362,7 @@ std::optional<std::string> CNetClient::DequeueMessage() {
     }
 }
 
-void CNetClient::TakeMessages(std::deque<std::string>& batch) {
+void CNetClient::TakeMessages(CPayloadQueue& batch) {
     batch.clear();
     engine::Monitor::Scope scope(lock_);
     if (keyBoardTaken_) {
@@ -367,7 +373,7 @@ void CNetClient::TakeMessages(std::deque<std::string>& batch) {
     framesTaken_ = batch.size();
 }
 
-void CNetClient::ReturnMessages(std::deque<std::string>& batch, std::size_t handled) {
+void CNetClient::ReturnMessages(CPayloadQueue& batch, std::size_t handled) {
     handled = std::min(handled, batch.size());
     engine::Monitor::Scope scope(lock_);
     framesTaken_ = 0;
@@ -381,13 +387,10 @@ void CNetClient::ReturnMessages(std::deque<std::string>& batch, std::size_t hand
         }
     }
     if (handled < batch.size()) {
-        if (received_.empty()) {
-            batch.erase(batch.begin(), batch.begin() + static_cast<std::ptrdiff_t>(handled));
-            batch.swap(received_);
-        } else {
-            received_.insert(received_.begin(), std::make_move_iterator(batch.begin() + static_cast<std::ptrdiff_t>(handled)),
-                             std::make_move_iterator(batch.end()));
-        }
+        // The rest of the batch goes back ahead of what arrived meanwhile.
+        batch.DropFront(handled);
+        batch.Append(received_);
+        batch.swap(received_);
     }
     batch.clear();
 }

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -19,6 +18,7 @@
 #include "engine/lib/Monitor.h"
 #include "engine/io/TcpSocket.h"
 #include "net/CNetProtocol.h"
+#include "net/CPayloadQueue.h"
 
 class CNetClient {
 public:
@@ -79,14 +79,15 @@ public:
     // The oldest received payload, whole; none when nothing is queued.
     std::optional<std::string> DequeueMessage();
     // A dispatch pass's take: every queued payload moves into `batch`
-    // (emptied first) under one lock, oldest first. Until the batch is given
+    // (emptied first) under one lock, oldest first; the two swap storage, so
+    // a take copies nothing. Until the batch is given
     // back, the frames that arrive queue behind it. A key board in the batch
     // is its last payload: the frames behind it are cut once it is given
     // back as handled.
-    void TakeMessages(std::deque<std::string>& batch);
+    void TakeMessages(CPayloadQueue& batch);
     // Ends a take: the first `handled` payloads of the batch are done with;
     // the rest go back to the head of the queue, ahead of what arrived since.
-    void ReturnMessages(std::deque<std::string>& batch, std::size_t handled);
+    void ReturnMessages(CPayloadQueue& batch, std::size_t handled);
     // Received bytes as the socket would deliver them: unmasked under the
     // current key, then every complete frame is cut. A frame that does not
     // start with the frame mark means the stream is broken: the connection
@@ -155,7 +156,7 @@ private:
     // The storage of frames sent, kept for the next ones (a few at most).
     std::vector<std::string> spareFrameBytes_;
     std::size_t pendingSendBytes_ = 0;
-    std::deque<std::string> received_;
+    CPayloadQueue received_;
 
     std::string host_;
     std::uint16_t port_ = 0;

@@ -36,8 +36,6 @@ CNetConnection* CNetConnection::Find() {
     return mc ? mc->GetComponent<CNetConnection>() : nullptr;
 }
 
-double CNetConnection::Now() { return engine::Time::realtimeSinceStartup(); }
-
 void CNetConnection::Awake() {
     CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
@@ -255,8 +253,6 @@ void CNetConnection::ArmTimeoutInvoke() {
     timeoutArmed_ = true;
 }
 
-void CNetConnection::OnHeartbeatAnswer() { lastHeartbeatAnswer_ = Now(); }
-
 void CNetConnection::ProcessNetMessages() {
     const float now = AppGlobals::GetGameClock();
     if (dispatchStart_ == 0.0f) dispatchStart_ = now;
@@ -271,8 +267,9 @@ void CNetConnection::ProcessNetMessages() {
         client_->TakeMessages(pass_);
         if (pass_.empty()) break;
         std::size_t handled = 0;
-        for (auto it = pass_.begin(); it != pass_.end() && count < kMaxMessagesPerPass; ++it) {
-            const std::string_view message = *it;
+        const std::size_t taken = pass_.size();
+        for (std::size_t i = 0; i < taken && count < kMaxMessagesPerPass; ++i) {
+            const std::string_view message = pass_[i];
             ++handled;
             ++count;
             if (message.empty() || !DispatchMessage(message)) {
@@ -285,28 +282,34 @@ void CNetConnection::ProcessNetMessages() {
 }
 
 bool CNetConnection::DispatchMessage(std::string_view message) {
-    const auto module = static_cast<std::uint8_t>(message[0]);
-    int command = -1;
     try {
         // Module and command are read in place; a message of the module
         // alone fails its command's read.
         CPacketReader reader(message, message.size() >= 2 ? 2 : 1);
-        command = message.size() >= 2 ? static_cast<std::uint8_t>(message[1]) : reader.ReadByte();
-        if (AppGlobals::IsNetLogOn()) {
-            // Written into kept storage: a message logs without allocating.
-            netLogLine_.clear();
-            fmt::format_to(std::back_inserter(netLogLine_), "net: {} command {}", CNetDispatcher::ModuleName(module),
-                           command);
-            CScreenLogger::Log(netLogLine_);
-        }
+        if (message.size() < 2) reader.ReadByte();
+        if (AppGlobals::IsNetLogOn()) LogDispatch(message);
         CNetDispatcher::Route(*this, reader);
         return true;
     } catch (const std::exception& e) {
-        CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
-                                            CNetDispatcher::ModuleName(module), command,
-                                            CScreenLogger::DescribeException(e)));
+        ReportDispatchFailure(message, e);
         return false;
     }
+}
+
+void CNetConnection::LogDispatch(std::string_view message) {
+    // Written into kept storage: a message logs without allocating.
+    netLogLine_.clear();
+    fmt::format_to(std::back_inserter(netLogLine_), "net: {} command {}",
+                   CNetDispatcher::ModuleName(static_cast<std::uint8_t>(message[0])),
+                   static_cast<std::uint8_t>(message[1]));
+    CScreenLogger::Log(netLogLine_);
+}
+
+void CNetConnection::ReportDispatchFailure(std::string_view message, const std::exception& e) {
+    const int command = message.size() >= 2 ? static_cast<std::uint8_t>(message[1]) : -1;
+    CScreenLogger::LogError(fmt::format("net dispatch failed: {} command {}: {}",
+                                        CNetDispatcher::ModuleName(static_cast<std::uint8_t>(message[0])), command,
+                                        CScreenLogger::DescribeException(e)));
 }
 
 void CNetConnection::OnGUI() {

@@ -6,12 +6,14 @@
 // is where every feature sends a message.
 
 #include <cstdint>
-#include <deque>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Time.h"
+#include "net/CPayloadQueue.h"
 
 class CNetBoard;
 class CNetClient;
@@ -82,7 +84,7 @@ public:
     // handler, at most kMaxMessagesPerPass a call.
     void ProcessNetMessages();
     // Module 36 command 2: the server answered the heartbeat.
-    void OnHeartbeatAnswer();
+    void OnHeartbeatAnswer() noexcept { lastHeartbeatAnswer_ = Now(); }
 
     bool IsTimedOut() const noexcept { return timedOut_; }
     bool IsTimeoutArmed() const noexcept { return timeoutArmed_; }
@@ -106,7 +108,9 @@ private:
     void Heartbeat();
     // Routes one payload; false when its handler failed (logged).
     bool DispatchMessage(std::string_view message);
-    static double Now();
+    [[gnu::cold]] void LogDispatch(std::string_view message);
+    [[gnu::cold]] void ReportDispatchFailure(std::string_view message, const std::exception& e);
+    static double Now() noexcept { return engine::Time::realtimeSinceStartup(); }
     static void LogAnalyticsEvent(std::string_view name) {
         if (analyticsHook_) analyticsHook_(name);
     }
@@ -116,7 +120,7 @@ private:
     // The net log's line of the message being routed.
     std::string netLogLine_;
     std::unique_ptr<CNetBoard> board_;
-    std::deque<std::string> pass_;  // a dispatch pass's payloads, kept between passes
+    CPayloadQueue pass_;  // a dispatch pass's payloads, its storage kept between passes
     float dispatchStart_ = 0.0f;
     bool connected_ = false;
     // IsConnected's answer of this frame's state watch, while nothing since may have changed it.

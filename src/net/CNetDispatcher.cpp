@@ -43,27 +43,40 @@ void CNetDispatcher::ShowServerText(std::int32_t textId) {
     if (CMainController* mc = AppGlobals::GetMainController()) mc->ShowMessage(text);
 }
 
+namespace {
+
+[[gnu::cold, gnu::noinline]] void ThrowShortMessage(std::string_view message) {
+    CPacketReader head(message, 0);
+    head.ReadByte();
+    head.ReadByte();  // throws the read's out-of-range error
+}
+
+// What a call that did not handle its message comes to: the error of an
+// absent required receiver, or the log line of a handler not in this build.
+[[gnu::cold, gnu::noinline]] CNetDispatcher::ERoute NotHandled(const TNetRoute& row, ERouteResult result,
+                                                               std::uint8_t module, std::uint8_t command) {
+    if (result == ERouteResult::NoReceiver) {
+        if (row.need == ERouteNeed::Required) throw engine::NullReferenceError(fmt::format("{}: no receiver", row.call));
+        return CNetDispatcher::ERoute::Handled;
+    }
+    if (AppGlobals::IsNetLogOn())
+        CScreenLogger::Log(fmt::format("net: no handler for {} command {} in this build",
+                                       CNetDispatcher::ModuleName(module), command));
+    return CNetDispatcher::ERoute::Unrouted;
+}
+
+}  // namespace
+
 CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacketReader& reader) {
     const std::string_view message = reader.GetMessage();
-    if (message.size() < CPacketReader::kFieldsStart) {
-        CPacketReader head(message, 0);
-        head.ReadByte();
-        head.ReadByte();  // throws the read's out-of-range error
-    }
+    if (message.size() < CPacketReader::kFieldsStart) [[unlikely]] ThrowShortMessage(message);
     const auto module = static_cast<std::uint8_t>(message[0]);
     const auto command = static_cast<std::uint8_t>(message[1]);
     const auto [row, call] = CNetRouteTable::Match(module, command);
     if (!row || row->need == ERouteNeed::Ignored) return ERoute::Ignored;
+    if (!call) return NotHandled(*row, ERouteResult::NotInBuild, module, command);
     TRouteInput input{connection, reader, module, command};
-    switch (call ? call(input) : ERouteResult::NotInBuild) {
-        case ERouteResult::Handled: return ERoute::Handled;
-        case ERouteResult::NoReceiver:
-            if (row->need == ERouteNeed::Required)
-                throw engine::NullReferenceError(fmt::format("{}: no receiver", row->call));
-            return ERoute::Handled;
-        case ERouteResult::NotInBuild: break;
-    }
-    if (AppGlobals::IsNetLogOn())
-        CScreenLogger::Log(fmt::format("net: no handler for {} command {} in this build", ModuleName(module), command));
-    return ERoute::Unrouted;
+    const ERouteResult result = call(input);
+    if (result == ERouteResult::Handled) [[likely]] return ERoute::Handled;
+    return NotHandled(*row, result, module, command);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -125,9 +124,6 @@ constexpr TNetRoute kRows[] = {
     {{3},           {112},            "CNetMsgHandlers.ReadLevelLimits",                         kPosition, kRequired},
 };
 
-constexpr std::uint8_t kNoRow = std::numeric_limits<std::uint8_t>::max();
-static_assert(std::size(kRows) < kNoRow);
-
 struct TBound {
     std::string call;
     TRouteCall run;
@@ -138,20 +134,13 @@ std::vector<TBound>& Bindings() {
     return bindings;
 }
 
-// The row of every (module, command) and the call of every row, made on the
-// first lookup after a binding so that routing a message costs two loads.
-struct TIndex {
-    std::array<std::array<std::uint8_t, 256>, 256> rowOf;
-    std::array<TRouteCall, std::size(kRows)> callOf;
-    bool current = false;
-};
+}  // namespace
 
-// Zero before anything runs, so bindings made while the program loads only
-// mark it stale.
-TIndex g_index;
+constinit CNetRouteTable::TIndex CNetRouteTable::index_{};
+static_assert(std::size(kRows) < 0xFF, "a row number must not read as no row");
 
-void Rebuild() {
-    TIndex& index = g_index;
+void CNetRouteTable::Rebuild() noexcept {
+    TIndex& index = index_;
     for (auto& commands : index.rowOf) commands.fill(kNoRow);
     for (std::size_t r = std::size(kRows); r-- > 0;) {
         const TNetRoute& row = kRows[r];
@@ -166,24 +155,16 @@ void Rebuild() {
         for (const TBound& bound : Bindings())
             if (bound.call == row.call) index.callOf[r] = bound.run;
     }
+    index.rows = kRows;
     index.current = true;
 }
-
-}  // namespace
 
 std::span<const TNetRoute> CNetRouteTable::Rows() { return kRows; }
 
 bool CNetRouteTable::Bind(std::span<const TRouteBinding> bindings) {
     for (const TRouteBinding& binding : bindings) Bindings().push_back({std::string(binding.call), binding.run});
-    g_index.current = false;
+    index_.current = false;
     return true;
-}
-
-CNetRouteTable::TMatch CNetRouteTable::Match(std::uint8_t module, std::uint8_t command) {
-    if (!g_index.current) Rebuild();
-    const std::uint8_t r = g_index.rowOf[module][command];
-    if (r == kNoRow) return {nullptr, nullptr};
-    return {&kRows[r], g_index.callOf[r]};
 }
 
 std::vector<std::string> CNetRouteTable::BindingFaults() {

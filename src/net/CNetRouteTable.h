@@ -88,9 +88,29 @@ public:
         const TNetRoute* row;  // none: an unknown route
         TRouteCall call;       // none while the row's receiver is not built
     };
-    // The row that takes (module, command) and the call bound to it.
-    static TMatch Match(std::uint8_t module, std::uint8_t command);
+    // The row that takes (module, command) and the call bound to it: two
+    // loads from the index, made again on the first look-up after a binding.
+    static TMatch Match(std::uint8_t module, std::uint8_t command) noexcept {
+        if (!index_.current) [[unlikely]] Rebuild();
+        const std::uint8_t r = index_.rowOf[module][command];
+        if (r == kNoRow) return {nullptr, nullptr};
+        return {index_.rows + r, index_.callOf[r]};
+    }
 
     // Bindings that name no row, and names bound twice: wiring faults.
     static std::vector<std::string> BindingFaults();
+
+private:
+    static constexpr std::uint8_t kNoRow = 0xFF;
+    // The row of every (module, command) and the call of every row. Zero
+    // before anything runs, so bindings made while the program loads only
+    // mark it stale.
+    struct TIndex {
+        std::array<std::array<std::uint8_t, 256>, 256> rowOf;
+        const TNetRoute* rows;
+        std::array<TRouteCall, kNoRow> callOf;
+        bool current;
+    };
+    [[gnu::cold, gnu::noinline]] static void Rebuild() noexcept;
+    static TIndex index_;
 };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "NetFixture.h"
 #include "engine/gui/GUI.h"
 #include "engine/platform/Input.h"
 #include "services/CDrawHelper.h"
+#include "support/AllocationCounter.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
 #include "net/CNetBoard.h"
@@ -195,6 +198,39 @@ TEST_F(ConnectionTest, DispatchPassHandlesAtMost9999AndLosesNone) {
     connection->ProcessNetMessages();
     EXPECT_EQ(Session().GetThresholdPoints(), 10000);
     EXPECT_EQ(connection->GetClient()->QueuedMessageCount(), 0u);
+}
+
+// Full passes of handled messages, each leaving one for the next, are cut,
+// queued and dispatched from kept storage once it has grown.
+TEST_F(ConnectionTest, SteadyDispatchPassesAllocateNothing) {
+    Frames(2);
+    auto* client = connection->GetClient();
+    // Every fourth message is a heartbeat answer; the others set the
+    // progress point to their number, which shows the order handled.
+    constexpr int kRound = 10000;
+    std::vector<std::string> rounds;
+    for (int r = 0; r < 5; ++r) {
+        std::string bytes;
+        for (int i = r * kRound + 1; i <= (r + 1) * kRound; ++i)
+            bytes += ScriptedGameServer::Frame(i % 4 == 0 ? kHeartbeat : Bytes({3, 111}) + CPacketCodec::EncodeInt32(i));
+        rounds.push_back(std::move(bytes));
+    }
+    auto pass = [&](int r) {
+        client->AcceptReceived(rounds[static_cast<std::size_t>(r)]);
+        connection->ProcessNetMessages();
+    };
+    pass(0);
+    pass(1);
+    const long before = testing_support::HeapAllocations();
+    for (int r = 2; r < 5; ++r) pass(r);
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    EXPECT_EQ(Session().GetThresholdPoints(), 5 * CNetConnection::kMaxMessagesPerPass);
+    EXPECT_EQ(client->QueuedMessageCount(), 5u);
+    connection->ProcessNetMessages();
+    EXPECT_EQ(Session().GetThresholdPoints(), 5 * kRound - 1);
+    EXPECT_EQ(client->QueuedMessageCount(), 0u);
 }
 
 TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +25,12 @@ std::string Bytes(std::initializer_list<int> values) {
     std::string s;
     for (int v : values) s.push_back(static_cast<char>(v));
     return s;
+}
+
+std::vector<std::string> Payloads(const CPayloadQueue& queue) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < queue.size(); ++i) out.emplace_back(queue[i]);
+    return out;
 }
 
 // Pumps until `count` payloads are queued or the deadline passes.
@@ -173,18 +178,18 @@ TEST(NetClientFrames, ATakenBatchEndsAtAKeyBoardAndGivesItsRestBackFirst) {
     for (char& c : masked) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ mask);
     client.AcceptReceived(frame(Bytes({3, 28, 0})) + frame(Bytes({2, 52, 0})) + masked);
 
-    std::deque<std::string> batch;
+    CPayloadQueue batch;
     client.TakeMessages(batch);
-    EXPECT_EQ(batch, (std::deque<std::string>{Bytes({3, 28, 0}), Bytes({2, 52, 0})}));
+    EXPECT_EQ(Payloads(batch), (std::vector<std::string>{Bytes({3, 28, 0}), Bytes({2, 52, 0})}));
     // Only the first was handled: the board goes back and still holds the cut.
     client.ReturnMessages(batch, 1);
     EXPECT_TRUE(batch.empty());
     client.TakeMessages(batch);
-    EXPECT_EQ(batch, std::deque<std::string>{Bytes({2, 52, 0})});
+    EXPECT_EQ(Payloads(batch), std::vector<std::string>{Bytes({2, 52, 0})});
     client.SetKey(key);  // what handling the board does
     client.ReturnMessages(batch, 1);
     client.TakeMessages(batch);
-    EXPECT_EQ(batch, (std::deque<std::string>{Bytes({3, 29, 1}), Bytes({3, 30, 2})}));
+    EXPECT_EQ(Payloads(batch), (std::vector<std::string>{Bytes({3, 29, 1}), Bytes({3, 30, 2})}));
 
     // Frames that arrive while a batch is out queue behind its rest.
     std::string later = frame(Bytes({3, 31, 3}));
