@@ -26,6 +26,19 @@ CFloatingNumber::CFloatingNumber() {
         go->SetActive(false);
     }
     motionType_ = 0;
+    // Room for the longest names Init writes (the widest index), so that a
+    // number used again never grows a name.
+    std::string longest(kPrefabName);
+    longest.append(5, '9');
+    objectName_.reserve(longest.size());
+    labelName_.reserve(longest.size());
+    for (engine::GameObject* named : {go, firstLabel_.get() ? firstLabel_->gameObject() : nullptr,
+                                      secondLabel_.get() ? secondLabel_->gameObject() : nullptr}) {
+        if (!named) continue;
+        const std::string was = named->name();
+        named->set_name(longest);
+        named->set_name(was);
+    }
 }
 
 void CFloatingNumber::KeepLook(const UILabel* label, TLabelLook& look) {
@@ -88,7 +101,10 @@ void CFloatingNumber::Show(std::int32_t value) {
     const engine::Vector3 p = root->transform()->localPosition();
     // The path's points are kept between shows: once the last tween's table
     // let them go, they are written again in place.
-    if (!path_ || path_.use_count() != 1) path_ = std::make_shared<std::vector<engine::Vector3>>();
+    if (!path_ || path_.use_count() != 1) {
+        path_ = std::make_shared<std::vector<engine::Vector3>>();
+        path_->reserve(3);  // the longest motion's points
+    }
     std::vector<engine::Vector3>& points = *path_;
     points.assign(1, p);
     switch (motionType_) {

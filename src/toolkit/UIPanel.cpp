@@ -115,6 +115,9 @@ bool UIPanel::IsVisible(const UIWidget* widget) const {
 void UIPanel::AddWidget(UIWidget* widget) {
     if (!widget || std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end()) return;
     widgets_.push_back(widget);
+    // The sort's keys grow with the list, so that the frame that sorts takes
+    // nothing from the heap.
+    if (sortKeys_.capacity() < widgets_.capacity()) sortKeys_.reserve(widgets_.capacity());
     sortNeeded_ = true;
     changed_ = true;
 }

@@ -89,11 +89,17 @@ void TakeTweenSpare(std::vector<T>& into) {
     lists.pop_back();
 }
 
+// A kept list has room for at least this many values: the next tween may
+// take it for a longer list than the last one held (a path's nodes and its
+// curve), and would otherwise grow it as it starts.
+constexpr std::size_t kTweenSpareListRoom = 8;
+
 template <class T>
 void KeepTweenSpare(std::vector<T>& from) {
     std::vector<std::vector<T>>& lists = TweenSpareLists<T>();
     if (from.capacity() == 0 || lists.size() >= kTweenSpareListsKept) return;
     from.clear();
+    if (from.capacity() < kTweenSpareListRoom) from.reserve(kTweenSpareListRoom);
     lists.push_back(std::move(from));
 }
 

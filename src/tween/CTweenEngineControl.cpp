@@ -1,5 +1,6 @@
 // Stop, pause, resume and count the tweens that run or wait for their delay.
 
+#include <array>
 #include <cctype>
 
 #include "engine/objects/Errors.h"
@@ -73,8 +74,25 @@ void Act(CTweenEngine* tween, Action action) {
 template <class Filter>
 void ActOn(GameObject* object, Action action, bool includeChildren, const Filter& filter) {
     RequireObject(object);
-    for (CTweenEngine* tween : object->GetComponents<CTweenEngine>())
-        if (filter(*tween)) Act(tween, action);
+    // The object's tweens as they stand before any is acted on; a few are
+    // noted on the stack, so that stopping them takes nothing from the heap.
+    std::array<CTweenEngine*, 8> few{};
+    std::size_t count = 0;
+    for (const auto& component : object->components())
+        if (auto* tween = dynamic_cast<CTweenEngine*>(component.get())) {
+            if (count == few.size()) {
+                count = few.size() + 1;
+                break;
+            }
+            few[count++] = tween;
+        }
+    if (count <= few.size()) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (filter(*few[i])) Act(few[i], action);
+    } else {
+        for (CTweenEngine* tween : object->GetComponents<CTweenEngine>())
+            if (filter(*tween)) Act(tween, action);
+    }
     if (!includeChildren) return;
     std::vector<Ref<GameObject>> children;
     engine::Transform* t = object->transform();

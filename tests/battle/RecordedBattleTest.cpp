@@ -15,6 +15,7 @@
 
 #include "BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
+#include "assets/CDownloadManager.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
 #include "battle/CLineupPanel.h"
@@ -32,11 +33,15 @@
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "net/NetFixture.h"
+#include "support/AllocationCounter.h"
 #include "support/TestBattleMessages.h"
+#include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
 #include "scenes/CSceneActionRelay.h"
+#include "engine/media/Camera.h"
+#include "toolkit/UIAnchor.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UIWidget.h"
@@ -359,6 +364,83 @@ TEST_F(RecordedBattleTest, TheBattleLogTellsTheBattleAndKeepsItsOutcome) {
             "battle: won in 1 round; side 1: Left (slot 1) life 100/100; side 2: Right (slot 6) life 0/100",
         };
         EXPECT_EQ(told, story);
+    }
+}
+
+// Once a battle has been played, the action frames of the next take nothing
+// from the heap: its figures start from the clips and amounts the last
+// battle's figures left, the floating numbers and their tweens are used
+// again. The frames that build figures (the sides', the summoned one at the
+// first summoning action) are not counted.
+TEST_F(RecordedBattleTest, TheActionFramesOfALaterBattleAllocateNothing) {
+    if (!CountsAllocations()) GTEST_SKIP() << "this build does not count allocations";
+    // The figures' clips and the action rows as the client's table bundle has them.
+    const char* content = std::getenv("CLIENT_CONTENT_DIR");
+    ASSERT_NE(content, nullptr);
+    const auto table = [content](const char* name) {
+        std::ifstream in(std::filesystem::path(content) / "bundles" / "tables" / (std::string(name) + ".txt"));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    CTableRegistry* registry = CTableRegistry::Get();
+    DeliverTableBundle(registry, dataDir.path(), "battle_rows",
+                       {{"design12", table("design12")}, {"clip_table", table("clip_table")}});
+    ASSERT_TRUE(registry->GetLoader<CDataTable12>(12)->Load());
+    ASSERT_NE(CManagerHub::GetClipTable(), nullptr);
+    ASSERT_GT(CManagerHub::GetClipTable()->Count(), 0u);
+    // The toolkit's anchor the figures lay their paths in, as the client's scene has it.
+    auto* camera = engine::GameObject::Create("Main Camera");
+    camera->AddComponent<engine::Camera>();
+    auto* anchor = engine::GameObject::Create(std::string(AppGlobals::kUIAnchorName));
+    anchor->transform()->SetParent(camera->transform(), false);
+    anchor->AddComponent<UIAnchor>();
+    ASSERT_NE(AppGlobals::GetUIAnchorTransform(), nullptr);
+    // Two units trading summoning blows that fell nobody.
+    const TUnitSpec left{.slot = 1, .name = "Left", .hp = 1000, .maxHp = 1000};
+    const TUnitSpec right{.slot = 6, .name = "Right", .hp = 1000, .maxHp = 1000};
+    std::vector<testing_support::TActionSpec> blows;
+    for (int i = 0; i < 12; ++i)
+        blows.push_back(i % 2 == 0 ? testing_support::TActionSpec{1, 6, -3, 1000 - 3 * (i / 2 + 1)}
+                                   : testing_support::TActionSpec{6, 1, -3, 1000 - 3 * (i / 2 + 1)});
+    const std::string payload = Start({left}, {right}) + RoundHeader(1, {right}) + Actions(blows) +
+                                Result(1, {{1, 1000 - 18}, {6, 1000 - 18}});
+    // The figures by their objects' ids: a view built anew may stand where
+    // the last one stood in memory.
+    const auto figures = [this] {
+        std::vector<int> out;
+        const auto id = [](const CBattleUnitView* view) {
+            const engine::GameObject* go = view ? view->GetUnitObject() : nullptr;
+            return go ? go->GetInstanceID() : 0;
+        };
+        for (int i = 0; i < CBattleController::kViewCount; ++i) out.push_back(id(battle->GetUnitView(i)));
+        out.push_back(id(battle->GetSummonView()));
+        return out;
+    };
+    for (const char* run : {"first battle", "second battle"}) {
+        SCOPED_TRACE(run);
+        battle->OnBattleMessage(payload);
+        int actionFrames = 0;
+        long allocations = 0;
+        for (int i = 0; i < 60 * 120 && battle->GetPhase() != 5; ++i) {
+            const std::size_t queued = battle->GetActionQueue().size();
+            const std::vector<int> before = figures();
+            const bool downloadingBefore = mc->GetDownloadManager()->GetWorkCount() > 0;
+            const long counted = HeapAllocations();
+            Play(1);
+            const long made = HeapAllocations() - counted;
+            // A download's transfer (the test world serves none) is not the battle's.
+            const bool downloading = downloadingBefore || mc->GetDownloadManager()->GetWorkCount() > 0;
+            if (figures() != before || battle->GetActionQueue().size() >= queued || downloading) continue;
+            ++actionFrames;
+            allocations += made;
+        }
+        ASSERT_EQ(battle->GetPhase(), 5) << Log();
+        EXPECT_GE(actionFrames, 10);
+        if (std::string_view(run) == "second battle") {
+            EXPECT_EQ(allocations, 0) << "in " << actionFrames << " action frames";
+        }
+        // The battle's last numbers fade out before the next starts.
+        battle->CloseAndRefresh();
+        Play(3 * 60);
     }
 }
 

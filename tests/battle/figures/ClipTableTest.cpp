@@ -161,6 +161,30 @@ TEST_F(ClipTableTest, APoolRefillsOnlyTheCopiesLetGoAndTheyReadAsNewCopies) {
     EXPECT_TRUE(Logged("there is no clip missing"));
 }
 
+// A pool that goes leaves its clips to the next pool that copies: the next
+// battle's figure refills the last one's clips instead of allocating.
+TEST_F(ClipTableTest, APoolGoneLeavesItsClipsToTheNextPool) {
+    CClipTable* table = MakeTable();
+    const CClip* was = nullptr;
+    {
+        CClipPool first;
+        CClipPtr clip = first.Take(*table, "strike");
+        ASSERT_NE(clip, nullptr);
+        was = clip.get();
+    }
+    EXPECT_EQ(CClipPool::LeftCount(), 1u);
+    CClipPool next;
+    const long before = testing_support::HeapAllocations();
+    CClipPtr again = next.Take(*table, "heal");
+    if (testing_support::CountsAllocations()) {
+        EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
+    }
+    EXPECT_EQ(again.get(), was);
+    EXPECT_EQ(again->name, "heal");
+    EXPECT_EQ(CClipPool::LeftCount(), 0u);
+    EXPECT_EQ(next.KeptCount(), 1u);
+}
+
 TEST_F(ClipTableTest, UnknownNameIsLoggedAndGivesNone) {
     CClipTable* table = MakeTable();
     EXPECT_EQ(table->GetClip("missing"), nullptr);
