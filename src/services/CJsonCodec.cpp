@@ -172,9 +172,16 @@ private:
         }
     }
 
-    // Most values follow their separator at once: one test for that.
+    // Most values follow their separator at once: one test for that, the
+    // loop apart.
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
     void SkipSpace() noexcept {
         if (p_ != end_ && static_cast<unsigned char>(*p_) > ' ') return;
+        SkipBlanks();
+    }
+    void SkipBlanks() noexcept {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     void Expect(char c) {
@@ -247,7 +254,12 @@ private:
             --depth_;
             return;
         }
-        std::size_t cursor = 0;
+        // The member the next key likely names: in the top rows the one that
+        // followed the previous key in the row before, else the next in the
+        // record's order.
+        const bool learn = type && type == learned_;
+        std::size_t last = learn ? type->memberCount : 0;
+        std::size_t cursor = learn ? follow_[last] : 0;
         for (;;) {
             Expect('"');
             const TStreamMember* member = type ? KeyInText(*type, cursor) : nullptr;
@@ -255,20 +267,26 @@ private:
                 const std::string_view key = ReadKey();
                 member = type ? Find(*type, key, cursor) : nullptr;
             }
-            SkipSpace();
-            Expect(':');
-            SkipSpace();
-            if (!member) {
-                ReadValue(nullptr, nullptr, {}, false);
-            } else if (member->type->kind == EKind::kString && p_ != end_ && *p_ == '"') {
-                // The common members, texts and numbers, read without the general dispatch.
+            if (learn && member) {
+                const auto i = static_cast<std::size_t>(member - type->members);
+                follow_[last] = static_cast<std::uint16_t>(i);
+                last = i;
+                cursor = follow_[i];
+            }
+            // The colon mostly stands between the key and its value, no blank about.
+            if (end_ - p_ >= 2 && p_[0] == ':' && static_cast<unsigned char>(p_[1]) > ' ') {
                 ++p_;
-                ReadText(reinterpret_cast<std::string*>(at + member->offset));
-            } else if (member->type->kind >= EKind::kInt8 && member->type->kind <= EKind::kDouble && p_ != end_ &&
-                       ((*p_ >= '0' && *p_ <= '9') || *p_ == '-')) {
-                ReadNumber(member->type, at + member->offset, member->name);
             } else {
-                ReadValue(member->type, at + member->offset, member->name, false);
+                SkipSpace();
+                Expect(':');
+                SkipSpace();
+            }
+            if (member) ReadMember(*member, at + member->offset);
+            else ReadValue(nullptr, nullptr, {}, false);
+            if (p_ != end_ && *p_ == ',') {
+                ++p_;
+                SkipSpace();
+                continue;
             }
             SkipSpace();
             if (p_ == end_) Syntax();
@@ -284,12 +302,111 @@ private:
         }
     }
 
+    // A member's value: the common ones, texts and numbers, without the
+    // general dispatch.
+    void ReadMember(const TStreamMember& member, char* at) {
+        if (p_ != end_) {
+            switch (member.kind) {
+                case EKind::kString:
+                    if (*p_ != '"') break;
+                    ++p_;
+                    ReadText(reinterpret_cast<std::string*>(at));
+                    return;
+                case EKind::kInt8:
+                case EKind::kUInt8:
+                case EKind::kInt16:
+                case EKind::kUInt16:
+                case EKind::kInt32:
+                case EKind::kUInt32:
+                case EKind::kInt64:
+                case EKind::kUInt64:
+                    if (ReadShortInteger(member, at)) return;
+                    [[fallthrough]];
+                case EKind::kFloat:
+                case EKind::kDouble:
+                    if ((*p_ >= '0' && *p_ <= '9') || *p_ == '-') {
+                        ReadNumber(member.type, at, member.name);
+                        return;
+                    }
+                    break;
+                default: break;
+            }
+        }
+        ReadValue(member.type, at, member.name, false);
+    }
+
+    // An integer of up to eighteen digits, which fits 64 bits with its sign,
+    // into an integer member; false, the cursor where it was, for anything
+    // else (a fraction, an exponent, more digits, no number).
+    bool ReadShortInteger(const TStreamMember& member, char* at) {
+        const char* q = p_;
+        const bool negative = *q == '-';
+        if (negative) ++q;
+        if (q == end_ || *q < '0' || *q > '9') return false;
+        std::uint64_t magnitude = 0;
+        if (*q == '0') {
+            ++q;
+        } else {
+            const char* stop = end_ - q > 18 ? q + 18 : end_;
+            while (q != stop && *q >= '0' && *q <= '9') magnitude = magnitude * 10 + static_cast<std::uint64_t>(*q++ - '0');
+            if (q != end_ && *q >= '0' && *q <= '9') return false;
+        }
+        if (q != end_ && (*q == '.' || *q == 'e' || *q == 'E')) return false;
+        const std::int64_t v = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        const auto kind = static_cast<std::size_t>(member.kind);
+        if (v < kIntegerLow[kind] || v > kIntegerHigh[kind]) OutOfRange(member.name);
+        switch (kIntegerSize[kind]) {
+            case 1: Store(at, static_cast<std::uint8_t>(v)); break;
+            case 2: Store(at, static_cast<std::uint16_t>(v)); break;
+            case 4: Store(at, static_cast<std::uint32_t>(v)); break;
+            default: Store(at, v); break;
+        }
+        p_ = q;
+        return true;
+    }
+
+    // Each integer kind's range (as far as 64 signed bits reach) and size.
+    static constexpr std::size_t kKindCount = static_cast<std::size_t>(EKind::kRecord) + 1;
+    static constexpr std::array<std::int64_t, kKindCount> kIntegerLow = [] {
+        std::array<std::int64_t, kKindCount> low{};
+        low[static_cast<std::size_t>(EKind::kInt8)] = std::numeric_limits<std::int8_t>::min();
+        low[static_cast<std::size_t>(EKind::kInt16)] = std::numeric_limits<std::int16_t>::min();
+        low[static_cast<std::size_t>(EKind::kInt32)] = std::numeric_limits<std::int32_t>::min();
+        low[static_cast<std::size_t>(EKind::kInt64)] = std::numeric_limits<std::int64_t>::min();
+        return low;
+    }();
+    static constexpr std::array<std::int64_t, kKindCount> kIntegerHigh = [] {
+        std::array<std::int64_t, kKindCount> high{};
+        high[static_cast<std::size_t>(EKind::kInt8)] = std::numeric_limits<std::int8_t>::max();
+        high[static_cast<std::size_t>(EKind::kUInt8)] = std::numeric_limits<std::uint8_t>::max();
+        high[static_cast<std::size_t>(EKind::kInt16)] = std::numeric_limits<std::int16_t>::max();
+        high[static_cast<std::size_t>(EKind::kUInt16)] = std::numeric_limits<std::uint16_t>::max();
+        high[static_cast<std::size_t>(EKind::kInt32)] = std::numeric_limits<std::int32_t>::max();
+        high[static_cast<std::size_t>(EKind::kUInt32)] = std::numeric_limits<std::uint32_t>::max();
+        high[static_cast<std::size_t>(EKind::kInt64)] = std::numeric_limits<std::int64_t>::max();
+        high[static_cast<std::size_t>(EKind::kUInt64)] = std::numeric_limits<std::int64_t>::max();
+        return high;
+    }();
+    static constexpr std::array<std::uint8_t, kKindCount> kIntegerSize = [] {
+        std::array<std::uint8_t, kKindCount> size{};
+        size[static_cast<std::size_t>(EKind::kInt8)] = size[static_cast<std::size_t>(EKind::kUInt8)] = 1;
+        size[static_cast<std::size_t>(EKind::kInt16)] = size[static_cast<std::size_t>(EKind::kUInt16)] = 2;
+        size[static_cast<std::size_t>(EKind::kInt32)] = size[static_cast<std::size_t>(EKind::kUInt32)] = 4;
+        size[static_cast<std::size_t>(EKind::kInt64)] = size[static_cast<std::size_t>(EKind::kUInt64)] = 8;
+        return size;
+    }();
+
     void ReadArray(const TStreamType* type, char* at, std::string_view field, bool top) {
         Enter();
         ++p_;
+        const TStreamType* rows = nullptr;  // the element record of the top array
         if (type) {
             type->clear(at);
             if (top && expected_) type->reserve(at, expected_);
+            if (top && type->element->kind == EKind::kRecord && type->element->memberCount < follow_.size()) {
+                rows = type->element;
+                Learn(*rows);
+            }
         }
         SkipSpace();
         if (p_ != end_ && *p_ == ']') {
@@ -298,7 +415,8 @@ private:
             return;
         }
         for (;;) {
-            if (type) ReadValue(type->element, static_cast<char*>(type->append(at)), field, true);
+            if (rows && p_ != end_ && *p_ == '{') ReadObject(rows, static_cast<char*>(type->append(at)));
+            else if (type) ReadValue(type->element, static_cast<char*>(type->append(at)), field, true);
             else ReadValue(nullptr, nullptr, {}, false);
             SkipSpace();
             if (p_ == end_) Syntax();
@@ -312,6 +430,14 @@ private:
             --depth_;
             return;
         }
+    }
+
+    // The rows of `type` start out expected in the record's order.
+    void Learn(const TStreamType& type) noexcept {
+        const std::size_t count = type.memberCount;
+        for (std::size_t i = 0; i < count; ++i) follow_[i] = static_cast<std::uint16_t>(i + 1 == count ? 0 : i + 1);
+        follow_[count] = 0;
+        learned_ = &type;
     }
 
     // Member names are short: a plain loop beats a call into the C library.
@@ -488,19 +614,25 @@ private:
         ReadRest(out);
     }
 
-    // A fresh slot is made at its size at once (a short text in place, which
-    // cannot fail); a used one keeps its room.
+    // A slot without room of its own (a fresh one) is made at the text's
+    // size at once, in one allocation for a long text; a used one keeps its
+    // room when the text fits it.
     static void Assign(std::string& out, const char* text, std::size_t size) {
-        static const std::size_t inlineRoom = std::string().capacity();
-        if (out.empty() && size <= inlineRoom) {
+        if (out.capacity() == kInlineRoom) {
             std::destroy_at(&out);
-            std::construct_at(&out, text, size);
+            try {
+                std::construct_at(&out, text, size);
+            } catch (...) {
+                std::construct_at(&out);
+                throw;
+            }
         } else if (out.capacity() < size) {
             out = std::string(text, size);
         } else {
             out.assign(text, size);
         }
     }
+    static constexpr std::size_t kInlineRoom = std::string().capacity();
 
     // The rest of a text from an escape, a control character or a byte outside ASCII.
     void ReadRest(std::string* out) {
@@ -643,8 +775,8 @@ private:
             }
         }
         bool fraction = false;
-        // The digits as one whole number and the count after the point,
-        // while they stay exact in a double.
+        // The digits as one whole number and the power of ten that scales
+        // it, while the digits stay exact in a double.
         constexpr std::uint64_t kExactLimit = std::uint64_t(1) << 53;
         std::uint64_t mantissa = magnitude;
         int decimals = 0;
@@ -657,23 +789,29 @@ private:
             for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_) {
                 if (!exact) continue;
                 mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p_ - '0');
-                exact = mantissa <= kExactLimit && ++decimals <= kMaxExactDecimals;
+                exact = mantissa <= kExactLimit && ++decimals <= kMaxExactPower;
             }
         }
-        if (fraction && exact && (p_ == end_ || (*p_ != 'e' && *p_ != 'E'))) {
-            // Both the digits and the power of ten are exact doubles, so one
-            // division rounds as the full conversion does.
-            const double v = static_cast<double>(mantissa) / kPowersOfTen[static_cast<std::size_t>(decimals)];
-            StoreFraction(type, at, field, negative ? -v : v);
-            return;
-        }
+        int power = -decimals;
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
             fraction = true;
             ++p_;
+            const bool down = p_ != end_ && *p_ == '-';
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
             if (p_ == end_) Syntax();
             if (*p_ < '0' || *p_ > '9') Syntax();
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            int exponent = 0;
+            for (; p_ != end_ && *p_ >= '0' && *p_ <= '9'; ++p_)
+                if (exponent < 10000) exponent = exponent * 10 + (*p_ - '0');  // far past any exact power
+            power += down ? -exponent : exponent;
+        }
+        if (fraction && exact && power >= -kMaxExactPower && power <= kMaxExactPower) {
+            // Both the digits and the power of ten are exact doubles, so one
+            // multiplication or division rounds as the full conversion does.
+            const double scale = kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)];
+            const double v = power < 0 ? static_cast<double>(mantissa) / scale : static_cast<double>(mantissa) * scale;
+            StoreFraction(type, at, field, negative ? -v : v);
+            return;
         }
         constexpr std::uint64_t kInt64Limit = std::uint64_t(1) << 63;
         if (!fraction && !overflow && (!negative || magnitude <= kInt64Limit)) {
@@ -686,9 +824,10 @@ private:
         StoreFraction(type, at, field, ToDouble(start, p_));
     }
 
-    static constexpr int kMaxExactDecimals = 22;
-    static constexpr std::array<double, kMaxExactDecimals + 1> kPowersOfTen = [] {
-        std::array<double, kMaxExactDecimals + 1> powers{};
+    // The powers of ten a double holds exactly.
+    static constexpr int kMaxExactPower = 22;
+    static constexpr std::array<double, kMaxExactPower + 1> kPowersOfTen = [] {
+        std::array<double, kMaxExactPower + 1> powers{};
         double p = 1.0;
         for (double& power : powers) {
             power = p;
@@ -804,6 +943,11 @@ private:
     std::size_t expected_;
     int depth_ = 0;
     std::string key_;  // a key with escapes, decoded
+    // The record of the top array's rows and, for each of its members (and
+    // the row's start, at memberCount), the member whose key came next in
+    // the last row read.
+    const TStreamType* learned_ = nullptr;
+    std::array<std::uint16_t, 256> follow_{};
 };
 
 void CJsonCodec::Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements) {

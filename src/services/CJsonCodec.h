@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/Errors.h"
@@ -70,6 +71,7 @@ private:
         std::string_view name;
         std::size_t offset = 0;
         const TStreamType* type = nullptr;
+        EKind kind = EKind::kBool;  // the type's, at hand
         // The name and its closing quote as two words (first byte lowest) and
         // the bytes of them that count; `shortKey` when they fit.
         std::array<std::uint64_t, 2> keyWords{};
@@ -137,7 +139,14 @@ private:
             type.kind = EKind::kVector;
             type.element = &TypeOf<E>();
             type.clear = [](void* v) { static_cast<T*>(v)->clear(); };
-            type.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
+            if constexpr (SetWholeByDefault<E>()) {
+                // Built by its members' own initializers: the zeroing of the
+                // whole record that a value-initialized one takes first costs
+                // more than the row's reading for a wide row.
+                type.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(TDefaultBuilt{}); };
+            } else {
+                type.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
+            }
             type.reserve = [](void* v, std::size_t n) { static_cast<T*>(v)->reserve(n); };
         } else if constexpr (boost::describe::has_describe_members<T>::value) {
             using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
@@ -152,6 +161,7 @@ private:
                     table[i].offset =
                         static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*member.pointer)) - base);
                     table[i].type = &TypeOf<Field>();
+                    table[i].kind = table[i].type->kind;
                     SetKeyWords(table[i]);
                     ++i;
                 });
@@ -172,6 +182,32 @@ private:
         }
         return type;
     }
+
+    // Whether default initialization of a record sets each of its members as
+    // value initialization does: an aggregate whose every member has an
+    // initializer or a constructor of its own (so a const one may be made
+    // without an initializer), its record members alike.
+    template <class E>
+    static constexpr bool SetWholeByDefault() {
+        if constexpr (!std::is_aggregate_v<E> || !requires { new const E; }) {
+            return false;
+        } else {
+            bool whole = true;
+            boost::mp11::mp_for_each<boost::describe::describe_members<E, boost::describe::mod_public>>([&](auto member) {
+                using Field = std::remove_cvref_t<decltype(std::declval<E&>().*member.pointer)>;
+                if constexpr (boost::describe::has_describe_members<Field>::value) whole = whole && SetWholeByDefault<Field>();
+            });
+            return whole;
+        }
+    }
+    // Converts to a default-initialized record, made in the element's place.
+    struct TDefaultBuilt {
+        template <class E>
+        operator E() const {
+            E made;
+            return made;
+        }
+    };
 
     template <class T>
     struct IsVector : std::false_type {};

@@ -83,6 +83,13 @@ struct TWideRecord {
 };
 BOOST_DESCRIBE_STRUCT(TWideRecord, (), (m00, m01, m02, m03, m04, m05, m06, m07, m08, m09, m10, m11, m12, m13, m14, m15, m16, m17, m18, m19))
 
+// A member without an initializer of its own.
+struct TBareMember {
+    std::int32_t count;
+    std::string label;
+};
+BOOST_DESCRIBE_STRUCT(TBareMember, (), (count, label))
+
 // The row or the error text.
 template <class T>
 struct TOutcome {
@@ -132,6 +139,11 @@ TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
         // range faults
         R"([{"u8":256}])", R"([{"i8":-129}])", R"([{"u16":-1}])", R"([{"u32":-1}])", R"([{"i64":9223372036854775808}])",
         R"([{"u64":-1}])", R"([{"ids":[70000]}])", R"([{"i32":99999999999999999999}])",
+        // integers on both sides of eighteen digits, and of each kind's range
+        R"([{"i64":999999999999999999,"u64":100000000000000000,"u32":4294967295,"i8":-0,"u16":0}])",
+        R"([{"i64":-999999999999999999,"d":-999999999999999999,"f":1234567890123456789}])",
+        R"([{"u32":4294967296}])", R"([{"i32":2147483648}])", R"([{"inner":{"x":-32769}}])",
+        R"([{"inner":{"x":-32768},"inners":[{"x":32767}]}])", R"([{"u8":-0.0}])", R"([{"u16":-000}])", R"([{"u8":00}])",
         // syntax faults
         R"([{"u8":1})", R"([{"u8":1}] x)", R"([{"u8":01}])", R"([{u8:1}])", "[", R"([{"u8":1},])",
         // numbers as the value parser reads them: past 64 bits or with an exponent a fraction,
@@ -144,6 +156,10 @@ TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
         R"([{"d":0.1,"f":-0.0},{"d":2.5,"f":0.3},{"d":-123.456,"f":16777217.5},{"d":0.0000000000000000000001}])",
         R"([{"d":0.00000000000000000000001,"f":9007199254740993.25},{"d":9007199254740992.5,"f":1.17549435e-38}])",
         R"([{"d":123456789012345678901234.5},{"d":0.30000000000000004,"f":3.4028235677973366e38},{"u8":1.5}])",
+        // exponents as written out by a serializer, in and past the exactly scaled range
+        R"([{"d":2E0,"f":1.5E0},{"d":5E-1,"f":-3.25e+2},{"d":1.2345E22,"f":1E23},{"d":123E-22,"f":0.5e-30}])",
+        R"([{"d":1.00000000e300,"f":9007199254740993E0},{"d":1e-22,"f":4.5e-23},{"d":0e22,"f":-0E0}])",
+        R"([{"d":12345678901234567e-5},{"d":1.7976931348623157e308},{"d":1e-0400},{"d":2.5e+00000000000000000001}])",
         // literals and spacing
         " [ { \"flag\" : true , \"name\" :\t\"x\" } ,\r\n{ } ] ", R"([{"flag":tru}])", R"([{"flag":nul}])",
         R"([{"flag":falsey}])", R"([{"":1,"nam":2,"names":3,"name":"n"}])",
@@ -264,6 +280,28 @@ TEST(JsonCodecTest, OnePassAgreesWithTheTreeOnDamagedText) {
             std::string changed = row;
             changed[i] = c;
             check(changed);
+        }
+    }
+}
+
+// Rows are made zero before they are read, also where a member has no
+// initializer and the rows take memory that held other values.
+TEST(JsonCodecTest, OnePassRowsStartAtZero) {
+    constexpr std::size_t kBareRows = 16;
+    std::string text = "[";
+    for (std::size_t i = 0; i < kBareRows; ++i) text += R"({"label":"a"},)";
+    text.back() = ']';
+    for (int round = 0; round < 3; ++round) {
+        {
+            std::vector<TBareMember> dirty(kBareRows);
+            for (TBareMember& row : dirty) row.count = 0x5A5A5A5A;
+        }
+        const auto pass = InOnePass<std::vector<TBareMember>>(text, kBareRows);
+        ASSERT_TRUE(pass.value) << pass.error;
+        ASSERT_EQ(pass.value->size(), kBareRows);
+        for (const TBareMember& row : *pass.value) {
+            EXPECT_EQ(row.count, 0);
+            EXPECT_EQ(row.label, "a");
         }
     }
 }
