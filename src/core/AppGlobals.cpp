@@ -105,7 +105,7 @@ void AppGlobals::SetShowIds(bool on) noexcept {
 }
 
 bool AppGlobals::IsNetLogOn() {
-    CMainController* mc = GetMainController();
+    CMainController* mc = Slots().Get<CMainController>(ESlot::MainController);
     return mc && mc->netLog;
 }
 bool AppGlobals::IsSceneFlowLogOn() {
