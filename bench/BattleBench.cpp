@@ -103,6 +103,7 @@ void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
     if (!scene.Ready(state, testing_support::kRecorded, 60 * 60)) return;
     std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0, buildFrames = 0, buildAllocs = 0;
+    std::int64_t actionFrames = 0, actionAllocs = 0;
     for (auto _ : state) {
         scene.battle->OnBattleMessage(testing_support::kRecorded);
         for (int i = 0; i < 60 * 60 && scene.battle->GetPhase() != 5; ++i) {
@@ -121,6 +122,9 @@ void BM_RecordedBattle(benchmark::State& state) {
             } else if (quiet) {
                 ++quietFrames;
                 quietAllocs += testing_support::HeapAllocations() - before;
+            } else {
+                ++actionFrames;
+                actionAllocs += testing_support::HeapAllocations() - before;
             }
         }
         if (scene.battle->GetPhase() != 5) {
@@ -133,6 +137,10 @@ void BM_RecordedBattle(benchmark::State& state) {
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames ? static_cast<double>(quietAllocs) / static_cast<double>(quietFrames) : 0.0;
+    // The frames that start an action or a floating number; the right unit's
+    // fall among them splits its figure into copies.
+    state.counters["allocs_per_action_frame"] =
+        actionFrames ? static_cast<double>(actionAllocs) / static_cast<double>(actionFrames) : 0.0;
     state.counters["allocs_per_build_frame"] =
         buildFrames ? static_cast<double>(buildAllocs) / static_cast<double>(buildFrames) : 0.0;
     state.counters["frames_waiting_on_downloads"] = static_cast<double>(scene.waitedFrames);

@@ -16,6 +16,9 @@ namespace {
 
 GuiState* g_active = nullptr;
 
+// The room a new draw call's text starts with.
+constexpr std::size_t kGuiCallTextRoom = 128;
+
 }  // namespace
 
 GuiState::GuiState() {
@@ -32,7 +35,9 @@ std::span<const GuiDrawCall> GuiState::Drawn() const {
 }
 
 GuiDrawCall& GuiState::Record(GuiDrawKind kind, const Rect& rect, std::string_view text, const GUIStyle& style) {
-    if (callCount_ == calls_.size()) calls_.emplace_back();
+    // A new entry has room for a line of the on-screen log, so that entries
+    // passed longer and longer texts as lines move up do not grow each time.
+    if (callCount_ == calls_.size()) calls_.emplace_back().text.reserve(kGuiCallTextRoom);
     GuiDrawCall& call = calls_[callCount_++];
     call.kind = kind;
     call.rect = rect;
