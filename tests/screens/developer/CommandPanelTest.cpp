@@ -170,13 +170,14 @@ TEST_F(CommandPanelTest, GrantsAndTheOtherRequestsSendTheirFieldsWithTheirChecks
 TEST_F(CommandPanelTest, TheCommand13ReplyShowsItsTipAndFillsTheTwoFields) {
     P& panel = Panel();
     server.Send(Bytes({1, 13, 3, 1, 0xFF, 0xFF, 3, 4}));
-    ASSERT_TRUE(FramesUntil([&] { return Text(panel, "Cmd13/C") == "4"; }));
+    // The replies are waited for with the game clock still, so the first tip is still queued at the second.
+    ASSERT_TRUE(FramesUntil([&] { return Text(panel, "Cmd13/C") == "4"; }, 0));
     EXPECT_EQ(Text(panel, "Cmd13/B"), "3");
     const std::vector<std::string> tips = Tips();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back(), "value 65535, b 3, c 4");
     server.Send(Bytes({1, 13, 2, 0}));
-    ASSERT_TRUE(FramesUntil([&] { return Tips().size() > tips.size(); }));
+    ASSERT_TRUE(FramesUntil([&] { return Tips().size() > tips.size(); }, 0));
     EXPECT_EQ(Tips().back(), "failed 2");
 }
 
