@@ -632,7 +632,7 @@ private:
             out.assign(text, size);
         }
     }
-    static constexpr std::size_t kInlineRoom = std::string().capacity();
+    static inline const std::size_t kInlineRoom = std::string().capacity();
 
     // The rest of a text from an escape, a control character or a byte outside ASCII.
     void ReadRest(std::string* out) {
