@@ -175,6 +175,52 @@ void BM_ItemLoadAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemLoadAll)->Arg(1000)->Arg(10000)->Arg(static_cast<int>(CItemTable::kMaxRows))->Unit(benchmark::kMillisecond);
 
+// The load per row at the row limit against that at 10,000, side by side in
+// one world: each iteration hands the table bundle of each size over in
+// turn and times its second load (the first reads the text and frees the
+// other size's rows). `x_10k` is the figure per row at 65,535 over that at
+// 10,000; the case's time is both timed loads.
+void BM_ItemLoadAllAgainst10k(benchmark::State& state) {
+    constexpr int kSmallRows = 10000;
+    constexpr int kLargeRows = static_cast<int>(CItemTable::kMaxRows);
+    TTableWorld tables("items", ItemText(kSmallRows));
+    const std::filesystem::path smallFile = tables.folder / "bench.bundle";
+    const std::filesystem::path largeFile = tables.folder / "large.bundle";
+    engine::BundleWriter writer;
+    writer.Add("items", "TextAsset", ItemText(kLargeRows));
+    writer.SetMain("items");
+    writer.WriteTo(largeFile);
+    const auto handOver = [&tables](const std::filesystem::path& file) {
+        auto request = std::make_shared<engine::WWW>("file://" + file.string());
+        while (!request->isDone()) engine::WWW::PumpAll();
+        tables.registry->BundleTextStore()->OnBundleLoaded("bench", CBundleTextBase::kKindBundleText,
+                                                          CBundleTextStore::kStateDone, request);
+    };
+    const auto load = [&tables, &state] {
+        tables.registry->SetLoadFlag(0, CItemTable::kTableName, true);
+        const double t0 = bench_support::ThreadSeconds();
+        tables.registry->LoadAll();
+        const double t1 = bench_support::ThreadSeconds();
+        if (!tables.registry->ItemTable()->IsLoaded()) state.SkipWithError("item table not loaded");
+        return t1 - t0;
+    };
+    double small = 0, large = 0;
+    for (auto _ : state) {
+        handOver(smallFile);
+        load();
+        const double s = load();
+        handOver(largeFile);
+        load();
+        const double l = load();
+        small += s;
+        large += l;
+        state.SetIterationTime(s + l);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * (kSmallRows + kLargeRows));
+    state.counters["x_10k"] = small > 0 ? (large / kLargeRows) / (small / kSmallRows) : 0.0;
+}
+BENCHMARK(BM_ItemLoadAllAgainst10k)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
 // Opening the table bundle and decompressing the item text, once per bundle
 // load; linear up to the row limit like the load itself.
 void BM_ItemBundleText(benchmark::State& state) {

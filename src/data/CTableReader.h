@@ -42,6 +42,22 @@ public:
         return false;
     }
 
+    // The body's rows added after the ones `rows` holds, room made for as
+    // many more as the count line gives. False, with the error line written,
+    // when the body cannot be read; `rows` then holds what came before the fault.
+    template <class Row>
+    static bool TryAppendRows(std::string_view text, std::vector<Row>& rows) noexcept {
+        try {
+            CJsonCodec::ParseAppend(Body(text), rows, ExpectedRows(text));
+            return true;
+        } catch (const std::exception& e) {
+            ReportParseError(e);
+        } catch (...) {
+            ReportParseError(std::runtime_error("unknown failure"));
+        }
+        return false;
+    }
+
     // TryParseRows, giving the value: the type's empty value on failure.
     template <class T>
     static T ParseRows(std::string_view text) noexcept {

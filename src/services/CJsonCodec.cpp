@@ -142,8 +142,8 @@ bool StoreUnsigned(char* at, std::uint64_t v) noexcept {
 // stays an integer; anything else is a number with a fraction).
 class CJsonCodec::CRowReader {
 public:
-    CRowReader(std::string_view text, std::size_t expectedElements)
-        : p_(text.data()), end_(text.data() + text.size()), expected_(expectedElements) {}
+    CRowReader(std::string_view text, std::size_t expectedElements, bool append)
+        : p_(text.data()), end_(text.data() + text.size()), expected_(expectedElements), append_(append) {}
 
     void ReadDocument(char* root, const TStreamType& type) {
         SkipSpace();
@@ -230,7 +230,7 @@ private:
             }
             case 'n':
                 Literal("null");
-                if (type) Clear(type, at);
+                if (type && !(top && append_)) Clear(type, at);
                 return;
             default:
                 ReadNumber(type, at, field);
@@ -401,7 +401,8 @@ private:
         ++p_;
         const TStreamType* rows = nullptr;  // the element record of the top array
         if (type) {
-            type->clear(at);
+            // The top array of an append keeps the elements it holds.
+            if (!(top && append_)) type->clear(at);
             if (top && expected_) type->reserve(at, expected_);
             if (top && type->element->kind == EKind::kRecord && type->element->memberCount < follow_.size()) {
                 rows = type->element;
@@ -941,6 +942,7 @@ private:
     const char* p_;
     const char* end_;
     std::size_t expected_;
+    bool append_;
     int depth_ = 0;
     std::string key_;  // a key with escapes, decoded
     // The record of the top array's rows and, for each of its members (and
@@ -950,7 +952,8 @@ private:
     std::array<std::uint16_t, 256> follow_{};
 };
 
-void CJsonCodec::Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements) {
+void CJsonCodec::Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements,
+                        bool append) {
     if (IsBlank(text)) return;
-    CRowReader(text, expectedElements).ReadDocument(static_cast<char*>(out), type);
+    CRowReader(text, expectedElements, append).ReadDocument(static_cast<char*>(out), type);
 }

@@ -24,6 +24,11 @@
 
 #include "engine/objects/Errors.h"
 
+// A class read as the described record it holds: a specialization gives
+// `static R& Record(T&)`, the record inside the class.
+template <class T>
+struct TJsonRecordIn;
+
 class CJsonCodec {
 public:
     // The whole text as one value; an empty or blank text is null. Throws
@@ -56,6 +61,14 @@ public:
     static void ParseInto(std::string_view text, T& out, std::size_t expectedElements = 0) {
         out = T{};
         Stream(text, &out, TypeOf<T>(), expectedElements);
+    }
+
+    // ParseInto for an array at the top whose elements join the ones `out`
+    // already holds, room made for `expectedElements` more; null or a blank
+    // text adds none. On a failure `out` holds what was read before it.
+    template <class E>
+    static void ParseAppend(std::string_view text, std::vector<E>& out, std::size_t expectedElements = 0) {
+        Stream(text, &out, TypeOf<std::vector<E>>(), expectedElements, true);
     }
 
 private:
@@ -100,7 +113,8 @@ private:
     };
     class CRowReader;
 
-    static void Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements);
+    static void Stream(std::string_view text, void* out, const TStreamType& type, std::size_t expectedElements,
+                       bool append = false);
 
     template <class T>
     static constexpr EKind IntegerKind() {
@@ -147,7 +161,10 @@ private:
             } else {
                 type.append = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); };
             }
-            type.reserve = [](void* v, std::size_t n) { static_cast<T*>(v)->reserve(n); };
+            type.reserve = [](void* v, std::size_t more) {
+                T& vector = *static_cast<T*>(v);
+                vector.reserve(vector.size() + more);
+            };
         } else if constexpr (boost::describe::has_describe_members<T>::value) {
             using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
             static const auto members = [] {
@@ -177,11 +194,32 @@ private:
             type.members = members.data();
             type.memberCount = members.size();
             type.keySlots = &slots;
+        } else if constexpr (IsRecordHolder<T>) {
+            // The held record's members, at their places in the holder.
+            using R = HeldRecord<T>;
+            const TStreamType& held = TypeOf<R>();
+            static const std::vector<TStreamMember> members = [&held] {
+                T probe{};
+                const std::size_t shift = static_cast<std::size_t>(
+                    reinterpret_cast<const char*>(&TJsonRecordIn<T>::Record(probe)) -
+                    reinterpret_cast<const char*>(&probe));
+                std::vector<TStreamMember> table(held.members, held.members + held.memberCount);
+                for (TStreamMember& member : table) member.offset += shift;
+                return table;
+            }();
+            type = held;
+            type.clear = [](void* r) { *static_cast<T*>(r) = T{}; };
+            type.members = members.data();
         } else {
             static_assert(sizeof(T) == 0, "CJsonCodec cannot map this type");
         }
         return type;
     }
+
+    template <class T>
+    static constexpr bool IsRecordHolder = requires(T& t) { TJsonRecordIn<T>::Record(t); };
+    template <class T>
+    using HeldRecord = std::remove_cvref_t<decltype(TJsonRecordIn<T>::Record(std::declval<T&>()))>;
 
     // Whether default initialization of a record sets each of its members as
     // value initialization does: an aggregate whose every member has an
@@ -189,7 +227,11 @@ private:
     // without an initializer), its record members alike.
     template <class E>
     static constexpr bool SetWholeByDefault() {
-        if constexpr (!std::is_aggregate_v<E> || !requires { new const E; }) {
+        if constexpr (IsRecordHolder<E>) {
+            // A holder of nothing but its record.
+            return sizeof(E) == sizeof(HeldRecord<E>) && requires { new const E; } &&
+                   SetWholeByDefault<HeldRecord<E>>();
+        } else if constexpr (!std::is_aggregate_v<E> || !requires { new const E; }) {
             return false;
         } else {
             bool whole = true;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "services/CJsonCodec.h"
+
 // Fields without a rule of their own in the client are carried all the same.
 struct TItemRow {
     std::string name;
@@ -66,7 +68,8 @@ BOOST_DESCRIBE_STRUCT(TItemRow, (),
 class CItemRow {
 public:
     CItemRow() = default;
-    explicit CItemRow(TItemRow data) : data_(std::move(data)) {}
+    explicit CItemRow(const TItemRow& data) : data_(data) {}
+    explicit CItemRow(TItemRow&& data) noexcept : data_(std::move(data)) {}
 
     void SetData(TItemRow value) { data_ = std::move(value); }
     TItemRow GetData() const { return data_; }
@@ -99,5 +102,12 @@ public:
     std::uint8_t GetMotionType() const noexcept { return data_.battleByteA; }
 
 private:
+    friend struct TJsonRecordIn<CItemRow>;
     TItemRow data_;
+};
+
+// The table text is read straight into the rows.
+template <>
+struct TJsonRecordIn<CItemRow> {
+    static TItemRow& Record(CItemRow& row) noexcept { return row.data_; }
 };

@@ -59,20 +59,28 @@ bool CItemTable::Load() {
         if (count < 0 || static_cast<std::size_t>(count) > kMaxRows ||
             static_cast<std::size_t>(count) > bodySize / 2 + 1)
             throw engine::FormatError(fmt::format("item table row count {} does not fit its text", count));
-        std::vector<TItemRow> records;
+        // Row 0 stays empty; the text's rows are read into rows 1 up, and
+        // rows the text holds fewer of than its count stay empty too.
+        const std::size_t size = static_cast<std::size_t>(count) + 1;
+        rows_.reserve(size);
+        rows_.emplace_back();
         if (count == 1) {
-            records.push_back(CTableReader::ParseRows<TItemRow>(*text));
-        } else if (!CTableReader::TryParseRows(*text, records)) {
+            rows_.emplace_back(CTableReader::ParseRows<TItemRow>(*text));
+        } else if (!CTableReader::TryAppendRows(*text, rows_)) {
+            rows_.clear();
             throw engine::FormatError("item table rows cannot be read");
         }
-        rows_.assign(static_cast<std::size_t>(count) + 1, CItemRow());
-        exclusionLists_.assign(static_cast<std::size_t>(count) + 1, {});
+        const std::size_t read = rows_.size();  // row 0 and the text's rows
+        if (read < size) rows_.resize(size);
+        exclusionLists_.assign(size, {});
         haveExclusionLists_ = true;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + 1 >= rows_.size())
+        for (std::size_t j = 1; j < read; ++j) {
+            if (j >= size) {
+                rows_.resize(size);
                 throw engine::FormatError(
                     fmt::format("item table holds more rows than its count line says ({})", count));
-            BuildRow(static_cast<std::uint16_t>(i + 1), std::move(records[i]));
+            }
+            BuildRow(static_cast<std::uint16_t>(j));
         }
         LogLoading();
         loaded_ = true;
@@ -83,11 +91,10 @@ bool CItemTable::Load() {
     return loaded_;
 }
 
-void CItemTable::BuildRow(std::uint16_t j, TItemRow&& record) {
-    const std::uint16_t id = record.id;
-    const std::uint16_t parentId = record.parentId;
-    CItemRow& row = engine::At(rows_, j, "item row");
-    row.SetData(std::move(record));
+void CItemTable::BuildRow(std::uint16_t j) {
+    const CItemRow& row = rows_[j];
+    const std::uint16_t id = row.Data().id;
+    const std::uint16_t parentId = row.Data().parentId;
     LoadedRowRows().RunAll(row);
     engine::At(index_, id, "item index") = j;
     const std::string& excluded = row.Data().excludedGroups;

@@ -53,7 +53,8 @@ protected:
     void Awake() override;
 
 private:
-    void BuildRow(std::uint16_t j, TItemRow&& record);
+    // Indexes row j, read in place.
+    void BuildRow(std::uint16_t j);
     static void ParseExclusions(std::string_view text, std::vector<std::uint16_t>& list);
 
     bool loaded_ = false;
