@@ -262,8 +262,9 @@ private:
         std::size_t cursor = learn ? follow_[last] : 0;
         for (;;) {
             Expect('"');
-            const TStreamMember* member = type ? KeyInText(*type, cursor) : nullptr;
-            if (!member) {
+            bool unknown = false;
+            const TStreamMember* member = type ? KeyInText(*type, cursor, unknown) : nullptr;
+            if (!member && !unknown) {
                 const std::string_view key = ReadKey();
                 member = type ? Find(*type, key, cursor) : nullptr;
             }
@@ -467,7 +468,8 @@ private:
     // member after the previous one, read past its closing quote; null when
     // the key names no member as written (unknown, or spelt with escapes).
     // Member names need no escapes, so a name followed by the quote is the key.
-    const TStreamMember* KeyInText(const TStreamType& type, std::size_t& cursor) noexcept {
+    // `unknown` is set, the key read, when it is plain text that names no member.
+    const TStreamMember* KeyInText(const TStreamType& type, std::size_t& cursor, bool& unknown) noexcept {
         const std::size_t count = type.memberCount;
         const auto left = static_cast<std::size_t>(end_ - p_);
         if (left >= 16) {
@@ -492,13 +494,20 @@ private:
                 const std::uint64_t k1 = size < 8 ? 0 : w1 & LowBytes(size - 7);
                 const std::uint8_t slot = (*type.keySlots)[KeySlot(k0, k1)];
                 if (slot != kSharedKeySlot) {
-                    if (slot == 0) return nullptr;
+                    const TStreamMember* member = slot == 0 ? nullptr : &type.members[slot - 1u];
+                    if (!member || k0 != member->keyWords[0] || k1 != member->keyWords[1]) {
+                        // Spelt without escapes, the key is what it reads:
+                        // no member's name.
+                        if (FirstSpecialAt(w0, w1) == size) {
+                            p_ += size + 1;
+                            unknown = true;
+                        }
+                        return nullptr;
+                    }
                     const std::size_t i = slot - 1u;
-                    const TStreamMember& member = type.members[i];
-                    if (k0 != member.keyWords[0] || k1 != member.keyWords[1]) return nullptr;
                     p_ += size + 1;
                     cursor = i + 1 == count ? 0 : i + 1;
-                    return &member;
+                    return member;
                 }
             }
             for (std::size_t n = 0, i = cursor; n < count; ++n, i = i + 1 == count ? 0 : i + 1) {
@@ -554,6 +563,14 @@ private:
         const std::uint64_t slash = w ^ (kOnes * '\\');
         const std::uint64_t special = ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash) | (w - kOnes * 0x20) | w;
         return special & kHigh;
+    }
+
+    // The place of the first quote, backslash, control character or byte
+    // outside ASCII in the sixteen bytes of two words, 16 when there is none.
+    static std::size_t FirstSpecialAt(std::uint64_t w0, std::uint64_t w1) noexcept {
+        if (const std::uint64_t s0 = SpecialBytes(w0)) return static_cast<std::size_t>(std::countr_zero(s0) / 8);
+        if (const std::uint64_t s1 = SpecialBytes(w1)) return 8 + static_cast<std::size_t>(std::countr_zero(s1) / 8);
+        return 16;
     }
 
     // The plain run of text from the cursor: stops at the closing quote, an

@@ -163,6 +163,11 @@ TEST(JsonCodecTest, OnePassMatchesTheValueTree) {
         // literals and spacing
         " [ { \"flag\" : true , \"name\" :\t\"x\" } ,\r\n{ } ] ", R"([{"flag":tru}])", R"([{"flag":nul}])",
         R"([{"flag":falsey}])", R"([{"":1,"nam":2,"names":3,"name":"n"}])",
+        // keys the record lacks: plain, with characters outside ASCII, and ones the grammar refuses
+        R"([{"\u00e9x":1,"flagged":3,"n\u0061me":"e","flag":true,"name2":"long enough"}])",
+        "[{\"\xc3\xa9x\":2,\"flagged\":3,\"flag\":true,\"name\":\"long enough\"}]",
+        "[{\"\xff\":1,\"flag\":true,\"name\":\"long enough\"}]", "[{\"a\tb\":1,\"flag\":true,\"name\":\"x\"}]",
+        "[{\"\xc3\":1,\"flag\":true,\"name\":\"long enough\"}]", "[{\"fla\x01g\":1,\"flag\":true,\"name\":\"x\"}]",
         // texts: escapes, surrogate pairs, UTF-8 as written, and what the grammar refuses
         R"([{"name":"\/\b\f\r\u00e9\u20ac\ud83d\ude00\u0000"}])", "[{\"name\":\"\u00e9\u20ac\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"}]",
         R"([{"name":"\ud800"}])", R"([{"name":"\udc00"}])", R"([{"name":"\ud800\u0041"}])", R"([{"name":"\ud800x"}])",
