@@ -5,6 +5,7 @@
 #include "engine/media/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/objects/Fields.h"
+#include "engine/objects/SpareRoom.h"
 #include "engine/objects/World.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIWidget.h"
@@ -29,7 +30,10 @@ UIPanel::UIPanel(const UIPanel& other)
       clipParameter_(other.clipParameter_),
       clipping_(other.clipping_) {}
 
-UIPanel::~UIPanel() = default;
+UIPanel::~UIPanel() {
+    engine::SpareRoom<std::vector<UIWidget*>>::Keep(widgets_);
+    engine::SpareRoom<std::vector<TSortKey>>::Keep(sortKeys_);
+}
 
 void UIPanel::set_alpha(float value) {
     const float v = Mathf::Clamp01(value);
@@ -114,9 +118,12 @@ bool UIPanel::IsVisible(const UIWidget* widget) const {
 
 void UIPanel::AddWidget(UIWidget* widget) {
     if (!widget || std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end()) return;
+    // A new panel's lists take the room a destroyed panel's left.
+    engine::SpareRoom<std::vector<UIWidget*>>::Fill(widgets_);
     widgets_.push_back(widget);
     // The sort's keys grow with the list, so that the frame that sorts takes
     // nothing from the heap.
+    engine::SpareRoom<std::vector<TSortKey>>::Fill(sortKeys_, widgets_.capacity());
     if (sortKeys_.capacity() < widgets_.capacity()) sortKeys_.reserve(widgets_.capacity());
     sortNeeded_ = true;
     changed_ = true;

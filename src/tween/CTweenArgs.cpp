@@ -1,5 +1,6 @@
 #include "tween/CTweenArgs.h"
 
+#include <cctype>
 #include <mutex>
 #include <string>
 
@@ -75,6 +76,12 @@ struct TShelfAllocator {
 
 }  // namespace
 
+void CTweenKey::Lower() noexcept {
+    char* text = size_ == kLong ? long_.data() : inline_;
+    const std::size_t n = size_ == kLong ? long_.size() : size_;
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+}
+
 TweenArgsRef CTweenArgs::Make(std::size_t capacity) {
     return std::allocate_shared<CTweenArgs>(TShelfAllocator<CTweenArgs>(), capacity);
 }
@@ -126,14 +133,14 @@ TweenValue* CTweenArgs::Find(std::string_view key) {
 
 void CTweenArgs::SetValue(std::string_view key, TweenValue value) {
     if (TweenValue* v = Find(key)) *v = std::move(value);
-    else entries_.emplace_back(std::string(key), std::move(value));
+    else entries_.emplace_back(CTweenKey(key), std::move(value));
 }
 
 void CTweenArgs::AddValue(std::string_view key, TweenValue value) {
     if (Contains(key))
         throw engine::ArgumentError("An item with the same key has already been added. Key: " +
                                     std::string(key));
-    entries_.emplace_back(std::string(key), std::move(value));
+    entries_.emplace_back(CTweenKey(key), std::move(value));
 }
 
 bool CTweenArgs::Remove(std::string_view key) {

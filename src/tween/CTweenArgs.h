@@ -7,6 +7,7 @@
 // ones, so that launching a tween allocates no table.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,45 @@ using TweenValue =
                  TweenLoopMode, engine::Space, TweenColorProperty, engine::Ref<engine::GameObject>,
                  engine::Ref<engine::Transform>, engine::Ref<engine::AudioSource>,
                  std::shared_ptr<engine::AudioClip>, TweenVector3Array, TweenTransformArray>;
+
+// An argument table's key text. Keys up to kInline characters (every
+// argument role's key among them) are held in place, so that filing the
+// message receivers' and parameters' long keys takes nothing from the heap;
+// a longer key is held in a string of its own.
+class CTweenKey {
+  public:
+    static constexpr std::size_t kInline = 31;
+
+    CTweenKey() = default;
+    CTweenKey(std::string_view text) {  // NOLINT(google-explicit-constructor): keys are texts
+        if (text.size() <= kInline) {
+            if (!text.empty()) std::memcpy(inline_, text.data(), text.size());
+            size_ = static_cast<std::uint8_t>(text.size());
+        } else {
+            long_.assign(text);
+            size_ = kLong;
+        }
+    }
+
+    std::string_view view() const noexcept {
+        return size_ == kLong ? std::string_view(long_) : std::string_view(inline_, size_);
+    }
+    operator std::string_view() const noexcept { return view(); }  // NOLINT(google-explicit-constructor)
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const noexcept { return view().size(); }
+
+    // The key in lower case, in place.
+    void Lower() noexcept;
+
+    friend bool operator==(const CTweenKey& a, std::string_view b) noexcept { return a.view() == b; }
+    friend bool operator==(const CTweenKey& a, const CTweenKey& b) noexcept { return a.view() == b.view(); }
+
+  private:
+    static constexpr std::uint8_t kLong = 0xFF;
+    char inline_[kInline] = {};
+    std::uint8_t size_ = 0;
+    std::string long_;
+};
 
 class CTweenArgs;
 using TweenArgsRef = std::shared_ptr<CTweenArgs>;
@@ -114,7 +154,7 @@ class CTweenArgs {
 
     // Entries held in the table itself; a table with more spills to the heap.
     static constexpr std::size_t kInlineEntries = 16;
-    using Entry = std::pair<std::string, TweenValue>;
+    using Entry = std::pair<CTweenKey, TweenValue>;
 
     CTweenArgs() = default;
     explicit CTweenArgs(std::size_t capacity) { entries_.reserve(capacity); }

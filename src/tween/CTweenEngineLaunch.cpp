@@ -26,12 +26,6 @@ namespace {
 constexpr std::string_view kIdAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ012345678";
 static_assert(kIdAlphabet.size() == 61);
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 void RequireTarget(GameObject* target) {
     if (!target) throw engine::NullReferenceError("Tween: the target object is missing");
 }
@@ -158,12 +152,16 @@ TweenArgsRef CTweenEngine::NormalizeArgs(const TweenArgsRef& args) {
     // caller's own table is converted too.
     for (auto& [key, value] : args->entries()) {
         if (std::holds_alternative<std::monostate>(value))
-            throw engine::NullReferenceError("Tween: the argument '" + key + "' is null");
+            throw engine::NullReferenceError("Tween: the argument '" + key.str() + "' is null");
         if (const auto* i = std::get_if<std::int32_t>(&value)) value = static_cast<float>(*i);
         else if (const auto* d = std::get_if<double>(&value)) value = static_cast<float>(*d);
     }
     auto result = CTweenArgs::Make(args->size());
-    for (const auto& [key, value] : args->entries()) result->AddValue(Lower(key), value);
+    for (const auto& [key, value] : args->entries()) {
+        CTweenKey lowered = key;
+        lowered.Lower();
+        result->AddValue(lowered, value);
+    }
     return result;
 }
 

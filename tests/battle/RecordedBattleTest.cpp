@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "BattleSlotPanels.h"
 #include "services/CCommonUtil.h"
+#include "assets/CBundleCache.h"
 #include "assets/CDownloadManager.h"
 #include "assets/CStartupDataSequence.h"
 #include "battle/CBattleController.h"
@@ -28,14 +30,18 @@
 #include "battle/CBattleUnitView.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "engine/bundles/BundleWriter.h"
+#include "engine/bundles/Prefab.h"
 #include "engine/lib/DateTime.h"
 #include "net/CPacketCodec.h"
 #include "net/CNetClient.h"
 #include "net/CNetConnection.h"
 #include "net/NetFixture.h"
 #include "support/AllocationCounter.h"
+#include "support/PumpRequests.h"
 #include "support/TestBattleMessages.h"
 #include "battle/figures/CClipTable.h"
+#include "battle/figures/CShaderFxPanel.h"
 #include "battle/figures/CSceneObjectController.h"
 #include "engine/objects/Behaviour.h"
 #include "engine/physics/BoxCollider.h"
@@ -394,15 +400,42 @@ TEST_F(RecordedBattleTest, TheActionFramesOfALaterBattleAllocateNothing) {
     anchor->transform()->SetParent(camera->transform(), false);
     anchor->AddComponent<UIAnchor>();
     ASSERT_NE(AppGlobals::GetUIAnchorTransform(), nullptr);
-    // Two units trading summoning blows that fell nobody.
+    // The units' model from the client's bundles, as the first battle's
+    // download leaves it: a falling unit's figure breaks up only with it.
+    {
+        const std::string model = "model_0";
+        std::ifstream in(std::filesystem::path(content) / "bundles" / model / (model + ".prefab"));
+        engine::BundleWriter writer;
+        writer.Add(model, engine::Prefab::kTypeName,
+                   std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        writer.SetMain(model);
+        auto request = testing_support::LoadedBundle(writer, dataDir.path() / (model + ".bundle"));
+        ASSERT_NE(request, nullptr);
+        CBundleCache::Get()->Add(model, request, CBattleController::kModelBundleKind);
+    }
+    // Two units trading summoning blows; in the second case the last one
+    // fells the right unit, whose figure breaks into pieces that fade.
     const TUnitSpec left{.slot = 1, .name = "Left", .hp = 1000, .maxHp = 1000};
     const TUnitSpec right{.slot = 6, .name = "Right", .hp = 1000, .maxHp = 1000};
     std::vector<testing_support::TActionSpec> blows;
     for (int i = 0; i < 12; ++i)
         blows.push_back(i % 2 == 0 ? testing_support::TActionSpec{1, 6, -3, 1000 - 3 * (i / 2 + 1)}
                                    : testing_support::TActionSpec{6, 1, -3, 1000 - 3 * (i / 2 + 1)});
-    const std::string payload = Start({left}, {right}) + RoundHeader(1, {right}) + Actions(blows) +
-                                Result(1, {{1, 1000 - 18}, {6, 1000 - 18}});
+    std::vector<testing_support::TActionSpec> felling = blows;
+    felling.push_back({1, 6, -(1000 - 18), 0});
+    struct TFallCase {
+        const char* battle;
+        std::string payload;
+        bool falls;
+    };
+    const TFallCase fallCases[] = {
+        {"nobody falls", Start({left}, {right}) + RoundHeader(1, {right}) + Actions(blows) +
+                             Result(1, {{1, 1000 - 18}, {6, 1000 - 18}}),
+         false},
+        {"the right unit falls", Start({left}, {right}) + RoundHeader(1, {right}) + Actions(felling) +
+                                     Result(1, {{1, 1000 - 18}, {6, 0}}),
+         true},
+    };
     // The figures by their objects' ids: a view built anew may stand where
     // the last one stood in memory.
     const auto figures = [this] {
@@ -415,32 +448,47 @@ TEST_F(RecordedBattleTest, TheActionFramesOfALaterBattleAllocateNothing) {
         out.push_back(id(battle->GetSummonView()));
         return out;
     };
-    for (const char* run : {"first battle", "second battle"}) {
-        SCOPED_TRACE(run);
-        battle->OnBattleMessage(payload);
-        int actionFrames = 0;
-        long allocations = 0;
-        for (int i = 0; i < 60 * 120 && battle->GetPhase() != 5; ++i) {
-            const std::size_t queued = battle->GetActionQueue().size();
-            const std::vector<int> before = figures();
-            const bool downloadingBefore = mc->GetDownloadManager()->GetWorkCount() > 0;
-            const long counted = HeapAllocations();
-            Play(1);
-            const long made = HeapAllocations() - counted;
-            // A download's transfer (the test world serves none) is not the battle's.
-            const bool downloading = downloadingBefore || mc->GetDownloadManager()->GetWorkCount() > 0;
-            if (figures() != before || battle->GetActionQueue().size() >= queued || downloading) continue;
-            ++actionFrames;
-            allocations += made;
+    // The pieces a fallen figure broke into, while they are there.
+    const auto pieces = [this] {
+        std::size_t out = 0;
+        for (int i = 0; i < CBattleController::kViewCount; ++i) {
+            const CBattleUnitView* view = battle->GetUnitView(i);
+            const engine::GameObject* model = view ? view->GetModelObject() : nullptr;
+            if (const auto* fx = model ? model->GetComponent<CShaderFxPanel>() : nullptr) out += fx->pieces().size();
         }
-        ASSERT_EQ(battle->GetPhase(), 5) << Log();
-        EXPECT_GE(actionFrames, 10);
-        if (std::string_view(run) == "second battle") {
-            EXPECT_EQ(allocations, 0) << "in " << actionFrames << " action frames";
+        return out;
+    };
+    for (const TFallCase& c : fallCases) {
+        for (const char* run : {"first battle", "second battle"}) {
+            SCOPED_TRACE(std::string(c.battle) + ", " + run);
+            battle->OnBattleMessage(c.payload);
+            int actionFrames = 0;
+            long allocations = 0;
+            std::size_t mostPieces = 0;
+            for (int i = 0; i < 60 * 120 && battle->GetPhase() != 5; ++i) {
+                const std::size_t queued = battle->GetActionQueue().size();
+                const std::vector<int> before = figures();
+                const bool downloadingBefore = mc->GetDownloadManager()->GetWorkCount() > 0;
+                const long counted = HeapAllocations();
+                Play(1);
+                const long made = HeapAllocations() - counted;
+                // A download's transfer (the test world serves none) is not the battle's.
+                const bool downloading = downloadingBefore || mc->GetDownloadManager()->GetWorkCount() > 0;
+                if (figures() != before || battle->GetActionQueue().size() >= queued || downloading) continue;
+                ++actionFrames;
+                allocations += made;
+                mostPieces = std::max(mostPieces, pieces());
+            }
+            ASSERT_EQ(battle->GetPhase(), 5) << Log();
+            EXPECT_GE(actionFrames, 10);
+            EXPECT_EQ(mostPieces > 0, c.falls) << "pieces of a fallen figure";
+            if (std::string_view(run) == "second battle") {
+                EXPECT_EQ(allocations, 0) << "in " << actionFrames << " action frames";
+            }
+            // The battle's last numbers fade out before the next starts.
+            battle->CloseAndRefresh();
+            Play(3 * 60);
         }
-        // The battle's last numbers fade out before the next starts.
-        battle->CloseAndRefresh();
-        Play(3 * 60);
     }
 }
 

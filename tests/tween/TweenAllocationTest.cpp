@@ -60,9 +60,15 @@ TEST_F(TweenTest, ArgumentTablesLetGoAreKeptAndFillWithoutAllocating) {
         table->Add(K::kDuration, 2.0f);
         table->Set(K::kIsLocal, true);
         table->Set(K::kPosition, engine::Vector3(4, 5, 6));
+        // The message receivers' and parameters' keys are the longest.
+        table->Set(K::kCompleteMessage, "Done");
+        table->Set(K::kCompleteMessageTarget, true);
+        table->Set(K::kCompleteMessageParam, 0.5f);
         TweenArgsRef lowered = E::NormalizeArgs(table);
         EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
         EXPECT_EQ(*lowered->Get<engine::Vector3>(K::kPosition), engine::Vector3(4, 5, 6));
+        EXPECT_EQ(*lowered->Get<float>(K::kCompleteMessageParam), 0.5f);
+        EXPECT_EQ(*lowered->Get<bool>(K::kCompleteMessageTarget), true);
     }
     TweenArgsRef big = K::Make();
     fill(*big, 40);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "TweenFixture.h"
 #include "engine/media/AudioClip.h"
@@ -274,7 +275,16 @@ TEST_F(TweenTest, NormalisingLowersKeysAndTurnsNumbersIntoFloats) {
     table->Set("Duration", 2);
     table->Set("Delay", 0.1);
     table->Set("Count", 7LL);
+    // Keys longer than any argument role's are kept and lowered too.
+    const std::string longKey = "A_Key_Far_Longer_Than_Any_Argument_Role_Has";
+    table->Set(longKey, 3);
+    table->Set(longKey.substr(0, 31), 4);
+    table->Set(longKey.substr(0, 32), 5);
     auto normal = E::NormalizeArgs(table);
+    EXPECT_EQ(*normal->Get<float>("a_key_far_longer_than_any_argument_role_has"), 3.0f);
+    EXPECT_EQ(*normal->Get<float>("a_key_far_longer_than_any_argum"), 4.0f);
+    EXPECT_EQ(*normal->Get<float>("a_key_far_longer_than_any_argume"), 5.0f);
+    EXPECT_EQ(normal->size(), 6u);
     ASSERT_NE(normal->Get<float>("duration"), nullptr);
     EXPECT_EQ(*normal->Get<float>("duration"), 2.0f);
     EXPECT_EQ(*normal->Get<float>("delay"), 0.1f);

@@ -11,6 +11,7 @@
 #include "engine/media/Shader.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Random.h"
+#include "engine/objects/SpareRoom.h"
 #include "engine/objects/Transform.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIAtlas.h"
@@ -51,6 +52,8 @@ CShaderFxPanel::CShaderFxPanel(const CShaderFxPanel& other)
       fullHeight_(other.fullHeight_),
       offsetX_(other.offsetX_),
       verticalFactor_(other.verticalFactor_) {}
+
+CShaderFxPanel::~CShaderFxPanel() { engine::SpareRoom<TPieces>::Keep(pieces_); }
 
 void CShaderFxPanel::Start() { ReadSprite(); }
 
@@ -135,6 +138,7 @@ void CShaderFxPanel::Split(std::int32_t count) {
         const float yBase = spriteSize_.y * 0.5f + verticalFactor_ * (bottomPad_ - c);
         const float n = std::sqrt(static_cast<float>(count));
         const auto k = static_cast<float>(Truncate(n));
+        if (pieces_.empty()) engine::SpareRoom<TPieces>::Fill(pieces_, static_cast<std::size_t>(count));
         for (std::int32_t i = 0; i < count; ++i) {
             engine::GameObject* copy = SpawnPiece();
             UIPanel* panel = RequirePanel(copy);
@@ -229,6 +233,7 @@ void CShaderFxPanel::PlaySplitHalves() {
             return;
         }
         const TEffect effect{2, 2.0f, 0.995f, true, static_cast<std::int32_t>(Ease::ExpoInOut), false};
+        if (pieces_.empty()) engine::SpareRoom<TPieces>::Fill(pieces_, 2);
         for (int half = 0; half < 2; ++half) {
             engine::GameObject* copy = SpawnPiece();
             UIPanel* panel = RequirePanel(copy);

@@ -33,6 +33,8 @@ public:
     CShaderFxPanel() = default;
     // A piece carries the measurements along, never the pieces of its source.
     CShaderFxPanel(const CShaderFxPanel& other);
+    // The pieces' list leaves its room to the next figure's.
+    ~CShaderFxPanel() override;
 
     float GetVerticalFactor() const noexcept { return verticalFactor_; }
     void SetVerticalFactor(float value) noexcept { verticalFactor_ = value; }
@@ -91,7 +93,8 @@ private:
     engine::GameObject* SpawnPiece();
     static engine::Vector3 OffsetFor(EOffset kind, const engine::GameObject* piece);
 
-    std::vector<engine::Ref<engine::GameObject>> pieces_;
+    using TPieces = std::vector<engine::Ref<engine::GameObject>>;
+    TPieces pieces_;
     engine::Vector3 spriteSize_{0.0f, 0.0f, 0.0f};
     float bottomPad_ = 0.0f;
     std::int32_t fullHeight_ = kDefaultFullHeight;

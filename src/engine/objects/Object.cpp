@@ -1,6 +1,9 @@
 #include "engine/objects/Object.h"
 
+#include <string>
+
 #include "engine/objects/BehaviourPool.h"
+#include "engine/objects/SpareRoom.h"
 
 namespace engine {
 
@@ -34,6 +37,12 @@ Object::Object(const Object& other) : Object() { name_ = other.name_; }
 Object::~Object() {
     life_->object = nullptr;
     detail::Release(life_);
+    SpareRoom<std::string>::Keep(name_);
+}
+
+void Object::set_name(std::string_view name) {
+    SpareRoom<std::string>::Fill(name_, name.size());
+    name_.assign(name);
 }
 
 void Object::MarkDestroyed() noexcept { life_->object = nullptr; }

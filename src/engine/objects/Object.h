@@ -112,7 +112,9 @@ public:
     const std::string& name() const noexcept { return nameOwner_ ? nameOwner_->name_ : name_; }
     // The name is copied into the kept one, so a new name of no greater
     // length allocates nothing.
-    virtual void set_name(std::string_view name) { name_.assign(name); }
+    // A name longer than the kept one's room takes room a destroyed object's
+    // name left.
+    virtual void set_name(std::string_view name);
     int GetInstanceID() const noexcept { return instanceId_; }
 
     // True once the object was destroyed through the engine (handles read null).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/SpareRoom.h"
 #include "engine/objects/World.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Transform::~Transform() = default;
+Transform::~Transform() { SpareRoom<std::vector<Transform*>>::Keep(children_); }
 
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
@@ -36,7 +37,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        SpareRoom<std::vector<Transform*>>::Fill(parent_->children_);
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);

@@ -8,6 +8,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/SpareRoom.h"
 #include "engine/objects/Transform.h"
 
 namespace engine {
@@ -521,8 +522,9 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
         std::vector<std::pair<Object*, Object*>>& copies;
         std::vector<std::pair<GameObject*, GameObject*>>& pairs;
         GameObject* Build(GameObject* from, Transform* parent) {
-            auto owned = std::unique_ptr<GameObject>(new GameObject(world, from->name()));
+            auto owned = std::unique_ptr<GameObject>(new GameObject(world, std::string()));
             GameObject* to = owned.get();
+            to->Object::set_name(from->name());
             world.AddObject(std::move(owned));
             to->activeSelf_ = from->activeSelf_;
             to->activeInHierarchy_ = false;
@@ -534,6 +536,7 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
             t->localScale_ = from->transform_->localScale_;
             if (parent) {
                 t->parent_ = parent;
+                SpareRoom<std::vector<Transform*>>::Fill(parent->children_);
                 parent->children_.push_back(t);
             }
             copies.emplace_back(from, to);
@@ -573,7 +576,13 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
     for (detail::RefBase* r : refs)
         if (Object* copy = copyOf(r->RawObject())) r->Retarget(copy);
 
-    root->set_name(source->name() + Object::kCloneSuffix);
+    {
+        // The copy's name is put together in kept room.
+        static std::string cloneName;
+        cloneName.assign(source->name());
+        cloneName += Object::kCloneSuffix;
+        root->set_name(cloneName);
+    }
     Transform* rt = root->transform_;
     rt->localPosition_ = position ? *position : source->transform_->position();
     rt->localRotation_ = rotation ? *rotation : source->transform_->rotation();
