@@ -30,14 +30,7 @@ public:
     // read it. A body that is empty or blank is the empty value and no error.
     template <class T>
     static bool TryParseRows(std::string_view text, T& out) noexcept {
-        try {
-            CJsonCodec::ParseInto(Body(text), out, ExpectedRows(text));
-            return true;
-        } catch (const std::exception& e) {
-            ReportParseError(e);
-        } catch (...) {
-            ReportParseError(std::runtime_error("unknown failure"));
-        }
+        if (Reported([&] { CJsonCodec::ParseInto(Body(text), out, ExpectedRows(text)); })) return true;
         out = T{};
         return false;
     }
@@ -47,15 +40,7 @@ public:
     // when the body cannot be read; `rows` then holds what came before the fault.
     template <class Row>
     static bool TryAppendRows(std::string_view text, std::vector<Row>& rows) noexcept {
-        try {
-            CJsonCodec::ParseAppend(Body(text), rows, ExpectedRows(text));
-            return true;
-        } catch (const std::exception& e) {
-            ReportParseError(e);
-        } catch (...) {
-            ReportParseError(std::runtime_error("unknown failure"));
-        }
-        return false;
+        return Reported([&] { CJsonCodec::ParseAppend(Body(text), rows, ExpectedRows(text)); });
     }
 
     // TryParseRows, giving the value: the type's empty value on failure.
@@ -116,6 +101,20 @@ public:
     }
 
 private:
+    // Runs `read`; false, with the error line written, when it throws.
+    template <class F>
+    static bool Reported(F&& read) noexcept {
+        try {
+            read();
+            return true;
+        } catch (const std::exception& e) {
+            ReportParseError(e);
+        } catch (...) {
+            ReportParseError(std::runtime_error("unknown failure"));
+        }
+        return false;
+    }
+
     // The count line as a hint of how many rows to make room for: zero when
     // it is not a number, never more than the body could hold.
     static std::size_t ExpectedRows(std::string_view text) noexcept;

@@ -125,6 +125,23 @@ bool StoreSigned(char* at, std::int64_t v) noexcept {
     return true;
 }
 
+// An integer type's range (as far as 64 signed bits reach) and size.
+struct TJsonIntegerRange {
+    std::int64_t low;
+    std::int64_t high;
+    std::uint8_t size;
+};
+
+template <class I>
+constexpr TJsonIntegerRange JsonIntegerRangeOf() {
+    constexpr auto kHigh = static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+    return {static_cast<std::int64_t>(std::numeric_limits<I>::min()),
+            kHigh > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                ? std::numeric_limits<std::int64_t>::max()
+                : static_cast<std::int64_t>(kHigh),
+            static_cast<std::uint8_t>(sizeof(I))};
+}
+
 template <class I>
 bool StoreUnsigned(char* at, std::uint64_t v) noexcept {
     if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return false;
@@ -354,9 +371,9 @@ private:
         }
         if (q != end_ && (*q == '.' || *q == 'e' || *q == 'E')) return false;
         const std::int64_t v = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-        const auto kind = static_cast<std::size_t>(member.kind);
-        if (v < kIntegerLow[kind] || v > kIntegerHigh[kind]) OutOfRange(member.name);
-        switch (kIntegerSize[kind]) {
+        const TJsonIntegerRange& range = kIntegerRanges[static_cast<std::size_t>(member.kind)];
+        if (v < range.low || v > range.high) OutOfRange(member.name);
+        switch (range.size) {
             case 1: Store(at, static_cast<std::uint8_t>(v)); break;
             case 2: Store(at, static_cast<std::uint16_t>(v)); break;
             case 4: Store(at, static_cast<std::uint32_t>(v)); break;
@@ -366,35 +383,19 @@ private:
         return true;
     }
 
-    // Each integer kind's range (as far as 64 signed bits reach) and size.
+    // Each integer kind's range and size.
     static constexpr std::size_t kKindCount = static_cast<std::size_t>(EKind::kRecord) + 1;
-    static constexpr std::array<std::int64_t, kKindCount> kIntegerLow = [] {
-        std::array<std::int64_t, kKindCount> low{};
-        low[static_cast<std::size_t>(EKind::kInt8)] = std::numeric_limits<std::int8_t>::min();
-        low[static_cast<std::size_t>(EKind::kInt16)] = std::numeric_limits<std::int16_t>::min();
-        low[static_cast<std::size_t>(EKind::kInt32)] = std::numeric_limits<std::int32_t>::min();
-        low[static_cast<std::size_t>(EKind::kInt64)] = std::numeric_limits<std::int64_t>::min();
-        return low;
-    }();
-    static constexpr std::array<std::int64_t, kKindCount> kIntegerHigh = [] {
-        std::array<std::int64_t, kKindCount> high{};
-        high[static_cast<std::size_t>(EKind::kInt8)] = std::numeric_limits<std::int8_t>::max();
-        high[static_cast<std::size_t>(EKind::kUInt8)] = std::numeric_limits<std::uint8_t>::max();
-        high[static_cast<std::size_t>(EKind::kInt16)] = std::numeric_limits<std::int16_t>::max();
-        high[static_cast<std::size_t>(EKind::kUInt16)] = std::numeric_limits<std::uint16_t>::max();
-        high[static_cast<std::size_t>(EKind::kInt32)] = std::numeric_limits<std::int32_t>::max();
-        high[static_cast<std::size_t>(EKind::kUInt32)] = std::numeric_limits<std::uint32_t>::max();
-        high[static_cast<std::size_t>(EKind::kInt64)] = std::numeric_limits<std::int64_t>::max();
-        high[static_cast<std::size_t>(EKind::kUInt64)] = std::numeric_limits<std::int64_t>::max();
-        return high;
-    }();
-    static constexpr std::array<std::uint8_t, kKindCount> kIntegerSize = [] {
-        std::array<std::uint8_t, kKindCount> size{};
-        size[static_cast<std::size_t>(EKind::kInt8)] = size[static_cast<std::size_t>(EKind::kUInt8)] = 1;
-        size[static_cast<std::size_t>(EKind::kInt16)] = size[static_cast<std::size_t>(EKind::kUInt16)] = 2;
-        size[static_cast<std::size_t>(EKind::kInt32)] = size[static_cast<std::size_t>(EKind::kUInt32)] = 4;
-        size[static_cast<std::size_t>(EKind::kInt64)] = size[static_cast<std::size_t>(EKind::kUInt64)] = 8;
-        return size;
+    static constexpr std::array<TJsonIntegerRange, kKindCount> kIntegerRanges = [] {
+        std::array<TJsonIntegerRange, kKindCount> ranges{};
+        ranges[static_cast<std::size_t>(EKind::kInt8)] = JsonIntegerRangeOf<std::int8_t>();
+        ranges[static_cast<std::size_t>(EKind::kUInt8)] = JsonIntegerRangeOf<std::uint8_t>();
+        ranges[static_cast<std::size_t>(EKind::kInt16)] = JsonIntegerRangeOf<std::int16_t>();
+        ranges[static_cast<std::size_t>(EKind::kUInt16)] = JsonIntegerRangeOf<std::uint16_t>();
+        ranges[static_cast<std::size_t>(EKind::kInt32)] = JsonIntegerRangeOf<std::int32_t>();
+        ranges[static_cast<std::size_t>(EKind::kUInt32)] = JsonIntegerRangeOf<std::uint32_t>();
+        ranges[static_cast<std::size_t>(EKind::kInt64)] = JsonIntegerRangeOf<std::int64_t>();
+        ranges[static_cast<std::size_t>(EKind::kUInt64)] = JsonIntegerRangeOf<std::uint64_t>();
+        return ranges;
     }();
 
     void ReadArray(const TStreamType* type, char* at, std::string_view field, bool top) {
