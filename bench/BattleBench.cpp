@@ -4,7 +4,8 @@
 // action or floating number and for the frames that build figures (the
 // sides' units, the summoned one).
 // One battle is played before the timing, so that what the first battle
-// downloads (the units' models, the notices) is in before it starts.
+// downloads (the units' models, the notices) is in before it starts; the
+// recorded battle plays a second one right after it.
 
 #include <benchmark/benchmark.h>
 
@@ -83,13 +84,17 @@ struct TBattleWorld {
 
     // Skips the benchmark with the reason when the world did not come up
     // with its battle screen or the warm-up battle of `payload` did not reach
-    // its result and bring in its downloads.
-    bool Ready(benchmark::State& state, std::string_view payload, int frames) {
+    // its result and bring in its downloads. With `again`, a second warm-up
+    // battle starts right after the first, as the timed ones follow each
+    // other: the floating numbers of the one before are still fading as the
+    // next one's come up, and the numbers kept grow to cover both.
+    bool Ready(benchmark::State& state, std::string_view payload, int frames, bool again = false) {
         const char* failure = nullptr;
         if (!client.Failure().empty()) failure = client.Failure().c_str();
         else if (!battle || !battle->GetBattleRoot()) failure = "no battle screen";
         else if (!PlayOut(payload, frames)) failure = "the warm-up battle did not reach its result";
         else if (!client.SettleTransfers()) failure = "the warm-up battle's downloads did not finish";
+        else if (again && !PlayOut(payload, frames)) failure = "the second warm-up battle did not reach its result";
         if (failure) {
             state.SkipWithError(failure);
             return false;
@@ -101,7 +106,7 @@ struct TBattleWorld {
 
 void BM_RecordedBattle(benchmark::State& state) {
     TBattleWorld scene;
-    if (!scene.Ready(state, testing_support::kRecorded, 60 * 60)) return;
+    if (!scene.Ready(state, testing_support::kRecorded, 60 * 60, true)) return;
     std::int64_t frames = 0, quietFrames = 0, quietAllocs = 0, buildFrames = 0, buildAllocs = 0;
     std::int64_t actionFrames = 0, actionAllocs = 0;
     for (auto _ : state) {
