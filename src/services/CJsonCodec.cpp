@@ -470,24 +470,34 @@ private:
     // the key names no member as written (unknown, or spelt with escapes).
     // Member names need no escapes, so a name followed by the quote is the key.
     // `unknown` is set, the key read, when it is plain text that names no member.
+    // The expected member is tried here, in the row's loop; the rest apart.
+#if defined(__GNUC__)
+    __attribute__((always_inline))
+#endif
     const TStreamMember* KeyInText(const TStreamType& type, std::size_t& cursor, bool& unknown) noexcept {
+        const std::size_t count = type.memberCount;
+        if (end_ - p_ >= 16 && cursor < count) {
+            std::uint64_t w0, w1;
+            std::memcpy(&w0, p_, 8);
+            std::memcpy(&w1, p_ + 8, 8);
+            const TStreamMember& next = type.members[cursor];
+            if (next.shortKey && !(((w0 ^ next.keyWords[0]) & next.keyMask[0]) |
+                                   ((w1 ^ next.keyWords[1]) & next.keyMask[1]))) {
+                p_ += next.name.size() + 1;
+                cursor = cursor + 1 == count ? 0 : cursor + 1;
+                return &next;
+            }
+        }
+        return KeyAnywhere(type, cursor, unknown);
+    }
+
+    const TStreamMember* KeyAnywhere(const TStreamType& type, std::size_t& cursor, bool& unknown) noexcept {
         const std::size_t count = type.memberCount;
         const auto left = static_cast<std::size_t>(end_ - p_);
         if (left >= 16) {
             std::uint64_t w0, w1;
             std::memcpy(&w0, p_, 8);
             std::memcpy(&w1, p_ + 8, 8);
-            // Rows mostly keep the record's order: the member after the
-            // previous one first.
-            if (cursor < count) {
-                const TStreamMember& next = type.members[cursor];
-                if (next.shortKey && !(((w0 ^ next.keyWords[0]) & next.keyMask[0]) |
-                                       ((w1 ^ next.keyWords[1]) & next.keyMask[1]))) {
-                    p_ += next.name.size() + 1;
-                    cursor = cursor + 1 == count ? 0 : cursor + 1;
-                    return &next;
-                }
-            }
             // Else a key that closes within the two words goes straight to
             // the one member it can be: the words up to its quote name a slot.
             if (const std::size_t size = QuoteAt(w0, w1); size < 16 && type.keySlots) {
