@@ -12,6 +12,8 @@
 #include "support/TempDir.h"
 #include "engine/objects/World.h"
 #include "ui/CMessageBox.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
 
 using testing_support::HeadlessDriver;
 
@@ -213,9 +215,49 @@ TEST_F(DriverStepsTest, EveryStepWithATargetRefusesOneThatIsNotShownWithItsLine)
     for (const char* script : {"\ndrag Nowhere To\n", "\ndrag From Nowhere\n", "\nhold Nowhere 1\n"}) {
         SCOPED_TRACE(script);
         EXPECT_EQ(Drive(script), HeadlessDriver::EStatus::Failed);
-        EXPECT_NE(failure.find("drive line 2: Nowhere was not shown within"), std::string::npos) << failure;
+        // The line, its text, the reason with whole seconds and what was shown instead.
+        const std::string step = std::string(script).substr(1, std::string(script).size() - 2);
+        EXPECT_NE(failure.find("drive line 2 (" + step + "): Nowhere was not shown within 10 s; shown: "),
+                  std::string::npos)
+            << failure;
+        EXPECT_NE(failure.find("From"), std::string::npos) << "the shown roots: " << failure;
         EXPECT_EQ(from->presses, 0) << "nothing was pressed";
     }
+}
+
+TEST_F(DriverStepsTest, AShowStepLogsEachShownObjectUnderItsPathWithLabelTextAndSpriteName) {
+    engine::GameObject* window = engine::GameObject::Create("Window");
+    const auto child = [](engine::GameObject* parent, const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    };
+    child(window, "Title")->AddComponent<UILabel>()->set_text("Iron Sword\nx 3");
+    engine::GameObject* icon = child(window, "Icon");
+    icon->AddComponent<UISprite>()->set_spriteName("item_1001");
+    child(icon, "Hidden")->SetActive(false);
+    child(child(window, "Row"), "Count")->AddComponent<UILabel>()->set_text("12");
+    Frame();
+
+    std::vector<std::string> lines;
+    HeadlessDriver driver(*input, [&](const std::string& line) { lines.push_back(line); });
+    driver.SetSteps(HeadlessDriver::Parse("show Window\n"));
+    for (int i = 0; i < 3 && driver.Tick(engine::Time::realtimeSinceStartup()) == HeadlessDriver::EStatus::Running; ++i)
+        Frame();
+    ASSERT_EQ(driver.Status(), HeadlessDriver::EStatus::Done) << driver.Failure();
+    const std::vector<std::string> expected{"drive: show Window",
+                                            "drive: show Window/Title label \"Iron Sword\\x0Ax 3\"",
+                                            "drive: show Window/Icon sprite item_1001",
+                                            "drive: show Window/Row",
+                                            "drive: show Window/Row/Count label \"12\"",
+                                            "drive: done"};
+    EXPECT_EQ(lines, expected) << "the inactive child is left out";
+
+    EXPECT_THROW(HeadlessDriver::Parse("show\n"), std::runtime_error);
+    EXPECT_THROW(HeadlessDriver::Parse("show A 3\n"), std::runtime_error);
+    EXPECT_EQ(Drive("\nshow Nowhere\n", 12.0), HeadlessDriver::EStatus::Failed);
+    EXPECT_NE(failure.find("drive line 2 (show Nowhere): Nowhere was not shown within 10 s"), std::string::npos)
+        << failure;
 }
 
 TEST_F(DriverStepsTest, AWaitGoneStepWaitsUntilItsObjectIsNoLongerShown) {
@@ -240,7 +282,8 @@ TEST_F(DriverStepsTest, AWaitGoneStepWaitsUntilItsObjectIsNoLongerShown) {
     EXPECT_EQ(Drive("\nwaitgone From 0.5\n"), HeadlessDriver::EStatus::Done);
     from->gameObject()->SetActive(true);
     EXPECT_EQ(Drive("\nwaitgone From 0.5\n"), HeadlessDriver::EStatus::Failed);
-    EXPECT_NE(failure.find("drive line 2: From was still shown after"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("drive line 2 (waitgone From 0.5): From was still shown after 0.5 s"), std::string::npos)
+        << failure;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/gui/GuiState.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputSource.h"
@@ -25,8 +27,11 @@
 #include "engine/lib/TextEncoding.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIInput.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UISprite.h"
 #include "ui/CImageButton.h"
 #include "ui/CMessageBox.h"
+#include "ui/CWindowHost.h"
 #include "support/FixtureLines.h"
 
 namespace testing_support {
@@ -146,13 +151,17 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
         auto [word, rest] = Split(line);
         TStep step;
         step.line = number;
-        if (word == "wait" || word == "waitgone" || word == "click") {
+        step.source = Printable(TrimBlanks(line));
+        if (word == "wait" || word == "waitgone" || word == "click" || word == "show") {
             auto [path, more] = Split(rest);
             if (path.empty()) throw bad("wants an object path");
-            step.kind = word == "wait" ? EKind::Wait : word == "waitgone" ? EKind::WaitGone : EKind::Click;
+            step.kind = word == "wait"       ? EKind::Wait
+                        : word == "waitgone" ? EKind::WaitGone
+                        : word == "show"     ? EKind::Show
+                                             : EKind::Click;
             step.path = std::string(path);
             step.seconds = kDefaultWait;
-            if (!more.empty() && (word == "click" || !ParseSeconds(more, step.seconds)))
+            if (!more.empty() && (word == "click" || word == "show" || !ParseSeconds(more, step.seconds)))
                 throw bad("wants a number of seconds after the path");
         } else if (word == "type") {
             auto [path, text] = Split(rest);
@@ -269,7 +278,9 @@ void HeadlessDriver::Log(const std::string& line) const {
 
 void HeadlessDriver::Fail(const std::string& reason) {
     status_ = EStatus::Failed;
-    failure_ = "drive line " + std::to_string(steps_[index_].line) + ": " + Printable(reason);
+    const TStep& step = steps_[index_];
+    failure_ = fmt::format("drive line {} ({}): {}; shown: {}", step.line, step.source, Printable(reason),
+                           ShownRoots());
     Log(failure_);
 }
 
@@ -306,11 +317,44 @@ bool HeadlessDriver::StartClick(engine::GameObject* go) {
 }
 
 std::string HeadlessDriver::NotShownText(std::string_view path, double seconds) {
-    return std::string(path) + " was not shown within " + std::to_string(seconds) + " s";
+    return fmt::format("{} was not shown within {} s", path, seconds);
 }
 
 std::string HeadlessDriver::StillShownText(std::string_view path, double seconds) {
-    return std::string(path) + " was still shown after " + std::to_string(seconds) + " s";
+    return fmt::format("{} was still shown after {} s", path, seconds);
+}
+
+std::string HeadlessDriver::ShownRoots() {
+    std::string out;
+    const auto add = [&](const engine::GameObject* go) {
+        if (!go->activeInHierarchy()) return;
+        if (!out.empty()) out += ", ";
+        out += Printable(go->name());
+    };
+    CWindowHost* host = AppGlobals::GetWindowHost();
+    engine::GameObject* hostObject = host ? host->gameObject() : nullptr;
+    if (hostObject && hostObject->activeInHierarchy()) {
+        engine::Transform* t = hostObject->transform();
+        for (int i = 0; i < t->childCount(); ++i) add(t->GetChild(i)->gameObject());
+    } else {
+        for (const engine::GameObject* go : engine::World::Get().RootObjects()) add(go);
+    }
+    return out.empty() ? "nothing" : out;
+}
+
+void HeadlessDriver::ShowLines(engine::GameObject* go, const std::string& path,
+                               const std::function<void(const std::string&)>& out) {
+    if (!go->activeInHierarchy()) return;
+    std::string line = "drive: show " + Printable(path);
+    if (const UILabel* label = go->GetComponent<UILabel>()) line += " label \"" + Printable(label->text()) + "\"";
+    if (const UISprite* sprite = go->GetComponent<UISprite>())
+        line += " sprite " + (sprite->spriteName().empty() ? std::string("\"\"") : Printable(sprite->spriteName()));
+    out(line);
+    engine::Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        ShowLines(child, path + "/" + child->name(), out);
+    }
 }
 
 bool HeadlessDriver::Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out) {
@@ -423,6 +467,14 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                 Fail(NotShownText(step.path, step.seconds));
             }
             break;
+        case EKind::Show:
+            if (engine::GameObject* go = FindActive(step.path)) {
+                ShowLines(go, step.path, [this](const std::string& line) { Log(line); });
+                Next();
+            } else if (now - stepStart_ > step.seconds) {
+                Fail(NotShownText(step.path, step.seconds));
+            }
+            break;
         case EKind::WaitGone:
             if (!FindActive(step.path)) {
                 Log("drive: " + step.path + " is gone");
@@ -437,8 +489,8 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
                     const std::optional<engine::Vector2> point = GuiButtonPoint(step.text);
                     if (!point) {
                         if (now - stepStart_ > step.seconds)
-                            Fail("no button '" + Printable(step.text) + "' was drawn within " +
-                                 std::to_string(step.seconds) + " s");
+                            Fail(fmt::format("no button '{}' was drawn within {} s", Printable(step.text),
+                                             step.seconds));
                         break;
                     }
                     point_ = *point;

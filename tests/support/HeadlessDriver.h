@@ -21,11 +21,15 @@
 //     hold PATH SECONDS        press on it, keep it pressed, release
 //     press LABEL              press and release the immediate-mode button drawn
 //                              with that label (the debug menu's, for one)
+//     show PATH                log each shown object under PATH, PATH itself first,
+//                              one a line: "drive: show" and its path, then
+//                              label "TEXT" for a label and sprite NAME for a sprite
+//                              ("" for none), control bytes as \xNN
 //     sleep SECONDS
 //     quit                     ends the application
 //
 // A step with an object waits for it to be shown (10 s) and fails naming its
-// line when it is not. A drive file starts with its first step: a file that
+// line and its text when it is not, with the roots shown instead. A drive file starts with its first step: a file that
 // is not a regular file or holds no step is refused.
 // Test and play tooling, not a game feature.
 
@@ -48,7 +52,7 @@ namespace testing_support {
 
 class HeadlessDriver {
 public:
-    enum class EKind : std::uint8_t { Wait, WaitGone, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit, Press };
+    enum class EKind : std::uint8_t { Wait, WaitGone, Click, Type, Confirm, Drag, Key, Hold, Sleep, Quit, Press, Show };
     // Where a drag starts or ends: an object's path or a screen point.
     struct TTarget {
         std::string path;  // empty: the point
@@ -60,6 +64,7 @@ public:
         std::string text;
         double seconds = 0;
         int line = 0;
+        std::string source;  // the line as written, for failures
         TTarget from;  // drag
         TTarget to;    // drag
         int frames = 0;  // drag
@@ -92,6 +97,12 @@ public:
     // The screen point of the middle of the immediate-mode button drawn last
     // frame with that label; none when no such button was drawn.
     static std::optional<engine::Vector2> GuiButtonPoint(std::string_view label);
+    // The names of the shown windows' roots (the window host's shown
+    // children, else the scene's shown roots), comma-separated.
+    static std::string ShownRoots();
+    // The show step's lines for the object at that path and its shown descendants.
+    static void ShowLines(engine::GameObject* go, const std::string& path,
+                          const std::function<void(const std::string&)>& out);
 
     HeadlessDriver(engine::InputSource& input, std::function<void(const std::string&)> log = {});
     void SetSteps(std::vector<TStep> steps);
