@@ -7,7 +7,6 @@
 #include <string>
 
 #include "battle/CBattleController.h"
-#include "battle/BattleArithmetic.h"
 #include "battle/CBattleLog.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
@@ -24,6 +23,7 @@
 #include "net/CPacketReader.h"
 #include "scenes/CSceneActionRelay.h"
 #include "scenes/CSceneBuilder.h"
+#include "services/ServerArithmetic.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UILabel.h"
 
@@ -435,7 +435,7 @@ void CBattleController::ApplyActionValues() {
         view->SetMarker(true, row && ActionRowOf(*row).markTargets != 0);
         SetTargetGauge(x, a.targetGauges[j]);
         std::int32_t& popup = view->GetViewSlot() <= 5 ? pendingPopupLeft_ : pendingPopupRight_;
-        popup = battle_math::Add(popup, amount);
+        popup = server_math::Add(popup, amount);
         keptTargetResults_.Add(targetResults_, x, TTargetResult{amount, amount == 0 && statusRow});
         view->SetShownStatA(a.targetHudValues1[j]);
         view->SetShownStatB(a.targetHudValues2[j]);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/CBattleController.h"
-#include "battle/BattleArithmetic.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/CFloatingNumberLayer.h"
@@ -16,6 +15,7 @@
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneActionRelay.h"
 #include "battle/figures/CSceneObjectController.h"
+#include "services/ServerArithmetic.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void CBattleController::ApplyLifeChange(int index, std::int32_t change, std::str
             view->SetAnimationNameB(std::string(animationName));
             view->RestartAnimations();
         }
-        SetUnitLife(index, battle_math::Add(view->GetHp(), change));
+        SetUnitLife(index, server_math::Add(view->GetHp(), change));
         ApplyUnitLook(index, false);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -85,7 +85,7 @@ void CBattleController::SetUnitLife(int index, std::int32_t life) {
         if (before == 0 && life < 1) return;
         CFloatingNumberLayer* numbers = AppGlobals::GetHub() ? AppGlobals::GetHub()->GetFloatingNumberLayer() : nullptr;
         if (before > life) {
-            if (numbers) numbers->Spawn(battle_math::Sub(before, life), kHitNumberType, kLossNumberStyle, x, y);
+            if (numbers) numbers->Spawn(server_math::Sub(before, life), kHitNumberType, kLossNumberStyle, x, y);
             if (unit) {
                 if (CSceneActionRelay* relay = Relay()) relay->ApplyActionType4(unit);
                 if (view->TestStatusBits(kStatusMasks[5]) != 0) view->OnStatus5(true);
@@ -95,7 +95,7 @@ void CBattleController::SetUnitLife(int index, std::int32_t life) {
         } else if (before < life) {
             if (unit)
                 if (CSceneActionRelay* relay = Relay()) relay->ApplyActionType9(unit);
-            if (numbers) numbers->Spawn(battle_math::Sub(life, before), kHitNumberType, kGainNumberStyle, x, y);
+            if (numbers) numbers->Spawn(server_math::Sub(life, before), kHitNumberType, kGainNumberStyle, x, y);
         }
         view->SetHp(life < 0 ? 0 : life);
     } catch (const std::exception& e) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/CBattleController.h"
-#include "battle/BattleArithmetic.h"
 #include "battle/CBattleUnitView.h"
 #include "battle/RequirePart.h"
 #include "core/AppGlobals.h"
@@ -25,6 +24,7 @@
 #include "net/CRequestThrottle.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/TweenPosition.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
@@ -241,7 +241,7 @@ void CBattleController::ParseFinalUnitStates(CPacketReader& reader) {
             continue;
         }
         TSlotAfterState& kept = slotAfterState_[static_cast<std::size_t>(t - 1)];
-        kept.first = battle_math::Sub(kept.first, last.targetAmounts[i]);
+        kept.first = server_math::Sub(kept.first, last.targetAmounts[i]);
         kept.second = last.targetGauges[i];
     }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "battle/BattleArithmetic.h"
 #include "battle/CBattleController.h"
 #include "battle/CBattleSlotHud.h"
 #include "battle/CFloatingNumberLayer.h"
@@ -25,6 +24,7 @@
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
 #include "services/CUITweenUtil.h"
+#include "services/ServerArithmetic.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/TweenPosition.h"
 #include "toolkit/UIAtlas.h"
@@ -504,8 +504,8 @@ void CBattleUnitView::Update() {
         changeTimer_ -= engine::Time::deltaTime();
         if (changeTimer_ > 0.0f) return;
         std::int32_t change = pendingHpChange_;
-        if (static_cast<std::int64_t>(hp_) + change < 0) change = battle_math::Clamp32(-static_cast<std::int64_t>(hp_));
-        SetHp(battle_math::Add(hp_, change));
+        if (static_cast<std::int64_t>(hp_) + change < 0) change = server_math::Neg(hp_);
+        SetHp(server_math::Add(hp_, change));
         CManagerHub* hub = AppGlobals::GetHub();
         if (CFloatingNumberLayer* layer = hub ? hub->GetFloatingNumberLayer() : nullptr) {
             engine::GameObject* unit = unitObject_.get();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/objects/Errors.h"
+#include "services/ServerArithmetic.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ std::uint32_t CPacketCodec::DecodeUInt32(std::string_view bytes) {
     return bytes.size() == 4 ? static_cast<std::uint32_t>(Combine(bytes)) : 0;
 }
 
-float CPacketCodec::DecodeFloat(std::string_view bytes) { return static_cast<float>(DecodeDouble(bytes)); }
+// The wire carries every float as a double; it is narrowed the one checked way.
+float CPacketCodec::DecodeFloat(std::string_view bytes) { return server_math::NarrowToFloat(DecodeDouble(bytes)); }
 
 double CPacketCodec::DecodeDouble(std::string_view bytes) {
     if (bytes.size() != 8) return 0.0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "core/CManagerHub.h"
@@ -51,6 +52,19 @@ TEST_F(Module15TimersTest, ATimerCountsDownEveryFrameAndARepeatResetsIt) {
     for (int i = 0; i < 66; ++i) Frame(1.0 / 6.0);
     EXPECT_EQ(ticks, 66) << "the timer keeps its callback, called every frame";
     EXPECT_NEAR(timers->Find(5)->remaining, -1.0f, 1e-3f) << "it goes on below zero";
+}
+
+TEST_F(Module15TimersTest, AValuePastAFloatsRangeIsItsLargestAndNotANumberIsZero) {
+    const float top = std::numeric_limits<float>::max();
+    const struct {
+        double wire;
+        float kept;
+    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        timers->OnTimerMessage(Timer(7, c.wire, 1));
+        EXPECT_EQ(timers->Find(7)->value, c.kept);
+    }
 }
 
 TEST_F(Module15TimersTest, TheRemainingTimeIsReadUnsignedAndIdsStopAt255) {

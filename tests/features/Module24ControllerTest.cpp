@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "FeatureFixture.h"
 #include "features/Module24Wire.h"
 #include "features/module24/CModule24Controller.h"
@@ -106,6 +108,22 @@ TEST_F(Module24ControllerTest, EntriesArePlacedByLeadKeyElseByTheUnhalvedByte) {
     for (const TCase& c : cases) {
         Deliver(Message(1, c.entries));
         EXPECT_EQ(Ids(module24->GetContacts()), c.order) << c.what;
+    }
+}
+
+TEST_F(Module24ControllerTest, ALeadKeyPastAFloatsRangeIsItsLargestAndNotANumberIsNone) {
+    const float top = std::numeric_limits<float>::max();
+    const struct {
+        double wire;
+        float kept;
+    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
+    std::int32_t id = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        Deliver(Message(1, {{.id = ++id, .leadKey = c.wire}}));
+        const CModule24Entry* e = module24->FindEntry(id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->LeadKey, c.kept);
     }
 }
 

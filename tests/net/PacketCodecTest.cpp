@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/objects/Errors.h"
@@ -38,6 +39,22 @@ TEST(PacketCodec, DecodesExactLengthsOnly) {
     EXPECT_FALSE(CPacketCodec::DecodeBool(Bytes({2})));
     EXPECT_TRUE(CPacketCodec::DecodeBool(Bytes({1})));
     EXPECT_EQ(CPacketCodec::DecodeByte(""), 0);
+}
+
+TEST(PacketCodec, AFloatBeyondItsRangeOrNotANumberReadsFinite) {
+    const float top = std::numeric_limits<float>::max();
+    const struct {
+        double wire;
+        float expected;
+    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}, {-0.5, -0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wire);
+        const std::string message = CPacketCodec::EncodeDouble(c.wire);
+        std::int32_t pos = 0;
+        EXPECT_EQ(CPacketCodec::ReadFloat(message, pos), c.expected);
+        pos = 0;
+        EXPECT_EQ(std::get<float>(CPacketCodec::ReadPacketField(message, CPacketCodec::kFloat, pos)), c.expected);
+    }
 }
 
 TEST(PacketCodec, TypedReaderAdvancesOrThrowsInPlace) {

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "battle/BattleArithmetic.h"
 #include "battle/CBattleController.h"
 #include "battle/figures/CAfterimageTrail.h"
 #include "battle/figures/CClipTable.h"
@@ -20,6 +19,7 @@
 #include "engine/objects/Transform.h"
 #include "scenes/CSceneBuilder.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UISlider.h"
 #include "toolkit/UISprite.h"
@@ -473,12 +473,12 @@ void CSceneObjectController::FireFrameEvents() {
                 throw engine::IndexOutOfRangeError("Scene object: no amount is left for slot " + std::to_string(slot));
             TTargetResult& left = it->second;
             if (left.amount == 0) continue;
-            std::int32_t d = battle_math::Clamp32(share * static_cast<double>(pending.amount));
+            std::int32_t d = server_math::Clamp32(share * static_cast<double>(pending.amount));
             if (std::abs(std::int64_t{left.amount}) < std::abs(std::int64_t{d})) {
                 d = left.amount;
                 left.Clear();
             } else {
-                left.amount = battle_math::Sub(left.amount, d);
+                left.amount = server_math::Sub(left.amount, d);
                 left.statusOnly = false;
             }
             if (d != 0 && battle) battle->ApplyLifeChange(slot, d, d < 0 ? clipLossEffect_ : clipGainEffect_);

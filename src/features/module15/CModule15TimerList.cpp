@@ -5,6 +5,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
 #include "net/CPacketReader.h"
+#include "services/ServerArithmetic.h"
 
 ENGINE_REGISTER(CModule15TimerList);
 
@@ -28,7 +29,7 @@ CModule15Timer* CModule15TimerList::Find(int id) {
 void CModule15TimerList::OnTimerMessage(std::string_view message) {
     CPacketReader reader(message);
     CModule15Timer received(reader.ReadByte());
-    received.value = static_cast<float>(reader.ReadDouble());
+    received.value = server_math::NarrowToFloat(reader.ReadDouble());
     received.remaining = static_cast<float>(reader.ReadUInt16());
     bool found = false;
     for (CModule15Timer& timer : timers_)

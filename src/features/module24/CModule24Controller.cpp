@@ -27,6 +27,7 @@
 #include "screens/ranking/CModule42ListWindow.h"
 #include "screens/ranking/CModule42Window.h"
 #include "services/CCodePageConverter.h"
+#include "services/ServerArithmetic.h"
 #include "services/TextPlaceholders.h"
 
 ENGINE_REGISTER(CModule24Controller);
@@ -160,7 +161,7 @@ bool CModule24Controller::ParseEntry(TList* list, CPacketReader& in) {
         entry->Exp = in.ReadUInt32();
         const std::uint8_t orderByte = in.ReadByte();
         entry->OrderKey = static_cast<float>(orderByte / 2);
-        entry->LeadKey = static_cast<float>(in.ReadDouble());
+        entry->LeadKey = server_math::NarrowToFloat(in.ReadDouble());
         entry->TitleId = in.ReadUInt16();
         entry->Value5 = in.ReadUInt16();
         entry->Value6 = in.ReadUInt16();

@@ -1,11 +1,10 @@
 #include "screens/module21/CModule21Entry.h"
 
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
+#include "services/ServerArithmetic.h"
 
 void CModule21Entry::Clear() { *this = CModule21Entry(); }
 
@@ -19,20 +18,12 @@ void CModule21Entry::Set(std::int32_t entryId, std::int32_t ownerId, std::int32_
     extraValue_ = extraValue;
 }
 
-float CModule21Entry::NarrowToFloat(double value) noexcept {
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-    if (value > kMax) return std::numeric_limits<float>::infinity();
-    if (value < -kMax) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 CModule21Entry CModule21Entry::Read(CPacketReader& in) {
     const std::int32_t entryId = in.ReadInt32();
     const std::int32_t ownerId = in.ReadInt32();
     std::string name = in.ReadText();
     const std::int32_t icon = in.ReadInt32();
-    const float extra = NarrowToFloat(in.ReadDouble());
+    const float extra = server_math::NarrowToFloat(in.ReadDouble());
     const std::uint16_t count = in.ReadUInt16();
     CModule21Entry entry;
     entry.Set(entryId, ownerId, icon, std::move(name), count, extra);

@@ -45,8 +45,6 @@ public:
     // throws, leaving the list cleared) whose non-empty entries are copied in
     // order from slot 1. False when the bool was 0.
     static bool ReadFeatured(CPacketReader& in, TFeatured& featured);
-    // A double as the float it narrows to; beyond a float's range it is an infinity.
-    static float NarrowToFloat(double value) noexcept;
 
 private:
     std::int32_t entryId_ = 0;

@@ -32,6 +32,7 @@
 #include "screens/module43/CModule43Window.h"
 #include "screens/notices/CModule20Window.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/UICheckbox.h"
 #include "toolkit/UIInput.h"
 #include "toolkit/UILabel.h"
@@ -592,9 +593,10 @@ void COptionsWindow::OnCodeData(std::string_view message) {
     CPacketReader reader(message, 3);
     ownCode_ = Latin1ToCode(reader.ReadRaw(kCodeLength));
     boundCode_ = Latin1ToCode(reader.ReadRaw(kCodeLength));
-    const float days = static_cast<float>(reader.ReadDouble());
-    // A lock that is not a number counts as none.
-    lockMinutes_ = std::isnan(days) ? 0.0f : days * 24.0f * 60.0f;
+    // A lock that is not a number counts as none; one past a float's range is
+    // the longest lock a float holds, never an infinity.
+    const float days = server_math::NarrowToFloat(reader.ReadDouble());
+    lockMinutes_ = server_math::Finite(days * 24.0f * 60.0f);
     CancelInvoke(kTickMethod);
     if (lockMinutes_ != 0.0f) Invoke(kTickMethod, kTickSeconds);
     failureCount_ = reader.ReadByte();

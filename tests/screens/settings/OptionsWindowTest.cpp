@@ -200,11 +200,16 @@ TEST_F(OptionsWindowTest, TheServersLockCountsDownAndNeverBreaksTheStatus) {
         {0.25 / 1440.0, 0.25f, "wait 1 min"},
         {nan, 0.0f, ""},  // not a number: no lock, no tick for good
         {1e30, 1e30f * 1440.0f, "wait 60 min"},  // far beyond an integer: the count stays 60
+        // Past a float's range: the longest lock a float holds, never an infinity.
+        {1e300, std::numeric_limits<float>::max(), "wait 60 min"},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<float>::max(), "wait 60 min"},
+        {-1e300, -std::numeric_limits<float>::max(), "wait 1 min"},  // ends at its first tick
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.days);
         Deliver(CodeData("OWN0001", "0000000", c.days, 0));
         EXPECT_FLOAT_EQ(window->GetLockMinutes(), c.minutes);
+        EXPECT_TRUE(std::isfinite(window->GetLockMinutes()));
         window->OpenCodePanel();
         EXPECT_EQ(Status(), c.status);
     }
