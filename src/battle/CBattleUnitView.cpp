@@ -336,7 +336,9 @@ void CBattleUnitView::LayoutParts(std::string_view modelName) {
     SetLocalY(name->gameObject(), Require(hpBar_, kHpBarName)->transform()->localPosition().y + 6.5f);
     SetLocalY(markerObject_.get(), name->transform()->localPosition().y + 18.5f);
     CSceneObjectController* soc = CCommonUtil::GetOrAddComponent<CSceneObjectController>(unit);
-    soc->SetModelCode(modelName.empty() ? 0 : CModelCodeTable::GetCode(modelName));
+    CTableRegistry* tables = CTableRegistry::Get();
+    const CModelCodeTable* codes = tables && !modelName.empty() ? tables->GetModelCodeTable() : nullptr;
+    soc->SetModelCode(codes ? codes->GetCode(modelName) : 0);
     soc->SetHomePosition(currentPosition_);
 }
 

@@ -55,6 +55,7 @@ class CDataTable38;
 class CDataTable39;
 class CDisabledFeatureList;
 class CItemTable;
+class CModelCodeTable;
 class CRawTextTable;
 class CTextAssetStore;
 class CTextLineTable;
@@ -164,6 +165,8 @@ public:
     // The click sound table beside the load list: added when missing, and
     // read at once when it comes after the tables were loaded.
     CClickSoundTable* GetClickSoundTable();
+    // The unit models' code table beside the load list, in the same way.
+    CModelCodeTable* GetModelCodeTable();
     bool GetTablesLoaded() const noexcept { return tablesLoaded_; }
     void SetTablesLoaded(bool value) noexcept { tablesLoaded_ = value; }
 

@@ -9,6 +9,8 @@
 #include "BattlePlayFixture.h"
 #include "assets/CBundleCache.h"
 #include "assets/COneDownloadRec.h"
+#include "battle/figures/CSceneObjectController.h"
+#include "data/tables/CModelCodeTable.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/PumpRequests.h"
@@ -68,6 +70,30 @@ TEST_F(BattleBundlesTest, AModelGoesOntoEveryUnitWhoseNumberItsNameHoldsAndOnlyW
     EXPECT_TRUE(seven->IsModelAttached());
     EXPECT_FALSE(five->IsModelAttached());
     EXPECT_TRUE(battle->GetRequestedAssets().empty());
+}
+
+// The model's code comes from the table bundle's model code table by the
+// model's name; a model the table does not name plays by code 0.
+TEST_F(BattleBundlesTest, AnArrivedModelGivesItsUnitTheTablesCodeForItsName) {
+    DeliverBundle(Registry(), "tables",
+                  {{std::string(CModelCodeTable::kTableName), R"(2
+[{"name":"model_37","code":12},{"name":"model_37","code":99}])"}});
+    Registry()->LoadAll();
+    CBattleUnitView* three = PlaceWithModel(1, 3);
+    CBattleUnitView* five = PlaceWithModel(3, 5);
+    CacheModel("model_37");
+    CacheModel("model_5");
+    battle->RequestModel("model_37");
+    battle->RequestModel("model_5");
+    Arrive("model_37");
+    Arrive("model_5");
+    ASSERT_TRUE(three->IsModelAttached());
+    ASSERT_TRUE(five->IsModelAttached());
+    const auto codeOf = [](CBattleUnitView* view) {
+        return view->GetUnitObject()->GetComponent<CSceneObjectController>()->GetModelCode();
+    };
+    EXPECT_EQ(codeOf(three), 12) << "the first row of a name is kept";
+    EXPECT_EQ(codeOf(five), 0);
 }
 
 TEST_F(BattleBundlesTest, ANoticeBundleIsNoModel) {
