@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "Module17Fixture.h"
@@ -59,6 +60,10 @@ TEST_F(Module17StateTest, RecordMessagesBuildTheNumberedList) {
         {"after completion a new unique id is appended",
          {F::SlotRecord(4, 101), F::FinishRecord(), F::SlotRecord(6, 102), F::ValueRecord(1), F::FinishRecord()}, 3,
          3, {{4, 0}, {6, 1}}},
+        {"a merged value stops at the top",
+         {F::SlotRecord(2, 101), F::ValueRecord(258), F::SlotRecord(3, 102), F::FinishRecord(), F::SlotRecord(2, 101),
+          F::ValueRecord(std::numeric_limits<std::int32_t>::max()), F::FinishRecord()},
+         3, 3, {{2, std::numeric_limits<std::int32_t>::max()}, {3, 0}}},
         {"a finish without a current record appends nothing", {F::FinishRecord()}, 1, 3, {}},
         {"a value without a current record reads nothing", {F::ValueRecord(7)}, 1, 0, {}},
         {"an unknown kind is ignored", {std::string{char(9)}}, 1, 0, {}},

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "Module19FamilyFixture.h"
 #include "core/CMainController.h"
 #include "screens/main/CFlagPanelWindow.h"
@@ -171,6 +174,45 @@ TEST_F(Module3Cmd69ListTest, UseSlotChecksTheKindAndRefusesWithItsTip) {
     ASSERT_TRUE(SentUntil(3, 69, uses + 1));
     EXPECT_EQ(Sent(3, 69).back(), Use(10, 3));
     EXPECT_EQ(list->GetUseCount(), 1);
+}
+
+TEST_F(Module3Cmd69ListTest, ExtremeCountsChangeByTheirTrueDifferenceAndKeptSumsClamp) {
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    LoadTexts({{CModule3Cmd69List::kGainText, "+"},
+               {CModule3Cmd69List::kLossText, "-"},
+               {CModule3Cmd69List::kChangeTailText, " x"}});
+    // The hostile server's saved payload: slot 7 of item 10002 from 2 to the minimum.
+    std::string saved;
+    for (const char* hex = "034502000007122702000000000712270000008000"; *hex; hex += 2)
+        saved += static_cast<char>(std::stoi(std::string(hex, 2), nullptr, 16));
+    list->OnMessage(saved);
+    EXPECT_EQ(list->FindEntry(7)->count, kMin);
+
+    struct TStep {
+        const char* what;
+        TRecord record;
+        const char* tip;
+        std::int32_t total;
+        std::int32_t gains;
+    } steps[] = {
+        {"a new slot", {1, 30010, 2, 0}, "+2 x [Gem]", 0, 2},
+        {"down to the minimum", {1, 30010, kMin, 0}, "-2147483650 x [Gem]", 0, 2},
+        {"the minimum emptied", {1, 0, 0, 0}, "+2147483648 x [Gem]", 0, kMax},
+        {"a new slot at the minimum", {2, 30010, kMin, 0}, "-2147483648 x [Gem]", 0, kMax},
+        {"a total at the top", {3, 30012, kMax, 0}, "+2147483647 x [Coin]", kMax, kMax},
+        {"a total past the top", {4, 30012, 1311246912, 0}, "+1311246912 x [Coin]", kMax, kMax},
+        {"a total from the top to the bottom", {3, 30012, kMin, 0}, "-4294967295 x [Coin]", kMin, kMax},
+    };
+    for (const TStep& step : steps) {
+        list->OnMessage(Update(true, true, {step.record}));
+        EXPECT_EQ(Tips().back(), step.tip) << step.what;
+        EXPECT_EQ(list->GetTotal(), step.total) << step.what;
+        EXPECT_EQ(CMainController::GetPrefInt(CModule3Cmd69List::kNewGainCountKey), step.gains) << step.what;
+    }
+    Hold({{1, 30012, 1311246912, 0}, {2, 30012, kMax, 0}, {3, 30001, kMin, 0}, {4, 30001, kMin, 0}});
+    EXPECT_EQ(list->SumCount(30012), kMax);
+    EXPECT_EQ(list->SumCount(30001), kMin);
 }
 
 TEST_F(Module3Cmd69ListTest, TheRouteHandsSubCommand2ToTheList) {

@@ -8,6 +8,7 @@
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
 #include "player/CInventory.h"
+#include "services/ServerArithmetic.h"
 
 void CModule17State::ReadRecord(CPacketReader& in) {
     const std::uint8_t kind = in.ReadByte();
@@ -20,7 +21,7 @@ void CModule17State::ReadRecord(CPacketReader& in) {
             for (std::size_t n = 1; n < records_->size(); ++n) {
                 CModule17Record& listed = (*records_)[n];
                 if (listed.slot.UniqueId != current_->slot.UniqueId) continue;
-                listed.value += current_->value;
+                listed.value = server_math::Add(listed.value, current_->value);
                 current_.reset();
                 phase_ = kPhaseComplete;
                 return;

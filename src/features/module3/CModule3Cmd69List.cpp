@@ -35,6 +35,7 @@
 #include "screens/module3/CModule3Sub69Window.h"
 #include "screens/module37/CModule37Window.h"
 #include "screens/player/CSessionInfoWindow.h"
+#include "services/ServerArithmetic.h"
 #include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CModule3Cmd69List);
@@ -114,15 +115,16 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         const std::uint8_t state = in.ReadByte();
         ++records;
         lastSlot = slot;
-        std::int32_t change = 0;
+        // Counts are the server's 32-bit values: their change is taken wide.
+        std::int64_t change = 0;
         const auto found = std::find_if(entries_.begin(), entries_.end(),
                                         [slot](const TModule3Cmd69Entry& e) { return slot != 0 && e.entryId == slot; });
         if (found != entries_.end() && itemId != 0) {
-            change = count - found->count;
+            change = static_cast<std::int64_t>(count) - found->count;
             found->count = count;
             found->extra = state;
         } else if (found != entries_.end()) {
-            change = -found->count;
+            change = -static_cast<std::int64_t>(found->count);
             itemId = found->itemId;
             entries_.erase(found);
             membershipChanged = true;
@@ -145,7 +147,7 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
             if (CTipManager* tips = AppGlobals::GetMessageUI()) tips->ShowTip(text, kTipKind != 0);
         }
         if (row) {
-            if (row->Data().category == kTotalKind) total_ += change;
+            if (row->Data().category == kTotalKind) total_ = server_math::Add(total_, change);
             if (row->Data().category == kBadgeKind) {
                 if (CManagerHub* hub = AppGlobals::GetHub()) {
                     if (CModule19Window* window = hub->GetModule19Window()) window->RefreshStatusBadgeItemCount();
@@ -172,10 +174,10 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         module19->GetData()->UpdateSettingsWindow();
 }
 
-void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int32_t change) {
+void CModule3Cmd69List::CountNewGain(std::uint16_t itemId, std::int64_t change) {
     const CDataTable01Row* row = ItemRow(itemId);
     if (!row || (row->Data().category != kGainKindA && row->Data().category != kGainKindB)) return;
-    const int counter = CMainController::GetPrefInt(kNewGainCountKey) + change;
+    const std::int32_t counter = server_math::Add(CMainController::GetPrefInt(kNewGainCountKey), change);
     CMainController::SetPrefInt(kNewGainCountKey, counter);
     CMainController::SetPrefInt(kLastGainKey, itemId);
     CManagerHub* hub = AppGlobals::GetHub();
@@ -207,10 +209,10 @@ const TModule3Cmd69Entry* CModule3Cmd69List::FindByItemId(std::int32_t itemId) c
 
 std::int32_t CModule3Cmd69List::SumCount(std::int32_t itemId) const {
     if (itemId == 0) return 0;
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     for (const TModule3Cmd69Entry& entry : entries_)
-        if (entry.itemId == itemId) sum += entry.count;
-    return sum;
+        if (entry.itemId == itemId) sum = server_math::AddWide(sum, entry.count);
+    return server_math::Clamp32(sum);
 }
 
 std::int32_t CModule3Cmd69List::GetFirstKind20ItemId() const {

@@ -137,7 +137,7 @@ protected:
 
 private:
     void ApplyUpdate(CPacketReader& in);
-    void CountNewGain(std::uint16_t itemId, std::int32_t change);
+    void CountNewGain(std::uint16_t itemId, std::int64_t change);
     void OpenRowWindows(const TDataTable01Row& item);
     bool IsHeldSlotValid() const noexcept;
 
