@@ -663,11 +663,8 @@ void CBattleController::Leave() {
     try {
         CGuideController* guide = hub ? hub->GetGuideController() : nullptr;
         const bool guided = guide && battleType_ != 2 && battleType_ != 4 && (guide->GetMode() == 4 || guide->GetMode() == 5);
-        if (guided && guide->IsContinueHeld()) {
-            // joins: CGuideController (with the module 19 state set: its waiting step armed instead)
-            if (!module19State) guide->ContinueOrFinish();
-        }
-        // joins: CGuideController (its counter: above 0 with the auto mode on, the module 19 auto trigger stops)
+        // During a module 19 run the guide is left as it is.
+        if (guided && guide->IsContinueHeld() && !module19State) guide->ContinueOrFinish();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -230,7 +230,10 @@ public:
     std::uint8_t lookSwitch = 1;
     bool guideSwitch = false;
     bool traceSwitch = false;
-    std::uint8_t panelSwitch = 0;
+    std::uint8_t panelSwitch = 0;  // the developer command panel's own switch
+    // Shows the login group's social button. It is meant to come from a
+    // downloaded text that nothing here reads yet, so it stays off.
+    std::uint8_t remoteSwitch = 0;
     // AppGlobals.ObjectExists also asks the named-object source while on.
     bool namedObjectLookup = false;
 

@@ -1,6 +1,8 @@
 #include "guide/CCursorLayers.h"
 
 #include "core/AppGlobals.h"
+#include "core/CLoadingController.h"
+#include "core/CManagerHub.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/objects/Transform.h"
@@ -15,6 +17,14 @@ ENGINE_RESET_HOOK("cursor layers", [] { CCursorLayers::ClearLayers(); })
 CCursorLayers::TLayerTable& CCursorLayers::Layers() {
     static TLayerTable layers;
     return layers;
+}
+
+void CCursorLayers::Start() {
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CLoadingController* loading = hub ? hub->GetLoadingController() : nullptr)
+        loading->AddRouteListener([self = engine::Ref<CCursorLayers>(this)](std::string_view) {
+            if (CCursorLayers* live = self.get()) live->HideAll();
+        });
 }
 
 void CCursorLayers::ClearLayers() {

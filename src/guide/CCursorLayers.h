@@ -44,6 +44,10 @@ class CCursorLayers : public engine::MonoBehaviour {
     static const TCursorLayer* FindLayer(std::string_view name);
     static void ClearLayers();
 
+  protected:
+    // Every route change of the hub's loading controller hides the cursors.
+    void Start() override;
+
   private:
     using TLayerTable = std::vector<std::pair<std::string, TCursorLayer>>;
     static TLayerTable& Layers();

@@ -280,8 +280,7 @@ void CPanelController::BuildLoginGroup() {
     CMainController* mc = AppGlobals::GetMainController();
     SetActive(CCommonUtil::FindChild(group, kLoginChildren[2]), AppGlobals::DebugFlag != 0 && AppGlobals::IsFlagB());
     SetActive(CCommonUtil::FindChild(group, kLoginChildren[3]), false);
-    // joins: CMainController (the remote switch from a downloaded text shows the social button)
-    SetActive(CCommonUtil::FindChild(group, kLoginChildren[4]), mc && mc->panelSwitch != 0);
+    SetActive(CCommonUtil::FindChild(group, kLoginChildren[4]), mc && mc->remoteSwitch != 0);
     SetActive(CCommonUtil::FindChild(group, kLoginChildren[5]), ServerCount() > 1);
     CSavedLogin* saved = Saved();
     if (UILabel* account = BindLabel(accountLabel_, group, kAccountLabel)) SetText(account, saved ? saved->GetAccount() : "");

@@ -532,7 +532,6 @@ void CSceneFlow::MarkAnswered() {
 void CSceneFlow::EndWaiting() {
     state_ = Ready;
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndServerWait(this);
-    // joins: CWaitPopup (the hub's waiting popup closes here)
     if (CManagerHub* hub = AppGlobals::GetHub()) {
         if (CServerNoticePanel* panel = hub->GetServerNoticePanel()) panel->Close();
     }

@@ -25,6 +25,7 @@
 #include "screens/module14/CModule14Window.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "toolkit/UILabel.h"
+#include "widgets/CIdOverlay.h"
 
 namespace {
 
@@ -304,8 +305,8 @@ void CUnlockTree::HandleModule7(std::string_view message) {
         if (kind) SetUnlocked(id, value != 0, true);
         else SetValue(id, value, true);
         OnChanged();
-        // With real debug values the window spawner's window follows.
-        // joins: CWindowSpawner (RefreshShown while AppGlobals::ShowIdsFlag is set)
+        if (CManagerHub* hub = AppGlobals::GetHub())
+            if (CIdOverlay* overlay = hub->GetIdOverlay()) overlay->RefreshShown();
         break;
     }
     case kCommandFullState: {

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "battle/CBattleController.h"
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "screens/items/CCollectionWindow.h"
 #include "screens/module31/CModule31Window.h"
+#include "screens/notices/CEventChoiceWindow.h"
 #include "engine/objects/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "scenes/CDialogueWindow.h"
@@ -88,7 +92,15 @@ void CIdOverlay::SetShowIds(bool value) {
                 if (UILabel* l = label.get()) l->set_text({});
         }
     }
-    // joins: CManagerHub.GetOverlayWindow (refreshed with 0 while it is shown)
+    if (CCollectionWindow* collection = hub ? hub->GetCollectionWindow() : nullptr; collection && collection->IsShown())
+        collection->ToggleIdLabels();
+}
+
+void CIdOverlay::RefreshShown() {
+    if (!IsShowingIds()) return;
+    CManagerHub* hub = AppGlobals::GetHub();
+    if (CModule31Window* module31 = hub ? hub->GetModule31Window() : nullptr; module31 && module31->IsShown())
+        module31->AddDeveloperButtons();
 }
 
 engine::GameObject* CIdOverlay::CloneIdButton(engine::Transform* parent) {
@@ -128,5 +140,10 @@ void CIdOverlay::UpdateIdLabels() {
             if (engine::Collider* collider = label->gameObject()->GetComponent<engine::Collider>())
                 collider->set_enabled(false);
     }
-    // joins: CIdListWindow (label i shows GetShownId(i): the id at position i + 1, -1 while ids are hidden)
+    CManagerHub* hub = AppGlobals::GetHub();
+    const CEventChoiceWindow* choices = hub ? hub->GetEventChoiceWindow() : nullptr;
+    if (!choices) return;
+    for (std::size_t i = 0; i < idLabels_.size(); ++i)
+        if (UILabel* label = idLabels_[i].get())
+            label->set_text(std::to_string(choices->GetChoiceCaption(static_cast<std::int32_t>(i))));
 }

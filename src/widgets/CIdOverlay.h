@@ -39,7 +39,11 @@ public:
     // either is missing. The caller places and names it.
     engine::GameObject* CloneIdButton(engine::Transform* parent);
     void UpdateCountLabel();
+    // Label i shows the event choice window's caption at position i + 1.
     void UpdateIdLabels();
+    // While ids show, the module 31 window (when shown) takes up the rows
+    // the unlock tree has just opened.
+    void RefreshShown();
 
     engine::GameObject* GetTemplate() const { return template_.get(); }
     UILabel* GetCountLabel() const { return countLabel_.get(); }

@@ -12,7 +12,6 @@ ENGINE_REGISTER(CPressPanel);
 void CPressPanel::OnTargetPressed(CPixelPressTarget* target) {
     if (!target) return;
     if (mode == kModeNames) {
-        // joins: CPressPanel (what the name opens)
         pressedName_ = target->Name;
         return;
     }

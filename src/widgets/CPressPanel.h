@@ -1,7 +1,8 @@
 #pragma once
 // The panel that owns pixel-accurate press targets (they find it on their
 // grandparent). In mode 1 each taken press puts a walking figure under the
-// pointer; in mode 2 it keeps the pressed target's name.
+// pointer; in mode 2 it only keeps the pressed target's name, as nothing is
+// known to open from it.
 
 #include <cstdint>
 #include <string>

@@ -5,6 +5,8 @@
 #include "core/CLoadingController.h"
 #include "core/CIdleMonitor.h"
 #include "core/CLoadingRoute.h"
+#include "engine/platform/Screen.h"
+#include "guide/CCursorLayers.h"
 #include "CoreFixture.h"
 #include "PlayerInfoFixture.h"
 
@@ -62,6 +64,29 @@ TEST_F(Loading, ARouteChangeHappensOnlyDuringMainPlay) {
     EXPECT_EQ(controller->GetRoute(), field);
     EXPECT_TRUE(HasLine("warning: route 'nowhere' is not in the scene"));
     EXPECT_EQ(town->GetName(), "town");
+}
+
+TEST_F(Loading, ARouteChangeHidesTheGameCursorsAndBringsTheSystemCursorBack) {
+    CCursorLayers* layers = hub->GetCursorLayers();
+    ASSERT_NE(layers, nullptr);
+    Frame();
+    engine::GameObject* hand = engine::GameObject::Create("Hand");
+    layers->Register(hand);
+    layers->Show("Hand");
+    ASSERT_TRUE(hand->activeSelf());
+    ASSERT_FALSE(engine::Screen::showCursor());
+    monitor->MarkActivity(CIdleMonitor::kChannelInventory);
+    monitor->MarkActivity(CIdleMonitor::kChannelMarkLists);
+    monitor->MarkActivity(CIdleMonitor::kChannelUnlockTree);
+    player_info_fixture::Deliver();
+    ASSERT_EQ(hub->GetGameState(), 4);
+    if (!hand->activeSelf()) layers->Show("Hand");
+    ASSERT_TRUE(hand->activeSelf());
+    controller->GoToRoute("field", "", "");
+    ASSERT_EQ(controller->GetRoute(), field);
+    EXPECT_FALSE(hand->activeSelf());
+    EXPECT_FALSE(CCursorLayers::FindLayer("Hand")->requested);
+    EXPECT_TRUE(engine::Screen::showCursor());
 }
 
 }  // namespace

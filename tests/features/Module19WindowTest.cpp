@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module33/CModule3SubState.h"
+#include "player/CItemIconList.h"
 #include "feedback/CWaitIndicator.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UIButtonMessage.h"
@@ -562,6 +563,21 @@ TEST_F(Module19WindowTest, TheModule46SwitchShowsTheModule10Button) {
     window->SetListTabValue(3);
     mc->ResetGame(0);
     EXPECT_EQ(window->GetListTab(), 1) << "the game's reset";
+}
+
+TEST_F(Module19WindowTest, ClosingTheResultGroupLetsTheNoticeGoOfItsItem) {
+    TNoticeEntry entry;
+    entry.entryId = 7;
+    entry.itemText = "sword";
+    entry.value = 2;
+    entry.amount = 3;
+    entry.iconBundle = std::string(CItemIconList::kIconPrefix) + "7";
+    controller->GetNotice().SetEntry(entry);
+    ASSERT_TRUE(controller->GetNotice().GetEntry().IsValid());
+    window->CloseResultGroup();
+    EXPECT_FALSE(Active(W::kResultGroupName));
+    EXPECT_EQ(controller->GetNotice().GetEntry().entryId, 0);
+    EXPECT_TRUE(controller->GetNotice().GetEntry().iconBundle.empty());
 }
 
 }  // namespace module19_window_test

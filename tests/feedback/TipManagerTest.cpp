@@ -5,6 +5,7 @@
 #include "services/CCommonUtil.h"
 #include "battle/CBattleController.h"
 #include "core/CoreFixture.h"
+#include "feedback/CAmountTipHelper.h"
 #include "feedback/CTipItem.h"
 #include "feedback/CTipManager.h"
 #include "toolkit/UILabel.h"
@@ -114,6 +115,19 @@ TEST_F(TipManagerTest, AmountTipTexts) {
         Seconds(2.1);
         EXPECT_TRUE(tips->GetAmountTips().empty());
     }
+}
+
+TEST_F(TipManagerTest, TheAmountTipHelperShowsItsTipBesideTheMainWindowOnlyWhenThereIsOne) {
+    CAmountTipHelper::ShowAmountTipAt(7);
+    EXPECT_TRUE(tips->GetAmountTips().empty()) << "no hub";
+    CManagerHub* hub = MakeHub();
+    ASSERT_NE(hub->GetMainWindow(), nullptr);
+    CAmountTipHelper::ShowAmountTipAt(7);
+    ASSERT_EQ(tips->GetAmountTips().size(), 1u);
+    CTipItem* item = tips->GetAmountTips()[0].get();
+    EXPECT_EQ(item->GetTextLabel()->text(), std::string(CAmountTipHelper::kCaption) + "+7");
+    EXPECT_EQ(item->GetTextLabel()->pivot(), UIWidget::Pivot(5));
+    EXPECT_EQ(item->GetTipObject()->transform()->localPosition(), engine::Vector3(-192.5f, -150.0f, -80.0f));
 }
 
 TEST_F(TipManagerTest, ATipDestroyedFromOutsideLeavesTheQueueGoingOn) {

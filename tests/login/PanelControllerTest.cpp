@@ -158,3 +158,24 @@ TEST_F(PanelControllerTest, SocialLoginButtonGoesThroughTheBridgeAndNeverLogsThe
         EXPECT_EQ(mc->GetFacebookBridge()->GetStatus().find("token-abc123"), std::string::npos);
     }
 }
+
+TEST_F(PanelControllerTest, TheSocialButtonFollowsTheRemoteSwitchNotTheCommandPanels) {
+    struct TCase {
+        std::uint8_t panelSwitch, remoteSwitch;
+        bool shown;
+    };
+    const TCase cases[] = {{0, 0, false}, {1, 0, false}, {0, 1, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "panel " << int(c.panelSwitch) << " remote " << int(c.remoteSwitch));
+        mc->panelSwitch = c.panelSwitch;
+        mc->remoteSwitch = c.remoteSwitch;
+        flow->ShowPanel(CPanelController::kViewStart);
+        flow->ShowPanel(CPanelController::kViewLogin);
+        Frame();
+        engine::GameObject* group = engine::GameObject::Find("LoginGroup");
+        ASSERT_NE(group, nullptr);
+        engine::Transform* social = group->transform()->Find("SocialButton");
+        ASSERT_NE(social, nullptr);
+        EXPECT_EQ(social->gameObject()->activeSelf(), c.shown);
+    }
+}

@@ -84,11 +84,15 @@ protected:
     std::vector<int> drops, selections, doubleTaps;
 };
 
-TEST_F(SlotSelectorTest, SixCellsStandOnPositionsOneToSix) {
+TEST_F(SlotSelectorTest, SixCellsStandOnPositionsOneToSixTheOffViewEndKeptToTheCellArea) {
     Init(20);
     for (int i = 0; i < CSlotSelector::kCells; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(selector->GetCell(i).p, i + 1);
-        EXPECT_EQ(CellPosition(i), selector->PositionOf(i + 1));
+        Vector3 expected = selector->PositionOf(i + 1);
+        // The area of the clamp ends at x 172.5.
+        if (i + 1 == 6) expected.x = 172.5f;
+        EXPECT_EQ(CellPosition(i), expected);
     }
 }
 

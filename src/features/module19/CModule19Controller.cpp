@@ -180,10 +180,7 @@ void CModule19Controller::ClearGroups() {
 }
 
 void CModule19Controller::RunPendingRefresh() {
-    const bool counted = pendingRefresh_ != 0;
     pendingRefresh_ = 0;
-    if (!counted) return;
-    // joins: CModule19Helper (the main controller's module 19 helper refreshes)
 }
 
 // ---- queries

@@ -129,8 +129,7 @@ public:
     void Reset();
     // The developer panel's: the listed groups and every group emptied.
     void ClearGroups();
-    // Clears the pending count; when one was counted the main controller's
-    // module 19 helper refreshes.
+    // Clears the pending count; nothing else waits on it.
     void RunPendingRefresh();
 
     // ---- waits for the server

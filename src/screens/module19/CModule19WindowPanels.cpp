@@ -20,6 +20,7 @@
 #include "features/module3/CItemGainQueue.h"
 #include "screens/main/CFeatureEntryButton.h"
 #include "screens/main/CMainWindow.h"
+#include "screens/module19/CModule19PipPopup.h"
 #include "screens/module19/Module19WindowChildren.h"
 #include "screens/player/CSessionInfoWindow.h"
 #include "toolkit/TweenAlpha.h"
@@ -161,8 +162,8 @@ void CModule19Window::CloseResultGroup() {
         panel->ShowLabels(false);
         panel->Clear();
     }
-    // joins: CModule19ResultState (ClearPending on the controller's result state)
     CModule19Controller& controller = RequireController();
+    controller.GetNotice().Release();
     if (engine::GameObject* end = endPanel_.get();
         end && end->activeSelf() && controller.GetStateByte())
         return;
@@ -247,7 +248,8 @@ void CModule19Window::ReturnToMain() {
         main->SetVisible(true);
     CCommonUtil::SetObjectActive(endBanner_.get(), false);
     SetPanelMode(true);
-    // joins: CHubPopupPanel (ResetAndRefresh on the hub's popup panel)
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule19PipPopup* popup = hub->GetPopupPanel()) popup->Reset();
 }
 
 void CModule19Window::CloseFromController() {

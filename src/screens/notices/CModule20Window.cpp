@@ -153,8 +153,6 @@ void CModule20Window::Close() {
 void CModule20Window::CloseAndMark() {
     Fade(false);
     SetShown(false);
-    // The main controller's board component takes its flag here.
-    // joins: CMainController (GetBoardObject)
 }
 
 void CModule20Window::Refresh() {

@@ -59,7 +59,7 @@ public:
     void ScrollDown();
     void Show() override;
     void Close() override;
-    // Fade off and hidden, the board's flag set.
+    // Fade off and hidden, without the close's game-state refresh.
     void CloseAndMark();
     void Refresh();
     // A line count and that many {int16 length, code-page bytes}; a length

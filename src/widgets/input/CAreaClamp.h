@@ -1,7 +1,7 @@
 #pragma once
-// The area a strip cell is kept to while enabled. So far it only keeps the
-// area it was given; what it does to the cell comes with its owner.
-// joins: CAreaClamp
+// Keeps its object's local place inside an area while enabled: after the
+// frame's moves a place outside the area is pulled back to its nearest edge.
+// The depth is left alone.
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -17,6 +17,11 @@ public:
     // The area by its centre and size.
     void SetArea(const engine::Vector2& centre, const engine::Vector2& size);
     const engine::Rect& GetArea() const noexcept { return area_; }
+    // Pulls the object inside the area now.
+    void Clamp();
+
+protected:
+    void LateUpdate() override { Clamp(); }
 
 private:
     engine::Rect area_;

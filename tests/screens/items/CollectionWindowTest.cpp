@@ -16,6 +16,7 @@
 #include "support/InputInjector.h"
 #include "toolkit/UILabel.h"
 #include "ui/CWindowHost.h"
+#include "widgets/CIdOverlay.h"
 
 namespace collection_window_test {
 
@@ -212,6 +213,27 @@ TEST_F(CollectionWindowTest, IdLabelsShowTheItemIdOnlyUnderTheDeveloperSwitches)
         window->ToggleIdLabels();
         EXPECT_EQ(label->gameObject()->activeSelf(), c.shownAfterToggle) << c.name;
     }
+}
+
+TEST_F(CollectionWindowTest, TheIdOverlaysSwitchFlipsTheIdLabelsWhileTheWindowIsShown) {
+    AppGlobals::DebugFlag = 1;
+    AppGlobals::ShowIdsFlag = 1;
+    Session().GetModule28Data().SetDebugOverride(true);
+    window->RequestClose();
+    window->RequestOpen();
+    CIdOverlay* overlay = hub->GetIdOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->GetTemplate(), nullptr);
+    const UILabel* label = CCommonUtil::FindChildComponent<UILabel>(Page(1), "Cell001/IdLabel");
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->gameObject()->activeSelf());
+    overlay->SetShowIds(false);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    overlay->SetShowIds(true);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    window->GetRoot()->SetActive(false);
+    overlay->SetShowIds(false);
+    EXPECT_TRUE(label->gameObject()->activeSelf()) << "not shown: left as it is";
 }
 
 }  // namespace collection_window_test

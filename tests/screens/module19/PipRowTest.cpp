@@ -280,4 +280,15 @@ TEST_F(PipPopupTest, OpeningTwiceLiftsTheRootTwiceAndRestartsThePopInAndResetGoe
     EXPECT_EQ(popup->GetState(), CModule19PipPopup::kIdle);
 }
 
+TEST_F(PipPopupTest, TheModule19WindowsReturnToMainPutsAWaitingPopupBackToIdle) {
+    popup->Show();
+    Seconds(1.0);
+    ASSERT_EQ(popup->GetState(), CModule19PipPopup::kWaitingForTap);
+    window->ReturnToMain();
+    EXPECT_EQ(popup->GetState(), CModule19PipPopup::kWaitingForTap) << "without its root the window only waits";
+    window->Attach(engine::GameObject::Create("Module19Root"), false);
+    window->ReturnToMain();
+    EXPECT_EQ(popup->GetState(), CModule19PipPopup::kIdle);
+}
+
 }  // namespace

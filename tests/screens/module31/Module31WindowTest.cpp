@@ -216,6 +216,25 @@ TEST_F(Module31WindowTest, UnlockedRowsGetTheDeveloperButtonWhileIdsShowAndItSen
     EXPECT_TRUE(SentCount(1, 1)) << "nothing more while ids are off";
 }
 
+TEST_F(Module31WindowTest, ARowTheServerUnlocksWhileIdsShowGetsItsDeveloperButtonAtOnce) {
+    AppGlobals::DebugFlag = 1;
+    CIdOverlay* overlay = hub->GetIdOverlay();
+    ASSERT_NE(overlay, nullptr);
+    Open();
+    overlay->SetShowIds(true);
+    auto button = [this](int id) { return EntryOf(id)->GetRoot()->transform()->Find(V::kDeveloperButtonName); };
+    ASSERT_EQ(button(3), nullptr);
+    const std::string unlock3("\x07\x01\x03\x00\x01\x01", 6);
+    Session().GetUnlockTree().OnModule7(unlock3);
+    EXPECT_NE(button(3), nullptr);
+
+    overlay->SetShowIds(false);
+    Frames(1);
+    const std::string unlock9("\x07\x01\x09\x00\x01\x01", 6);
+    Session().GetUnlockTree().OnModule7(unlock9);
+    EXPECT_EQ(button(9), nullptr) << "ids off: no button";
+}
+
 TEST_F(Module31WindowTest, ACategoryZeroRowInheritsFromItsPrerequisitesAndACycleGivesNone) {
     struct TCase {
         int id;

@@ -23,6 +23,7 @@
 #include "toolkit/UISprite.h"
 #include "ui/CWindowHost.h"
 #include "ui/CWindowRegistry.h"
+#include "widgets/CIdOverlay.h"
 
 namespace {
 
@@ -139,6 +140,35 @@ TEST_F(EventChoiceWindowTest, TheRegistrysBringUpOfItsObjectOpensItAndHidingTheI
     hub->HideGameInterface();
     EXPECT_EQ(window->IsOpen(), 0);
     EXPECT_FALSE(window->gameObject()->activeSelf());
+}
+
+TEST_F(EventChoiceWindowTest, OpeningShowsTheCaptionsOnTheIdOverlaysLabelsWhileIdsShow) {
+    engine::GameObject* anchor = engine::GameObject::Create(std::string(CIdOverlay::kIdAnchorName));
+    engine::GameObject* model = engine::GameObject::Create(std::string(CIdOverlay::kIdLabelTemplate));
+    model->AddComponent<UILabel>();
+    model->transform()->SetParent(anchor->transform(), false);
+    CIdOverlay* overlay = hub->GetIdOverlay();
+    ASSERT_NE(overlay, nullptr);
+    AppGlobals::DebugFlag = 1;
+    window->AddChoice(Choice(71, 901));
+    window->AddChoice(Choice(72, 902));
+    struct TCase {
+        bool ids;
+        const char* labels[4];
+    };
+    const TCase cases[] = {{true, {"71", "72", "0", "0"}}, {false, {"-1", "-1", "-1", "-1"}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.ids);
+        AppGlobals::SetShowIds(c.ids);
+        window->SetOpen(true);
+        for (int i = 0; i < 4; ++i) {
+            UILabel* label = overlay->GetIdLabels()[static_cast<std::size_t>(i)].get();
+            ASSERT_NE(label, nullptr) << i;
+            EXPECT_EQ(label->text(), c.labels[i]) << i;
+        }
+        window->SetOpen(false);
+    }
+    AppGlobals::DebugFlag = 0;
 }
 
 }  // namespace
