@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
 
+#include "BenchContent.h"
 #include "BenchWorld.h"
 #include "core/CManagerHub.h"
 #include "support/AllocationCounter.h"
@@ -27,6 +30,42 @@ void BM_MainPlayIdleFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MainPlayIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame as the client's frame loop paces it: a sleep of 1/60 s
+// before each frame, outside the timing, so that the frame finds its caches
+// cold and a frame that pays for what did not change shows it. The time is
+// the frame's CPU time; `sleep_us`, the floor, is the CPU time the sleep
+// itself takes in the same run (its wake-up), and `beyond_goal_us` what the
+// frame costs over the goal of 30 us of CPU a frame beyond pacing.
+void BM_MainPlayIdleFramePaced(benchmark::State& state) {
+    constexpr double kGoalSeconds = 30e-6;
+    bench_support::ClientWorld client;
+    if (!client.Failure().empty()) {
+        state.SkipWithError(client.Failure().c_str());
+        return;
+    }
+    double frameSeconds = 0, sleepSeconds = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const double s0 = bench_support::ThreadSeconds();
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        const double t0 = bench_support::ThreadSeconds();
+        const long before = testing_support::HeapAllocations();
+        client.Frame();
+        allocations += testing_support::HeapAllocations() - before;
+        const double t1 = bench_support::ThreadSeconds();
+        sleepSeconds += t0 - s0;
+        frameSeconds += t1 - t0;
+        state.SetIterationTime(t1 - t0);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["sleep_us"] = sleepSeconds / frames * 1e6;
+    state.counters["beyond_goal_us"] = (frameSeconds / frames - kGoalSeconds) * 1e6;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    if (client.Hub()->GetGameState() != CManagerHub::kStateMainPlay) state.SkipWithError("the client left main play");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MainPlayIdleFramePaced)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // A warm start to main play: the data folder and bundle cache of an earlier
 // start kept, the client started again as the client's frame loop paces it,

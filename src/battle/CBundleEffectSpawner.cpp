@@ -129,14 +129,9 @@ void CBundleEffectSpawner::Update() {
     try {
         // Looked for every frame until found; a search that found nothing
         // runs again only once the scene has an object it could find.
-        if (!defaultParent_.get()) {
-            const std::uint64_t changes = engine::World::Get().findableChanges();
-            if (!parentSearched_ || changes != parentSearchChanges_) {
-                defaultParent_ = CCommonUtil::FindGameObject(kDefaultParentName);
-                parentSearched_ = true;
-                parentSearchChanges_ = changes;
-            }
-        }
+        if (!defaultParent_.get())
+            defaultParent_ =
+                parentLookup_.Get(kDefaultParentName, [] { return CCommonUtil::FindGameObject(kDefaultParentName); });
         const float now = engine::Time::realtimeSinceStartup();
         if (now - lastSweep_ >= kSweepInterval) {
             SweepUnusedBundles();

@@ -13,6 +13,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
 
 struct TEffectRequest {
@@ -69,7 +70,5 @@ private:
     std::vector<std::string> loadedBundles_;
     float lastSweep_ = 0.0f;
     engine::Ref<engine::GameObject> defaultParent_;
-    // The scene's findable changes at the last search for the default parent.
-    std::uint64_t parentSearchChanges_ = 0;
-    bool parentSearched_ = false;
+    engine::KeptFind parentLookup_;
 };

@@ -34,6 +34,7 @@ CNetClient::CNetClient(bool threaded, CNetProtocol protocol)
     } catch (const std::exception& e) {
         CScreenLogger::Log(fmt::format("net client: socket options failed: {}", e.what()));
     }
+    MakeEndpointText();
     if (threaded_) receiveThread_ = std::thread([this] { ReceiveLoop(); });
 }
 
@@ -48,6 +49,12 @@ void CNetClient::SetTarget(std::string host, std::uint16_t port) {
     engine::Monitor::Scope scope(lock_);
     host_ = std::move(host);
     port_ = port;
+    MakeEndpointText();
+}
+
+void CNetClient::MakeEndpointText() {
+    endpointText_.clear();
+    fmt::format_to(std::back_inserter(endpointText_), "{}{}{}", host_, kEndpointSeparator, port_);
 }
 
 void CNetClient::NewSocket() {
@@ -141,6 +148,10 @@ bool CNetClient::IsConnected() {
         engine::Monitor::Scope scope(lock_);
         if (!socket_.Connected()) return false;
         const auto [readable, writable] = socket_.PollNow();
+        if (!threaded_) {
+            checkFrame_ = engine::Time::frameCount();
+            readableAtCheck_ = readable;
+        }
         if (!readable && !writable) return false;
         if (readable) {
             char probe;
@@ -175,23 +186,31 @@ void CNetClient::CloseSocket(std::string_view callers) {
 
 void CNetClient::Poll() {
     if (threaded_) return;
-    if (IsConnected()) Pump();
+    if (IsConnected()) Pump(NothingToReadThisFrame());
 }
 
 void CNetClient::Poll(bool connected) {
     if (threaded_) return;
-    if (connected) Pump();
+    if (connected) Pump(NothingToReadThisFrame());
 }
 
-void CNetClient::Pump() {
+void CNetClient::Pump() { Pump(false); }
+
+void CNetClient::Pump(bool nothingToRead) {
     engine::Monitor::Scope scope(lock_);
-    ReceiveAvailable();
+    ReceiveAvailable(nothingToRead);
     // A stream found broken has closed the socket; the sends wait for the next connection.
     if (socket_.IsOpen()) FlushSends();
 }
 
-void CNetClient::ReceiveAvailable() {
-    if (socket_.Available() > 0) {
+bool CNetClient::NothingToReadThisFrame() const {
+    return !threaded_ && checkFrame_ == engine::Time::frameCount() && !readableAtCheck_;
+}
+
+void CNetClient::ReceiveAvailable(bool nothingToRead) {
+    // The frame's readiness check found nothing to read: the socket is not
+    // asked again; what arrives since is read in the next frame.
+    if (!nothingToRead && socket_.Available() > 0) {
         std::size_t n = socket_.Receive(receiveBuffer_.data(), receiveBuffer_.size());
         if (n > 0) AcceptReceived(std::string_view(receiveBuffer_.data(), n));
         else CutFrames();
@@ -415,16 +434,7 @@ std::string CNetClient::GetStatusText() {
 }
 
 void CNetClient::EndpointTextInto(std::string& out) const {
-    char port[8];
-    const auto digits = fmt::format_to_n(port, sizeof port, "{}", port_);
-    const std::string_view portText(port, digits.size);
-    const std::size_t size = host_.size() + kEndpointSeparator.size() + portText.size();
-    if (out.size() == size && out.starts_with(host_) && out.ends_with(portText) &&
-        std::string_view(out).substr(host_.size(), kEndpointSeparator.size()) == kEndpointSeparator)
-        return;
-    out.assign(host_);
-    out.append(kEndpointSeparator);
-    out.append(portText);
+    if (out != endpointText_) out.assign(endpointText_);
 }
 
 void CNetClient::StatusTextInto(std::string& out) {
@@ -438,10 +448,17 @@ void CNetClient::StatusTextInto(std::string& out) {
         noDelay_ = socket_.NoDelay();
         noDelayKnown_ = true;
     }
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "connected: {}\navailable: {}\nno delay: {}", socket_.Connected(),
-                   socket_.Available(), noDelay_);
-    if (std::string_view(out) != std::string_view(text.data(), text.size())) out.assign(text.data(), text.size());
+    // Nothing readable at the frame's readiness check: nothing is available.
+    const int available = NothingToReadThisFrame() ? 0 : socket_.Available();
+    if (!statusShown_ || available != shownAvailable_ || noDelay_ != shownNoDelay_) {
+        statusText_.clear();
+        fmt::format_to(std::back_inserter(statusText_), "connected: {}\navailable: {}\nno delay: {}", true,
+                       available, noDelay_);
+        statusShown_ = true;
+        shownAvailable_ = available;
+        shownNoDelay_ = noDelay_;
+    }
+    if (out != statusText_) out.assign(statusText_);
 }
 
 std::string CNetClient::GetRemoteAddressText() {

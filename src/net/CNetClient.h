@@ -63,9 +63,10 @@ public:
     // so the close before a connect does not read as a lost connection.
     void CloseSocket(std::source_location caller = std::source_location::current());
     void CloseSocket(std::string_view callers);
-    // Unthreaded mode: when connected, Pump. Threaded: nothing.
+    // Unthreaded mode: when connected, Pump. Threaded: nothing. A readiness
+    // check of this frame that found nothing to read is not repeated.
     void Poll();
-    // The same with IsConnected's answer of this moment already known.
+    // The same with IsConnected's answer of this frame already known.
     void Poll(bool connected);
     // Receives what is available and sends at most one buffer's worth.
     // Socket errors propagate.
@@ -133,11 +134,16 @@ private:
     void FailConnect(const std::exception& error);
     void BreakStream(std::uint8_t first, std::uint8_t second);
     void ReceiveLoop();
-    void ReceiveAvailable();
+    // Told that the frame's readiness check found nothing, it asks the socket nothing.
+    void Pump(bool nothingToRead);
+    void ReceiveAvailable(bool nothingToRead);
+    // Whether this frame's readiness check (unthreaded) found nothing to read.
+    bool NothingToReadThisFrame() const;
     void CutFrames();
     void UnmaskUpTo(std::size_t end);
     void FlushSends();
     void NewSocket();
+    void MakeEndpointText();
 
     CNetProtocol protocol_;
     std::vector<char> receiveBuffer_;
@@ -163,6 +169,15 @@ private:
     engine::TcpSocket socket_;
     bool noDelay_ = false;  // the socket's no-delay switch, once read
     bool noDelayKnown_ = false;
+    // The frame of the last readiness check (unthreaded) and what it found.
+    int checkFrame_ = -1;
+    bool readableAtCheck_ = false;
+    // The texts the overlay shows, made again only when what they show changes.
+    std::string endpointText_;
+    std::string statusText_;
+    int shownAvailable_ = 0;
+    bool shownNoDelay_ = false;
+    bool statusShown_ = false;
     std::atomic<bool> connecting_{false};
     double connectTimeout_ = kDefaultConnectTimeout;
     double connectDeadline_ = 0.0;

@@ -45,7 +45,7 @@ void CFrameRateDisplay::Start() {
 }
 
 void CFrameRateDisplay::SetupLabel() {
-    engine::GameObject* obj = CCommonUtil::FindGameObject(kLabelName);
+    engine::GameObject* obj = labelObject_.Get(kLabelName, [] { return CCommonUtil::FindGameObject(kLabelName); });
     if (!obj) return;
     if (!label_) obj->transform()->set_localPosition({kLabelX, kLabelY, kLabelZ});
     obj->transform()->set_localScale({kLabelScale, kLabelScale, 1.0f});

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class UILabel;
@@ -47,6 +48,8 @@ private:
     std::int32_t frames_ = 0;
     std::int32_t rate_ = 0;
     engine::Ref<UILabel> label_;
+    // The label is looked for in every drawn frame until it is found.
+    engine::KeptFind labelObject_;
     std::int32_t shownRate_ = -1;
     std::string text_;
 };

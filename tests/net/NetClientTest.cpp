@@ -14,6 +14,8 @@
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
 #include "support/ScriptedGameServer.h"
+#include "engine/objects/Clock.h"
+#include "engine/objects/World.h"
 
 namespace {
 
@@ -396,6 +398,48 @@ TEST(NetClientSocket, AFloodOfFramesIsCutAsItComesWithBoundedStorage) {
     EXPECT_TRUE(client.IsConnected());
     EXPECT_GT(taken, 0u);
     EXPECT_LE(client.ReceiveStorageBytes(), 4 * CNetClient::kMaxFrameBytes);
+}
+
+// In frames, one readiness check serves the frame's pump and the overlay's
+// status text: with nothing come in, nothing is read and nothing is shown
+// available; bytes that come in are read in a following frame.
+TEST(NetClientSocket, TheFramesReadinessCheckServesItsPumpAndItsStatusText) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    ScriptedGameServer server;
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", server.Port());
+    client.Open();
+    ASSERT_TRUE(server.WaitForClient());
+    auto frame = [&] {
+        clock.Advance(1.0 / 60);
+        world.Step();
+    };
+    std::string status;
+    frame();
+    client.Poll();
+    client.StatusTextInto(status);
+    EXPECT_EQ(status, "connected: true\navailable: 0\nno delay: false");
+    EXPECT_EQ(client.QueuedMessageCount(), 0u);
+
+    const std::string payload = Bytes({3, 29, 0});
+    server.Send(payload);
+    const std::size_t frameBytes = ScriptedGameServer::Frame(payload).size();
+    // Waiting bytes are shown as the frame's check finds them, until the pump reads them.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+        frame();
+        ASSERT_TRUE(client.IsConnected());
+        client.StatusTextInto(status);
+    } while (status.find("available: 0") != std::string::npos && std::chrono::steady_clock::now() < until);
+    EXPECT_EQ(status, "connected: true\navailable: " + std::to_string(frameBytes) + "\nno delay: false");
+    client.Poll(true);
+    ASSERT_EQ(client.QueuedMessageCount(), 1u);
+    EXPECT_EQ(*client.DequeueMessage(), payload);
+    frame();
+    client.Poll();
+    client.StatusTextInto(status);
+    EXPECT_EQ(status, "connected: true\navailable: 0\nno delay: false");
 }
 
 TEST(NetClientSocket, ATrickledFrameArrivesAndACloseMidFrameLeavesNothing) {

@@ -254,7 +254,7 @@ void CDragListScreen::ApplyFront(bool front) {
 }
 
 void CDragListScreen::CheckCovered() {
-    ApplyFront(!engine::GameObject::Find(kCoverName1) && !engine::GameObject::Find(kCoverName2));
+    ApplyFront(!cover1_.Find(kCoverName1) && !cover2_.Find(kCoverName2));
 }
 
 void CDragListScreen::SetAutoFront(bool flag) {

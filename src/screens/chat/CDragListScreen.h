@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CChatInputBox;
@@ -154,6 +155,8 @@ private:
     bool unread_ = false;
     float blinkTimer_ = 0.0f;
     bool autoFront_ = true;
+    // The covering windows, looked for every frame while the front is automatic.
+    engine::KeptFind cover1_, cover2_;
     float tapTimer_ = 0.0f;
     engine::Ref<engine::BoxCollider> pickCollider_;
     engine::Ref<engine::Transform> listRootTransform_;
