@@ -101,8 +101,9 @@ std::int32_t CEventEditorPanel::SafeParseInt(std::string_view text) noexcept {
 void CEventEditorPanel::OpenTool() {
     TSpawnOptions options;
     options.Init(true, 2, -5.0f, 0, 1);
+    // The tool prefab's own component is not part of this client; the
+    // instance comes up as its prefab leaves it.
     AppGlobals::InstantiateUI(kToolPrefab, 0, options, true);
-    // joins: CEventEditorTool (its flag switched on)
 }
 
 void CEventEditorPanel::OnGUI() {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
@@ -105,8 +107,8 @@ void CEventRunner::ProcessNextReported() {
 }
 
 void CEventRunner::StartEvent(std::string_view token) {
-    // The event's sound from the clip store.
-    // joins: CAudioClipStore (PlayEventSound)
+    if (CSoundManager* sounds = CSoundManager::Get())
+        if (CAudioClipStore* clips = sounds->GetClipStore()) clips->PlayEventSound(token);
     TEventContent event;
     if (!manager_ || !manager_->DecodeEventToken(token, event)) return;
     CManagerHub* hub = AppGlobals::GetHub();

@@ -2,6 +2,11 @@
 
 #include "SoundFixture.h"
 #include "core/CManagerHub.h"
+#include "data/CTableRegistry.h"
+#include "events/CEventToken.h"
+#include "support/TableBundles.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable07.h"
 #include "engine/media/AudioClip.h"
 #include "engine/objects/GameObject.h"
 #include "scenes/CDialogueWindow.h"
@@ -96,6 +101,30 @@ TEST_F(AudioClipStoreTest, ANumberedBundleThatArrivesPlaysTheDialogueVoice) {
     store->RequestNumbered(3);
     ASSERT_TRUE(FramesUntil([&] { return store->HasBundle(bundle); }));
     EXPECT_TRUE(sound->IsPlaying("voice_10"));
+}
+
+// An event's sound: its numbered bundle is asked for and its clip plays when
+// the bundle is kept; with the bundle kept it plays at once. A token that is
+// no number is logged and plays nothing.
+TEST_F(AudioClipStoreTest, AnEventsSoundPlaysWhenItsNumberedBundleIsKept) {
+    testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "tables",
+                                        {{"design07", "1\n{\"id\":12,\"name\":\"bell\"}"}});
+    ASSERT_TRUE(CTableRegistry::GetTable07()->Load());
+    const std::string bundle = std::string(CAudioClipStore::kNumberedPrefix) + "12";
+    WriteClipBundle(bundle, {{bundle, 2000}});
+    store->PlayEventSound(CEventToken::Make(12));
+    EXPECT_FALSE(sound->IsPlaying(bundle));
+    ASSERT_TRUE(FramesUntil([&] { return store->HasBundle(bundle); }));
+    EXPECT_TRUE(sound->IsPlaying(bundle));
+    Seconds(3.0);
+    ASSERT_FALSE(sound->IsPlaying(bundle));
+    store->PlayEventSound(CEventToken::Make(12));
+    EXPECT_TRUE(sound->IsPlaying(bundle));
+
+    store->PlayEventSound(CEventToken::Make(13));
+    EXPECT_TRUE(store->GetWaitingEventSound().empty()) << "no row, no sound";
+    store->PlayEventSound("not a token");
+    EXPECT_TRUE(HasLine("not a token") || HasLine("token")) << "the failure is logged";
 }
 
 }  // namespace

@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "../net/NetFixture.h"
+#include "assets/sound/CAudioClipStore.h"
+#include "assets/sound/CSoundManager.h"
 #include "core/CIdleMonitor.h"
+#include "support/TableBundles.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable07.h"
 #include "core/CManagerHub.h"
 #include "engine/gui/GUI.h"
 #include "engine/objects/GameObject.h"
@@ -337,6 +342,26 @@ TEST_F(EventRunnerTest, ANewEventStopsTheDialogueVoice) {
     hub->SetGameState(CManagerHub::kStateMainPlay);
     Frame();
     EXPECT_TRUE(dialogue->GetVoiceName().empty());
+}
+
+// An event with a row in design table 7 asks for its sound's numbered bundle
+// when it starts, and the sound plays once the bundle is kept; an event
+// without a row asks for nothing.
+TEST_F(EventRunnerTest, AStartingEventPlaysTheSoundItsTableRowGives) {
+    testing_support::DeliverTableBundle(mc->GetTableRegistry(), dataDir.path(), "tables",
+                                        {{"design07", "1\n{\"id\":740,\"name\":\"gate\"}"}});
+    ASSERT_TRUE(CTableRegistry::GetTable07()->Load());
+    Install({Event(740, 0, kEndAction, 0), Event(741, 0, kEndAction, 0)});
+    CAudioClipStore* clips = mc->GetSoundManager()->GetClipStore();
+    const std::string bundle = std::string(CAudioClipStore::kNumberedPrefix) + "740";
+    EnterMainPlay();
+    manager->ReportEventToken(Token(741));
+    Frame();
+    EXPECT_TRUE(clips->GetNumberedBundle().empty());
+    manager->ReportEventToken(Token(740));
+    Frame();
+    EXPECT_EQ(clips->GetNumberedBundle(), bundle);
+    EXPECT_EQ(clips->GetWaitingEventSound(), bundle);
 }
 
 // A condition that fails (branch 2) ends the automatic repetition when its

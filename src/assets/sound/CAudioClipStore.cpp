@@ -16,6 +16,7 @@
 #include "engine/io/Resources.h"
 #include "engine/media/AudioClip.h"
 #include "engine/objects/Errors.h"
+#include "events/CEventToken.h"
 #include "net/CNetProtocol.h"
 #include "player/CPlayerInfo.h"
 #include "scenes/CDialogueWindow.h"
@@ -98,6 +99,11 @@ void CAudioClipStore::OnClipBundleLoaded(std::string_view name, std::shared_ptr<
     if (name.find(kNumberedPrefix) != std::string_view::npos)
         if (CDialogueWindow* dialogue = AppGlobals::GetDialogueWindow()) dialogue->PlayVoice();
     LogSound("clip bundle kept:", name);
+    if (!waitingEventSound_.empty() && name == waitingEventSound_) {
+        const std::string sound = std::move(waitingEventSound_);
+        waitingEventSound_.clear();
+        AppGlobals::PlaySound(sound, false);
+    }
 }
 
 bool CAudioClipStore::Remove(std::string_view name) {
@@ -149,6 +155,34 @@ void CAudioClipStore::RequestNumbered(std::int32_t number) {
     if (!RequestClips(name)) return;
     LogSound("numbered bundle requested:", name);
     numberedBundle_ = std::move(name);
+}
+
+std::int32_t CAudioClipStore::EventSoundId(std::int32_t eventId) {
+    // Ids beyond the table's 16-bit index have no row.
+    if (eventId <= 0 || eventId > 0xFFFF) return 0;
+    const CDataTable07* table = CTableRegistry::GetTable07();
+    const CDataTable07Row* row = table ? table->GetRow(eventId) : nullptr;
+    return row ? row->Data().id : 0;
+}
+
+void CAudioClipStore::PlayEventSound(std::string_view token) {
+    std::int32_t eventId = 0;
+    try {
+        eventId = CEventToken::Read(token);
+    } catch (const std::exception& e) {
+        CScreenLogger::LogException(this, e);
+        return;
+    }
+    const std::int32_t soundId = EventSoundId(eventId);
+    if (soundId == 0) return;
+    std::string name = fmt::format("{}{}", kNumberedPrefix, soundId);
+    if (HasBundle(name)) {
+        AppGlobals::PlaySound(name, false);
+        return;
+    }
+    RequestNumbered(soundId);
+    // Only the latest event's sound waits for its bundle.
+    waitingEventSound_ = std::move(name);
 }
 
 std::int32_t CAudioClipStore::MixKey(std::int32_t number, std::string_view account, std::int32_t playerId) {

@@ -55,6 +55,14 @@ public:
     // The name the event conditions use for it: the sound bundle of a clip id.
     void RequestClipBundle(std::int32_t clipId) { RequestNumbered(clipId); }
     void ReleaseNumberedFromServer(std::string_view packetText);
+    // An event's sound: the sound id design table 7 gives the token's event,
+    // whose numbered bundle holds a clip of the bundle's own name. A kept
+    // bundle plays at once; otherwise it is requested and plays on arrival.
+    // A token that does not decode is logged.
+    void PlayEventSound(std::string_view token);
+    // The sound id of an event: the first member of its table 7 row; 0 without one.
+    static std::int32_t EventSoundId(std::int32_t eventId);
+    const std::string& GetWaitingEventSound() const noexcept { return waitingEventSound_; }
     void RequestTableBundle(std::int32_t id);
     void ReleaseTableBundle();
     void ReleaseBundle(std::string_view name);
@@ -81,4 +89,5 @@ private:
     std::vector<TClipRequest> uses_;
     std::string numberedBundle_;
     std::string tableBundle_;
+    std::string waitingEventSound_;
 };
