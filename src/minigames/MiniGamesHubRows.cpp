@@ -1,6 +1,7 @@
-// The mini-games' rows of the hub's creation order: the mini-game panel and
-// the effect spot on the hub's object, and the routes by which the bundles
-// of a game's prefab and of a placed effect come back to them.
+// The mini-games' rows of the hub's creation order: the mini-game panel, the
+// effect spot and the game result reporter on the hub's object, and the
+// routes by which the bundles of a game's prefab and of a placed effect come
+// back to them.
 
 #include "core/AppGlobals.h"
 #include "core/CDownloadRouter.h"
@@ -8,9 +9,13 @@
 #include "core/CManagerHub.h"
 #include "engine/objects/GameObject.h"
 #include "minigames/CEffectSpot.h"
+#include "minigames/CGameResultReporter.h"
 #include "minigames/CMiniGamePanel.h"
 
 namespace {
+
+// Needs nothing made before it.
+constexpr int kGameResultReporterRow = 113;
 
 // Every waiting bundle is asked for as an object bundle.
 constexpr std::int32_t kMiniGameBundleKind = 5;
@@ -55,9 +60,17 @@ void AddEffectSpot(CManagerHub& hub) {
                                     &EffectBundleFailed);
 }
 
+// A game's result and a movie's end carry the server's sequence on through it.
+void AddGameResultReporter(CManagerHub& hub) {
+    CGameResultReporter* reporter = hub.GetComponent<CGameResultReporter>();
+    if (!reporter) reporter = hub.gameObject()->AddComponent<CGameResultReporter>();
+    hub.SetSlot(CManagerHub::ESlot::GameResultReporter, reporter);
+}
+
 [[maybe_unused]] const bool kMiniGameHubRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kMiniGamePanelRow, "mini-game panel", &AddMiniGamePanel}),
     CManagerHub::AddCreationRow({CManagerHub::kEffectSpotRow, "effect spot", &AddEffectSpot}),
+    CManagerHub::AddCreationRow({kGameResultReporterRow, "game result reporter", &AddGameResultReporter}),
 };
 
 }  // namespace

@@ -81,7 +81,8 @@ protected:
         named = h->AddComponent<CNamedObjectRegistry>();
         games = h->AddComponent<CMiniGamePanel>();
         animations = h->AddComponent<CAnimPopupPlayer>();
-        reporter = h->AddComponent<CGameResultReporter>();
+        reporter = hub->GetGameResultReporter();
+        ASSERT_NE(reporter, nullptr) << "made with the hub";
         screenEffects = h->AddComponent<CScreenEffects>();
         module27 = h->AddComponent<CModule27Window>();
         module91 = h->AddComponent<CModule3Sub91Window>();

@@ -194,7 +194,7 @@ TEST_F(CommandPanelToolsTest, TheResetButtonResetsTheGameForReasonThree) {
 }
 
 TEST_F(CommandPanelToolsTest, TheReportFieldsReachTheResultReporterAsItsEventId) {
-    HubPart<CGameResultReporter>();
+    ASSERT_NE(hub->GetGameResultReporter(), nullptr) << "made with the hub";
     engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
     Frame();
     Type("Report/X", "1x");
