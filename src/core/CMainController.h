@@ -314,7 +314,7 @@ public:
     CModule39IdList* GetModule39IdList() const { return parts_.Get<CModule39IdList>(EPart::Module39IdList); }
     CFacebookBridge* GetFacebookBridge() const { return parts_.Get<CFacebookBridge>(EPart::FacebookBridge); }
     CServerListPanel* GetServerListPanel() const { return parts_.Get<CServerListPanel>(EPart::ServerListPanel); }
-    // The server message popup's host (module 2 command 55) and the module 27 id list.
+    // The notice panel's host (module 2 command 55) and the module 27 id list.
     CServerMessageHost* GetServerMessageHost() const {
         return parts_.Get<CServerMessageHost>(EPart::ServerMessageHost);
     }

@@ -1,5 +1,5 @@
 // The module 20 notice window's two pages, their marked lines and scroll
-// steps, and the server message popup of module 2 command 55.
+// steps, and the notice panel that shows module 2 command 55.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "data/CTextManager.h"
 #include "engine/objects/GameObject.h"
 #include "player/PlayerFixture.h"
-#include "screens/notices/CMessagePopup.h"
 #include "screens/notices/CModule20Window.h"
+#include "screens/notices/CNoticePanel.h"
 #include "screens/notices/CServerMessageHost.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIScrollBar.h"
@@ -125,7 +125,7 @@ TEST_F(NoticeWindowsTest, TheStepButtonsMoveTheScrollBarByTenOverTheLabelsScale)
     EXPECT_FLOAT_EQ(bar->value(), 0.5f);
 }
 
-TEST_F(NoticeWindowsTest, TheFirstServerMessageMakesThePopupAndLaterOnesReuseIt) {
+TEST_F(NoticeWindowsTest, TheFirstServerMessageMakesTheNoticePanelAndLaterOnesReuseIt) {
     LoadTexts({{CServerMessageHost::kPrefixTextId, "Server: "}});
     CServerMessageHost* host = mc->GetServerMessageHost();
     ASSERT_NE(host, nullptr);
@@ -133,15 +133,31 @@ TEST_F(NoticeWindowsTest, TheFirstServerMessageMakesThePopupAndLaterOnesReuseIt)
         return std::string{'\x02', '\x37', static_cast<char>(text.size())} + text;
     };
     host->OnServerMessage(message("Maintenance at noon"));
-    CMessagePopup* popup = host->GetPopup();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_EQ(popup->GetLabel()->text(), "Server: Maintenance at noon");
-    popup->Close();
+    CNoticePanel* panel = host->GetPopup();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetLabel(), nullptr) << "the panel's prefab has its content";
+    // The message shows the panel the host made hidden: its first frame
+    // neither empties nor hides it.
+    Frames(2);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->GetLabel()->text(), "Server: Maintenance at noon");
+    ASSERT_NE(panel->GetCloseButton(), nullptr);
+    panel->GetCloseButton()->OnClick();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
     host->OnServerMessage(message(""));
-    EXPECT_EQ(host->GetPopup(), popup);
-    EXPECT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_EQ(popup->GetLabel()->text(), "Server: ");
+    EXPECT_EQ(host->GetPopup(), panel);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->GetLabel()->text(), "Server: ");
+
+    // A panel gone with its scene is made again by the next message, which
+    // it shows from its first frame on.
+    engine::Object::DestroyImmediate(panel->gameObject());
+    host->OnServerMessage(message("Back soon"));
+    CNoticePanel* again = host->GetPopup();
+    ASSERT_NE(again, nullptr);
+    Frames(2);
+    EXPECT_TRUE(again->gameObject()->activeSelf());
+    EXPECT_EQ(again->GetLabel()->text(), "Server: Back soon");
 }
 
 }  // namespace

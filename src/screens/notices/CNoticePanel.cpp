@@ -16,10 +16,12 @@ void CNoticePanel::Start() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
-    Close();
+    if (!noticeSet_) Close();
 }
 
 void CNoticePanel::BindParts() {
+    if (bound_) return;
+    bound_ = true;
     engine::Transform* content = transform()->Find(kContentName);
     if (!content) return;
     if (content->Find(kLabelName)) {
@@ -44,6 +46,8 @@ void CNoticePanel::Close() {
 
 void CNoticePanel::SetText(std::string_view text) {
     try {
+        BindParts();
+        noticeSet_ = true;
         if (UILabel* label = label_.get()) label->set_text(std::string(text));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

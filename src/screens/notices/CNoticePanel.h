@@ -1,7 +1,7 @@
 #pragma once
-// A panel that shows one server notice with a close button. The notice's
-// message handler writes the text and shows the panel; the close button
-// hides it again. It starts hidden.
+// A panel that shows one server notice with a close button: the server
+// message host (module 2 command 55) writes the text and shows the panel;
+// the close button hides it again. It starts hidden.
 
 #include <string>
 #include <string_view>
@@ -18,6 +18,7 @@ public:
     static constexpr std::string_view kLabelName = "Label";
     static constexpr std::string_view kCloseName = "Close";
 
+    // Binds the parts and hides the panel, unless a notice came first.
     void Start() override;
     // Hides the panel's own object.
     void Close();
@@ -32,4 +33,8 @@ private:
 
     engine::Ref<UILabel> label_;
     engine::Ref<CImageButton> closeButton_;
+    bool bound_ = false;
+    // A notice set before the panel's first frame (the handler makes the
+    // panel and shows it at once) is neither emptied nor hidden by Start.
+    bool noticeSet_ = false;
 };

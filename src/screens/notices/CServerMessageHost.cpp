@@ -7,7 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "net/CPacketReader.h"
-#include "screens/notices/CMessagePopup.h"
+#include "screens/notices/CNoticePanel.h"
 #include "services/CCodePageConverter.h"
 #include "services/TSpawnOptions.h"
 
@@ -17,19 +17,19 @@ void CServerMessageHost::Awake() { CMainController::RegisterPart(CMainController
 
 void CServerMessageHost::Start() { EnsurePopup(); }
 
-CMessagePopup* CServerMessageHost::GetPopup() {
+CNoticePanel* CServerMessageHost::GetPopup() {
     if (!popup_)
         if (engine::World* world = engine::World::Current())
             for (const auto& go : world->objects())
                 if (go && !go->IsDestroyed())
-                    if (CMessagePopup* found = go->GetComponent<CMessagePopup>()) {
+                    if (CNoticePanel* found = go->GetComponent<CNoticePanel>()) {
                         popup_ = found;
                         break;
                     }
     return popup_.get();
 }
 
-void CServerMessageHost::SetPopup(CMessagePopup* popup) { popup_ = popup; }
+void CServerMessageHost::SetPopup(CNoticePanel* popup) { popup_ = popup; }
 
 bool CServerMessageHost::EnsurePopup() {
     try {
@@ -38,8 +38,8 @@ bool CServerMessageHost::EnsurePopup() {
         options.Init(true, 1, kPopupZ, 0, 0);
         engine::GameObject* go = AppGlobals::InstantiateUI(kPopupPrefab, 1, options, true);
         if (!go) return false;
-        CMessagePopup* popup = go->GetComponent<CMessagePopup>();
-        if (!popup) popup = go->AddComponent<CMessagePopup>();
+        CNoticePanel* popup = go->GetComponent<CNoticePanel>();
+        if (!popup) popup = go->AddComponent<CNoticePanel>();
         popup_ = popup;
         // Made hidden: a server message shows it.
         go->SetActive(false);
@@ -56,7 +56,7 @@ void CServerMessageHost::OnServerMessage(std::string_view message) {
         const std::uint8_t length = reader.ReadByte();
         const std::string text = CCodePageConverter::DecodeBytes(reader.ReadBytes(length));
         if (!GetPopup()) EnsurePopup();
-        if (CMessagePopup* popup = GetPopup()) {
+        if (CNoticePanel* popup = GetPopup()) {
             popup->SetText(CTextManager::GetText(kPrefixTextId) + text);
             popup->gameObject()->SetActive(true);
             CScreenLogger::Log(std::string(kShownLine) + text);
