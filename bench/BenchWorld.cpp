@@ -106,6 +106,25 @@ bool ClientWorld::SettleTransfers() {
     return true;
 }
 
+bool ClientWorld::Drive(std::string_view steps) {
+    HeadlessDriver driver(*impl_->input);
+    driver.SetSteps(HeadlessDriver::Parse(steps));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (driver.Tick(clock_.Now()) == HeadlessDriver::EStatus::Running) {
+        if (std::chrono::steady_clock::now() >= until) {
+            failure_ = "the drive steps took over a minute";
+            return false;
+        }
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (driver.Status() == HeadlessDriver::EStatus::Failed) {
+        failure_ = "a drive step failed: " + driver.Failure();
+        return false;
+    }
+    return true;
+}
+
 void ClientWorld::Start(TOptions options) {
     const std::filesystem::path content = ContentDir();
     impl_ = std::make_unique<Impl>(clock_, options.contentPort);
@@ -129,11 +148,15 @@ void ClientWorld::Start(TOptions options) {
                             testing_support::FullSlotListMessage(w.player.bag),
                             testing_support::GroupListMessage(w.player.groups),
                             testing_support::UnlockListMessage({})});
-    w.login->SetAfterLevelReady({testing_support::MarkListsMessage(w.player.markLists),
-                                 testing_support::GuideFlagsMessage(w.player.guideFlags)});
+    std::vector<std::string> afterLevelReady{testing_support::MarkListsMessage(w.player.markLists),
+                                             testing_support::GuideFlagsMessage(w.player.guideFlags)};
+    afterLevelReady.insert(afterLevelReady.end(), options.afterLevelReady.begin(), options.afterLevelReady.end());
+    w.login->SetAfterLevelReady(std::move(afterLevelReady));
     w.server->SetMessagesAfterKeyBoard({testing_support::LoginServerScript::GreetingMessage()});
-    w.server->SetResponder([&w](std::string_view payload) {
+    w.server->SetResponder([&w, answer = std::move(options.answer)](std::string_view payload) {
         std::vector<std::string> replies = w.login->Answer(payload);
+        if (answer)
+            if (auto more = answer(payload)) replies.insert(replies.end(), more->begin(), more->end());
         if (const auto id =
                 testing_support::DecodeEventRequest(std::string(payload), w.player.playerId, w.player.name, w.protocol))
             replies.push_back(

@@ -10,8 +10,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/objects/Clock.h"
 
@@ -32,6 +36,11 @@ public:
         // serves from the port the earlier start was served from (as a
         // local run with a fixed bundle server port does).
         std::uint16_t contentPort = 0;
+        // Answers a request before the login's script and the events do
+        // (the stand-in server's reply files, say); none: not its request.
+        std::function<std::optional<std::vector<std::string>>(std::string_view payload)> answer;
+        // Sent after the level-ready answer, after the player's own.
+        std::vector<std::string> afterLevelReady;
     };
 
     ClientWorld();
@@ -61,6 +70,11 @@ public:
     bool SettleTransfers();
     // Whether a loopback transfer or download is under way.
     static bool Transferring();
+    // Runs drive steps (as a drive file holds them; no sleep or quit) one
+    // frame of 1/60 s game time at a time, a millisecond of real time
+    // apart so that the stand-in's answers come in; false with Failure()
+    // set when a step fails.
+    bool Drive(std::string_view steps);
 
 private:
     struct Impl;

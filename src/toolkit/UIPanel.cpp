@@ -197,15 +197,24 @@ void UIPanel::Refresh() {
         sortNeeded_ = false;
     }
     bool any = changed_;
-    for (UIWidget* w : widgets_)
-        if (w->isChanged()) {
-            w->OnRefresh();
-            w->ClearChanged();
-            any = true;
-        }
-    // Widgets move without telling anyone, so a clipped panel re-culls every
-    // frame; an unclipped one only when something changed.
-    if (any || clipping_ != kNone) Cull(transform()->worldToLocalMatrix());
+    if (widgetMarked_ || changed_) {
+        widgetMarked_ = false;
+        for (UIWidget* w : widgets_)
+            if (w->isChanged()) {
+                w->OnRefresh();
+                w->ClearChanged();
+                any = true;
+            }
+    }
+    // A clipped panel culls again when it, a widget or anything between
+    // them moved (their transforms' change counts tell); an unclipped one
+    // shows everything and culls only when something changed.
+    const Transform* t = transform();
+    const bool moved = clipping_ != kNone && (t->worldChangedAt() > culledAt_ || t->subtreeChangedAt() > culledAt_);
+    if (any || moved) {
+        Cull(t->worldToLocalMatrix());
+        culledAt_ = Transform::worldChanges();
+    }
     if (changed_) sortNeeded_ = true;
     changed_ = false;
 }

@@ -9,6 +9,7 @@
 
 #include <any>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     // Refreshes changed widgets and re-culls now (otherwise done once per frame).
     void Refresh();
     void MarkWidgetsChanged() noexcept { changed_ = true; }
+    // For a widget of the panel that was marked changed: the next refresh
+    // looks for the marked ones.
+    void NoteWidgetMarked() noexcept { widgetMarked_ = true; }
 
     // The nearest panel on the object or above it.
     static UIPanel* Find(const engine::Transform* transform);
@@ -153,6 +157,10 @@ private:
     float clipParameter_ = kDefaultClipParameter;
     int clipping_ = kNone;
     int layer_ = 0;
+    // The transforms' change count at the last cull: a clipped panel culls
+    // again only after it, a widget or anything between them has moved.
+    std::uint64_t culledAt_ = 0;
     bool changed_ = true;
+    bool widgetMarked_ = true;
     bool sortNeeded_ = true;
 };

@@ -47,7 +47,10 @@ void UIWidget::set_pivot(Pivot value) {
     MarkAsChanged();
 }
 
-void UIWidget::MarkAsChanged() { changed_ = true; }
+void UIWidget::MarkAsChanged() {
+    changed_ = true;
+    if (UIPanel* p = panel_.get()) p->NoteWidgetMarked();
+}
 
 Vector2 UIWidget::pivotOffset() const {
     const int p = static_cast<int>(pivot_);

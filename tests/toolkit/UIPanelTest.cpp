@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "support/AllocationCounter.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UIPanel.h"
@@ -116,4 +119,78 @@ TEST_F(UIPanelTest, WidgetsGoInDepthOrderKeepingTheirOrderWithinADepthAndAResort
     }
     EXPECT_EQ(testing_support::HeapAllocations() - before, 0);
     EXPECT_EQ(order(), "w3 w1 w4 w5 w0 w2 ");
+}
+
+TEST_F(UIPanelTest, CullingFollowsEveryMoveAboveAndBelowThePanelAndAStillPanelCullsNoMore) {
+    // A stage holding a clipped panel, which holds a row holding widgets.
+    GameObject* stage = GameObject::Create("Stage");
+    GameObject* panelGo = UITools::AddChild(stage);
+    UIPanel* panel = panelGo->AddComponent<UIPanel>();
+    panel->set_clipping(UIPanel::kHardClip);
+    panel->set_clipRange(Vector4(0, 0, 200, 100));
+    GameObject* row = UITools::AddChild(panelGo);
+    std::vector<UISprite*> sprites;
+    for (float x : {-60.0f, 0.0f, 60.0f}) {
+        GameObject* go = UITools::AddChild(row);
+        go->transform()->set_localPosition(Vector3(x, 0, 0));
+        go->transform()->set_localScale(Vector3(10, 10, 1));
+        sprites.push_back(go->AddComponent<UISprite>());
+    }
+    GameObject* other = UITools::AddChild(stage);
+    UIPanel* otherPanel = other->AddComponent<UIPanel>();
+    otherPanel->set_clipping(UIPanel::kHardClip);
+    otherPanel->set_clipRange(Vector4(500, 0, 50, 50));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<bool> shown;
+    };
+    const Case cases[] = {
+        {"at the start", [] {}, {true, true, true}},
+        {"the row moves right", [&] { row->transform()->set_localPosition(Vector3(130, 0, 0)); },
+         {true, false, false}},
+        {"a widget moves back in", [&] { sprites[2]->transform()->set_localPosition(Vector3(-100, 0, 0)); },
+         {true, false, true}},
+        {"the row narrows", [&] { row->transform()->set_localScale(Vector3(0.25f, 1, 1)); }, {false, false, false}},
+        {"the row moves and turns",
+         [&] {
+             row->transform()->set_localPosition(Vector3(40, 0, 0));
+             row->transform()->set_localEulerAngles(Vector3(0, 0, 90));
+         },
+         {true, true, true}},
+        {"the stage moves: all move together", [&] { stage->transform()->set_localPosition(Vector3(0, 400, 0)); },
+         {true, true, true}},
+        {"the panel moves without its clip", [&] { panelGo->transform()->set_localPosition(Vector3(0, 200, 0)); },
+         {true, true, true}},
+        {"the row turns back out of the clip's height",
+         [&] {
+             row->transform()->set_localEulerAngles(Vector3(0, 0, 0));
+             row->transform()->set_localPosition(Vector3(0, 70, 0));
+         },
+         {false, false, false}},
+        {"the clip follows", [&] { panel->set_clipRange(Vector4(0, 70, 200, 100)); }, {true, true, true}},
+        {"a widget goes to the other panel", [&] { sprites[1]->transform()->SetParent(other->transform(), false); },
+         {true, false, true}},
+        {"it moves inside that panel's clip", [&] { sprites[1]->transform()->set_localPosition(Vector3(500, 0, 0)); },
+         {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        for (UISprite* s : sprites) s->CheckParent();
+        Frame();
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            EXPECT_EQ(sprites[i]->isVisible(), static_cast<bool>(c.shown[i])) << c.what << ": widget " << i;
+            EXPECT_EQ(sprites[i]->isVisible(), sprites[i]->panel()->IsVisible(sprites[i]))
+                << c.what << ": widget " << i << " against a cull made afresh";
+        }
+    }
+    // Nothing moved and nothing changed: no panel looks at its widgets again.
+    for (UISprite* s : sprites) s->SetVisibleByPanel(false);
+    Frames(3);
+    for (UISprite* s : sprites) EXPECT_FALSE(s->isVisible());
+    sprites[0]->transform()->set_localPosition(Vector3(-59, 0, 0));
+    Frame();
+    EXPECT_TRUE(sprites[0]->isVisible()) << "a move culls its panel again";
+    EXPECT_TRUE(sprites[2]->isVisible()) << "all of it";
+    EXPECT_FALSE(sprites[1]->isVisible()) << "and only its panel";
 }

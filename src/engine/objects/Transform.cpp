@@ -18,6 +18,49 @@ Transform::Transform(const Transform& other)
 
 Transform::~Transform() { SpareRoom<std::vector<Transform*>>::Keep(children_); }
 
+namespace {
+
+bool Same(const Vector3& a, const Vector3& b) noexcept { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) noexcept {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
+void Transform::Moved() noexcept {
+    const std::uint64_t change = ++worldChanges_;
+    for (Transform* t = this; t; t = t->parent_) t->subtreeChangedAt_ = change;
+    MarkWorldStale(change);
+}
+
+void Transform::MarkWorldStale(std::uint64_t change) noexcept {
+    // A stale matrix has stale ones below it (a matrix is made fresh only
+    // after its parent's), so the walk stops there.
+    if (worldStale_) return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    worldChangedAt_ = change;
+    for (Transform* c : children_) c->MarkWorldStale(change);
+}
+
+void Transform::set_localPosition(const Vector3& v) {
+    if (Same(v, localPosition_)) return;
+    localPosition_ = v;
+    Moved();
+}
+
+void Transform::set_localRotation(const Quaternion& q) {
+    if (Same(q, localRotation_)) return;
+    localRotation_ = q;
+    Moved();
+}
+
+void Transform::set_localScale(const Vector3& v) {
+    if (Same(v, localScale_)) return;
+    localScale_ = v;
+    Moved();
+}
+
 void Transform::RemoveChild(Transform* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
@@ -41,12 +84,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SpareRoom<std::vector<Transform*>>::Fill(parent_->children_);
         parent_->children_.push_back(this);
     }
+    Moved();
     if (worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1, 1, 1);
-        localScale_ = Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                              ps.z != 0 ? worldScale.z / ps.z : 0);
+        set_localScale(Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                               ps.z != 0 ? worldScale.z / ps.z : 0));
     }
     gameObject()->world().PropagateActive(gameObject());
 }
@@ -106,21 +150,30 @@ void Transform::DetachChildren() {
     while (!children_.empty()) children_.back()->SetParent(nullptr, true);
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_)
-        m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (worldStale_) {
+        const Matrix4x4 own = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * own : own;
+        worldStale_ = false;
+    }
+    return localToWorld_;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        worldToLocal_ = world.inverse();
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::set_position(const Vector3& v) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(v) : v;
+    set_localPosition(parent_ ? parent_->InverseTransformPoint(v) : v);
 }
 
 Quaternion Transform::rotation() const {
@@ -130,7 +183,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::set_rotation(const Quaternion& q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -146,13 +199,13 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& eulerAngles, Space relativeTo) {
     Quaternion r = Quaternion::Euler(eulerAngles);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * r;
+    if (relativeTo == Space::Self) set_localRotation(localRotation_ * r);
     else set_rotation(r * rotation());
 }
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     Quaternion r = Quaternion::AngleAxis(angle, axis);
-    if (relativeTo == Space::Self) localRotation_ = localRotation_ * r;
+    if (relativeTo == Space::Self) set_localRotation(localRotation_ * r);
     else set_rotation(r * rotation());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the hierarchy.
-// Local values are stored; world values are composed through the parents.
+// Local values are stored; the world matrix is composed through the parents
+// when asked and kept until the transform or a parent changes again.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,13 +46,13 @@ public:
     void DetachChildren();
 
     const Vector3& localPosition() const noexcept { return localPosition_; }
-    void set_localPosition(const Vector3& v) { localPosition_ = v; }
+    void set_localPosition(const Vector3& v);
     const Quaternion& localRotation() const noexcept { return localRotation_; }
-    void set_localRotation(const Quaternion& q) { localRotation_ = q; }
+    void set_localRotation(const Quaternion& q);
     const Vector3& localScale() const noexcept { return localScale_; }
-    void set_localScale(const Vector3& v) { localScale_ = v; }
+    void set_localScale(const Vector3& v);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void set_localEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(const Vector3& v);
@@ -64,8 +66,22 @@ public:
     Vector3 right() const { return rotation() * Vector3::right; }
     Vector3 up() const { return rotation() * Vector3::up; }
 
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const;
+    // The parent's world matrix times this transform's own: kept between
+    // changes, so a still hierarchy pays for its matrices once.
+    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
+
+    // Every change of a transform's place anywhere (a move, rotation,
+    // scale or new parent) takes the next number of one process-wide count.
+    // What depends on places keeps the count it last looked at and compares.
+    static std::uint64_t worldChanges() noexcept { return worldChanges_; }
+    // The count at which this transform's world matrix last changed, by its
+    // own change or a parent's. A change met while the matrix was already
+    // stale keeps the earlier count, which is still later than any look at
+    // the matrix since.
+    std::uint64_t worldChangedAt() const noexcept { return worldChangedAt_; }
+    // The count at which this transform or one below it last changed.
+    std::uint64_t subtreeChangedAt() const noexcept { return subtreeChangedAt_; }
 
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
     void Translate(float x, float y, float z, Space relativeTo = Space::Self) {
@@ -90,12 +106,25 @@ private:
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* child);
+    // Takes the next change count for this transform and those above it,
+    // and marks the world matrices of it and those below it stale.
+    void Moved() noexcept;
+    void MarkWorldStale(std::uint64_t change) noexcept;
+
+    static inline std::uint64_t worldChanges_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::identity;
     Vector3 localScale_{1, 1, 1};
+    mutable Matrix4x4 localToWorld_;
+    mutable Matrix4x4 worldToLocal_;
+    std::uint64_t worldChangedAt_ = 0;
+    std::uint64_t subtreeChangedAt_ = 0;
+    // Stale: true from the start, and from a change until the matrix is asked for again.
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine

@@ -587,6 +587,7 @@ Object* World::Instantiate(Object* original, const Vector3* position, const Quat
     rt->localPosition_ = position ? *position : source->transform_->position();
     rt->localRotation_ = rotation ? *rotation : source->transform_->rotation();
     rt->localScale_ = source->transform_->lossyScale();
+    rt->Moved();
 
     for (auto& [to, from] : pairs)
         for (std::size_t i = 1; i < to->components_.size(); ++i) to->components_[i]->OnAttached();
