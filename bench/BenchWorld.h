@@ -38,9 +38,9 @@ public:
         std::uint16_t contentPort = 0;
         // Answers a request before the login's script and the events do
         // (the stand-in server's reply files, say); none: not its request.
-        std::function<std::optional<std::vector<std::string>>(std::string_view payload)> answer;
+        std::function<std::optional<std::vector<std::string>>(std::string_view payload)> answer = {};
         // Sent after the level-ready answer, after the player's own.
-        std::vector<std::string> afterLevelReady;
+        std::vector<std::string> afterLevelReady = {};
     };
 
     ClientWorld();

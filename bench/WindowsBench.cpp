@@ -231,7 +231,7 @@ BENCHMARK(BM_BagOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Module42OpenClose(benchmark::State& state) {
     OpenCloseCycles(state, "click CMainWindow/MenuButton9\nwait CModule42Window/Scroll/Row1/Button 10\n",
-                    "click CModule42Window/CloseButton\nwaitgone CModule42Window/Scroll 5\n");
+                    "click CModule42Window/Body/CloseButton\nwaitgone CModule42Window/Scroll 5\n");
 }
 BENCHMARK(BM_Module42OpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 
