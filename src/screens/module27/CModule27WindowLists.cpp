@@ -17,6 +17,7 @@
 #include "data/tables/CDataTable29.h"
 #include "data/tables/CDataTable37.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Transform.h"
 #include "features/module27/CModule27Controller.h"
 #include "features/module27/CModule27IdList.h"
 #include "player/CPlayerInfo.h"
@@ -40,6 +41,14 @@ bool CounterAllows(const std::vector<std::int32_t>& allowed) {
     if (!hub || hub->GetCounterHundreds() == 0) return true;
     return std::find(allowed.begin(), allowed.end(), static_cast<std::int32_t>(hub->GetCounterHundreds())) !=
            allowed.end();
+}
+
+// The badge icon AddIcon put on the line (or on the template it was copied from).
+CStateBadge* LineIcon(const engine::GameObject* line) {
+    const engine::Transform* t = line->transform();
+    for (int k = 0; k < t->childCount(); ++k)
+        if (auto* badge = t->GetChild(k)->gameObject()->GetComponent<CStateBadge>()) return badge;
+    return nullptr;
 }
 
 }  // namespace
@@ -80,12 +89,21 @@ void CModule27Window::AddIcon(engine::GameObject* line, std::int32_t goodsId, st
     CMainController* mc = AppGlobals::GetMainController();
     CBundleObjectCache* cache = mc ? mc->GetBundleObjectCache() : nullptr;
     if (!cache) return;
-    if (engine::GameObject* icon = cache->CloneObject(kIconName, line)) {
-        icon->transform()->set_localPosition(kIconPosition);
-        icon->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+    // Line 0 is the list's template itself, and every copy carries what the
+    // template holds: a line that has its icon keeps it, so a rebuild never
+    // stacks a second one into the template and from there into every copy.
+    // The icon is known by its badge, as a downloaded one keeps the engine's
+    // copy mark in its name.
+    CStateBadge* badge = LineIcon(line);
+    if (!badge) {
+        if (engine::GameObject* icon = cache->CloneObject(kIconName, line)) {
+            icon->transform()->set_localPosition(kIconPosition);
+            icon->transform()->set_localScale({1.0f, 1.0f, 1.0f});
+            badge = icon->GetComponent<CStateBadge>();
+        }
     }
-    if (CStateBadge* badge = CCommonUtil::FindChildComponent<CStateBadge>(line, kIconName))
-        badge->SetCountAndStyle(goodsId, iconMode);
+    if (!badge) badge = CCommonUtil::FindChildComponent<CStateBadge>(line, kIconName);
+    if (badge) badge->SetCountAndStyle(goodsId, iconMode);
 }
 
 void CModule27Window::LayoutList(UIPanel* panel, engine::GameObject* grid, engine::GameObject* lineTemplate, bool any) {
@@ -176,6 +194,9 @@ void CModule27Window::BuildLists() {
         if (controller && controller->IsListEnabled()) {
             const std::int32_t count = controller->GetEntryCount();
             if (count >= 1 && GetRowTemplate()) {
+                // The rows of the last build are copies of the row template: they go with the list.
+                for (const engine::Ref<CModule27Row>& row : rows_)
+                    if (row) AppGlobals::DestroyUIObject(row.get()->gameObject(), false);
                 rows_.clear();
                 for (std::int32_t i = 0; i < count; ++i) CreateRow(GetRowTemplate(), i);
             }

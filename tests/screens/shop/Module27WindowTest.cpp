@@ -4,15 +4,20 @@
 // and its 27/4/1, and the scroll to a pending goods id.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "ShopFixture.h"
+#include "assets/CBundleObjectCache.h"
 #include "battle/CDailyFlag.h"
+#include "data/tables/CDataTable30.h"
 #include "features/module27/CModule27Controller.h"
+#include "features/module27/CModule27IdList.h"
 #include "screens/module27/CModule27Entry.h"
 #include "screens/module27/CModule27Row.h"
 #include "screens/module27/CModule27Window.h"
 #include "screens/module27/CModule39Entry.h"
 #include "toolkit/UIPanel.h"
+#include "widgets/CStateBadge.h"
 #include "ui/CImageButton.h"
 
 namespace shop_window_test {
@@ -121,6 +126,44 @@ TEST_F(Module27WindowTest, EveryLineOfTheListIsBoundToItsOwnOffer) {
     Press("List1/Grid/001_goods/BuyButton");
     EXPECT_TRUE(detail->IsShown());
     EXPECT_EQ(detail->GetGoods().Data().id, 30001);
+}
+
+TEST_F(Module27WindowTest, RebuildingTheListsAThousandTimesLeavesNoObjectOrMemoryBehind) {
+    // Every line gets its icon, and the rows page shows the controller's entries.
+    CacheBundle(CBundleObjectCache::kEntryNames[1], CBundleObjectCache::kKind);
+    LoadTable<CDataTable30>(30, R"(1
+{"id":5,"text":"Five","value":50})");
+    std::string rows{char(27), char(3)};
+    CPacketCodec::AppendInt32(rows, 1);
+    CPacketCodec::AppendUInt16(rows, 5);
+    Deliver({std::string{char(27), char(5), char(1)}, rows});
+    Open({30001, 30002, 40005}, {20001, 20005});
+    CModule27IdList* ids = mc->GetModule27IdList();
+    ASSERT_NE(ids, nullptr);
+    const std::string list = IdList(27, {30001, 30002, 40005});
+    const auto rebuild = [&] {
+        ids->OnIdList(list);
+        Frame();
+    };
+    const auto icons = [&] {
+        std::size_t n = 0;
+        for (const auto& entry : window->GetModule27Entries()) {
+            const engine::Transform* line = entry->GetView()->transform();
+            for (int k = 0; k < line->childCount(); ++k) n += line->GetChild(k)->GetComponent<CStateBadge>() != nullptr;
+        }
+        return n;
+    };
+    rebuild();
+    ASSERT_EQ(window->GetModule27Entries().size(), 3u);
+    ASSERT_EQ(window->GetRowList().size(), 1u);
+    EXPECT_EQ(icons(), 3u) << "one icon a line";
+    const std::size_t objects = world->objectCount();
+    const std::size_t heap = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i) rebuild();
+    EXPECT_EQ(icons(), 3u);
+    EXPECT_EQ(window->GetRowList().size(), 1u);
+    EXPECT_LE(world->objectCount(), objects) << "only a passing tip may have gone";
+    EXPECT_LT(mallinfo2().uordblks, heap + 256 * 1024) << "heap in use grew by more than a rounding";
 }
 
 }  // namespace shop_window_test
