@@ -63,6 +63,11 @@ void CWeChatPurchase::StartPurchase(std::string_view player, std::string_view gr
 }
 
 void CWeChatPurchase::RequestPrepay() {
+    for (const std::string* text : {&attach_, &productName_, &orderNumber_, &price_})
+        if (!wechat::CarriesInXml(*text)) {
+            CScreenLogger::LogError("wechat purchase: the order holds a control character XML cannot carry; it is not placed");
+            return;
+        }
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginWait(this);
     std::string text = std::string(kSignPieces[0]) + attach_ + std::string(kSignPieces[1]) + productName_ +
                        std::string(kSignPieces[2]) + std::string(kThirdRequestText) + std::string(kSignPieces[3]) +

@@ -87,10 +87,19 @@ std::string EscapeXml(std::string_view text) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
+            // A reader turns a raw carriage return into a newline; as a reference it stays itself.
+            case '\r': out += "&#13;"; break;
             default: out += c;
         }
     }
     return out;
+}
+
+bool CarriesInXml(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+    });
 }
 
 std::string WXUtil::md5(std::string_view text) { return CSignedWebRequest::Md5Hex(text); }
@@ -165,7 +174,10 @@ std::optional<std::string> WechatPayManager::sendPrepay(const Fields& fields) {
         return std::nullopt;
     }
     if (ValueOf(reply, "result_code") != kSuccess) return std::nullopt;
-    return std::string(ValueOf(reply, "prepay_id"));
+    // A successful reply without its prepay id gives the WeChat app nothing to pay.
+    const std::string_view prepayId = ValueOf(reply, "prepay_id");
+    if (prepayId.empty()) return std::nullopt;
+    return std::string(prepayId);
 }
 
 std::optional<Fields> WechatPayManager::getPrepayWithOrderName(std::string_view name, std::string_view price,
@@ -183,6 +195,13 @@ std::optional<Fields> WechatPayManager::getPrepayWithOrderName(std::string_view 
         {"total_fee", std::string(price)},
         {"attach", std::string(attach)},
     };
+    // An order XML cannot carry is not placed at all: no request, no half-made payment.
+    for (const auto& [key, value] : request)
+        if (!CarriesInXml(value)) {
+            CScreenLogger::LogError(
+                fmt::format("wechat pay: the order's {} holds a control character XML cannot carry; it is not placed", key));
+            return std::nullopt;
+        }
     const std::optional<std::string> prepayId = sendPrepay(request);
     if (!prepayId) return std::nullopt;
     const std::string timestamp = std::to_string(engine::DateTime::UtcNowUnixSeconds());

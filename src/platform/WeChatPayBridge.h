@@ -29,8 +29,11 @@ inline constexpr std::string_view kHandedOverLine = "wechat pay: the signed paym
 // Text comparison in numeric mode: runs of digits compare by their value,
 // everything else by character; negative, 0 or positive.
 int CompareNumeric(std::string_view a, std::string_view b);
-// '&', '<' and '>' written as entities.
+// '&', '<' and '>' written as entities, a carriage return as a character reference.
 std::string EscapeXml(std::string_view text);
+// False for a text holding a control character XML 1.0 has no place for
+// (any below 0x20 but tab, newline and carriage return).
+bool CarriesInXml(std::string_view text);
 
 struct WXUtil {
     // 32 upper-case hexadecimal digits.
@@ -60,7 +63,7 @@ public:
     // The request's XML body with its signature; the signature is made over
     // the raw values, the body carries them escaped.
     std::string genPackage(const Fields& fields) const;
-    // The prepay id of a successful, correctly signed reply.
+    // The prepay id of a successful, correctly signed reply that names one.
     std::optional<std::string> sendPrepay(const Fields& fields);
     // The payment request's seven entries, signed; none when the unified
     // order failed.

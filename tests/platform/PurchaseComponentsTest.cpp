@@ -159,4 +159,13 @@ TEST_F(PurchaseComponentsTest, TheSecondPathPostsItsSignedXmlAndEndsItsWaitWithT
     EXPECT_NE(purchase->signature(), sign);
 }
 
+TEST_F(PurchaseComponentsTest, AWeChatOrderWithAControlCharacterIsPlacedOnNeitherPath) {
+    CWeChatPurchase* purchase = GetWeChatPurchase(*service);
+    purchase->StartPurchase("1001", "1", "101", std::string("ac\0c", 4), "600", "60 gold");
+    purchase->RequestPrepay();
+    EXPECT_EQ(Waits(), 0) << "no wait begun";
+    EXPECT_EQ(files.RequestCount("/pay/unifiedorder"), 0);
+    EXPECT_TRUE(HasLine("control character")) << testing::PrintToString(Lines());
+}
+
 }  // namespace purchase_components_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "../core/CoreFixture.h"
@@ -107,6 +108,13 @@ TEST_F(WeChatPayBridgeTest, OnlyASuccessfulCorrectlySignedReplyHandsThePaymentRe
         {"good", Reply(ok, "wx42", "wx42"), "wx42"},
         {"a value split by an entity", Reply(ok, "wx4&amp;2<![CDATA[x]]>y", "wx4&2xy"), "wx4&2xy"},
         {"no answer at all", "", ""},
+        {"signed SUCCESS without a prepay id", Reply(ok, "", ""), ""},
+        {"signed SUCCESS with an empty prepay id",
+         [&] {
+             std::string xml = Reply(ok, "", "");
+             return xml.insert(xml.find("<sign>"), "<prepay_id></prepay_id>\n");
+         }(),
+         ""},
     };
     for (const TCase& c : cases) {
         client = std::make_shared<sdk::LocalWeChatClient>();
@@ -147,6 +155,45 @@ TEST_F(WeChatPayBridgeTest, OnlyASuccessfulCorrectlySignedReplyHandsThePaymentRe
     const wechat::WechatPayManager merchant("", "", kKey);
     EXPECT_EQ(merchant.createMd5Sign(sent), sent.at("sign"));
     EXPECT_EQ(posted.body.find(kKey), std::string::npos);
+}
+
+TEST_F(WeChatPayBridgeTest, AnOrderTextXmlCannotCarryIsRefusedBeforeAnythingIsSent) {
+    const std::vector<std::pair<std::string, std::string>> ok = {{"return_code", "SUCCESS"}, {"result_code", "SUCCESS"}};
+    Answer(Reply(ok, "wx42", "wx42"));
+    struct TCase {
+        std::string name;
+        std::string attach;
+        bool placed;
+    };
+    const TCase cases[] = {
+        {"60 gold", std::string("1001_1|101|ac\0c", 14), false},
+        {"60 gold", "1001_1|101|ac\x01" "c", false},
+        {"60 gold", "1001_1|101|ac\x1f" "c", false},
+        {"60 gold", "1001_1|101|ac\x0b" "c", false},
+        {std::string("60\0gold", 7), "1001_1|101|acc", false},
+        {"60 gold", "1001_1|101|a\tc\nc\r", true},
+    };
+    const auto refusals = [this] {
+        return std::count_if(console.begin(), console.end(), [](const std::string& l) {
+            return l.starts_with("error: ") && l.find("control character") != std::string::npos;
+        });
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.attach));
+        client = std::make_shared<sdk::LocalWeChatClient>();
+        PaymentClients::SetWeChat(client);
+        const int posted = files.RequestCount("/pay/unifiedorder");
+        const auto errors = refusals();
+        EXPECT_EQ(WeChatPayOrder(c.name, "600", c.attach, "f1"), c.placed);
+        EXPECT_EQ(client->requests().size(), c.placed ? 1u : 0u);
+        EXPECT_EQ(files.RequestCount("/pay/unifiedorder"), posted + (c.placed ? 1 : 0)) << "nothing sent";
+        EXPECT_EQ(refusals(), errors + (c.placed ? 0 : 1));
+    }
+    // Tab, newline and carriage return reach the merchant as they were signed.
+    const wechat::Reply sent = wechat::XMLHelper::Parse(files.LastRequest("/pay/unifiedorder").body);
+    EXPECT_EQ(sent.at("attach"), "1001_1|101|a\tc\nc\r");
+    const wechat::WechatPayManager merchant("", "", kKey);
+    EXPECT_EQ(merchant.createMd5Sign(sent), sent.at("sign"));
 }
 
 }  // namespace wechat_bridge_test
