@@ -129,6 +129,9 @@ void CBundleObjectCache::LoadObject(std::string_view name) {
 
 void CBundleObjectCache::AddWaiter(CStateBadge* waiter) {
     if (!waiter) return;
+    // A badge that is gone waits for nothing: a window that rebuilds its
+    // lines would otherwise leave one behind per line and rebuild.
+    std::erase_if(waiters_, [](const engine::Ref<CStateBadge>& held) { return !held; });
     const auto same = [waiter](const engine::Ref<CStateBadge>& held) { return held.get() == waiter; };
     if (std::find_if(waiters_.begin(), waiters_.end(), same) == waiters_.end()) waiters_.emplace_back(waiter);
     if (!IsNameListed(waiter->bundleName)) names_.push_back(waiter->bundleName);

@@ -129,7 +129,8 @@ TEST_F(Module27WindowTest, EveryLineOfTheListIsBoundToItsOwnOffer) {
 }
 
 TEST_F(Module27WindowTest, RebuildingTheListsAThousandTimesLeavesNoObjectOrMemoryBehind) {
-    // Every line gets its icon, and the rows page shows the controller's entries.
+    // Every line gets its icon (a badge waiting for its bundle), and the rows
+    // page shows the controller's entries.
     CacheBundle(CBundleObjectCache::kEntryNames[1], CBundleObjectCache::kKind);
     LoadTable<CDataTable30>(30, R"(1
 {"id":5,"text":"Five","value":50})");
@@ -158,12 +159,16 @@ TEST_F(Module27WindowTest, RebuildingTheListsAThousandTimesLeavesNoObjectOrMemor
     ASSERT_EQ(window->GetRowList().size(), 1u);
     EXPECT_EQ(icons(), 3u) << "one icon a line";
     const std::size_t objects = world->objectCount();
+    CBundleObjectCache* cache = mc->GetBundleObjectCache();
+    const std::size_t waiters = cache->GetWaiterCount();
     const std::size_t heap = mallinfo2().uordblks;
     for (int i = 0; i < 1000; ++i) rebuild();
     EXPECT_EQ(icons(), 3u);
     EXPECT_EQ(window->GetRowList().size(), 1u);
     EXPECT_LE(world->objectCount(), objects) << "only a passing tip may have gone";
-    EXPECT_LT(mallinfo2().uordblks, heap + 256 * 1024) << "heap in use grew by more than a rounding";
+    EXPECT_LE(cache->GetWaiterCount(), waiters) << "the badges of lines gone wait no more";
+    // A few hundred bytes a rebuild would pass 16 KB long before the thousandth.
+    EXPECT_LT(mallinfo2().uordblks, heap + 16 * 1024) << "heap in use grew";
 }
 
 }  // namespace shop_window_test
