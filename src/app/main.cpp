@@ -6,6 +6,10 @@
 // still runs the quit path (preferences saved, connection closed, summary).
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <charconv>
 #include <cmath>
@@ -96,6 +100,15 @@ void OpenDataFolder(const std::filesystem::path& dataFolder) {
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     if (ec) throw engine::IOError("data folder cannot be made: " + dataFolder.string() + ": " + ec.message());
+    // Preferences, the saved login and the bundle cache are all written
+    // here: a folder that takes no file would lose them all without a word.
+    const std::filesystem::path probe = dataFolder / ".write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw engine::IOError("data folder cannot be written: " + dataFolder.string() + ": " +
+                              std::generic_category().message(errno));
+    ::close(fd);
+    std::filesystem::remove(probe, ec);
     engine::Caching::SetCacheRoot(dataFolder / "cache");
     engine::PlayerPrefs::Open(dataFolder);
 }
@@ -153,10 +166,18 @@ int main(int argc, char** argv) {
     InstallStopSignals();
 
     const std::filesystem::path content(contentDir);
+    if (std::error_code ec; !std::filesystem::is_directory(content, ec)) {
+        std::error_code cwd;
+        std::fprintf(stderr, "client: content folder %s not found (working folder %s); --content names it\n",
+                     content.string().c_str(), std::filesystem::current_path(cwd).string().c_str());
+        return kStartupFailed;
+    }
     const std::filesystem::path configPath = configFile.empty() ? content / "client.json" : std::filesystem::path(configFile);
     CClientConfig config;
     try {
         config = CClientConfig::Load(configPath);
+        for (const std::string& warning : config.warnings)
+            std::fprintf(stderr, "client: warning: %s: %s\n", configPath.string().c_str(), warning.c_str());
         if (config.dataFolder.empty()) config.dataFolder = configPath.parent_path() / "data";
         engine::Resources::SetRoot(content / "resources");
         engine::Application::Configure(std::filesystem::absolute(content).string(),

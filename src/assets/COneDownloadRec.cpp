@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/AppGlobals.h"
+#include "core/CClientConfig.h"
 #include "core/CScreenLogger.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/io/WWW.h"
@@ -47,7 +48,8 @@ void COneDownloadRec::Poll() {
         }
         if (!request_->error().empty()) {
             if (request_->error().find(kMarkerText) != std::string::npos && markerFailures_ < 255) ++markerFailures_;
-            DownloadWarning(fmt::format("download {} failed: {}", params_.name, request_->error()));
+            DownloadWarning(fmt::format("download {} failed: {}{}", params_.name, request_->error(),
+                                        AppGlobals::GetConfig().BundleBaseHint(request_->url())));
             state_ = kStateFailed;
             return;
         }

@@ -131,7 +131,8 @@ engine::Routine CStartupDataSequence::FetchServerText() {
     if (request->error().empty()) {
         if (CMainController* mc = AppGlobals::GetMainController()) mc->ApplyServerText(request->text());
     } else if (AppGlobals::IsDownloadLogOn()) {
-        CScreenLogger::LogWarning(fmt::format("server text: {}", request->error()));
+        CScreenLogger::LogWarning(fmt::format("server text: {}{}", request->error(),
+                                              AppGlobals::GetConfig().BundleBaseHint(request->url())));
     }
     if (CStartupDataSequence* sequence = self.get()) sequence->SetStepState(kStepDone);
 }

@@ -79,6 +79,9 @@ public:
     double connectTimeoutSeconds = 5.0;
     TDownloadLimits downloads;
     TPaymentSettings payments;
+    // One line for each member the file holds that no setting reads (with
+    // the nearest known name), for the start-up to show.
+    std::vector<std::string> warnings;
     // A configuration is small; a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
@@ -95,6 +98,10 @@ public:
 
     // One line for the log: the settings, and the secrets by name only.
     std::string Describe() const;
+    // For a failed download's line: where its address came from when it lies
+    // under the bundle base of these settings ("" otherwise), so that a user
+    // whose downloads all fail knows which setting to change.
+    std::string BundleBaseHint(std::string_view url) const;
 
 private:
     std::map<std::string, std::string, std::less<>> secrets_;

@@ -169,9 +169,11 @@ void CNetClient::CloseSocket(std::source_location caller) {
 }
 
 void CNetClient::CloseSocket(std::string_view callers) {
+    bool wasOpen = false;
     {
         engine::Monitor::Scope scope(lock_);
-        if (socket_.Connected() || socket_.Connecting()) {
+        wasOpen = socket_.Connected() || socket_.Connecting();
+        if (wasOpen) {
             try {
                 socket_.Shutdown(engine::SocketShutdown::Receive);
             } catch (const std::exception&) {
@@ -181,7 +183,10 @@ void CNetClient::CloseSocket(std::string_view callers) {
         }
         connecting_ = false;
     }
-    if (AppGlobals::IsNetLogOn()) CScreenLogger::ConsoleLog(fmt::format("net client: socket closed by {}", callers));
+    // A close with no connection up or under way (the one before every
+    // connect) closes nothing worth a line.
+    if (wasOpen && AppGlobals::IsNetLogOn())
+        CScreenLogger::ConsoleLog(fmt::format("net client: socket closed by {}", callers));
 }
 
 void CNetClient::Poll() {

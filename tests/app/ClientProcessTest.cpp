@@ -136,6 +136,8 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         {{"--config", huge.string()}, "at most 1048576 are read"},
         {{"--content", emptyList.string()}, "holds no scene"},
         {{"--content", badScene.string()}, "no main controller"},
+        {{"--content", (temp.path() / "nowhere").string()}, "content folder " + (temp.path() / "nowhere").string() +
+                                                                " not found (working folder "},
     };
     for (Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -146,6 +148,27 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         EXPECT_NE(client.Finish(), 0);
         EXPECT_NE(client.Output().find(c.reason), std::string::npos) << client.Output();
     }
+}
+
+TEST_F(ClientProcessTest, ADataFolderThatTakesNoFileStopsTheStartUp) {
+    // /proc takes no new file, for root too.
+    WriteConfig(R"({"dataFolder": "/proc", "debug": true})");
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "5"});
+    EXPECT_EQ(client.Finish(), 1);
+    EXPECT_NE(client.Output().find("client: data folder cannot be written: /proc: "), std::string::npos)
+        << client.Output();
+    EXPECT_EQ(client.Output().find("configuration: bundles"), std::string::npos) << client.Output();
+}
+
+TEST_F(ClientProcessTest, ASettingNoneReadsIsNamedAtTheStart) {
+    WriteConfig(R"({"dataFolder": "data", "debug": false, "log": {"netwrok": true}})");
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "2"});
+    EXPECT_EQ(client.Finish(), 0);
+    EXPECT_NE(client.Output().find("client: warning: " + Config() +
+                                   ": configuration: unknown setting 'log.netwrok' is ignored; did you mean "
+                                   "'log.network'?"),
+              std::string::npos)
+        << client.Output();
 }
 
 TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {

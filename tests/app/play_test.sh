@@ -39,7 +39,7 @@ grep -q "main play: the main window shows Tester, level 12" <<<"$out" || fail "m
 grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12" <<<"$out" || fail "the run did not end in main play: $out"
 grep -q "drive: quit" <<<"$out" || fail "the drive did not finish: $out"
 grep -q "test1234" <<<"$out" && fail "the credential reached the console: $out"
-grep -q "socket closed by CNetClient::Open" <<<"$out" || fail "the close before the connect is not named: $out"
+grep -q "socket closed by CNetClient::Open" <<<"$out" && fail "a close with no socket open was logged: $out"
 clean "the login run" "$out"
 
 # With a battle: the stand-in server sends its fixture after the level-ready
@@ -77,5 +77,28 @@ grep -q "Address already in use" <<<"$out" || fail "no reason given: $out"
 
 out=$(timeout 60 scripts/play --server "127.0.0.1:$taken" --frames 5 2>&1) || fail "--server failed: $out"
 grep -q "At Most" <<<"$out" && fail "--server given twice: $out"
+# With only the sample's bundle address nothing serves the bundles: the line
+# of a failed download names the setting that moves them.
+grep -q "download frontend failed: .* (http://127.0.0.1:8080/bundles/ is the configuration's 'bundleBaseAddress')" <<<"$out" ||
+    fail "a failed download does not name its setting: $out"
+
+# --help starts no server and lists the script's options beside the client's.
+out=$(timeout 30 scripts/play --help 2>&1) || fail "--help failed: $out"
+grep -q "devserver:" <<<"$out" && fail "--help started a server: $out"
+grep -q -- "--battle NAME" <<<"$out" || fail "--help does not list the script's options: $out"
+grep -q -- "--frames INT" <<<"$out" || fail "--help does not list the client's options: $out"
+
+# A configuration file of one's own that names no bundle server of its own
+# gets the stand-in's, as a plain run does; its data folder stays its own.
+own=$(mktemp -d)
+python3 -c '
+import json, sys
+s = json.load(open("content/client.json")); s["dataFolder"] = "mydata"; s.pop("bundleBaseAddress")
+json.dump(s, open(sys.argv[1], "w"))' "$own/mine.json"
+out=$(timeout 60 scripts/play --config "$own/mine.json" --frames 120 2>&1) || fail "a --config run failed: $out"
+grep -q "devserver: content: /linux/" <<<"$out" || fail "the --config run got no bundle from the stand-in: $out"
+[ -d "$own/mydata" ] || fail "the --config run did not keep its own data folder: $out"
+clean "a --config run" "$out"
+rm -rf "$own"
 kill "$holder" 2>/dev/null
 echo "ok"

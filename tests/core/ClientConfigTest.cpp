@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/CClientConfig.h"
 #include "engine/objects/Errors.h"
@@ -70,6 +73,63 @@ TEST(ClientConfig, BadFilesNameTheBadMemberNeverASecretsValue) {
         } catch (const engine::FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
             EXPECT_EQ(std::string(e.what()).find("12345678"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ClientConfig, AMemberNoSettingReadsIsNamedWithTheNearestKnownOne) {
+    const char* text = R"({
+        "bundleBaseAdress": "x",
+        "debug": true,
+        "log": {"netwrok": true, "battle": true},
+        "downloads": {"stallSecond": 3},
+        "payments": {"wechatAppID": "wx"},
+        "secrets": {"anyName": "kept"},
+        "somethingNew": 5
+    })";
+    const CClientConfig config = CClientConfig::Parse(text, ".");
+    const std::vector<std::string> expected = {
+        "configuration: unknown setting 'downloads.stallSecond' is ignored; did you mean 'downloads.stallSeconds'?",
+        "configuration: unknown setting 'payments.wechatAppID' is ignored; did you mean 'payments.wechatAppId'?",
+        "configuration: unknown setting 'log.netwrok' is ignored; did you mean 'log.network'?",
+        "configuration: unknown setting 'bundleBaseAdress' is ignored; did you mean 'bundleBaseAddress'?",
+        "configuration: unknown setting 'somethingNew' is ignored",
+    };
+    EXPECT_EQ(config.warnings, expected);
+    EXPECT_TRUE(config.log.battle);
+    EXPECT_EQ(config.GetSecret("anyName"), "kept");
+    EXPECT_TRUE(CClientConfig::Parse(R"({"debug": true, "log": {"network": true}})", ".").warnings.empty());
+}
+
+TEST(ClientConfig, TextThatIsNoJsonIsPlacedByLineAndColumn) {
+    const TBadCase cases[] = {
+        {"{\n  \"debug\": true,\n  \"log\": {", "at line 3, column 11"},
+        {"{\"debug\": tru}", "at line 1, column 11"},
+        {"{\n\"a\": 1,\n\"b\" 2}", "at line 3, column 5"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CClientConfig::Parse(c.text, ".");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const engine::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ClientConfig, TheBundleBaseMustBeAnAddressTheDownloadsCanUse) {
+    for (const char* good : {"http://127.0.0.1:8080/bundles/", "https://cdn.example.test/", "file:///srv/bundles/"})
+        EXPECT_EQ(CClientConfig::Parse(fmt::format(R"({{"bundleBaseAddress": "{}"}})", good), ".").bundleBaseAddress,
+                  good);
+    for (const char* bad : {"127.0.0.1:8080/bundles/", "http://127.0.0.1:8080/bundles", "ftp://host/", "http:///x/",
+                            "http:// host/", "bundles/"}) {
+        SCOPED_TRACE(bad);
+        try {
+            CClientConfig::Parse(fmt::format(R"({{"bundleBaseAddress": "{}"}})", bad), ".");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("'bundleBaseAddress' must be an http://"), std::string::npos)
+                << e.what();
         }
     }
 }

@@ -315,7 +315,7 @@ TEST_F(ConnectAttemptsTest, ARefusedAttemptIsFollowedByTheNextAtOnce) {
                             [](const std::string& l) { return l.find("no connection to") != std::string::npos; }));
 }
 
-TEST_F(ConnectAttemptsTest, TheSocketClosedLineNamesWhatClosedIt) {
+TEST_F(ConnectAttemptsTest, TheSocketClosedLineNamesWhatClosedAnOpenSocket) {
     mc->netLog = true;
     CScreenLogger::SetConsoleEnabled(true);
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
@@ -323,13 +323,10 @@ TEST_F(ConnectAttemptsTest, TheSocketClosedLineNamesWhatClosedIt) {
     std::vector<std::string> closes;
     for (const auto& l : console)
         if (l.find("socket closed") != std::string::npos) closes.push_back(l);
-    // The open's own close before it connects does not read as a lost connection.
-    ASSERT_EQ(closes.size(), 2u) << ::testing::PrintToString(closes);
-    EXPECT_NE(closes[0].find("net client: socket closed by CNetClient::Open < CNetConnection::RunConnectAttempts"),
-              std::string::npos)
+    // The open's close before its first connect has no socket to close and says nothing.
+    ASSERT_EQ(closes.size(), 1u) << ::testing::PrintToString(closes);
+    EXPECT_NE(closes[0].find("net client: socket closed by CNetConnection::Disconnect"), std::string::npos)
         << closes[0];
-    EXPECT_NE(closes[1].find("net client: socket closed by CNetConnection::Disconnect"), std::string::npos)
-        << closes[1];
 }
 
 TEST_F(ConnectAttemptsTest, ABrokenStreamReachesTheListenerAsALostConnection) {

@@ -231,7 +231,10 @@ void CModule27Controller::RefreshPendingEntry() {
 std::string CModule27Controller::DoneIdsKey() {
     const CPlayerInfo* player = CNetMsgHandlers::FindLocalSession();
     if (!player) throw engine::NullReferenceError("module 27: no local player record");
-    return player->accountId + std::string(kDoneIdsKey);
+    std::string key;
+    key.reserve(player->accountId.size() + kDoneIdsKey.size());
+    key.append(player->accountId).append(kDoneIdsKey);
+    return key;
 }
 
 void CModule27Controller::LoadDoneIds() {
