@@ -142,6 +142,7 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
     for (Case& c : cases) {
         std::vector<std::string> args = c.args;
         if (c.args[0] != "--config") args.insert(args.end(), {"--config", Config()});
+        if (c.args[0] != "--content") args.insert(args.end(), {"--content", content.string()});
         args.insert(args.end(), {"--frames", "5"});
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         ClientProcess client(args);
