@@ -71,6 +71,9 @@ void WriteTranscriptLine(std::ofstream& out, std::string_view payload) {
     out << '\n';
     out.flush();
 }
+// The client's level-ready message, which --drop-after-ready counts from.
+constexpr std::uint8_t kLevelReadyModule = 2;
+constexpr std::uint8_t kLevelReadyCommand = 34;
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +106,10 @@ int main(int argc, char** argv) {
     app.add_option("--replies", repliesFolder, "The folder of reply files (default: content/devserver/replies)");
     app.add_option("--battle", battle, "A battle fixture of content/devserver/battles/ sent after the level-ready answer");
     app.add_flag("--no-login", noLogin, "Send the player's data right after the key board, without a login");
+    double dropAfterReady = 0;
+    app.add_option("--drop-after-ready", dropAfterReady,
+                   "Close the client's connection once, this many seconds after its first level-ready message")
+        ->check(CLI::PositiveNumber);
     app.add_option("--transcript", transcriptFile,
                    "Write every payload the client sends to this file, one a line, in order");
     CLI11_PARSE(app, argc, argv);
@@ -197,9 +204,18 @@ int main(int argc, char** argv) {
             std::filesystem::path(repliesFolder).parent_path() / "module21.txt", rankingBattle);
         // The login script answers its requests; every event the client asks
         // about runs its first branch.
-        server.SetResponder([&login, &player, &protocol, &transcript, &replies,
+        // The first level-ready message's time, for --drop-after-ready (0: not yet).
+        std::atomic<double> firstReadyAt{0};
+        const auto started = std::chrono::steady_clock::now();
+        auto secondsSinceStart = [started] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        };
+        server.SetResponder([&login, &player, &protocol, &transcript, &replies, &firstReadyAt, &secondsSinceStart,
                              &groupBattle, &module19Groups, &module19Run, &module37, &ranking](std::string_view payload) {
             if (transcript.is_open()) WriteTranscriptLine(transcript, payload);
+            if (payload.size() >= 2 && static_cast<std::uint8_t>(payload[0]) == kLevelReadyModule &&
+                static_cast<std::uint8_t>(payload[1]) == kLevelReadyCommand && firstReadyAt.load() == 0)
+                firstReadyAt.store(secondsSinceStart());
             std::vector<std::string> answers;
             if (login) answers = login->Answer(payload);
             if (auto code = testing_support::AnswerShopCode(payload))
@@ -252,10 +268,17 @@ int main(int argc, char** argv) {
                     replies.RuleCount(), replies.AfterLevelReady().size());
         if (!battle.empty()) std::printf("devserver: battle %s follows the level-ready answer\n", battle.c_str());
         std::fflush(stdout);
-        auto start = std::chrono::steady_clock::now();
+        bool dropped = false;
         while (!g_stop) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (seconds > 0 && std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) break;
+            if (seconds > 0 && secondsSinceStart() > seconds) break;
+            const double readyAt = firstReadyAt.load();
+            if (dropAfterReady > 0 && !dropped && readyAt > 0 && secondsSinceStart() - readyAt >= dropAfterReady) {
+                dropped = true;
+                std::printf("devserver: closing the client's connection, as --drop-after-ready asks\n");
+                std::fflush(stdout);
+                server.CloseClient();
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "devserver: %s\n", e.what());
