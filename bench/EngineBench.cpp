@@ -134,8 +134,9 @@ BENCHMARK(BM_IdleFrameFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecon
 
 // The engine's idle frame and its floor side by side, in turns of 100
 // frames each timed in the thread's CPU time, so that their ratio holds on a
-// busy machine: the time given
-// is the engine's frame, `floor_us` the floor's, `ratio` the one over the other.
+// busy machine: the time given is the whole turn's (100 frames of each),
+// `frame_us` the engine's frame, `floor_us` the floor's, `ratio` the one
+// over the other.
 void BM_IdleFrameBesideFloor(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     engine::ManualClock clock;
@@ -158,9 +159,10 @@ void BM_IdleFrameBesideFloor(benchmark::State& state) {
         const double t2 = bench_support::ThreadSeconds();
         engineSeconds += t1 - t0;
         floorSeconds += t2 - t1;
-        state.SetIterationTime((t1 - t0) / kTurn);
+        state.SetIterationTime(t2 - t0);
     }
     const double frames = static_cast<double>(state.iterations()) * kTurn;
+    state.counters["frame_us"] = engineSeconds / frames * 1e6;
     state.counters["floor_us"] = floorSeconds / frames * 1e6;
     state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;

@@ -132,6 +132,32 @@ TEST(AssetBundle, DamagedBytesGiveFormatError) {
     EXPECT_EQ(bundle->Load<TextAsset>("a")->text(), "x");
 }
 
+// Large texts read one after another, each dropped before the next (as a
+// table reloaded is): each reads exactly its own bytes, the shorter after
+// the longer, and one still held keeps its bytes while another is read.
+TEST(AssetBundle, LargeTextsReadOneAfterAnotherKeepTheirOwnBytes) {
+    auto text = [](char fill, std::size_t size) {
+        std::string t(size, fill);
+        t.back() = '!';
+        return t;
+    };
+    const std::size_t large = 3 * AssetBundle::kKeptEntryStorageMin;
+    const std::string texts[] = {text('a', large), text('b', large / 2), text('c', large), text('d', large + 7)};
+    std::shared_ptr<TextAsset> held;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        BundleWriter writer;
+        writer.Add("table", TextAsset::kTypeName, texts[i]);
+        auto bundle = AssetBundle::LoadFromMemory(writer.Build());
+        auto asset = bundle->Load<TextAsset>("table");
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->text(), texts[i]);
+        bundle->Unload(true);
+        if (i == 1) held = asset;
+    }
+    EXPECT_EQ(held->text(), texts[1]);
+}
+
 TEST(AssetBundle, UnknownTypeIsReportedAndSkipped) {
     std::vector<std::string> reports;
     AssetReaders::SetReportHook([&](const std::string& text) { reports.push_back(text); });

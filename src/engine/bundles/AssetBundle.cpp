@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -35,7 +36,38 @@ std::string StringMember(const boost::json::object& object, std::string_view key
     return std::string(value->as_string().data(), value->as_string().size());
 }
 
+struct TKeptStorage {
+    std::mutex lock;
+    std::string storage;
+};
+
+TKeptStorage& KeptStorage() {
+    static TKeptStorage* kept = new TKeptStorage;
+    return *kept;
+}
+
+// The kept storage when it holds `bytes`, else an empty text.
+std::string TakeEntryStorage(std::size_t bytes) {
+    std::string out;
+    if (bytes < AssetBundle::kKeptEntryStorageMin) return out;
+    TKeptStorage& kept = KeptStorage();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (kept.storage.capacity() >= bytes) {
+        out = std::move(kept.storage);
+        out.clear();
+        kept.storage = std::string();
+    }
+    return out;
+}
+
 }  // namespace
+
+void AssetBundle::KeepEntryStorage(std::string&& storage) noexcept {
+    if (storage.capacity() < kKeptEntryStorageMin) return;
+    TKeptStorage& kept = KeptStorage();
+    std::lock_guard<std::mutex> guard(kept.lock);
+    if (storage.capacity() > kept.storage.capacity()) std::swap(kept.storage, storage);
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
     return LoadFromMemory(std::make_shared<const std::string>(std::move(bytes)));
@@ -136,14 +168,15 @@ std::string AssetBundle::ReadEntry(std::uint64_t zipIndex, std::string_view entr
     // expand to (deflate gives at most about 1:1032), so that a false claim
     // cannot make us reserve more; past that it grows with what actually
     // decompresses. libzip checks the size and CRC at the end.
-    std::string out;
     constexpr std::size_t kChunk = 64 * 1024;
     constexpr std::uint64_t kMaxDeflateRatio = 1032;
     constexpr std::uint64_t kUnknownReserve = 16u << 20;
     const std::uint64_t plausible = (stat.valid & ZIP_STAT_COMP_SIZE)
                                         ? stat.comp_size * kMaxDeflateRatio + kChunk
                                         : kUnknownReserve;
-    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(stat.size + 1, plausible)));
+    const auto reserve = static_cast<std::size_t>(std::min<std::uint64_t>(stat.size + 1, plausible));
+    std::string out = TakeEntryStorage(reserve);
+    out.reserve(reserve);
     for (;;) {
         std::size_t want = static_cast<std::size_t>(
             std::min<std::uint64_t>(kChunk, stat.size - out.size() + 1));

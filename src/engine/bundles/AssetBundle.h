@@ -75,6 +75,13 @@ public:
 
     const char* TypeName() const noexcept override { return "AssetBundle"; }
 
+    // The storage of a large entry's bytes whose asset has gone: the
+    // largest is kept for the next large entry read, so that a large table
+    // read again goes into memory already in use instead of fresh pages
+    // the system clears one by one.
+    static void KeepEntryStorage(std::string&& storage) noexcept;
+    static constexpr std::size_t kKeptEntryStorageMin = 1u << 20;
+
 private:
     AssetBundle() = default;
     void CheckLoaded() const;

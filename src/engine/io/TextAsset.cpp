@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetReaders.h"
 
 namespace engine {
@@ -19,5 +20,7 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+TextAsset::~TextAsset() { AssetBundle::KeepEntryStorage(std::move(bytes_)); }
 
 }  // namespace engine

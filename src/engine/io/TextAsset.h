@@ -14,6 +14,7 @@ public:
 
     TextAsset(std::string name, std::string bytes)
         : Object(std::move(name)), bytes_(std::move(bytes)) {}
+    ~TextAsset() override;
 
     // The bytes read as UTF-8 text; the same bytes as `bytes()`.
     const std::string& text() const noexcept { return bytes_; }
