@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "core/AppGlobals.h"
+#include "engine/gui/Event.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/ResetRegistry.h"
@@ -128,7 +129,9 @@ std::size_t CScreenLogger::LinesThatFit(float screenHeight) noexcept {
 }
 
 void CScreenLogger::OnGUI() {
-    if (!displayOn_ || count_ == 0) return;
+    // The lines are labels, drawn in the repaint pass only; the other passes have nothing to do.
+    const engine::Event* event = engine::Event::current();
+    if (!displayOn_ || count_ == 0 || !event || event->type() != engine::EventType::Repaint) return;
     // The newest lines that fit, from the top of the screen down.
     const std::size_t rows = LinesThatFit(static_cast<float>(engine::Screen::height()));
     const std::size_t shown = rows < count_ ? rows : count_;

@@ -7,6 +7,9 @@
 #include "engine/platform/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
+#include "engine/objects/World.h"
+#include "engine/platform/Screen.h"
 #include "engine/objects/WorldSystems.h"
 #include "toolkit/UITools.h"
 #include "toolkit/UIPanel.h"
@@ -29,7 +32,7 @@ Ref<GameObject> UICamera::hovered_;
 Ref<GameObject> UICamera::selected_;
 Ref<GameObject> UICamera::tooltip_;
 float UICamera::tooltipTime_ = 0.0f;
-float UICamera::nextRaycast_ = 0.0f;
+UICamera::TCastCounts UICamera::mouseCast_;
 UICamera::MouseOrTouch UICamera::mouse_[kMouseButtons];
 UICamera::MouseOrTouch UICamera::controller_;
 UICamera::TouchSlot UICamera::touches_[kMaxTouches];
@@ -38,7 +41,6 @@ std::vector<UICamera::Highlighted> UICamera::highlighted_;
 namespace {
 
 constexpr int kControllerId = -100;
-constexpr float kRaycastInterval = 0.02f;
 
 float Now() { return Time::realtimeSinceStartup(); }
 
@@ -90,9 +92,19 @@ void UICamera::Awake() {
 void UICamera::OnEnable() {
     if (std::find(list_.begin(), list_.end(), this) == list_.end()) list_.push_back(this);
     SortList();
+    mouseCast_ = TCastCounts{};
 }
 
-void UICamera::OnDisable() { std::erase(list_, this); }
+void UICamera::OnDisable() {
+    std::erase(list_, this);
+    mouseCast_ = TCastCounts{};
+}
+
+UICamera::TCastCounts UICamera::CastCounts() {
+    const World* world = World::Current();
+    return TCastCounts{Transform::worldChanges(), Physics::sceneChanges(), world ? world->findableChanges() : 0, world,
+                       Screen::width(), Screen::height()};
+}
 
 void UICamera::SortList() {
     std::stable_sort(list_.begin(), list_.end(), [](const UICamera* a, const UICamera* b) {
@@ -205,7 +217,7 @@ void UICamera::ResetState() {
     selected_ = nullptr;
     tooltip_ = nullptr;
     tooltipTime_ = 0.0f;
-    nextRaycast_ = 0.0f;
+    mouseCast_ = TCastCounts{};
     currentTouch = nullptr;
     currentTouchID = -1;
     currentCamera = nullptr;
@@ -301,8 +313,12 @@ void UICamera::ProcessMouse() {
         if (Input::GetMouseButton(b)) held = true;
         if (Input::GetMouseButtonDown(b)) anyDown = held = true;
     }
-    if (anyDown || moved || nextRaycast_ < now) {
-        nextRaycast_ = now + kRaycastInterval;
+    // A still pointer over a still scene finds what it found: the cast is
+    // made again when the pointer moves or presses, or once something that
+    // can change what lies under it changed.
+    const TCastCounts counts = CastCounts();
+    if (anyDown || moved || counts != mouseCast_) {
+        mouseCast_ = counts;
         RaycastPointer(m0, pos);
         for (int i = 1; i < kMouseButtons; ++i) mouse_[i].current = m0.current;
     }

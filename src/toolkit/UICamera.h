@@ -13,6 +13,7 @@
 // ForceRelease (a pointer released without its button going up, e.g. off
 // the screen) and AllowPress (a gate consulted before a press is delivered).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 
 namespace engine {
 class Camera;
+class World;
 }
 
 class UICamera : public engine::MonoBehaviour {
@@ -165,7 +167,16 @@ private:
     static engine::Ref<engine::GameObject> selected_;
     static engine::Ref<engine::GameObject> tooltip_;
     static float tooltipTime_;
-    static float nextRaycast_;
+    // The counts of the changes that can change a cast's answer, as they
+    // stood at the mouse pointer's last cast; the default matches none.
+    struct TCastCounts {
+        std::uint64_t moves = 0, scene = 0, findable = 0;
+        const engine::World* world = nullptr;
+        int width = -1, height = -1;
+        friend bool operator==(const TCastCounts&, const TCastCounts&) = default;
+    };
+    static TCastCounts CastCounts();
+    static TCastCounts mouseCast_;
     static MouseOrTouch mouse_[kMouseButtons];
     static MouseOrTouch controller_;
     struct TouchSlot {

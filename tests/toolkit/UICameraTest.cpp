@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ToolkitFixture.h"
 #include "toolkit/UIPanel.h"
 
@@ -102,6 +104,39 @@ TEST_F(UICameraTest, HoverFollowsTheMouseAndIsReportedHighlighted) {
     EXPECT_TRUE(Has("A:OnHover:0"));
     EXPECT_FALSE(UICamera::IsHighlighted(a));
     EXPECT_EQ(UICamera::lastTouchPosition, At(400, 300));
+}
+
+TEST_F(UICameraTest, AStillPointerFollowsWhatChangesUnderIt) {
+    MakeCamera();
+    GameObject* a = MakeButton("A", 0, 0, 0);
+    GameObject* b = MakeButton("B", 300, 0, -10);
+    Frame();
+    input->MouseMove(At(0, 0));
+    Frame();
+    ASSERT_EQ(UICamera::hoveredObject(), a);
+    // Each change under the pointer, made with the pointer still: what it hovers after.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        GameObject* hovered;
+    } cases[] = {
+        {"nothing changes", [] {}, a},
+        {"a nearer collider moves under it", [&] { b->transform()->set_localPosition({0, 0, -10}); }, b},
+        {"the nearer one goes inactive", [&] { b->SetActive(false); }, a},
+        {"and comes back", [&] { b->SetActive(true); }, b},
+        {"its collider is switched off", [&] { b->GetComponent<BoxCollider>()->set_enabled(false); }, a},
+        {"and on", [&] { b->GetComponent<BoxCollider>()->set_enabled(true); }, b},
+        {"it shrinks off the pointer", [&] { b->GetComponent<BoxCollider>()->set_center({200, 0, 0}); }, a},
+        {"a new one appears in front", [&] { MakeButton("C", 0, 0, -20); }, nullptr},
+        {"it is destroyed", [&] { Object::DestroyImmediate(GameObject::Find("C")); }, a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        Frame();
+        if (c.hovered) EXPECT_EQ(UICamera::hoveredObject(), c.hovered);
+        else EXPECT_EQ(UICamera::hoveredObject(), GameObject::Find("C"));
+    }
 }
 
 TEST_F(UICameraTest, NothingUnderThePointerFallsThrough) {

@@ -41,7 +41,9 @@ GuiDrawCall& GuiState::Record(GuiDrawKind kind, const Rect& rect, std::string_vi
     GuiDrawCall& call = calls_[callCount_++];
     call.kind = kind;
     call.rect = rect;
-    call.text.assign(text.data(), text.size());  // keeps the entry's storage
+    // The same text as the last frame's is left as it stands; another is
+    // written into the entry's storage.
+    if (std::string_view(call.text) != text) call.text.assign(text.data(), text.size());
     call.color = color;
     call.textColor = style.normal.textColor;
     call.fontSize = style.fontSize;

@@ -5,6 +5,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -69,11 +70,13 @@ void GameObject::set_name(std::string_view name) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    Physics::NoteSceneChange();
     world_->PropagateActive(this);
 }
 
 void GameObject::set_layer(int layer) {
     if (layer < 0 || layer > 31) throw ArgumentError(fmt::format("layer {} is not 0 to 31", layer));
+    if (layer_ != layer) Physics::NoteSceneChange();
     layer_ = layer;
 }
 

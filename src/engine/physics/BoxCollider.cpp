@@ -6,11 +6,24 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/math/OrientedBox.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
 ENGINE_REGISTER(BoxCollider);
 ENGINE_FIELDS(BoxCollider, ENGINE_FIELD_AS(center_, "center"), ENGINE_FIELD_AS(size_, "size"));
+
+void BoxCollider::set_center(const Vector3& value) noexcept {
+    if (value.x == center_.x && value.y == center_.y && value.z == center_.z) return;
+    center_ = value;
+    Physics::NoteSceneChange();
+}
+
+void BoxCollider::set_size(const Vector3& value) noexcept {
+    if (value.x == size_.x && value.y == size_.y && value.z == size_.z) return;
+    size_ = value;
+    Physics::NoteSceneChange();
+}
 
 bool BoxCollider::GetWorldBox(OrientedBox& box) const {
     if (!gameObject()) return false;

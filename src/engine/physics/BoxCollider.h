@@ -12,9 +12,9 @@ public:
     BoxCollider() = default;
 
     const Vector3& center() const noexcept { return center_; }
-    void set_center(const Vector3& value) noexcept { center_ = value; }
+    void set_center(const Vector3& value) noexcept;
     const Vector3& size() const noexcept { return size_; }
-    void set_size(const Vector3& value) noexcept { size_ = value; }
+    void set_size(const Vector3& value) noexcept;
 
     bool GetWorldBox(OrientedBox& box) const override;
 

@@ -6,6 +6,7 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/math/OrientedBox.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/objects/Transform.h"
@@ -21,12 +22,20 @@ Collider::Collider(const Collider& other)
 
 Collider::~Collider() {
     if (systems_) systems_->colliders.Remove(this);
+    Physics::NoteSceneChange();
 }
 
 void Collider::OnAttached() {
     if (systems_ || !gameObject()) return;
     systems_ = &WorldSystems::For(gameObject()->world());
     systems_->colliders.Add(this);
+    Physics::NoteSceneChange();
+}
+
+void Collider::set_enabled(bool value) noexcept {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    Physics::NoteSceneChange();
 }
 
 bool Collider::GetWorldBox(OrientedBox&) const { return false; }

@@ -22,7 +22,7 @@ public:
     ~Collider() override;
 
     bool enabled() const noexcept { return enabled_; }
-    void set_enabled(bool value) noexcept { enabled_ = value; }
+    void set_enabled(bool value) noexcept;
     bool isTrigger() const noexcept { return isTrigger_; }
     void set_isTrigger(bool value) noexcept { isTrigger_ = value; }
 

@@ -2,6 +2,7 @@
 // Rays against the current world's colliders: enabled colliders on active
 // objects whose layer is in the mask; hits nearest first.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -28,6 +29,17 @@ public:
                           int layerMask = kDefaultRaycastLayers);
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = kDefaultRaycastLayers);
+
+    // Counts, process-wide, the changes besides a move (Transform::worldChanges)
+    // or an object appearing (World::findableChanges) that can change what a
+    // ray hits: a collider made, destroyed, switched on or off or resized,
+    // an object switched on or off or put on another layer. What keeps a
+    // ray's answer compares the counts it cast at.
+    static std::uint64_t sceneChanges() noexcept { return sceneChanges_; }
+    static void NoteSceneChange() noexcept { ++sceneChanges_; }
+
+private:
+    static inline std::uint64_t sceneChanges_ = 0;
 };
 
 }  // namespace engine
