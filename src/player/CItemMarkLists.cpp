@@ -81,8 +81,7 @@ void CItemMarkLists::ClearAll() {
 }
 
 void CItemMarkLists::CopyPositions(std::span<std::int32_t> out) const {
-    if (out.size() == formationPositions_.size())
-        std::copy(formationPositions_.begin(), formationPositions_.end(), out.begin());
+    if (out.size() == columnValues_.size()) std::copy(columnValues_.begin(), columnValues_.end(), out.begin());
 }
 
 std::optional<CItemMarkLists::TCurrentRecord> CItemMarkLists::GetCurrentRecord() const {

@@ -100,11 +100,9 @@ public:
     std::uint8_t GetListOption(std::int32_t list) const noexcept;
     std::int32_t GetColumnValue(std::int32_t column) const noexcept;
 
-    // The formation position (1 to 5) each of the five front slots stands on,
-    // element 0 unused; slot i stands on position i.
-    using TFormationPositions = std::array<std::int32_t, kColumns + 1>;
-    const TFormationPositions& GetFormationPositions() const noexcept { return formationPositions_; }
-    // Copies the positions into `out` when it has their length.
+    // The column values are the formation positions (1 to 5) the server
+    // puts the five front slots on: copied into `out` when it has their
+    // length (element 0 unused).
     void CopyPositions(std::span<std::int32_t> out) const;
 
     // Sets the bits of every held slot (never clears).
@@ -147,7 +145,6 @@ private:
     std::array<TFlags, kListCount> flags_{};
     std::array<std::uint8_t, kListCount> options_{};
     std::array<std::int32_t, kColumns + 1> columnValues_{};
-    TFormationPositions formationPositions_{0, 1, 2, 3, 4, 5};
     std::int32_t active_ = 1;
     bool copyAllowed_ = false;
     engine::Ref<engine::Object> pendingTarget_;

@@ -1,8 +1,12 @@
 // The formation display places the members' models: two members of one model
 // share one bundle request (code 10) and are both placed when it arrives, a
 // skipped slot asks for nothing and tall sprites are brought to 128 units.
+// Each member stands, and is hit, on the formation position the server's
+// mark-list column values (module 3 command 92, sub-command 2) give its slot.
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "WidgetsFixture.h"
 #include "battle/CBattleController.h"
@@ -14,6 +18,7 @@
 #include "engine/objects/Transform.h"
 #include "net/CPacketCodec.h"
 #include "player/CInventory.h"
+#include "player/CItemMarkLists.h"
 #include "toolkit/UILabel.h"
 #include "widgets/CFormationDisplay.h"
 #include "widgets/CSpriteBobAnimator.h"
@@ -54,9 +59,16 @@ protected:
             ->SetParent(holder->transform(), false);
         display = root->AddComponent<CFormationDisplay>();
         Frame();
+        SendPositions({1, 2, 3, 4, 5});
         // A model sprite 256 units high.
         WritePrefabBundle("formation_7", R"({"children": [{"name": "Sprite", "transform": {"scale": [100, 256, 1]},
             "components": [{"type": "UISprite"}]}]})");
+    }
+    // The formation positions of slots 1 to 5, as the server sends them.
+    static void SendPositions(const std::array<std::uint8_t, 5>& positions) {
+        std::string m{char(3), char(92), char(2)};
+        for (std::uint8_t p : positions) m += static_cast<char>(p);
+        AppGlobals::GetHub()->GetItemMarkLists()->OnMarkListMessage(m);
     }
     CFormationDisplay* display = nullptr;
 };
@@ -74,7 +86,7 @@ TEST_F(FormationDisplayTest, TwoMembersOfOneModelShareOneRequestAndAreBothPlaced
     engine::GameObject* knight = display->GetMember(1);
     EXPECT_EQ(knight->name(), "formation_71");
     EXPECT_EQ(display->GetMember(2)->name(), "formation_72");
-    // The positions come from the mark lists: slot i stands on position i.
+    // The positions come from the mark lists: here slot i stands on position i.
     EXPECT_EQ(knight->transform()->localPosition(), CFormationDisplay::kPositions[1]);
     EXPECT_EQ(display->GetMember(2)->transform()->localPosition(), CFormationDisplay::kPositions[2]);
     const engine::Transform* sprite = knight->transform()->Find("Sprite");
@@ -94,11 +106,20 @@ TEST_F(FormationDisplayTest, TwoMembersOfOneModelShareOneRequestAndAreBothPlaced
     EXPECT_EQ(server.RequestCount(BundlePath("formation_7")), 1);
 }
 
-TEST_F(FormationDisplayTest, TheHitTestFindsTheMemberStandingOnThePositionUnderThePointer) {
+TEST_F(FormationDisplayTest, MembersStandAndAreHitWhereTheServerPutsTheirSlots) {
     engine::GameObject* camera = MakeUiCameraObject();
     camera->AddComponent<UICamera>();
     testing_support::InputInjector input(*world);
+    // Slot 1 stands on position 3, slot 2 on position 1, slot 3 on position 5;
+    // a position past the formation stands nowhere.
+    SendPositions({3, 1, 5, 2, 9});
+    display->GetHolder()->SetActive(true);
     display->Show({0, 0, 0, 0, 0, 0}, {0, 501, 502, 503, 0, 0});
+    ASSERT_TRUE(FramesUntil([&] { return display->GetMember(1) && display->GetMember(2); }));
+    EXPECT_EQ(display->GetMember(1)->transform()->localPosition(), CFormationDisplay::kPositions[3]);
+    EXPECT_EQ(display->GetMember(2)->transform()->localPosition(), CFormationDisplay::kPositions[1]);
+    EXPECT_EQ(display->GetPositionIndex(3), 5);
+    EXPECT_EQ(display->GetPositionIndex(5), 0);
     // The screen's centre is the world's origin, one unit a pixel.
     const float cx = static_cast<float>(engine::Screen::width()) / 2.0f;
     const float cy = static_cast<float>(engine::Screen::height()) / 2.0f;
@@ -107,8 +128,9 @@ TEST_F(FormationDisplayTest, TheHitTestFindsTheMemberStandingOnThePositionUnderT
         engine::Vector3 at;
         std::int32_t slot;
     };
-    const Case cases[] = {{"inside position 1's box", {103.0f, -1.0f, 0.0f}, 1},
-                          {"inside position 3's box", {30.0f, -122.0f, 0.0f}, 3},
+    const Case cases[] = {{"inside position 1's box", {103.0f, -1.0f, 0.0f}, 2},
+                          {"inside position 3's box", {30.0f, -122.0f, 0.0f}, 1},
+                          {"inside position 5's box", {-48.0f, -263.0f, 0.0f}, 3},
                           {"on position 1's box edge", {43.0f, -1.0f, 0.0f}, 0},
                           {"at the origin", {0.0f, 0.0f, 0.0f}, 0}};
     for (const Case& c : cases) {
