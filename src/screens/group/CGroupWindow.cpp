@@ -582,4 +582,5 @@ void CGroupWindow::RefreshBadgeItemCount() {
 void CGroupWindow::ResetClaimsAndText() {
     if (CGroupListHandler* handler = CGroupListHandler::Find()) handler->GetClaimedIds().clear();
     savedText_.clear();
+    sentText_.reset();
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,8 +221,9 @@ private:
     std::int32_t lastSecond_ = -1;
     std::int32_t selectedRow_ = -1;
     std::string savedText_;
-    // The text last sent: what a reply without text confirms.
-    std::string sentText_;
+    // The text last sent: what a reply without text confirms. None since
+    // the start or the last reset: such a reply confirms nothing.
+    std::optional<std::string> sentText_;
     bool guideTarget_ = false;
     std::uint8_t hasPending_ = 0;
     std::uint8_t kind1Pending_ = 0;

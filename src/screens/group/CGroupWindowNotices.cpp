@@ -277,7 +277,12 @@ void CGroupWindow::OnTextReply(std::string_view payload) {
             GroupTextTip(kTextKept);
             // The text this client sent last: the input may be gone with the
             // root or emptied, and the login's resend has no input at all.
-            text = sentText_;
+            // With nothing sent there is nothing to keep.
+            if (!sentText_) {
+                HideTextEntry();
+                return;
+            }
+            text = *sentText_;
         }
         if (UILabel* label = textLabel_.get()) label->set_text(text);
         savedText_ = text;

@@ -424,6 +424,32 @@ TEST_F(GroupWindowTest, TheTextIsSentCheckedAnsweredAndKeptOnTheDevice) {
     EXPECT_FALSE(LinesWith("300 bytes").empty());
 }
 
+TEST_F(GroupWindowTest, AReplyWithoutTextConfirmsNothingWhenNothingWasSentSinceTheStartOrTheReset) {
+    Open();
+    ASSERT_TRUE(WaitSent(1)) << "the window's opening";
+    const std::string none = GroupMsg({5, 20, 0, 0, 0, 0, 0, 0, 0});
+    UILabel* label = Part<UILabel>("Info/Text");
+    // Nothing sent yet: the label, the kept text and the device stay as they are.
+    engine::PlayerPrefs::SetString(CGroupWindow::TextKey(), "Mine");
+    window->OnTextReply(none);
+    EXPECT_EQ(label->text(), "No motto");
+    EXPECT_TRUE(window->GetSavedText().empty());
+    EXPECT_EQ(engine::PlayerPrefs::GetString(CGroupWindow::TextKey()), "Mine");
+
+    // The first account's text went out; the game returns to its start and
+    // a second account logs in, sending nothing.
+    UIInput* input = Part<UIInput>("TextEntry/Box/Input");
+    window->ShowTextEntry();
+    input->set_text("First");
+    window->SubmitText();
+    ASSERT_TRUE(WaitSent(2));
+    mc->ResetGame(3);
+    Session().accountId = "second";
+    window->OnTextReply(none);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(CGroupWindow::TextKey())) << "the first account's text under the second's key";
+    EXPECT_TRUE(window->GetSavedText().empty());
+}
+
 TEST_F(GroupWindowTest, TheCountAndCostPanelsMarkWhatTheCountDoesNotCover) {
     Open();
     struct TCase {
