@@ -178,7 +178,7 @@ void BM_EntryListBuild(benchmark::State& state) {
     state.counters["us_per_entry"] = benchmark::Counter(
         static_cast<double>(state.iterations() * entries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EntryListBuild)->Arg(10)->Arg(1000)->Arg(9000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EntryListBuild)->Arg(10)->Arg(1000)->Arg(9000)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // Resident memory in bytes.
 long ResidentBytes() {
@@ -194,7 +194,7 @@ long ResidentBytes() {
 // bytes in use, the resident memory and the allocations each cycle after
 // the first leaves (`objects`, `heap_bytes`, `resident_bytes`: growth from
 // the first cycle's end to the last one's, per cycle).
-void OpenCloseCycles(benchmark::State& state, std::string_view open, std::string_view close) {
+void OpenCloseCycles(benchmark::State& state, const std::string& open, std::string_view close) {
     const TStandIn standIn(2);
     std::unique_ptr<ClientWorld> client = StartClient(state, standIn);
     if (!client) return;
@@ -224,8 +224,11 @@ void OpenCloseCycles(benchmark::State& state, std::string_view open, std::string
     if (!client->Failure().empty()) state.SkipWithError(client->Failure().c_str());
 }
 
+// The bag stays open three seconds a time, so that its icons' bundles come
+// and the icon lists' sweeps unload and load them again, as in play.
 void BM_BagOpenClose(benchmark::State& state) {
-    OpenCloseCycles(state, kOpenBag, "click CBagWindow/CloseButton\nwaitgone CBagWindow/CellPanel 5\n");
+    OpenCloseCycles(state, std::string(kOpenBag) + "sleep 3\n",
+                    "click CBagWindow/CloseButton\nwaitgone CBagWindow/CellPanel 5\n");
 }
 BENCHMARK(BM_BagOpenClose)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "engine/bundles/Prefab.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/RefList.h"
 #include "engine/objects/Time.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CItemDetailWindow.h"
@@ -86,6 +87,7 @@ void CItemIconList::AddBundleNumber(std::int32_t number) {
 
 void CItemIconList::RegisterSlot(CItemSlot* slot, std::int32_t number) {
     if (slot && std::none_of(slots_.begin(), slots_.end(), [slot](const auto& s) { return s.get() == slot; })) {
+        engine::DropGoneBeforeGrowth(slots_, [](const auto& s) -> const auto& { return s; });
         slots_.emplace_back(slot);
         RequestAtlasBundle();
     }

@@ -116,10 +116,27 @@ bool UIPanel::IsVisible(const UIWidget* widget) const {
     return DrawsAnyOf(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
 }
 
+bool UIPanel::Holds(const UIWidget* widget) const noexcept {
+    return widget->panelPlace_ < widgets_.size() && widgets_[widget->panelPlace_] == widget;
+}
+
+void UIPanel::CloseGaps() const noexcept {
+    if (gaps_ == 0) return;
+    std::size_t to = 0;
+    for (UIWidget* w : widgets_)
+        if (w) {
+            w->panelPlace_ = to;
+            widgets_[to++] = w;
+        }
+    widgets_.resize(to);
+    gaps_ = 0;
+}
+
 void UIPanel::AddWidget(UIWidget* widget) {
-    if (!widget || std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end()) return;
+    if (!widget || Holds(widget)) return;
     // A new panel's lists take the room a destroyed panel's left.
     engine::SpareRoom<std::vector<UIWidget*>>::Fill(widgets_);
+    widget->panelPlace_ = widgets_.size();
     widgets_.push_back(widget);
     // The sort's keys grow with the list, so that the frame that sorts takes
     // nothing from the heap.
@@ -130,8 +147,10 @@ void UIPanel::AddWidget(UIWidget* widget) {
 }
 
 void UIPanel::RemoveWidget(UIWidget* widget) {
-    auto it = std::find(widgets_.begin(), widgets_.end(), widget);
-    if (it != widgets_.end()) widgets_.erase(it);
+    if (!widget || !Holds(widget)) return;
+    widgets_[widget->panelPlace_] = nullptr;
+    widget->panelPlace_ = static_cast<std::size_t>(-1);
+    ++gaps_;
 }
 
 UIPanel* UIPanel::Find(const Transform* transform) {
@@ -185,6 +204,7 @@ void UIPanel::Cull(const Matrix4x4& worldToLocal) {
 }
 
 void UIPanel::Refresh() {
+    CloseGaps();
     if (sortNeeded_) {
         // By depth, widgets of one depth in their order: a stable sort, made
         // through kept keys instead of the temporary buffer of std::stable_sort.
@@ -193,7 +213,10 @@ void UIPanel::Refresh() {
         std::sort(sortKeys_.begin(), sortKeys_.end(), [](const TSortKey& a, const TSortKey& b) {
             return a.depth != b.depth ? a.depth < b.depth : a.place < b.place;
         });
-        for (std::size_t i = 0; i < widgets_.size(); ++i) widgets_[i] = sortKeys_[i].widget;
+        for (std::size_t i = 0; i < widgets_.size(); ++i) {
+            widgets_[i] = sortKeys_[i].widget;
+            widgets_[i]->panelPlace_ = i;
+        }
         sortNeeded_ = false;
     }
     bool any = changed_;

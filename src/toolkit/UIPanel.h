@@ -80,7 +80,10 @@ public:
     // Whether it draws any of the widget.
     bool IsVisible(const UIWidget* widget) const;
 
-    const std::vector<UIWidget*>& widgets() const noexcept { return widgets_; }
+    const std::vector<UIWidget*>& widgets() const {
+        CloseGaps();
+        return widgets_;
+    }
     void AddWidget(UIWidget* widget);
     void RemoveWidget(UIWidget* widget);
     // Refreshes changed widgets and re-culls now (otherwise done once per frame).
@@ -132,6 +135,9 @@ protected:
 
 private:
     void Cull(const engine::Matrix4x4& worldToLocal);
+    bool Holds(const UIWidget* widget) const noexcept;
+    // Drops the places removed widgets left, the others keeping their order.
+    void CloseGaps() const noexcept;
     bool InsideClip(const engine::Vector3& local) const;
     bool IsHalfClip() const noexcept { return clipping_ == kLowerHalfClip || clipping_ == kUpperHalfClip; }
     // For kinds 4 and 8: whether a panel-space point lies in the drawn half.
@@ -139,7 +145,10 @@ private:
     // Whether the panel draws any of a panel-space box.
     bool DrawsAnyOf(float minX, float minY, float maxX, float maxY) const;
 
-    std::vector<UIWidget*> widgets_;
+    // A removed widget leaves a gap (null) until the next refresh closes
+    // them all in one pass, so that dropping many widgets costs each one step.
+    mutable std::vector<UIWidget*> widgets_;
+    mutable std::size_t gaps_ = 0;
     // The sort's keys, kept so that a sort allocates nothing.
     struct TSortKey {
         int depth;

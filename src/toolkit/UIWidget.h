@@ -82,8 +82,12 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UIPanel;
     void Register();
     void Unregister();
+
+    // Its index in its panel's list, kept by the panel.
+    std::size_t panelPlace_ = static_cast<std::size_t>(-1);
 
     engine::Ref<UIPanel> panel_;
     engine::Color color_ = engine::Color::white;

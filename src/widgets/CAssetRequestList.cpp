@@ -12,6 +12,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
+#include "engine/objects/RefList.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "services/CCommonUtil.h"
@@ -67,11 +68,12 @@ engine::GameObject* CAssetRequestList::Fetch(std::string_view name) {
         if (!object) return nullptr;
         icon = object->AddComponent<CItemIcon>();
     }
-    requests_.push_back(TAssetRequest{std::string(name), engine::Ref<engine::Component>(icon)});
+    AddEntry(name, icon);
     return object;
 }
 
 void CAssetRequestList::AddEntry(std::string_view name, engine::Component* target) {
+    engine::DropGoneBeforeGrowth(requests_, [](const TAssetRequest& r) -> const auto& { return r.Target; });
     requests_.push_back(TAssetRequest{std::string(name), engine::Ref<engine::Component>(target)});
 }
 

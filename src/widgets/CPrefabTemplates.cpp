@@ -27,7 +27,13 @@ ENGINE_RESET_HOOK("prefab templates of the item widgets", [] { CPrefabTemplates:
 engine::GameObject* CPrefabTemplates::Of(const std::shared_ptr<engine::Prefab>& prefab) {
     if (!prefab) return nullptr;
     std::vector<TTemplate>& templates = Templates();
-    std::erase_if(templates, [](const TTemplate& t) { return t.prefab.expired() || !t.copy.get(); });
+    // A copy goes with its prefab: a bundle unloaded and loaded again (the
+    // icon lists' sweep does that) would otherwise leave a copy a load.
+    std::erase_if(templates, [](const TTemplate& t) {
+        if (!t.prefab.expired() && t.copy.get()) return false;
+        if (engine::GameObject* copy = t.copy.get()) engine::Object::Destroy(copy);
+        return true;
+    });
     auto it = std::find_if(templates.begin(), templates.end(),
                            [&prefab](const TTemplate& t) { return t.key == prefab.get(); });
     if (it != templates.end()) return it->copy.get();

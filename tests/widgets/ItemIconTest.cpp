@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "WidgetsFixture.h"
 #include "assets/CAssetStore.h"
 #include "assets/CBundleCache.h"
@@ -171,6 +173,26 @@ TEST_F(ItemIconTest, ClosingAWindowDropsTheRecordsKeptUnderItsRootsName) {
     ASSERT_EQ(requests->GetRequests().size(), 1u);
     EXPECT_EQ(requests->GetRequests()[0].Name, "ShopRoot");
     EXPECT_EQ(window->GetRoot(), nullptr);
+}
+
+TEST_F(ItemIconTest, RecordsOfIconsGoneWithTheirScreenDoNotPileUp) {
+    // Rows record their icons under their own names, which a window's close
+    // does not drop; the icons go with the window.
+    CItemIcon* kept = MakeIcon("Kept");
+    requests->AddEntry("Shop", kept);
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        std::vector<CItemIcon*> row;
+        for (const char* name : {"Row1", "Row2", "Row3"}) {
+            row.push_back(MakeIcon(name));
+            requests->AddEntry(name, row.back());
+        }
+        for (CItemIcon* icon : row) engine::Object::DestroyImmediate(icon->gameObject());
+    }
+    const auto& records = requests->GetRequests();
+    EXPECT_LE(records.size(), 8u) << "at most what lived at once, with room to grow";
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].Name, "Shop");
+    EXPECT_EQ(records[0].Target.get(), kept) << "a live record stays, first";
 }
 
 TEST_F(ItemIconTest, TheRequestListKeepsItsRecordsByNameAndTarget) {

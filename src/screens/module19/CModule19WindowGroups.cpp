@@ -317,9 +317,10 @@ void CModule19Window::SetGroupMarks(engine::GameObject* entry, std::int32_t grou
 
 void CModule19Window::RebuildEntries() {
     if (!GetRoot()) return;
-    while (groupEntries_.size() >= 2) {
-        AppGlobals::DestroyUIObject(groupEntries_[1].get(), false);
-        groupEntries_.erase(groupEntries_.begin() + 1);
+    if (groupEntries_.size() >= 2) {
+        for (std::size_t i = 1; i < groupEntries_.size(); ++i)
+            AppGlobals::DestroyUIObject(groupEntries_[i].get(), false);
+        groupEntries_.erase(groupEntries_.begin() + 1, groupEntries_.end());
     }
     if (!listAtlasObject_.get())
         AppGlobals::RequestBundle(kListAtlasBundle, kBundleKind, true, kListAtlasRoute, true);
@@ -396,10 +397,9 @@ void CModule19Window::ShowGroupList() {
 void CModule19Window::ClearEntryLists() {
     for (TObjectRef& extra : extraObjects_) engine::Object::Destroy(extra.get());
     extraObjects_.clear();
-    while (entryObjects_.size() >= 2) {
-        engine::Object::Destroy(entryObjects_[1].get());
-        entryObjects_.erase(entryObjects_.begin() + 1);
-    }
+    if (entryObjects_.size() < 2) return;
+    for (std::size_t i = 1; i < entryObjects_.size(); ++i) engine::Object::Destroy(entryObjects_[i].get());
+    entryObjects_.erase(entryObjects_.begin() + 1, entryObjects_.end());
 }
 
 void CModule19Window::ScrollEntriesUp() {

@@ -116,6 +116,25 @@ TEST_F(Module42WindowTest, EachTabFillsTheSeventyRowsFromItsList) {
     }
 }
 
+TEST_F(Module42WindowTest, OpenedAndClosedThirtyTimesItLeavesWhatTheFirstTimeLeft) {
+    Deliver({Cmd5(39, Ranked(40)), Cmd6(3, Ranked(3, 11))});
+    const auto cycle = [&] {
+        OpenWindow();
+        window->SelectTab(2);
+        window->RequestClose();
+        Frames(2);
+    };
+    // The first opening builds what stays (its atlas and fonts, say); from
+    // the second on, no cycle leaves more than the second left.
+    cycle();
+    cycle();
+    const std::size_t objects = world->objectCount();
+    for (int i = 2; i < 30; ++i) {
+        cycle();
+        EXPECT_LE(world->objectCount(), objects) << "cycle " << i + 1;
+    }
+}
+
 TEST_F(Module42WindowTest, TheOwnRankComesFromTheSecondListAndTheValueFallsBackToItem30029) {
     struct TCase {
         bool ranked;
