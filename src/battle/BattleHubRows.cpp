@@ -19,6 +19,10 @@ void AddBattleController(CManagerHub& hub) {
     if (!hub.GetComponent<CBattleController>()) hub.gameObject()->AddComponent<CBattleController>();
 }
 
+void CloseBattle(CManagerHub& hub) {
+    if (CBattleController* battle = hub.GetBattleController()) battle->CloseAndRefresh();
+}
+
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kMarkerLayerRow, "marker layer", &AddMarkerLayer}),
     CManagerHub::AddSlotRow<CFloatingNumberLayer, CManagerHub::ESlot::FloatingNumberLayer>(
@@ -27,6 +31,7 @@ void AddBattleController(CManagerHub& hub) {
         {CManagerHub::kBattleControllerRow, "battle controller", &AddBattleController}),
     CManagerHub::AddSlotRow<CKeyInputPanel, CManagerHub::ESlot::KeyInputPanel>(
         CManagerHub::kKeyInputPanelRow, "key-input panel"),
+    CManagerHub::AddTransientUIRow({CManagerHub::kBattleTransientRow, "battle", &CloseBattle}),
 };
 
 }  // namespace

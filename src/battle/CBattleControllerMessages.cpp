@@ -37,6 +37,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable12.h"
+#include "battle/figures/CClipTable.h"
 #include "data/tables/CItemRow.h"
 #include "data/tables/CItemTable.h"
 #include "engine/io/Resources.h"
@@ -233,10 +234,25 @@ bool CBattleController::CollectAppearanceAssetsById(std::int32_t id) { return Co
 
 void CBattleController::RequestBattleAssets() {
     try {
-        // joins: CManagerHub.GetTableA (the effect set's name lists of neededEffectIds)
+        // The effect names the clips of the needed effect ids use.
+        if (const CClipTable* clips = CManagerHub::GetClipTable()) {
+            const CClipTable::ResourceMap& effectsByClip = clips->GetResourceMap();
+            for (const std::string& id : neededEffectIds_)
+                if (auto it = effectsByClip.find(id); it != effectsByClip.end())
+                    for (const std::string& name : it->second)
+                        if (!name.empty() && name != kNoIdText2) AddOnce(neededEffectNames_, name);
+        }
         AddOnce(neededEffectNames_, kJoinEffectName);
         AddOnce(neededEffectNames_, kHitEffectName);
-        // joins: CManagerHub.GetTableB (the scene builder's sound lists of neededEffectNames)
+        // The prefabs the effect groups of those names place, each once; their
+        // names come from a downloaded table, so only plain names are asked for.
+        if (const CSceneBuilder* builder = CManagerHub::GetTableB()) {
+            const auto& prefabsByEffect = builder->GetPrefabNames();
+            for (const std::string& name : neededEffectNames_)
+                if (auto it = prefabsByEffect.find(name); it != prefabsByEffect.end())
+                    for (const std::string& prefab : it->second)
+                        if (AppGlobals::IsSafeBundleName(prefab)) AddOnce(neededSoundIds_, prefab);
+        }
         AddOnce(neededSoundIds_, kSoundIdA);
         AddOnce(neededSoundIds_, kSoundIdB);
         for (const std::string& id : neededSoundIds_) {

@@ -342,7 +342,6 @@ void CBattleController::ShowResultPanel() {
     try {
         engine::GameObject* panel = resultPanel_.get();
         if (panel && panel->activeSelf()) return;
-        // joins: CPlayerInfo.GetInfoValue82 (the bar's value on the result panel)
         ZeroSideLife(outcomeFlag_ ? 2 : 1);
         CBattleLog::Result(*this);
         if (!panel) return;

@@ -42,6 +42,11 @@ COrderedRows<CManagerHub::TCreationRow>& StartTable() {
     return table;
 }
 
+COrderedRows<CManagerHub::TCreationRow>& TransientUITable() {
+    static COrderedRows<CManagerHub::TCreationRow> table;
+    return table;
+}
+
 }  // namespace
 
 CManagerHub::CManagerHub(const CManagerHub& other) : MonoBehaviour(other) {}
@@ -51,6 +56,8 @@ std::span<const CManagerHub::TCreationRow> CManagerHub::CreationRows() { return 
 bool CManagerHub::AddCreationRow(const TCreationRow& row) { return CreationTable().Add(row); }
 std::span<const CManagerHub::TCreationRow> CManagerHub::StartRows() { return StartTable().Rows(); }
 bool CManagerHub::AddStartRow(const TCreationRow& row) { return StartTable().Add(row); }
+bool CManagerHub::AddTransientUIRow(const TCreationRow& row) { return TransientUITable().Add(row); }
+void CManagerHub::HideTransientUI() { RunCreationRows(TransientUITable().Rows()); }
 
 bool CManagerHub::AddStateEntryRow(const TStateEntryRow& row) { return StateEntryTable().Add(row); }
 

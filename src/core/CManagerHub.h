@@ -71,6 +71,8 @@ class CModule27DetailWindow;
 class CModule3Sub69Window;
 class CModule31Window;
 class CSlotListWindow;
+class CScratchItemWindow;
+class CItemGridWindow;
 class CStateRefresher;
 class TEventContent;
 class CMainWindow;
@@ -244,6 +246,8 @@ public:
         Module33Window,
         CollectionWindow,
         LinkedRecordWindow,
+        ScratchItemWindow,
+        ItemGridWindow,
         Count
     };
     // The plain (non-component) objects the hub owns, one each.
@@ -308,6 +312,8 @@ public:
     static constexpr int kHudLabelRow = 95;
     static constexpr int kServerNoticePanelRow = 98;
     static constexpr int kItemDetailWindowRow = 150;
+    static constexpr int kScratchItemWindowRow = 151;
+    static constexpr int kItemGridWindowRow = 152;
 
     // What entering a game state and a change of the interface-shown
     // decision do beyond the hub itself, one row per owner, run in number
@@ -369,6 +375,16 @@ public:
     static constexpr int kLayoutSpawnStartRow = 10;
     static std::span<const TCreationRow> StartRows();
     static bool AddStartRow(const TCreationRow& row);
+    // What hiding the transient interface resets, one row per owner in
+    // number order: the prefab spawner, the named objects, the battle, the guide.
+    static constexpr int kPrefabSpawnerTransientRow = 10;
+    static constexpr int kNamedObjectsTransientRow = 20;
+    static constexpr int kBattleTransientRow = 40;
+    static constexpr int kGuideTransientRow = 50;
+    static bool AddTransientUIRow(const TCreationRow& row);
+    // Resets what a lost connection leaves half shown; a failing row is
+    // logged and the next one runs.
+    void HideTransientUI();
 
     // Fills a slot (none empties it); the class must be defined where this is called.
     template <class T>
@@ -416,6 +432,11 @@ public:
     CItemMarkLists* GetItemMarkLists() const { return GetSlot<CItemMarkLists>(ESlot::ItemMarkLists); }
     CBattleController* GetBattleController() const { return GetSlot<CBattleController>(ESlot::BattleController); }
     CSlotListWindow* GetSlotListWindow() const { return GetSlot<CSlotListWindow>(ESlot::SlotListWindow); }
+    // The second item list window, open beside the slot list window in the same way.
+    CItemGridWindow* GetItemGridWindow() const { return GetSlot<CItemGridWindow>(ESlot::ItemGridWindow); }
+    CScratchItemWindow* GetScratchItemWindow() const {
+        return GetSlot<CScratchItemWindow>(ESlot::ScratchItemWindow);
+    }
     CGroupWindow* GetGroupWindow() const { return GetSlot<CGroupWindow>(ESlot::GroupWindow); }
     CGroupDetailWindow* GetGroupDetailWindow() const { return GetSlot<CGroupDetailWindow>(ESlot::GroupDetailWindow); }
     CItemDetailWindow* GetItemDetailWindow() const { return GetSlot<CItemDetailWindow>(ESlot::ItemDetailWindow); }

@@ -36,6 +36,10 @@ void AddUiClickSounds(CManagerHub& hub) {
     hub.SetSlot(CManagerHub::ESlot::UiClickSounds, FoundOrAdded<CUiClickSounds>(hub));
 }
 
+void FinishGuide(CManagerHub& hub) {
+    if (CGuideController* guide = hub.GetGuideController()) guide->Finish();
+}
+
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow(
         {CManagerHub::kGuideControllerRow, "guide controller", &AddGuideController}),
@@ -43,6 +47,7 @@ void AddUiClickSounds(CManagerHub& hub) {
     CManagerHub::AddCreationRow({CManagerHub::kGuideOverlayRow, "guide overlay", &AddGuideOverlay}),
     CManagerHub::AddCreationRow(
         {CManagerHub::kUiClickSoundsRow, "click sounds", &AddUiClickSounds}),
+    CManagerHub::AddTransientUIRow({CManagerHub::kGuideTransientRow, "guide", &FinishGuide}),
 };
 
 }  // namespace

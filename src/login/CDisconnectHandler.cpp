@@ -97,7 +97,7 @@ void CDisconnectHandler::ResetSessionUI() {
     if (CEventManager* events = AppGlobals::GetEventManager())
         if (CEventRunner* runner = events->GetRunner()) runner->Reset();
     if (CModule3SubListWindow* popup = CModule3SubListWindow::Find()) popup->RequestClose();
-    // joins: CManagerHub (HideTransientUI)
+    hub->HideTransientUI();
     hub->RefreshGameState();
     if (CModule19Window* window = hub->GetModule19Window()) window->ScheduleDeferredStep();
     CMainController* mc = AppGlobals::GetMainController();

@@ -18,8 +18,10 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/RefList.h"
 #include "engine/objects/Time.h"
+#include "screens/inventory/CItemGridWindow.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "screens/main/CItemDetailWindow.h"
+#include "screens/main/CScratchItemWindow.h"
 #include "services/CCommonUtil.h"
 #include "services/TSpawnOptions.h"
 #include "toolkit/UIAtlas.h"
@@ -336,7 +338,7 @@ void CItemIconList::OnIconBundleLoaded(std::string_view name, COneDownloadRec* r
             // The item detail window showing that item shows it again, its pictures with it.
             CManagerHub* hub = AppGlobals::GetHub();
             if (CItemDetailWindow* detail = hub ? hub->GetItemDetailWindow() : nullptr) detail->RefreshItem(itemId);
-            // joins: CManagerHub.GetScratchItemWindow (told the slot's item id, it refreshes when it shows that item)
+            if (CScratchItemWindow* scratch = hub ? hub->GetScratchItemWindow() : nullptr) scratch->OnItemIconReady(itemId);
         }
         ++i;
     }
@@ -446,11 +448,14 @@ void CItemIconList::PruneWaitingSlots() {
 
 void CItemIconList::Tick() {
     CManagerHub* hub = AppGlobals::GetHub();
-    CSlotListWindow* window = hub ? hub->GetSlotListWindow() : nullptr;
-    // joins: CManagerHub (the second item list window, open in the same way)
-    const bool open = window && window->GetRoot();
-    if (open) {
-        if (!queue_.empty() && std::abs(window->GetPageDragOffset()) < kSettledMotion) ProcessQueue(true);
+    CSlotListWindow* slots = hub ? hub->GetSlotListWindow() : nullptr;
+    CItemGridWindow* grid = hub ? hub->GetItemGridWindow() : nullptr;
+    const bool slotsOpen = slots && slots->GetRoot();
+    if (slotsOpen || (grid && grid->GetRoot())) {
+        if (!queue_.empty()) {
+            const float motion = slotsOpen ? slots->GetPageDragOffset() : grid->GetListMotion();
+            if (std::abs(motion) < kSettledMotion) ProcessQueue(true);
+        }
     } else {
         ProcessQueue(false);
         requested_.clear();

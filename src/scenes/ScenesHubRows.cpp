@@ -38,6 +38,10 @@ void AddDialogueWindow(CManagerHub& hub) {
 
 void AddMarkerWindow(CManagerHub& hub) { FoundOrAdded<CMarkerWindow>(hub); }
 
+void RefreshNamedObjects(CManagerHub& hub) {
+    if (CNamedObjectRegistry* registry = hub.GetNamedObjectRegistry()) registry->RefreshAll();
+}
+
 // The mode buttons show while the wait indicator is not busy.
 void RefreshDialogueButtons(CManagerHub&, bool) {
     CDialogueWindow* window = AppGlobals::GetDialogueWindow();
@@ -53,6 +57,7 @@ void RefreshDialogueButtons(CManagerHub&, bool) {
     CManagerHub::AddCreationRow({CManagerHub::kDialogueWindowRow, "dialogue window", &AddDialogueWindow}),
     CManagerHub::AddCreationRow({CManagerHub::kMarkerWindowRow, "marker window", &AddMarkerWindow}),
     CManagerHub::AddUIShownRow({CManagerHub::kDialogueButtonsShownRow, "dialogue buttons", &RefreshDialogueButtons}),
+    CManagerHub::AddTransientUIRow({CManagerHub::kNamedObjectsTransientRow, "named objects", &RefreshNamedObjects}),
     CUiLayoutTable::BindToSlot<CDialogueWindow>(0, CManagerHub::ESlot::DialogueWindow),
 };
 

@@ -46,6 +46,11 @@ void ReleaseSpawnedPrefabs(CManagerHub& hub, bool shown) {
     }
 }
 
+// Every instance goes, requests still under way cancelled.
+void ReleaseAllPrefabs(CManagerHub& hub) {
+    if (CPrefabSpawner* spawner = hub.GetPrefabSpawner()) spawner->CancelAndReleaseAll();
+}
+
 [[maybe_unused]] const bool kRows[] = {
     CManagerHub::AddCreationRow({CManagerHub::kAssetStoreRow, "asset store", &AddAssetStore}),
     CManagerHub::AddCreationRow({CManagerHub::kAssetRequestListRow, "asset request list", &AddAssetRequestList}),
@@ -53,6 +58,7 @@ void ReleaseSpawnedPrefabs(CManagerHub& hub, bool shown) {
     CManagerHub::AddCreationRow({CManagerHub::kRewardRowListRow, "reward row list", &AddRewardRowList}),
     CManagerHub::AddStartRow({CManagerHub::kLayoutSpawnStartRow, "window layout table", &SpawnLayoutRows}),
     CManagerHub::AddUIShownRow({CManagerHub::kPrefabSpawnerShownRow, "prefab spawner release", &ReleaseSpawnedPrefabs}),
+    CManagerHub::AddTransientUIRow({CManagerHub::kPrefabSpawnerTransientRow, "prefab spawner", &ReleaseAllPrefabs}),
 };
 
 }  // namespace

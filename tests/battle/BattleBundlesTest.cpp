@@ -9,7 +9,10 @@
 #include "BattlePlayFixture.h"
 #include "assets/CBundleCache.h"
 #include "assets/COneDownloadRec.h"
+#include "battle/figures/CClipTable.h"
 #include "battle/figures/CSceneObjectController.h"
+#include "data/tables/CDataTable12.h"
+#include "scenes/CSceneBuilder.h"
 #include "data/tables/CModelCodeTable.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/physics/BoxCollider.h"
@@ -105,6 +108,28 @@ TEST_F(BattleBundlesTest, ANoticeBundleIsNoModel) {
     Arrive("notice_10000");
     EXPECT_FALSE(view->IsModelAttached());
     EXPECT_EQ(battle->GetRequestedAssets(), std::vector<std::string>{"notice_10017"});
+}
+
+// An action's effect ids name clips; the effects those clips use name effect
+// groups, whose prefabs' notice bundles the battle asks for before the two
+// fixed ones. A prefab name that is not a plain name is not asked for.
+TEST_F(BattleBundlesTest, TheEffectGroupsOfAnActionsClipsBringTheirNoticeBundles) {
+    Load<CDataTable12>(12, R"(1
+{"name":"a","id":40,"pair1":"44","pair2":"","pair3":"","pair4":"","pair5":""})");
+    DeliverBundle(Registry(), "effects",
+                  {{std::string(CClipTable::kTableName), R"(2
+[{"name":"44","effectNames":"blade;none","frameCount":1,"frames":[{"effectName":"spark"}]},
+ {"name":"45","effectNames":"other","frameCount":0,"frames":[]}])"},
+                   {std::string(CSceneBuilder::kTableName), R"(3
+[{"key":"blade","elements":[{"prefabName":"slash"},{"prefabName":""},{"prefabName":"../up"}]},
+ {"key":"spark","elements":[{"prefabName":"slash"},{"prefabName":"glow"}]},
+ {"key":"other","elements":[{"prefabName":"unused"}]}])"}});
+    ASSERT_NE(CManagerHub::GetClipTable(), nullptr);
+    ASSERT_TRUE(Registry()->GetLoader<CSceneBuilder>(25)->Load());
+    ASSERT_TRUE(battle->CollectAppearanceAssetsById(40));
+    battle->RequestBattleAssets();
+    EXPECT_EQ(battle->GetRequestedAssets(),
+              (std::vector<std::string>{"notice_slash", "notice_glow", "notice_10000", "notice_10017"}));
 }
 
 TEST_F(BattleBundlesTest, ABackgroundTakesTheHoldersPlaceAndASecondReplacesIt) {

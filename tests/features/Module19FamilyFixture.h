@@ -45,8 +45,9 @@ protected:
  {"id":1601,"secondKey":0,"group":16,"groupValue":3},
  {"id":10001001,"secondKey":0,"group":9,"groupValue":4}])";
     // Items by kind (the category field).
-    static constexpr const char* kTable01 = R"(12
+    static constexpr const char* kTable01 = R"(13
 [{"name":"Salve","id":30001,"category":1},
+ {"name":"Bell","id":30022,"category":22},
  {"name":"Tonic","id":30002,"category":2},
  {"name":"Book","id":30007,"category":7},
  {"name":"Elixir","id":30018,"category":18},

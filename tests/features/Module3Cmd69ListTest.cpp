@@ -126,15 +126,17 @@ TEST_F(Module3Cmd69ListTest, UseSlotChecksTheKindAndRefusesWithItsTip) {
                {CModule3Cmd69List::kStat3FullText, "third full"},
                {CModule3Cmd69List::kLevelFullText, "level top"},
                {CModule3Cmd69List::kBothFullText, "both full"},
-               {CModule3Cmd69List::kNoModule37Text, "not open"}});
+               {CModule3Cmd69List::kNoModule37Text, "not open"},
+               {CModule3Cmd69List::kInfoFullText, "reserve full"}});
     Hold({{1, 30001, 3, 0}, {2, 30002, 3, 0}, {7, 30007, 3, 0}, {8, 30018, 3, 0}, {9, 30013, 3, 0},
-          {10, 30005, 3, 0}});
+          {10, 30005, 3, 0}, {11, 30022, 3, 0}});
     struct TCase {
         const char* what;
         int slot;
         int stat1, stat2, stat3, stat4, level;
         bool sends;
         const char* tip;
+        int reserve = 0, reserveMax = 1;
     } cases[] = {
         {"kind 1, room", 1, 1, 2, 0, 0, 1, true, nullptr},
         {"kind 1, full", 1, 2, 2, 0, 0, 1, false, "first full"},
@@ -146,6 +148,8 @@ TEST_F(Module3Cmd69ListTest, UseSlotChecksTheKindAndRefusesWithItsTip) {
         {"kind 18, both full", 8, 2, 2, 2, 2, 1, false, "both full"},
         {"kind 13, module 37 closed", 9, 0, 0, 0, 0, 1, false, "not open"},
         {"kind 5 is used as it is", 10, 0, 0, 0, 0, 1, true, nullptr},
+        {"kind 22, the reserve below its maximum", 11, 0, 0, 0, 0, 1, true, nullptr, 2, 3},
+        {"kind 22, the reserve at its maximum", 11, 0, 0, 0, 0, 1, false, "reserve full", 3, 3},
     };
     std::size_t uses = 0;
     for (const TCase& c : cases) {
@@ -155,6 +159,8 @@ TEST_F(Module3Cmd69ListTest, UseSlotChecksTheKindAndRefusesWithItsTip) {
         Session().SetStat3(c.stat3);
         Session().SetStat4(c.stat4);
         Session().SetLevel(c.level);
+        Session().SetReserve(c.reserve);
+        Session().SetReserveMax(c.reserveMax);
         const std::size_t tips = Tips().size();
         list->UseSlot(static_cast<std::uint8_t>(c.slot));
         Flush();

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "battle/CBattleController.h"
 #include "core/CIdleMonitor.h"
+#include "guide/CGuideController.h"
+#include "widgets/CPrefabSpawner.h"
 #include "core/PlayerInfoFixture.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CDisconnectHandler.h"
@@ -101,6 +104,26 @@ TEST_F(DisconnectHandlerTest, ADropInMainPlayRetriesAtZeroThreeAndSixSecondsThen
     EXPECT_FALSE(handler->IsWaiting());
     Seconds(4.0);
     EXPECT_EQ(handler->GetAttempts(), 1) << "no further attempts";
+}
+
+// A drop in main play takes down what was half shown: the spawned prefabs,
+// the running guide lesson and the battle screen.
+TEST_F(DisconnectHandlerTest, ADropInMainPlayHidesTheTransientInterface) {
+    EnterMainPlay();
+    CPrefabSpawner* spawner = hub->GetPrefabSpawner();
+    CGuideController* guide = hub->GetGuideController();
+    CBattleController* battle = hub->GetBattleController();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(spawner->GetOrCreate("model_0", true), nullptr);
+    guide->SetActive(true);
+    battle->SetBattleShown(true);
+    server.CloseClient();
+    ASSERT_TRUE(FramesUntil([&] { return handler->IsWaiting(); }, 0.0));
+    EXPECT_EQ(spawner->Count(), 0u);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_FALSE(battle->IsBattleShown());
 }
 
 TEST_F(DisconnectHandlerTest, OutsideMainPlayNothingIsResetAndStateSevenMakesNoAttempt) {

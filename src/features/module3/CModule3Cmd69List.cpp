@@ -304,12 +304,10 @@ void CModule3Cmd69List::UseSlot(std::int32_t slot) {
                 if (CModule37Window* window = hub->GetModule37Window()) window->SetOpenBoostOnStart(1);
             break;
         }
-        case 22: {
-            // joins: CPlayerInfo.GetInfoCounter (below CPlayerInfo.GetInfoCounterLimit, else tip text 100293);
-            // until the counter is kept the server decides
-            if (IsHeldSlotValid()) SendUse();
+        case 22:
+            // The reserve and its maximum: the information message's counter and its limit.
+            if (IsHeldSlotValid()) useOrRefuse(player()->GetReserve() < player()->GetReserveMax(), kInfoFullText);
             break;
-        }
         case 1:
         case 3:
             if (IsHeldSlotValid()) useOrRefuse(player()->GetStat1() < player()->GetStat2(), kStat1FullText);
