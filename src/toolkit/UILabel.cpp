@@ -2,10 +2,13 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/lib/TextEncoding.h"
+#include "engine/objects/Fields.h"
 
 using namespace engine;
 
 ENGINE_REGISTER(UILabel, ENGINE_METHOD(OnClick), ENGINE_METHOD(OnPress));
+// A prefab may carry a label's fixed text.
+ENGINE_FIELDS(UILabel, ENGINE_FIELD_AS(text_, "text"));
 
 void UILabel::Invalidate() {
     dirty_ = true;

@@ -3,6 +3,7 @@
 #include "MonoFont.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UIFont.h"
+#include "engine/bundles/Prefab.h"
 #include "toolkit/UILabel.h"
 
 using namespace engine;
@@ -30,4 +31,14 @@ TEST_F(UILabelTest, LabelWithoutFontUsesTheDefaultFont) {
     UIFont::SetDefaultFont(mine);
     EXPECT_EQ(label->font(), mine.get());
     UIFont::SetDefaultFont(nullptr);
+}
+
+TEST_F(UILabelTest, APrefabsLabelCarriesItsFixedText) {
+    const auto prefab = engine::Prefab::Parse(
+        "Popup", R"({"children": [{"name": "Text", "components": [{"type": "UILabel", "fields": {"text": "Points now"}}]}]})");
+    GameObject* popup = prefab->Instantiate();
+    ASSERT_NE(popup, nullptr);
+    const UILabel* label = popup->transform()->Find("Text")->gameObject()->GetComponent<UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Points now");
 }
