@@ -1,6 +1,7 @@
 // The headless driver: its step file, and driving the real front end and
 // the message box through the UI camera.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -252,6 +253,20 @@ TEST_F(DriverStepsTest, AShowStepLogsEachShownObjectUnderItsPathWithLabelTextAnd
                                             "drive: show Window/Row/Count label \"12\"",
                                             "drive: done"};
     EXPECT_EQ(lines, expected) << "the inactive child is left out";
+
+    // A second shown object of the name (a window's component object beside
+    // its root, say) is shown too; a path names one object.
+    engine::GameObject* host = engine::GameObject::Create("Host");
+    child(child(host, "Window"), "Caption")->AddComponent<UILabel>()->set_text("Bag");
+    Frame();
+    for (const char* script : {"show Window\n", "show Window/Title\n"}) {
+        lines.clear();
+        driver.SetSteps(HeadlessDriver::Parse(script));
+        for (int i = 0; i < 3 && driver.Tick(engine::Time::realtimeSinceStartup()) == HeadlessDriver::EStatus::Running; ++i)
+            Frame();
+        const bool caption = std::find(lines.begin(), lines.end(), "drive: show Window/Caption label \"Bag\"") != lines.end();
+        EXPECT_EQ(caption, std::string(script) == "show Window\n") << script;
+    }
 
     EXPECT_THROW(HeadlessDriver::Parse("show\n"), std::runtime_error);
     EXPECT_THROW(HeadlessDriver::Parse("show A 3\n"), std::runtime_error);

@@ -469,7 +469,15 @@ HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
             break;
         case EKind::Show:
             if (engine::GameObject* go = FindActive(step.path)) {
-                ShowLines(go, step.path, [this](const std::string& line) { Log(line); });
+                const auto log = [this](const std::string& line) { Log(line); };
+                // A window's component may sit on an object of the window's
+                // name beside its root: a bare name shows every shown object so named.
+                if (step.path.find('/') == std::string::npos) {
+                    for (const auto& each : engine::World::Get().objects())
+                        if (each->activeInHierarchy() && each->name() == step.path) ShowLines(each.get(), step.path, log);
+                } else {
+                    ShowLines(go, step.path, log);
+                }
                 Next();
             } else if (now - stepStart_ > step.seconds) {
                 Fail(NotShownText(step.path, step.seconds));

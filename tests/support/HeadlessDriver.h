@@ -21,7 +21,8 @@
 //     hold PATH SECONDS        press on it, keep it pressed, release
 //     press LABEL              press and release the immediate-mode button drawn
 //                              with that label (the debug menu's, for one)
-//     show PATH                log each shown object under PATH, PATH itself first,
+//     show PATH                log each shown object under PATH (under each shown
+//                              object so named for a bare name), PATH itself first,
 //                              one a line: "drive: show" and its path, then
 //                              label "TEXT" for a label and sprite NAME for a sprite
 //                              ("" for none), control bytes as \xNN
