@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "Module19FamilyFixture.h"
@@ -323,6 +324,10 @@ TEST_F(Module19WindowTest, OpeningACompleteSpecialEntryOnlyTellsItsNumber) {
     const auto tips = Tips();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "done 1"), tips.end());
     EXPECT_TRUE(window->GetListPanel()->activeSelf()) << "nothing else happened";
+    // An id at the bottom of its range is no special entry: it goes on to the
+    // table, which has no row for it.
+    EXPECT_ANY_THROW(window->OpenEntry(std::numeric_limits<std::int32_t>::min()));
+    EXPECT_EQ(Tips(), tips);
 }
 
 TEST_F(Module19WindowTest, TheRequirementValueRoundsInSinglePrecisionTiesToEven) {

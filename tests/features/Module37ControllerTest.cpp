@@ -111,6 +111,9 @@ TEST_F(Module37ControllerTest, SetFieldSelectorsCutTheValueToTheField) {
         {5, 500, &TModule37Entry::limitA, 500},
         {6, 600, &TModule37Entry::limitB, 600},
         {12, 2, &TModule37Entry::timer, 120},
+        // Minutes past the 32-bit range stop at its top instead of wrapping.
+        {12, 35791395, &TModule37Entry::timer, 2147483647},
+        {12, 0xFFFFFFFF, &TModule37Entry::timer, 2147483647},
     };
     for (const TCase& c : cases) {
         module37->HandleMessage(Msg({37, 4, c.selector, 6}) + U32Bytes(c.value));
@@ -118,6 +121,7 @@ TEST_F(Module37ControllerTest, SetFieldSelectorsCutTheValueToTheField) {
     }
     module37->HandleMessage(Msg({37, 4, 1, 6}) + U32Bytes(0x1FF));
     EXPECT_EQ(module37->GetEntryList()[6].grade, 0xFF);
+    module37->HandleMessage(Msg({37, 4, 12, 6}) + U32Bytes(2));
     module37->HandleMessage(Msg({37, 4, 10, 6}) + U32Bytes(5));  // changes nothing
     EXPECT_EQ(module37->GetEntryTimer(6), 120);
 }

@@ -17,6 +17,7 @@
 #include "screens/main/CMainWindow.h"
 #include "screens/module37/CModule37Window.h"
 #include "services/CGameFormula.h"
+#include "services/ServerArithmetic.h"
 
 ENGINE_REGISTER(CModule37Controller);
 
@@ -323,7 +324,7 @@ void CModule37Controller::OnSetField(CPacketReader& in) {
         case 7: entry.gradeLimit = static_cast<std::uint8_t>(value); break;
         case 8: entry.bonusA = static_cast<std::uint16_t>(value); break;
         case 9: entry.bonusB = static_cast<std::uint16_t>(value); break;
-        case 12: entry.timer = static_cast<std::int32_t>(value * static_cast<std::uint32_t>(kTimerMinutes)); break;
+        case 12: entry.timer = server_math::Clamp32(static_cast<std::int64_t>(value) * kTimerMinutes); break;
         case 13: entry.actionAllowed = static_cast<std::uint8_t>(value); break;
         default: break;
     }

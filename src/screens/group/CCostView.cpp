@@ -43,5 +43,5 @@ void CCostView::ShowCost2(std::int32_t cost) {
     CManagerHub* hub = AppGlobals::GetHub();
     CGroupWindow* window = hub ? hub->GetGroupWindow() : nullptr;
     const std::int32_t first = window ? window->GetCostRelay().GetCost1() : 0;
-    CostViewShowMarked(FindLabel(kLabelNames[2]), CostViewPlayerCount() - first < cost, cost);
+    CostViewShowMarked(FindLabel(kLabelNames[2]), std::int64_t{CostViewPlayerCount()} - first < cost, cost);
 }

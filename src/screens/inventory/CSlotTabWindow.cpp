@@ -20,6 +20,7 @@
 #include "player/CItemMarkLists.h"
 #include "screens/inventory/CSlotListWindow.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/UICheckbox.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
@@ -41,7 +42,7 @@ std::int32_t SlotTabSecondGrowthKey(const TItemRow& item) { return item.windowVa
 // value x percentage / 100, or value x factor without a percentage, in 32 bits.
 std::int32_t SlotTabScaled(std::int32_t value, std::int32_t percentage, std::int32_t factor) {
     const std::int64_t v = value;
-    return static_cast<std::int32_t>(percentage != 0 ? v * percentage / 100 : v * factor);
+    return server_math::Clamp32(percentage != 0 ? v * percentage / 100 : v * factor);
 }
 
 const CDataTable03Row* SlotTabDesignRow(std::int32_t id) {
@@ -158,7 +159,7 @@ void CSlotTabWindow::ShowPreview(std::int32_t tab) {
         const CDataTable03Row* current = SlotTabDesignRow(rowId);
         if (current && current->Data().selector >= 1)
             if (const CDataTable04Row* entry = SlotTabEntryRow(current->Data().GetSelectedEntry()))
-                bonus = std::max(record->level - static_cast<std::int32_t>(entry->Data().byte3), 0);
+                bonus = std::max(server_math::Sub(record->level, entry->Data().byte3), 0);
     }
     const CDataTable03Row* row = SlotTabDesignRow(rowId);
     if (!row) return;
@@ -178,7 +179,7 @@ void CSlotTabWindow::ShowPreview(std::int32_t tab) {
         std::int32_t first = entry.word5 != 0 ? entry.word5 : SlotTabDefaultFirst(item);
         std::int32_t second = entry.int4 != 0 ? entry.int4 : SlotTabDefaultSecond(item);
         if (i == highlight) {
-            const auto level = static_cast<std::uint32_t>(std::clamp(entry.byte3 + bonus, 0, kMaxLevel));
+            const auto level = static_cast<std::uint32_t>(std::clamp(server_math::Add(entry.byte3, bonus), 0, kMaxLevel));
             if (growth) {
                 first = growth->AddValue(SlotTabFirstGrowthKey(item), level, first);
                 second = growth->AddValue(SlotTabSecondGrowthKey(item), level, second);

@@ -239,7 +239,7 @@ engine::GameObject* CModule19Window::ClonePlaceholder(engine::GameObject* parent
 
 void CModule19Window::OpenEntry(std::int32_t entryId) {
     CModule19Controller& controller = RequireController();
-    const std::int32_t offset = entryId - kSpecialGroupId * 1000;
+    const std::int64_t offset = std::int64_t{entryId} - kSpecialGroupId * 1000;
     if (offset >= 0 && offset <= 999) {
         if (const CModule19Controller::TEntryMap* states = controller.FindEntry(kSpecialGroupId)) {
             const auto found = states->find(entryId);

@@ -114,7 +114,7 @@ void CModule23Window::SendPointReclaim() {
             if (!AppGlobals::GetMainController() || !module24) return;
             if (subject->GetStat4() - stat4Points_ < module24->GetEntryCount() + kReclaimFloor) return;
             if (const CModule3Cmd69List* list = CModule3Cmd69List::Find();
-                list && list->SumCount(kReclaimItem) - stat2Points_ - stat4Points_ < 0)
+                list && std::int64_t{list->SumCount(kReclaimItem)} - stat2Points_ - stat4Points_ < 0)
                 return;
         }
         std::string m = Module23Request(4);

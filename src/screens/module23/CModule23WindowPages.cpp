@@ -17,6 +17,7 @@
 #include "player/CPlayerInfo.h"
 #include "screens/module23/CModule23Window.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UIDraggablePanel.h"
 #include "toolkit/UIInput.h"
@@ -34,6 +35,11 @@ void SetModule23Text(UILabel* label, std::string_view text) {
 
 void SetModule23Active(engine::Component* component, bool active) {
     if (component) component->gameObject()->SetActive(active);
+}
+
+// The experience still missing; a record already past its next level misses none.
+std::uint32_t ExpToNextLevel(const CPlayerInfo& record) {
+    return record.GetExpToNextLevel() < record.GetExp() ? 0 : record.GetExpToNextLevel() - record.GetExp();
 }
 
 std::int32_t Module23SumCount(std::int32_t itemId) {
@@ -172,7 +178,7 @@ void CModule23Window::FillPlayerInfo(const CPlayerInfo* record) {
         SetModule23Text(levelLabel_.get(), std::to_string(record->GetLevel()));
         if (UILabel* exp = expLabel_.get()) {
             if (record->GetLevel() < kMaxLevel)
-                exp->set_text(std::to_string(record->GetExpToNextLevel() - record->GetExp()) +
+                exp->set_text(std::to_string(ExpToNextLevel(*record)) +
                               CTextManager::GetText(kExpSuffix));
             else
                 exp->set_text(CTextManager::GetText(kMaxLevelText));
@@ -355,7 +361,7 @@ void CModule23Window::OnAddStat4Point() {
 void CModule23Window::OnSubStat2Point() {
     Guard([this] {
         if (page_ == kPointReclaimPage) {
-            if (pointBudget_ - stat2Points_ - stat4Points_ < 1) return;
+            if (std::int64_t{pointBudget_} - stat2Points_ - stat4Points_ < 1) return;
             const CPlayerInfo* subject = GetSubject();
             if (!subject || subject->GetStat2() - 1 - stat2Points_ < kReclaimFloor) return;
             ++stat2Points_;
@@ -370,7 +376,7 @@ void CModule23Window::OnSubStat2Point() {
 void CModule23Window::OnSubStat4Point() {
     Guard([this] {
         if (page_ == kPointReclaimPage) {
-            if (pointBudget_ <= stat2Points_ + stat4Points_) return;
+            if (pointBudget_ <= std::int64_t{stat2Points_} + stat4Points_) return;
             const CPlayerInfo* subject = GetSubject();
             const CModule24Controller* module24 = CModule24Controller::Find();
             if (!subject || !AppGlobals::GetMainController() || !module24) return;
@@ -401,7 +407,7 @@ void CModule23Window::RefreshPointPage() {
                 SetModule23Text(stat4Label_.get(), std::to_string(subject->GetStat4() - b));
                 SetModule23Text(stat5Label_.get(), std::to_string(a + subject->GetStat5() + b));
                 if (reclaimItemCountLabel_ && CModule3Cmd69List::Find()) {
-                    left = Module23SumCount(kReclaimItem) - a - b;
+                    left = server_math::Sub(server_math::Sub(Module23SumCount(kReclaimItem), a), b);
                     SetModule23Text(reclaimItemCountLabel_.get(), std::to_string(left));
                 }
             } else {

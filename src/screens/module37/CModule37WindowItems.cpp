@@ -19,6 +19,7 @@
 #include "screens/module37/CModule37Window.h"
 #include "screens/module37/Module37WindowParts.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "services/TextPlaceholders.h"
 #include "toolkit/UIButtonMessage.h"
 #include "toolkit/UILabel.h"
@@ -196,7 +197,7 @@ void CModule37Window::ShowItemDetail(std::int32_t key) {
     m37::SetText(detailLabels_[m37::kDuration], FillPlaceholders(CTextManager::GetText(kDurationText), {MinutesText(minutes)}));
     std::int32_t value = row->Data().value;
     if (entry.kind == 3 && (key == 2000 || key == 2001))
-        value = static_cast<std::int32_t>(static_cast<float>(value) * 1.5f);
+        value = server_math::Clamp32(static_cast<double>(static_cast<float>(value) * 1.5f));
     m37::SetText(detailLabels_[m37::kName], row->Data().name + std::to_string(value));
     if (panel) panel->SetActive(true);
 }

@@ -20,6 +20,7 @@
 #include "screens/module27/CModule27Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/SpringPanel.h"
 #include "toolkit/UIDragPanelContents.h"
 #include "toolkit/UIDraggablePanel.h"
@@ -72,7 +73,7 @@ std::string Substitute(std::string text, std::int32_t first, std::int32_t second
 
 std::string Kind20CountText(const CPlayerInfo& session) {
     const std::int32_t flag = session.GetModule48Flag();
-    return Substitute(Text(CSessionInfoWindow::kKind20CountText), 1 - flag, session.GetModule48Count() - flag);
+    return Substitute(Text(CSessionInfoWindow::kKind20CountText), 1 - flag, server_math::Sub(session.GetModule48Count(), flag));
 }
 
 template <class T>

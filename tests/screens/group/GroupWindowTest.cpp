@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "battle/CBattleController.h"
 #include "core/CManagerHub.h"
 #include "data/tables/CDataTable03.h"
@@ -464,6 +466,8 @@ TEST_F(GroupWindowTest, TheCountAndCostPanelsMarkWhatTheCountDoesNotCover) {
         {10, 60, 8, 3, 1.0f / 6.0f, false, true},
         {10, 60, 12, 0, 1.0f / 6.0f, true, true},
         {10, 0, 0, 0, 0.0f, false, false},  // no limit: an empty bar
+        // A first cost at the bottom of its range leaves all of the count for the second.
+        {10, 60, std::numeric_limits<std::int32_t>::min(), 5, 1.0f / 6.0f, false, false},
     };
     for (const TCase& c : cases) {
         window->GetCostRelay().SetCost1(c.cost1);

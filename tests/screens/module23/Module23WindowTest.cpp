@@ -102,6 +102,21 @@ TEST_F(Module23WindowTest, TheOwnViewShowsTheRecordAndHidesTheActionButtons) {
     EXPECT_EQ(window->GetFigureName(), "model_0");
 }
 
+TEST_F(Module23WindowTest, TheExperienceStillMissingIsNeverBelowNone) {
+    const struct {
+        std::int64_t exp, next;
+        const char* shown;
+    } cases[] = {{40, 100, "60 to go"}, {100, 100, "0 to go"}, {150, 100, "0 to go"}, {4294967295, 0, "0 to go"}};
+    Session().SetLevel(10);
+    Open();
+    for (const auto& c : cases) {
+        Session().SetExp(c.exp);
+        Session().SetExpToNextLevel(c.next);
+        window->FillPlayerInfo(&Session());
+        EXPECT_EQ(Text(W::kExpLabel), c.shown) << c.exp;
+    }
+}
+
 TEST_F(Module23WindowTest, ViewModesSwitchTheButtonsForAnotherPlayer) {
     // Mode 3 on the local player's own record: only leave and return.
     window->SetViewMode(W::kFromGroupPanel);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -331,6 +332,25 @@ TEST_F(SessionInfoWindowTest, ShowScrollsToTheKindTwentyItemWhileModule48CountsA
     EXPECT_EQ(window->GetListSpring()->target.y, window->GetListOrigin().y + 2 * window->GetRowHeight());
     EXPECT_EQ(CMainController::GetPrefInt(W::kNewItemCountKey), 2);
     EXPECT_EQ(CMainController::GetPrefInt(W::kNewItemIdKey), kKey);
+}
+
+TEST_F(SessionInfoWindowTest, TheKindTwentyCountsKeepTheirRangeForAnExtremeModule48Count) {
+    Hold({{3, kPass, 1, 0}});
+    session->SetModule48State(1);
+    const struct {
+        std::int32_t count;
+        std::string total;
+    } cases[] = {{5, "4"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"}};
+    for (const auto& c : cases) {
+        session->SetModule48Count(c.count);
+        Open();
+        const std::size_t row = static_cast<std::size_t>(RowOf(kPass));
+        ASSERT_NE(row, 0u);
+        EXPECT_NE(LabelText(row, W::kCountLabelName).find(" " + c.total + " "), std::string::npos)
+            << LabelText(row, W::kCountLabelName);
+        window->RequestClose();
+        Frame();
+    }
 }
 
 TEST_F(SessionInfoWindowTest, ButtonsAreLaidOutByTheItemsKind) {
