@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "core/CManagerHub.h"
 #include "features/module15/CModule15TimerList.h"
 #include "player/PlayerFixture.h"
+#include "support/WireDoubleCases.h"
 
 namespace {
 
@@ -55,12 +55,7 @@ TEST_F(Module15TimersTest, ATimerCountsDownEveryFrameAndARepeatResetsIt) {
 }
 
 TEST_F(Module15TimersTest, AValuePastAFloatsRangeIsItsLargestAndNotANumberIsZero) {
-    const float top = std::numeric_limits<float>::max();
-    const struct {
-        double wire;
-        float kept;
-    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
-    for (const auto& c : cases) {
+    for (const auto& c : testing_support::kWireDoubleCases) {
         SCOPED_TRACE(c.wire);
         timers->OnTimerMessage(Timer(7, c.wire, 1));
         EXPECT_EQ(timers->Find(7)->value, c.kept);

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "FeatureFixture.h"
 #include "features/Module24Wire.h"
 #include "features/module24/CModule24Controller.h"
 #include "features/module40/CModule40Entry.h"
 #include "screens/group/CGroupDetailWindow.h"
 #include "screens/module24/CModule24Window.h"
+#include "support/WireDoubleCases.h"
 #include "toolkit/UIInput.h"
 
 namespace module24_controller_test {
@@ -112,13 +111,8 @@ TEST_F(Module24ControllerTest, EntriesArePlacedByLeadKeyElseByTheUnhalvedByte) {
 }
 
 TEST_F(Module24ControllerTest, ALeadKeyPastAFloatsRangeIsItsLargestAndNotANumberIsNone) {
-    const float top = std::numeric_limits<float>::max();
-    const struct {
-        double wire;
-        float kept;
-    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}};
     std::int32_t id = 0;
-    for (const auto& c : cases) {
+    for (const auto& c : testing_support::kWireDoubleCases) {
         SCOPED_TRACE(c.wire);
         Deliver(Message(1, {{.id = ++id, .leadKey = c.wire}}));
         const CModule24Entry* e = module24->FindEntry(id);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "engine/objects/Errors.h"
 #include "net/CPacketCodec.h"
+#include "support/WireDoubleCases.h"
 
 namespace {
 
@@ -42,18 +42,13 @@ TEST(PacketCodec, DecodesExactLengthsOnly) {
 }
 
 TEST(PacketCodec, AFloatBeyondItsRangeOrNotANumberReadsFinite) {
-    const float top = std::numeric_limits<float>::max();
-    const struct {
-        double wire;
-        float expected;
-    } cases[] = {{1e300, top}, {-1e300, -top}, {std::numeric_limits<double>::quiet_NaN(), 0.0f}, {-0.5, -0.5f}};
-    for (const auto& c : cases) {
+    for (const auto& c : testing_support::kWireDoubleCases) {
         SCOPED_TRACE(c.wire);
         const std::string message = CPacketCodec::EncodeDouble(c.wire);
         std::int32_t pos = 0;
-        EXPECT_EQ(CPacketCodec::ReadFloat(message, pos), c.expected);
+        EXPECT_EQ(CPacketCodec::ReadFloat(message, pos), c.kept);
         pos = 0;
-        EXPECT_EQ(std::get<float>(CPacketCodec::ReadPacketField(message, CPacketCodec::kFloat, pos)), c.expected);
+        EXPECT_EQ(std::get<float>(CPacketCodec::ReadPacketField(message, CPacketCodec::kFloat, pos)), c.kept);
     }
 }
 
