@@ -194,3 +194,31 @@ TEST_F(UIPanelTest, CullingFollowsEveryMoveAboveAndBelowThePanelAndAStillPanelCu
     EXPECT_TRUE(sprites[2]->isVisible()) << "all of it";
     EXPECT_FALSE(sprites[1]->isVisible()) << "and only its panel";
 }
+
+TEST_F(UIPanelTest, WidgetsDroppedTogetherLeaveTheOthersInTheirOrderAndComeBackLast) {
+    GameObject* panelGo = GameObject::Create("Panel");
+    UIPanel* panel = panelGo->AddComponent<UIPanel>();
+    std::vector<UISprite*> sprites;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = UITools::AddChild(panelGo);
+        go->set_name("w" + std::to_string(i));
+        sprites.push_back(go->AddComponent<UISprite>());
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const UIWidget* w : panel->widgets()) names += w->gameObject()->name() + " ";
+        return names;
+    };
+    Frame();
+    for (int i : {1, 2, 4}) sprites[i]->gameObject()->SetActive(false);
+    EXPECT_EQ(order(), "w0 w3 w5 ") << "read before the next refresh";
+    Frame();
+    sprites[2]->gameObject()->SetActive(true);
+    sprites[1]->gameObject()->SetActive(true);
+    Frame();
+    EXPECT_EQ(order(), "w0 w3 w5 w2 w1 ");
+    Object::DestroyImmediate(sprites[3]->gameObject());
+    Frame();
+    EXPECT_EQ(order(), "w0 w5 w2 w1 ");
+    for (const UIWidget* w : panel->widgets()) EXPECT_EQ(w->panel(), panel);
+}
