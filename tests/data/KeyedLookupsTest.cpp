@@ -140,6 +140,15 @@ TEST_F(KeyedLookupsTest, Table21Groups) {
     EXPECT_EQ(t->FindEnabledRowByKey(0)->Data().id, 4);
     EXPECT_EQ(t->FindRowByKey(0), t->GetRowAt(2));
     EXPECT_EQ(t->FindEnabledRowByKey(5), nullptr);
+    EXPECT_EQ(t->FindRowByKey(1), nullptr) << "a new load forgets the rows of the last";
+
+    // An id given twice is found at its first row; no row is left empty.
+    t = Load<CDataTable21>(21, R"(3
+[{"id":5,"group":2,"text8":"first"},{"id":6,"group":2},{"id":5,"group":2,"text8":"second"}])");
+    EXPECT_EQ(t->FindRowByKey(5)->Data().text8, "first");
+    EXPECT_EQ(t->FindRowByKey(6), t->GetRowAt(2));
+    EXPECT_EQ(t->FindRowByKey(0), nullptr);
+    EXPECT_EQ(*t->GetGroupRows(2), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
 TEST_F(KeyedLookupsTest, Table33ValueLists) {

@@ -175,4 +175,27 @@ TEST_F(PhysicsTest, CollisionEnterWhenAMovedBoxStartsToOverlap) {
     EXPECT_EQ(moverLog->touched, (std::vector<std::string>{"wall", "wall"}));
 }
 
+TEST_F(PhysicsTest, CollidersAtOneDistanceKeepTheOrderTheyCameInWhenOthersGo) {
+    // Many boxes at one place: a ray meets them all at one distance, so the
+    // hits come in the order the boxes were made. Taking most of them down
+    // (every other one, then all but a few) must leave the rest in order.
+    const Ray ray(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    std::vector<BoxCollider*> boxes;
+    for (int i = 0; i < 300; ++i) boxes.push_back(Box(("b" + std::to_string(i)).c_str(), Vector3(0, 0, 2), Vector3(1, 1, 1)));
+    std::string expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 2 == 0 || i % 7 == 0) {
+            Object::DestroyImmediate(boxes[static_cast<std::size_t>(i)]->gameObject());
+            continue;
+        }
+        expected += (expected.empty() ? "" : ",") + std::string("b") + std::to_string(i);
+    }
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), expected);
+    BoxCollider* late = Box("late", Vector3(0, 0, 2), Vector3(1, 1, 1));
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), expected + ",late");
+    late->set_enabled(false);
+    Object::DestroyImmediate(late);
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), expected);
+}
+
 }  // namespace

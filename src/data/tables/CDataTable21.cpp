@@ -16,6 +16,7 @@ void CDataTable21::Awake() { SetTableName(kTableName); }
 
 void CDataTable21::ResetIndex() {
     TBase::ResetIndex();
+    idRows_.clear();
     groupRows_.clear();
     groupText_.clear();
     groupValue_.clear();
@@ -37,14 +38,18 @@ void CDataTable21::FillRows(std::vector<TDataTable21Row>& records, int count) {
         const std::int32_t g = r.group;
         auto it = groupRows_.find(g);
         if (it != groupRows_.end()) {
-            if (std::find(it->second.begin(), it->second.end(), n) == it->second.end()) it->second.push_back(n);
+            // Row numbers only grow, so a group never holds this one yet.
+            it->second.push_back(n);
         } else {
             groupRows_.emplace(g, std::vector<std::int32_t>{n});
             groupText_[g] = r.groupText;
             groupValue_[g] = r.groupValue;
         }
+        idRows_.try_emplace(r.id, n);
         rows_[i + 1].SetData(std::move(r));
     }
+    // Rows the records left empty hold id 0, as an empty record does.
+    if (records.size() + 1 < rows_.size()) idRows_.try_emplace(0, static_cast<std::int32_t>(records.size() + 1));
 }
 
 const CDataTable21Row* CDataTable21::GetRowAt(std::int32_t n) const {
@@ -53,9 +58,9 @@ const CDataTable21Row* CDataTable21::GetRowAt(std::int32_t n) const {
 }
 
 const CDataTable21Row* CDataTable21::FindRowByKey(std::int32_t id) const {
-    for (std::size_t n = 1; n < rows_.size(); ++n)
-        if (rows_[n].Data().id == id) return &rows_[n];
-    return nullptr;
+    // A long list looks up each of its entries: one step each, not a pass.
+    const auto found = idRows_.find(id);
+    return found == idRows_.end() ? nullptr : &rows_[static_cast<std::size_t>(found->second)];
 }
 
 const CDataTable21Row* CDataTable21::FindEnabledRowByKey(std::int32_t group) const {

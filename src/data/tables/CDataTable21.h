@@ -44,8 +44,8 @@ private:
     TDataTable21Row data_;
 };
 
-// Rows are found by a pass or through the group maps beside them, so the
-// base's id index stays empty.
+// Rows are found through maps of their own beside them (by id, by group),
+// so the base's id index stays empty.
 class CDataTable21 : public TIndexedTable<CDataTable21Row, TDataTable21Row> {
     using TBase = TIndexedTable<CDataTable21Row, TDataTable21Row>;
     ENGINE_COMPONENT(CDataTable21, TBase)
@@ -76,6 +76,8 @@ protected:
 private:
     static std::string RewriteSpriteName(const std::string& text);
 
+    // Each id's first row, as a pass from row 1 would meet it.
+    std::unordered_map<std::int32_t, std::int32_t> idRows_;
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> groupRows_;
     std::unordered_map<std::int32_t, std::string> groupText_;
     std::unordered_map<std::int32_t, std::uint8_t> groupValue_;

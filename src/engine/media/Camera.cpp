@@ -67,7 +67,7 @@ const std::vector<Camera*>& Camera::allCameras() {
     if (!systems) return none;
     auto& out = systems->cameraOrder;
     out.clear();
-    for (Camera* c : systems->cameras.items) {
+    for (Camera* c : systems->cameras.Items()) {
         if (!Live(c)) continue;
         out.push_back(c);
         for (std::size_t i = out.size() - 1; i > 0 && out[i - 1]->depth_ > out[i]->depth_; --i)

@@ -2,6 +2,7 @@
 // A part attached to a game object. The engine's classes and the game's
 // scripts are components; the object owns them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,11 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    template <class>
+    friend class ComponentRegistry;
     GameObject* gameObject_ = nullptr;
+    // Its place in the world's registry of its kind (cameras, colliders ...).
+    std::int32_t registrySlot_ = -1;
 };
 
 }  // namespace engine

@@ -100,24 +100,24 @@ void WorldSystems::Pump() {
     StepPhysics();
     const float dt = static_cast<float>(time.deltaTime);
     const float realDt = static_cast<float>(time.unscaledDeltaTime);
-    for (std::size_t i = 0; i < audioSources.items.size(); ++i) audioSources.items[i]->Advance(realDt);
-    for (std::size_t i = 0; i < animations.items.size(); ++i) animations.items[i]->Advance(dt);
-    for (std::size_t i = 0; i < particleSystems.items.size(); ++i) particleSystems.items[i]->Advance(dt);
+    for (std::size_t i = 0; i < audioSources.Items().size(); ++i) audioSources.Items()[i]->Advance(realDt);
+    for (std::size_t i = 0; i < animations.Items().size(); ++i) animations.Items()[i]->Advance(dt);
+    for (std::size_t i = 0; i < particleSystems.Items().size(); ++i) particleSystems.Items()[i]->Advance(dt);
 }
 
 void WorldSystems::StepPhysics() {
     const double fixedTime = world_->time().fixedTime;
     if (fixedTime > lastFixedTime_) {
-        for (std::size_t i = 0; i < bodies.items.size(); ++i) bodies.items[i]->ApplyPendingMoves(fixedTime);
+        for (std::size_t i = 0; i < bodies.Items().size(); ++i) bodies.Items()[i]->ApplyPendingMoves(fixedTime);
         lastFixedTime_ = fixedTime;
     }
-    if (bodies.items.empty() && contacts.empty()) return;
+    if (bodies.Items().empty() && contacts.empty()) return;
 
     // Overlaps of the boxes that rigidbodies carry with every other box.
     contactScratch.clear();
     solidScratch.clear();
     bool anyMoving = false;
-    for (Collider* c : colliders.items) {
+    for (Collider* c : colliders.Items()) {
         if (!Solid(c)) continue;
         SolidBox solid{c, c->attachedRigidbody(), {}, {}, {}};
         if (!c->GetWorldBox(solid.box)) continue;
@@ -157,7 +157,7 @@ void WorldSystems::StepPhysics() {
         if (std::binary_search(contactScratch.begin(), contactScratch.end(), pair)) continue;
         Collider* a = nullptr;
         Collider* b = nullptr;
-        for (Collider* c : colliders.items) {
+        for (Collider* c : colliders.Items()) {
             if (c->GetInstanceID() == pair.first) a = c;
             else if (c->GetInstanceID() == pair.second) b = c;
         }

@@ -25,17 +25,49 @@ class Animation;
 class ParticleSystem;
 class GuiState;
 
-// Components of one kind in the order they registered.
+// Components of one kind in the order they registered. A dropped one leaves
+// its place empty until the list is next read, so that taking many down at
+// once costs what they are, not their square.
 template <class T>
-struct ComponentRegistry {
-    std::vector<T*> items;
+class ComponentRegistry {
+public:
     void Add(T* item) {
-        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+        if (Holds(item)) return;
+        item->registrySlot_ = static_cast<std::int32_t>(items_.size());
+        items_.push_back(item);
     }
     void Remove(T* item) {
-        auto it = std::find(items.begin(), items.end(), item);
-        if (it != items.end()) items.erase(it);
+        auto it = Holds(item) ? items_.begin() + item->registrySlot_ : std::find(items_.begin(), items_.end(), item);
+        if (it == items_.end()) return;
+        *it = nullptr;
+        item->registrySlot_ = -1;
+        if (++emptyPlaces_ * 2 > items_.size()) Compact();
     }
+    // The registered components, none empty.
+    const std::vector<T*>& Items() {
+        Compact();
+        return items_;
+    }
+
+private:
+    bool Holds(const T* item) const noexcept {
+        const auto slot = static_cast<std::size_t>(item->registrySlot_);
+        return item->registrySlot_ >= 0 && slot < items_.size() && items_[slot] == item;
+    }
+    void Compact() {
+        if (emptyPlaces_ == 0) return;
+        std::size_t out = 0;
+        for (T* item : items_) {
+            if (!item) continue;
+            item->registrySlot_ = static_cast<std::int32_t>(out);
+            items_[out++] = item;
+        }
+        items_.resize(out);
+        emptyPlaces_ = 0;
+    }
+
+    std::vector<T*> items_;
+    std::size_t emptyPlaces_ = 0;
 };
 
 class WorldSystems {

@@ -20,7 +20,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     if (!systems) return false;
     bool found = false;
     RaycastHit candidate;
-    for (const Collider* c : systems->colliders.items) {
+    for (const Collider* c : systems->colliders.Items()) {
         if (!Eligible(c, layerMask)) continue;
         if (!c->Raycast(ray, candidate, found ? hit.distance : maxDistance)) continue;
         if (found && candidate.distance >= hit.distance) continue;
@@ -45,7 +45,7 @@ int Physics::RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float max
     WorldSystems* systems = WorldSystems::Existing();
     if (!systems) return 0;
     RaycastHit candidate;
-    for (const Collider* c : systems->colliders.items) {
+    for (const Collider* c : systems->colliders.Items()) {
         if (!Eligible(c, layerMask) || !c->Raycast(ray, candidate, maxDistance)) continue;
         // Insertion keeps the order stable for equal distances and needs no buffer.
         hits.push_back(candidate);
