@@ -97,7 +97,9 @@ engine::GameObject* CBundleObjectCache::CloneObject(std::string_view name, engin
     copy->SetActive(false);
     std::string copyName = copy->name();
     constexpr std::string_view suffix = engine::Object::kCloneSuffix;
-    if (copyName.ends_with(suffix)) copyName.erase(copyName.size() - suffix.size());
+    // The kept instance of an arrived bundle is itself a copy: every suffix
+    // goes, so that callers find the copy by the name they asked for.
+    while (copyName.ends_with(suffix)) copyName.erase(copyName.size() - suffix.size());
     copy->set_name(std::move(copyName));
     return copy;
 }
