@@ -18,11 +18,12 @@
 
 namespace {
 
-constexpr const char* kBundleName = "fuzz_design_rows";
+const std::string kBundleName = "fuzz_design_rows";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_support::KeptSessionFlags(argc, argv);
     fuzz_support::Session(false);
     return 0;
 }
@@ -42,15 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::BundleWriter writer;
     writer.Add(name, "TextAsset", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     writer.SetMain(name);
-    const std::filesystem::path file = fuzz_support::ScratchDir() / (std::string(kBundleName) + ".bundle");
-    writer.WriteTo(file);
-    auto request = std::make_shared<engine::WWW>("file://" + file.string());
-    engine::WWW::PumpAll();
-    if (!request->isDone() || !request->error().empty()) std::abort();
-    CBundleTextStore* store = registry.BundleTextStore();
-    store->OnBundleLoaded(kBundleName, CBundleTextBase::kKindBundleText, CBundleTextStore::kStateDone, request);
+    fuzz_support::DeliverTextBundle(registry, writer, kBundleName);
     if (table) table->Load();
     else source->Load();
-    store->Remove(kBundleName);
+    registry.BundleTextStore()->Remove(kBundleName);
     return 0;
 }

@@ -24,13 +24,13 @@ namespace {
 
 // Events run per input: enough to reach the handlers, few enough to keep the run fast.
 constexpr std::size_t kEventsRun = 4;
-constexpr int kFramesPerEvent = 2;
 
 CEventManager* manager = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_support::KeptSessionFlags(argc, argv);
     fuzz_support::TSession& session = fuzz_support::Session(true);
     manager = AppGlobals::GetEventManager();
     if (!manager)
@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const engine::EngineError&) {
             // Refused, as the runner's caller would log it.
         }
-        for (int f = 0; f < kFramesPerEvent; ++f) session.Frame();
+        // A frame for what the event started; a second while the runner is
+        // busy, and after the last, for the objects it made to start.
+        session.Frame();
+        if (runner->IsBusy() || i + 1 == count) session.Frame();
     }
     runner->Reset();
     return 0;

@@ -1,13 +1,15 @@
 // Writes the starting corpora of the fuzz targets: the messages the
 // stand-in server sends (the key board, the heartbeat answer, a player's
 // information and a few more rows), as single payloads for dispatch_fuzz and
-// as framed wire streams for frames_fuzz; those and the hub's and the
-// battle's messages for hub_dispatch_fuzz; the sample bundles of content/
+// as framed wire streams for frames_fuzz; those, the hub's and the battle's
+// messages, every message of the stand-in's reply files and what its own
+// answerers send for hub_dispatch_fuzz; the sample bundles of content/
 // packed for bundle_fuzz; and for the targets of texts and files, the
 // sample files of content/ (each behind the selector byte its target reads)
 // and files written by the code that writes them.
 // Usage: fuzz_seeds OUTPUT_DIR  (makes OUTPUT_DIR/<target>/<seed>).
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -32,7 +34,20 @@
 #include "login/CFileCredentialStore.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "support/BindingCodeAnswer.h"
+#include "support/ChatEcho.h"
+#include "support/EntryKeyAnswer.h"
+#include "support/FixtureLines.h"
+#include "support/GroupStartAnswer.h"
+#include "support/LoginServerScript.h"
+#include "support/Module12PlacementAnswer.h"
+#include "support/Module19GroupAnswer.h"
+#include "support/Module19RunAnswer.h"
+#include "support/Module21Answer.h"
+#include "support/Module37Answer.h"
+#include "support/ReplyTable.h"
 #include "support/ScriptedGameServer.h"
+#include "support/ShopCodeAnswer.h"
 #include "support/TestBattleMessages.h"
 #include "support/TestEventMessages.h"
 #include "support/TestPlayerMessages.h"
@@ -151,6 +166,85 @@ std::vector<TSeed> HubMessages(std::vector<TSeed> seeds) {
     add("battle_result", ts::Result(1, {{1, 100}, {6, 0}}));
     add("battle_recorded", ts::kRecorded);
     add("battle_duel", ts::BattleFromText(ReadFile(fuzz_support::ContentDir() / "devserver" / "battles" / "duel.txt")));
+    // Saved from the hostile server's runs: a 3/69 update taking a count to
+    // the lowest int32.
+    add("saved_module3_cmd69_lowest_count", std::string("\x03\x45\x02\x00\x00\x07\x12\x27\x02\x00\x00\x00\x00"
+                                                        "\x07\x12\x27\x00\x00\x00\x80\x00", 21));
+    return seeds;
+}
+
+// Every message a send line of the stand-in's reply files holds
+// (content/devserver/replies), named after its file and line.
+std::vector<TSeed> ReplyFileMessages() {
+    std::vector<TSeed> seeds;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fuzz_support::ContentDir() / "devserver" / "replies"))
+        if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    constexpr std::string_view kSend = "send ";
+    for (const fs::path& file : files)
+        ts::ForEachFixtureLine(ReadFile(file), [&](std::string_view line, int number) {
+            if (!line.starts_with(kSend)) return;
+            seeds.push_back({fmt::format("reply_{}_{}", file.stem().string(), number),
+                             ts::ReplyTable::MessageFromFields(line.substr(kSend.size()))});
+        });
+    return seeds;
+}
+
+// What the stand-in server's own answerers send (tools/devserver), each to a
+// request it takes.
+std::vector<TSeed> StandInAnswers() {
+    std::vector<TSeed> seeds;
+    const auto add = [&](std::string_view name, const std::vector<std::string>& messages) {
+        for (std::size_t i = 0; i < messages.size(); ++i)
+            seeds.push_back({fmt::format("answer_{}_{}", name, i), messages[i]});
+    };
+    const auto some = [](std::optional<std::vector<std::string>> messages) {
+        return messages.value_or(std::vector<std::string>{});
+    };
+    const auto key = [](std::uint8_t module, std::uint8_t command, std::uint32_t value) {
+        return Head(module, command) + C::EncodeUInt32(value);
+    };
+    const fs::path devserver = fuzz_support::ContentDir() / "devserver";
+    const std::string duel = ReadFile(devserver / "battles" / "duel.txt");
+    const ts::TTestPlayer player;
+
+    add("login", {ts::LoginServerScript::GreetingMessage(), ts::LoginServerScript::LoginReplyMessage(true),
+                  ts::LoginServerScript::LoginReplyMessage(false, true), ts::LoginServerScript::RefusalMessage(2),
+                  ts::LoginServerScript::EnterLevelMessage(), ts::LoginServerScript::LevelEnteredMessage()});
+    add("shop_code", some(ts::AnswerShopCode(Head(43, 1) + Text(ts::kShopFixtureCode))));
+    add("shop_code_refused", some(ts::AnswerShopCode(Head(43, 1) + Text("NOPE"))));
+    add("binding_code", some(ts::AnswerBindingCode(Head(3, 105) + std::string(ts::kBindingFixtureCode))));
+    add("binding_code_refused", some(ts::AnswerBindingCode(Head(3, 105) + "WRONG00")));
+    add("entry_claim", some(ts::AnswerEntryKey(Head(3, 63) + C::EncodeByte(1) + C::EncodeUInt32(7))));
+    add("entry_take", some(ts::AnswerEntryKey(Head(3, 63) + C::EncodeByte(2) + C::EncodeUInt32(7))));
+    add("entry_action", some(ts::AnswerEntryKey(Head(3, 66) + C::EncodeByte(2) + C::EncodeUInt32(7))));
+    add("module12_placement",
+        some(ts::AnswerModule12Placement(Head(12, 2) + C::EncodeUInt16(1) + C::EncodeByte(3) + C::EncodeByte(1))));
+    add("group_start", some(ts::AnswerGroupStart(Head(25, 2), duel)));
+    const ts::Module21Answer ranking = ts::Module21Answer::Load(
+        devserver / "module21.txt", ts::BattleFromText(ReadFile(devserver / "battles" / "module21.txt")));
+    add("module21_presence", some(ranking.Answer(Head(21, 2) + C::EncodeByte(1))));
+    add("module21_challenge", some(ranking.Answer(key(21, 4, 2))));
+    ts::Module19GroupAnswer groups = ts::Module19GroupAnswer::Load(devserver / "module19.txt");
+    for (std::int32_t group : {7, 12, 13, 14, 15})
+        add(fmt::format("module19_group{}", group), {groups.GroupMessage(group)});
+    ts::Module19RunAnswer run(groups, duel);
+    add("module19_start", some(run.Answer(key(19, 3, 15001))));
+    add("module19_auto", some(run.Answer(Head(19, 32))));
+    add("module19_refresh", some(run.Answer(Head(19, 15))));
+    add("module19_fight", some(run.Answer(key(10, 17, 23))));
+    ts::Module37Answer module37 = ts::Module37Answer::Load(devserver / "module37.txt");
+    add("module37_place", some(module37.Answer(Head(37, 1) + C::EncodeByte(2) + C::EncodeUInt16(10002))));
+    for (std::uint8_t command : {7, 10, 14})
+        add(fmt::format("module37_cmd{}", command), some(module37.Answer(Head(37, command) + C::EncodeByte(1))));
+    add("module37_all", some(module37.Answer(Head(37, 11))));
+    add("module37_level", some(module37.Answer(Head(37, 12))));
+    add("module45_push", some(module37.Answer(Head(45, 3) + C::EncodeUInt16(1001) + C::EncodeByte(1))));
+    add("chat_echo", {ts::ChatEchoAnswer(Head(22, 2) + Text("") + Text("hello all"), player.name).value_or("")});
+    add("chat_private", {ts::ChatEchoAnswer(Head(22, 4) + Text("Bren") + Text("hi"), player.name).value_or("")});
+    add("event_decision", {ts::EventDecisionMessage(101, 1, player.playerId, player.name)});
+    std::erase_if(seeds, [](const TSeed& seed) { return seed.bytes.empty(); });
     return seeds;
 }
 
@@ -233,6 +327,44 @@ std::vector<TSeed> SavedFiles() {
     };
 }
 
+// Unified-order answers as the merchant service gives them, behind the flag
+// byte (bit 0: "@SIGN@" is signed, bit 1: the second path reads it too) and
+// the account text.
+std::vector<TSeed> WeChatAnswers() {
+    const auto input = [](std::uint8_t flags, std::string_view account, std::string_view fields) {
+        return Selector(flags) + Selector(static_cast<std::uint8_t>(account.size())) + std::string(account) +
+               "<xml>\n" + std::string(fields) + "<sign><![CDATA[@SIGN@]]></sign>\n</xml>";
+    };
+    const std::string ok = "<return_code><![CDATA[SUCCESS]]></return_code>\n<result_code><![CDATA[SUCCESS]]></result_code>\n"
+                           "<appid><![CDATA[wx0123456789abcdef]]></appid>\n<mch_id>1234567890</mch_id>\n"
+                           "<nonce_str><![CDATA[5K8264ILTKCH16CQ]]></nonce_str>\n";
+    return {
+        {"signed_success", input(1, "acct-7", ok + "<prepay_id><![CDATA[wx201410272009395522657a690389285100]]></prepay_id>\n")},
+        {"signed_no_prepay_id", input(1, "acct-7", ok)},
+        {"entity_split_id", input(3, "acct-7", ok + "<prepay_id>wx4&amp;2<![CDATA[x]]>y</prepay_id>\n")},
+        {"wrong_sign", input(0, "acct-7", ok + "<prepay_id>wx42</prepay_id>\n")},
+        {"return_fail", input(1, "acct-7", "<return_code>FAIL</return_code><return_msg>sign error</return_msg>")},
+        {"result_fail", input(1, "acct-7", "<return_code>SUCCESS</return_code><result_code>FAIL</result_code>"
+                                           "<err_code>ORDERPAID</err_code>")},
+        {"account_with_controls", input(1, std::string_view("a\tb\0c\x01", 6), ok + "<prepay_id>wx42</prepay_id>")},
+    };
+}
+
+// The Alipay app's results: keys and values, split at 0 bytes.
+std::vector<TSeed> AlipayResults() {
+    const auto input = [](std::initializer_list<std::string_view> texts) {
+        std::string joined;
+        for (std::string_view text : texts) joined.append(text).push_back('\0');
+        joined.pop_back();
+        return joined;
+    };
+    return {
+        {"paid", input({"resultStatus", "9000", "memo", "", "result", "partner=\"2088\"&success=\"true\""})},
+        {"cancelled", input({"resultStatus", "6001", "memo", "cancelled"})},
+        {"empty", input({"resultStatus", ""})},
+    };
+}
+
 // Sample files of content/ by seed name, each behind the selector byte when its target reads one.
 std::vector<TSeed> ContentTexts(std::initializer_list<std::pair<std::string, fs::path>> files,
                                 std::optional<std::uint8_t> selector) {
@@ -265,10 +397,14 @@ int main(int argc, char** argv) {
         WriteAll(out / "dispatch_fuzz", messages);
         WriteAll(out / "frames_fuzz", Streams(messages));
         WriteAll(out / "hub_dispatch_fuzz", HubMessages(messages));
+        WriteAll(out / "hub_dispatch_fuzz", ReplyFileMessages());
+        WriteAll(out / "hub_dispatch_fuzz", StandInAnswers());
         WriteAll(out / "bundle_fuzz", SampleBundles());
         WriteAll(out / "design_tables_fuzz", DesignTables());
         WriteAll(out / "http_fuzz", HttpResponses());
         WriteAll(out / "saved_files_fuzz", SavedFiles());
+        WriteAll(out / "wechat_answer_fuzz", WeChatAnswers());
+        WriteAll(out / "alipay_result_fuzz", AlipayResults());
         WriteAll(out / "server_text_fuzz", {{"live", "{live|7|http://127.0.0.1:8080/bundles/}"},
                                             {"developer", "{dev|1|https://127.0.0.1/b/}"},
                                             {"refused_base", "{live|2|file:///etc/}"},

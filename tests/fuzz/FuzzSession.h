@@ -6,13 +6,19 @@
 // controller per input would spend the run making design tables). With the
 // game scene, the level is loaded as the scene flow would load it (the
 // manager hub with it) and the sample design tables are read, so handlers
-// that look rows up get past their look-up.
+// that look rows up get past their look-up; a target may hold a window of
+// it open (KeepGameScene).
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "assets/CBundleTextStore.h"
@@ -29,6 +35,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/platform/Application.h"
+#include "ui/CWindowRegistry.h"
 
 namespace fuzz_support {
 
@@ -62,6 +69,27 @@ inline void QuietProcess() {
     CScreenLogger::SetConsoleSink([](ELogLevel, std::string_view) {});
 }
 
+// The libFuzzer flags of a target that keeps one session for the run, put
+// in front of the command line's (libFuzzer reads them in order, so the
+// command line has the last word); for LLVMFuzzerInitialize. No leak check
+// after each input: an input that leaves more allocated than it freed is
+// the rule in a kept world, and each would be run again with a scan of the
+// whole heap; a leak is still reported when the run ends. No entropic
+// schedule: its bookkeeping per covered feature, many thousands in one
+// frame of the game, took most of the time of a run.
+inline void KeptSessionFlags(int* argc, char*** argv) {
+    static std::vector<char*> args;
+    static char noLeakCheck[] = "-detect_leaks=0";
+    static char noEntropic[] = "-entropic=0";
+    args.assign(*argv, *argv + 1);
+    args.push_back(noLeakCheck);
+    args.push_back(noEntropic);
+    args.insert(args.end(), *argv + 1, *argv + *argc);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+}
+
 struct TSession {
     engine::ManualClock clock;
     engine::World world{clock};
@@ -76,18 +104,30 @@ struct TSession {
     }
 };
 
-// Hands a bundle of text assets (from a folder) to the registry's bundle texts
-// as the table download would; its name decides whether the tables load.
-inline void DeliverTextBundle(CTableRegistry& registry, const std::filesystem::path& folder, const std::string& name) {
-    engine::BundleWriter writer;
-    writer.AddFolder(folder);
+// Hands a bundle to the registry's bundle texts as the table download
+// would; its name decides whether the tables load. The file is written
+// plainly, not replaced and flushed to the disk as a kept file is: a flush
+// an input would wait for.
+inline void DeliverTextBundle(CTableRegistry& registry, const engine::BundleWriter& writer, const std::string& name) {
     const std::filesystem::path file = ScratchDir() / (name + ".bundle");
-    writer.WriteTo(file);
+    {
+        const std::string bytes = writer.Build();
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) std::abort();
+    }
     auto request = std::make_shared<engine::WWW>("file://" + file.string());
     engine::WWW::PumpAll();
     if (!request->isDone() || !request->error().empty()) std::abort();
     registry.BundleTextStore()->OnBundleLoaded(name, CBundleTextBase::kKindBundleText, CBundleTextStore::kStateDone,
                                                request);
+}
+
+// The game level, the hub with it, as the scene flow loads it.
+inline void LoadGameLevel(TSession& session) {
+    engine::Application::LoadLevel("Game");
+    session.Frames(3);
+    if (!AppGlobals::GetHub()) std::abort();
 }
 
 // The session, made once. With `gameScene` the game level is loaded (the
@@ -102,16 +142,66 @@ inline TSession& Session(bool gameScene) {
         s->Frame();
         if (!s->mainController->GetTableRegistry()) std::abort();
         if (gameScene) {
-            DeliverTextBundle(*s->mainController->GetTableRegistry(), ContentDir() / "bundles" / "tables",
+            engine::BundleWriter tables;
+            tables.AddFolder(ContentDir() / "bundles" / "tables");
+            DeliverTextBundle(*s->mainController->GetTableRegistry(), tables,
                               std::string(CBundleTextStore::kTableBundleName));
             engine::SceneList::Load(ContentDir() / "scenes" / "scenes.json");
-            engine::Application::LoadLevel("Game");
-            s->Frames(3);
-            if (!AppGlobals::GetHub()) std::abort();
+            LoadGameLevel(*s);
         }
         return s;
     }();
     return *session;
+}
+
+// Every window of the built-in resources (UI/C...Window), by class name.
+inline const std::vector<std::string>& WindowNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(ContentDir() / "resources" / "UI")) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() == ".prefab" && stem.starts_with('C') && stem.ends_with("Window"))
+                found.push_back(stem);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return names;
+}
+
+// The window the game scene holds open, as a player leaves one open while
+// messages come in; one at a time, as a window opened closes those it
+// replaces. CLIENT_FUZZ_WINDOW (a class name) holds one for the whole run;
+// else each window in turn, for kInputsPerWindow inputs each, said as it
+// comes up so that a report's input can be played again with its window.
+struct THeldWindow {
+    static constexpr std::uint64_t kInputsPerWindow = 1024;
+    std::string name;
+    std::uint64_t inputs = 0;
+    std::size_t next = 0;
+    bool unopened = false;  // it would not open: not tried again before the next turn
+};
+
+// Puts back what the last message took from the game scene: the level (a
+// message may lead to another scene) and the held window; turns to the next
+// window when its time is up.
+inline void KeepGameScene() {
+    static THeldWindow held;
+    TSession& session = Session(true);
+    if (!AppGlobals::GetHub()) LoadGameLevel(session);
+    if (const char* pinned = std::getenv("CLIENT_FUZZ_WINDOW")) {
+        held.name = pinned;
+    } else if (held.inputs % THeldWindow::kInputsPerWindow == 0) {
+        held.name = WindowNames()[held.next++ % WindowNames().size()];
+        held.unopened = false;
+        std::fprintf(stderr, "fuzz: from input %llu the %s window is open (CLIENT_FUZZ_WINDOW=%s holds it)\n",
+                     static_cast<unsigned long long>(held.inputs), held.name.c_str(), held.name.c_str());
+    }
+    ++held.inputs;
+    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+    if (!registry || held.unopened || registry->IsShown(held.name)) return;
+    registry->OpenWindow(held.name, 0);
+    held.unopened = !registry->IsShown(held.name);
 }
 
 }  // namespace fuzz_support

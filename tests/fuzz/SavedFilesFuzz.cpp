@@ -27,19 +27,28 @@ void WriteFile(const std::filesystem::path& file, const std::uint8_t* data, std:
     if (!out) std::abort();
 }
 
+// Set when the preferences moved an unreadable file aside, which the
+// next input must not meet.
+bool movedAside = false;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::PlayerPrefs::SetReportHook([](const std::string&) {});
+    engine::PlayerPrefs::SetReportHook([](const std::string&) { movedAside = true; });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
+    // One folder for the run: reading writes nothing and each input writes
+    // its file afresh; only a file moved aside is cleared away.
     const std::filesystem::path folder = fuzz_support::ScratchDir() / "data";
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder);
+    if (movedAside || !std::filesystem::exists(folder)) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directories(folder);
+        movedAside = false;
+    }
     if (data[0] & 1) {
         const std::filesystem::path file = folder / "credentials";
         WriteFile(file, data + 1, size - 1);

@@ -16,7 +16,8 @@ namespace {
 std::string initialBase;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_support::KeptSessionFlags(argc, argv);
     CDownloadManager* manager = fuzz_support::Session(false).mainController->GetDownloadManager();
     if (!manager) std::abort();
     initialBase = manager->GetBaseAddress();

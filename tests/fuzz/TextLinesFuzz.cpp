@@ -18,7 +18,8 @@ std::uint16_t selection = 0;
 std::uint32_t draws = 0;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz_support::KeptSessionFlags(argc, argv);
     CTextLineTable* lines = fuzz_support::Session(false).mainController->GetTableRegistry()->GetTextLineTable();
     if (!lines) std::abort();
     lines->SetSelection({[] { return selection; }, [](std::uint16_t id) { selection = id; }});
