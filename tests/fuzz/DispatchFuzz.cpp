@@ -10,6 +10,10 @@
 // the dispatch loop reports and goes past; anything else (a crash, a read
 // past the message, another exception escaping) is a fault.
 //
+// CLIENT_FUZZ_MESSAGE ("MODULE" or "MODULE/COMMAND") keeps a run to one
+// family of messages: each input is what follows the module byte (the
+// command byte first) or the two bytes.
+//
 // With CLIENT_FUZZ_REPORT set, the run ends with what it reached: per row
 // of the routing table the messages its receiver handled and those that
 // found no receiver, the slowest message with its frame, and the live heap
@@ -23,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +49,9 @@ constexpr bool kGameScene = CLIENT_FUZZ_GAME_SCENE != 0;
 constexpr std::uint64_t kSettledAfter = 1000;
 
 CNetConnection* connection = nullptr;
+// The bytes CLIENT_FUZZ_MESSAGE puts in front of every input, and the message made of them.
+std::string family;
+std::string familyMessage;
 
 struct TRowCount {
     std::uint64_t handled = 0;
@@ -116,6 +124,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (kGameScene) fuzz_support::KeepGameScene();
     connection = session.mainController->GetComponent<CNetConnection>();
     if (!connection) std::abort();
+    if (const char* kept = std::getenv("CLIENT_FUZZ_MESSAGE")) {
+        int module = -1, command = -1;
+        const int read = std::sscanf(kept, "%d/%d", &module, &command);
+        if (read < 1 || module < 0 || module > 255 || (read == 2 && (command < 0 || command > 255))) std::abort();
+        family.push_back(static_cast<char>(module));
+        if (read == 2) family.push_back(static_cast<char>(command));
+    }
     if (std::getenv("CLIENT_FUZZ_REPORT")) {
         report = new TReport;  // read by the exit report
         report->rows.resize(CNetRouteTable::Rows().size());
@@ -129,7 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The message meets the game scene with a window open.
     if (kGameScene) fuzz_support::KeepGameScene();
     const auto start = std::chrono::steady_clock::now();
-    const std::string_view message(reinterpret_cast<const char*>(data), size);
+    std::string_view message(reinterpret_cast<const char*>(data), size);
+    if (!family.empty()) {
+        familyMessage.assign(family).append(message);
+        message = familyMessage;
+    }
     CPacketReader reader(message);
     try {
         if (report) RouteCounted(reader);
