@@ -10,6 +10,7 @@
 // it open (KeepGameScene).
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -180,6 +181,7 @@ struct THeldWindow {
     std::uint64_t inputs = 0;
     std::size_t next = 0;
     bool unopened = false;  // it would not open: not tried again before the next turn
+    std::chrono::steady_clock::time_point since;
 };
 
 // Puts back what the last message took from the game scene: the level (a
@@ -192,8 +194,13 @@ inline void KeepGameScene() {
     if (const char* pinned = std::getenv("CLIENT_FUZZ_WINDOW")) {
         held.name = pinned;
     } else if (held.inputs % THeldWindow::kInputsPerWindow == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!held.name.empty())
+            std::fprintf(stderr, "fuzz: %s took %.2f s%s\n", held.name.c_str(),
+                         std::chrono::duration<double>(now - held.since).count(), held.unopened ? ", not open" : "");
         held.name = WindowNames()[held.next++ % WindowNames().size()];
         held.unopened = false;
+        held.since = now;
         std::fprintf(stderr, "fuzz: from input %llu the %s window is open (CLIENT_FUZZ_WINDOW=%s holds it)\n",
                      static_cast<unsigned long long>(held.inputs), held.name.c_str(), held.name.c_str());
     }
