@@ -15,6 +15,7 @@
 #include "features/module17/CModule17State.h"
 #include "screens/module17/CItemResultSlotPanel.h"
 #include "screens/module17/CItemStatComparePanel.h"
+#include "screens/inventory/CModule17ItemWindow.h"
 #include "screens/module17/CModule17ResultWindow.h"
 #include "services/CGameFormula.h"
 #include "toolkit/UILabel.h"
@@ -158,6 +159,18 @@ TEST_F(Module17ResultWindowTest, RowsCome0Point1SecondsApartAfterTheEffectAndATa
     EXPECT_EQ(window->GetStatPanel(), nullptr);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_FALSE(root->IsDestroyed()) << "the layout table's window stays for the next record";
+}
+
+TEST_F(Module17ResultWindowTest, ClosingOpensTheItemWindowAgainEvenWhenItsRootWasReleased) {
+    CModule17ItemWindow* items = hub->GetModule17ItemWindow();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->GetRoot(), nullptr) << "the item window was closed and its root released";
+    GiveItem(2, 0, 2, 5);
+    window->Present();
+    window->Close();
+    Frame();
+    ASSERT_NE(items->GetRoot(), nullptr) << "opened again, with a root to show";
+    EXPECT_TRUE(items->GetRoot()->activeInHierarchy());
 }
 
 }  // namespace

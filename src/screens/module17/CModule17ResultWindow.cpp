@@ -133,8 +133,10 @@ void CModule17ResultWindow::Close() {
         CancelInvoke(kNextRowMethod);
         CManagerHub* hub = AppGlobals::GetHub();
         if (CModule17ItemWindow* window = hub ? hub->GetModule17ItemWindow() : nullptr) {
+            // The result's own show closed the item window and released its
+            // root: it opens again, loading the root its refresh needs.
             if (window->GetRoot()) window->SetVisible(true);
-            else window->Refresh();
+            else window->RequestOpen();
         }
     });
 }
