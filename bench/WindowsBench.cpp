@@ -166,15 +166,20 @@ void BM_EntryListBuild(benchmark::State& state) {
         state.SkipWithError("no module 19 window");
         return;
     }
+    double nextFrames = 0;
     for (auto _ : state) {
         const double start = bench_support::ThreadSeconds();
         window->BuildEntryList(kListGroup);
-        state.SetIterationTime(bench_support::ThreadSeconds() - start);
+        const double built = bench_support::ThreadSeconds();
+        state.SetIterationTime(built - start);
         client->Frame();
+        nextFrames += bench_support::ThreadSeconds() - built;
     }
     if (window->GetEntryObjects().size() != static_cast<std::size_t>(entries))
         state.SkipWithError("the list does not hold an object a state");
     state.SetItemsProcessed(state.iterations() * entries);
+    // The frame after a build drops the list before it and starts the new one's scripts.
+    state.counters["next_frame_us_per_entry"] = nextFrames * 1e6 / static_cast<double>(state.iterations() * entries);
     state.counters["us_per_entry"] = benchmark::Counter(
         static_cast<double>(state.iterations() * entries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
