@@ -235,7 +235,10 @@ TEST_F(Module12WindowTest, AShowEmptiesTheEntriesAndTakesTheBagsMarkedItemIntoEn
     PlaceInEntry1(1);
     inventory->SetPendingUsePosition(3);
     window->Show();
-    const std::vector<std::string> sent = Sent12();
+    std::vector<std::string> sent = Sent12();
+    // The stand-in confirms the placement, and the partner request that
+    // follows may be sent before the probe's answer or after it.
+    while (!sent.empty() && sent.back().starts_with(std::string{12, 5})) sent.pop_back();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ(sent[sent.size() - 2], (std::string{12, 4})) << "an entry holds an item";
     EXPECT_EQ(sent.back(), Placement(3, 1, 1));
