@@ -113,6 +113,10 @@ void CMiniGameE::Deal() {
                   shuffled[static_cast<std::size_t>(engine::Random::Range(0, kPieceCount))]);
     engine::GameObject* source = Find("PieceTemplate");
     if (!source) return;
+    // The pieces share the game's parent with the windows the game was opened
+    // over; standing at the game's own depth there, a press finds them and
+    // not the buttons of the window behind.
+    const float gameZ = transform()->localPosition().z;
     for (std::int32_t g = 0; g < kPieceCount; ++g) {
         auto* piece = engine::Object::Instantiate(source);
         piece->AddComponent<CJigsawPiece>()->SetGame(this);
@@ -120,8 +124,8 @@ void CMiniGameE::Deal() {
         const auto fg = static_cast<float>(g);
         const float zig = static_cast<float>(g % 2) * 30.0f;
         piece->transform()->set_localPosition(
-            g <= 9 ? engine::Vector3(zig - 345.0f, 245.0f - 55.0f * fg, -fg)
-                   : engine::Vector3(zig + 310.0f, 245.0f - 55.0f * (fg - 10.0f), 10.0f - fg));
+            g <= 9 ? engine::Vector3(zig - 345.0f, 245.0f - 55.0f * fg, gameZ - fg)
+                   : engine::Vector3(zig + 310.0f, 245.0f - 55.0f * (fg - 10.0f), gameZ + 10.0f - fg));
         piece->transform()->set_localScale({1, 1, 0});
         const std::string& name = shuffled[static_cast<std::size_t>(g)];
         engine::Transform* picture = piece->transform()->Find(kPictureChild);

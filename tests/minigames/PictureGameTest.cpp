@@ -6,6 +6,8 @@
 
 #include "ArcadeFixture.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "minigames/CJigsawPiece.h"
 #include "minigames/CMiniGameE.h"
 
@@ -114,4 +116,27 @@ TEST_F(PictureGameTest, TimeUpFreezesThePiecesAndPlacesNothingMore) {
         for (engine::Transform* t : go->GetComponentsInChildren<engine::Transform>(true))
             if (t->gameObject()->name().starts_with(CMiniGameE::kPiecePrefix)) ++left;
     EXPECT_EQ(left, 0) << "the pieces go with the game";
+}
+
+// The pieces share the game's parent with the windows the game opened over;
+// a press on a piece must find the piece, not the main window's buttons.
+TEST_F(PictureGameTest, ThePiecesStandInFrontOfTheWindowsBehindTheGame) {
+    engine::Transform* parent = game->transform()->parent();
+    engine::GameObject* window = engine::GameObject::Create("MainWindowButton");
+    window->transform()->SetParent(parent, false);
+    window->transform()->set_localPosition({0, 0, -21});
+    window->AddComponent<engine::BoxCollider>()->set_size({2048, 2048, 0});
+    // Opened over the main window, as the panel places every game.
+    const engine::Vector3 at = game->transform()->localPosition();
+    game->transform()->set_localPosition({at.x, at.y, CMiniGamePanel::kSpawnZ});
+    game->Reset();
+    BeginPlay();
+    ASSERT_EQ(game->GetPieces().size(), 20u);
+    for (const auto& piece : game->GetPieces()) {
+        SCOPED_TRACE(piece->name());
+        const engine::Vector3 centre = piece->transform()->position();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(engine::Ray({centre.x, centre.y, -1000}, {0, 0, 1}), hit));
+        EXPECT_EQ(hit.gameObject(), piece.get());
+    }
 }
