@@ -7,6 +7,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "support/AllocationCounter.h"
 #include "BenchContent.h"
 
@@ -196,5 +197,39 @@ void BM_InvokeScheduling(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_InvokeScheduling);
+
+}  // namespace
+
+namespace {
+
+// A list of state.range(0) rows, each with a button's collider, made under
+// one parent and destroyed again at the end of a frame: the world's
+// collider list takes and lets go of each row in one step. Items are rows.
+void BM_ColliderRowsComeAndGo(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    const int rows = static_cast<int>(state.range(0));
+    GameObject* list = GameObject::Create("list");
+    GameObject* row = GameObject::Create("row");
+    row->AddComponent<engine::BoxCollider>();
+    row->SetActive(false);
+    std::vector<GameObject*> made;
+    made.reserve(static_cast<std::size_t>(rows));
+    for (auto _ : state) {
+        made.clear();
+        for (int i = 0; i < rows; ++i) {
+            auto* copy = static_cast<GameObject*>(engine::Object::Instantiate(row));
+            copy->transform()->SetParent(list->transform(), false);
+            made.push_back(copy);
+        }
+        for (GameObject* copy : made) engine::Object::Destroy(copy);
+        clock.Advance(1.0 / 60);
+        world.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+    state.counters["us_per_row"] = benchmark::Counter(static_cast<double>(state.iterations() * rows),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColliderRowsComeAndGo)->Arg(10)->Arg(1000)->Arg(9000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,21 +10,30 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "BenchContent.h"
 #include "BenchWorld.h"
+#include "assets/CBundleTextStore.h"
 #include "core/CManagerHub.h"
+#include "data/CTableRegistry.h"
+#include "data/tables/CDataTable21.h"
+#include "engine/bundles/BundleWriter.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "screens/module19/CModule19Window.h"
 #include "support/AllocationCounter.h"
 #include "support/Module19GroupAnswer.h"
 #include "support/Module21Answer.h"
+#include "support/PumpRequests.h"
 #include "support/ReplyTable.h"
 
 namespace {
@@ -148,15 +157,47 @@ void BM_IdleFrameEntryListShown(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameEntryListShown)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Table 21 with a row for each of the list's entries after its sample rows,
+// as a group of that many entries has in play, delivered as the table
+// bundle delivers it and read again.
+bool LoadEntryRows(const ClientWorld& client, int entries) {
+    CTableRegistry* registry = CTableRegistry::Get();
+    CDataTable21* table = CTableRegistry::GetTable21();
+    if (!registry || !registry->BundleTextStore() || !table) return false;
+    std::ifstream in(bench_support::ContentDir() / "bundles" / "tables" / "design21.txt", std::ios::binary);
+    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t open = sample.find('['), close = sample.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) return false;
+    const int sampleRows = std::stoi(sample.substr(0, sample.find('\n')));
+    std::string text = std::to_string(sampleRows + entries) + "\n" + sample.substr(open, close - open);
+    for (int i = 1; i <= entries; ++i)
+        text += fmt::format(",{{\"id\":{},\"group\":{},\"groupText\":\"Weapons\",\"text8\":\"Trial {}\"}}\n", i,
+                            kListGroup, i);
+    text += "]";
+    engine::BundleWriter writer;
+    writer.Add(std::string(CDataTable21::kTableName), "TextAsset", text);
+    writer.SetMain(std::string(CDataTable21::kTableName));
+    const auto request = testing_support::LoadedBundle(writer, client.DataFolder() / "entry_rows.bundle");
+    if (!request) return false;
+    registry->BundleTextStore()->OnBundleLoaded("entry_rows", CBundleTextBase::kKindBundleText,
+                                                CBundleTextStore::kStateDone, request);
+    return table->Load() && table->FindRowByKey(entries) != nullptr;
+}
+
 // Building the module 19 entry list of state.range(0) entries from the
 // group's states the stand-in sent; the list built before is dropped
 // between builds, outside the timing. Items are entries: the time per
-// entry is flat when the build grows with its rows.
-void BM_EntryListBuild(benchmark::State& state) {
+// entry is flat when the build grows with its rows. With `tableRows`,
+// table 21 holds a row for each entry, so that the build fills each one.
+void EntryListBuild(benchmark::State& state, bool tableRows) {
     const int entries = static_cast<int>(state.range(0));
     const TStandIn standIn(entries);
     std::unique_ptr<ClientWorld> client = StartClient(state, standIn);
     if (!client) return;
+    if (tableRows && !LoadEntryRows(*client, entries)) {
+        state.SkipWithError("table 21 did not take the entries' rows");
+        return;
+    }
     if (!client->Drive(OpenList(entries))) {
         state.SkipWithError(client->Failure().c_str());
         return;
@@ -183,7 +224,18 @@ void BM_EntryListBuild(benchmark::State& state) {
     state.counters["us_per_entry"] = benchmark::Counter(
         static_cast<double>(state.iterations() * entries), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_EntryListBuild(benchmark::State& state) { EntryListBuild(state, false); }
 BENCHMARK(BM_EntryListBuild)->Arg(10)->Arg(1000)->Arg(9000)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+void BM_EntryListBuildTableRows(benchmark::State& state) { EntryListBuild(state, true); }
+BENCHMARK(BM_EntryListBuildTableRows)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Arg(9000)
+    ->UseManualTime()
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 
 // Resident memory in bytes.
 long ResidentBytes() {

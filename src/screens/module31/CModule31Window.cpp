@@ -430,17 +430,24 @@ void CModule31Window::CountOpenEntries() {
         }
 }
 
+// The entries hold their rows' indices once each and in rising order (a tab
+// adds them as it walks the rows), so one walk over them meets each listed
+// row's entry in row order without a search per row.
 void CModule31Window::AddDeveloperButtons() {
     CManagerHub* hub = AppGlobals::GetHub();
     if (!GetRoot() || !hub || !hub->GetIdOverlay()) return;
-    for (std::size_t i = 0; i < rowIds_.size(); ++i)
-        if (CModule31NodeView* entry = FindEntry(static_cast<std::int32_t>(i))) entry->AddDeveloperButton();
+    for (const auto& entry : entries_)
+        if (ListsRow(*entry)) entry->AddDeveloperButton();
 }
 
 void CModule31Window::RemoveDeveloperButtons() {
     if (!GetRoot()) return;
-    for (std::size_t i = 0; i < rowIds_.size(); ++i)
-        if (CModule31NodeView* entry = FindEntry(static_cast<std::int32_t>(i))) entry->RemoveDeveloperButton();
+    for (const auto& entry : entries_)
+        if (ListsRow(*entry)) entry->RemoveDeveloperButton();
+}
+
+bool CModule31Window::ListsRow(const CModule31NodeView& entry) const noexcept {
+    return entry.GetIndex() >= 0 && static_cast<std::size_t>(entry.GetIndex()) < rowIds_.size();
 }
 
 std::int32_t CModule31Window::InheritedCategory(const TDataTable07Row* row) {

@@ -90,6 +90,8 @@ public:
     void CountOpenEntries();
     void AddDeveloperButtons();
     void RemoveDeveloperButtons();
+    // Whether the entry's row index is among the listed rows.
+    bool ListsRow(const CModule31NodeView& entry) const noexcept;
     // The category a category-0 row takes from its prerequisites; -1 for
     // none. A row met again on its own prerequisite chain is a cycle of the
     // table: that branch gives -1 instead of recursing forever.
