@@ -94,6 +94,9 @@ protected:
         slot.Experience = experience;
         return slot;
     }
+    static std::int32_t FloorPercent(std::int32_t part, std::int32_t of) {
+        return static_cast<std::int32_t>(std::floor(100.0 * part / of));
+    }
     static std::uint32_t At(std::int32_t level, double partOfNext) {
         // Rounded up, so that the part is not short of what it names.
         return static_cast<std::uint32_t>(CGameFormula::SumStepCosts(level) +
@@ -120,8 +123,25 @@ TEST_F(Module17ResultWindowTest, TheGainCountsWholeLevelsAndPartsOfTheStepsAtBot
         {"at level 150 nothing more is gained", Slot(150, At(150, 0)), Slot(150, At(150, 0) + 500), 0},
     };
     for (const TCase& c : cases) EXPECT_EQ(panel.GainPercent(c.before, c.now), c.percent) << c.name;
-    // An experience that fell wraps as an unsigned difference: the result stays a 32-bit number.
-    EXPECT_EQ(panel.GainPercent(Slot(2, 100), Slot(2, 50)), std::numeric_limits<std::int32_t>::max());
+}
+
+// Experience is unsigned on the wire; a fall is a loss, not a wrap to a huge gain.
+TEST_F(Module17ResultWindowTest, AnExperienceThatFellShowsALossNotAWrappedGain) {
+    CItemStatComparePanel panel;
+    const std::int32_t step3 = CGameFormula::StepCost(3);
+    const std::int32_t step4 = CGameFormula::StepCost(4);
+    struct TCase {
+        const char* name;
+        TItemSlot before, now;
+        std::int32_t percent;
+    };
+    const TCase cases[] = {
+        {"the same level, a quarter step lower", Slot(2, 10 + step3 / 4), Slot(2, 10), FloorPercent(-(step3 / 4), step3)},
+        {"the bag's item 40 below the record", Slot(2, 40), Slot(2, 0), FloorPercent(-40, step3)},
+        {"a level up that fell a whole step short of the new level", Slot(2, At(2, 0)),
+         Slot(3, static_cast<std::uint32_t>(CGameFormula::SumStepCosts(3) - step4)), 0},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(panel.GainPercent(c.before, c.now), c.percent) << c.name;
 }
 
 TEST_F(Module17ResultWindowTest, ThePresentedRecordIsComparedWithTheBagsItem) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "core/CScreenLogger.h"
@@ -14,6 +13,7 @@
 #include "player/TItemSlotDiff.h"
 #include "services/CCommonUtil.h"
 #include "services/CGameFormula.h"
+#include "services/ServerArithmetic.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
@@ -44,8 +44,9 @@ std::int64_t RankCode(const TItemSlot& now, std::uint8_t rank) {
 }
 
 // The part of a level that `done` experience makes of the step into `level`;
-// a level off the cost curve (its step is 0) makes none.
-double StepPart(std::uint32_t done, std::int32_t level) {
+// a level off the cost curve (its step is 0) makes none. `done` is negative
+// for experience that fell.
+double StepPart(std::int64_t done, std::int32_t level) {
     const std::int32_t step = CGameFormula::StepCost(level);
     return step > 0 ? static_cast<double>(done) / step : 0.0;
 }
@@ -170,11 +171,10 @@ std::int32_t CItemStatComparePanel::GainPercent(const TItemSlot& before, const T
     const std::int32_t i = now.Level;
     double total = 0.0;
     if (r < i) {
-        // Experience values and their differences are unsigned 32-bit numbers.
-        const auto toNext = static_cast<std::uint32_t>(
-            static_cast<std::uint32_t>(CGameFormula::SumStepCosts(r + 1)) - before.Experience);
-        const auto intoLast =
-            static_cast<std::uint32_t>(now.Experience - static_cast<std::uint32_t>(CGameFormula::SumStepCosts(i)));
+        // Differences of unsigned experience values are taken wide: an
+        // experience below its level's cost gives a negative part, not a wrap.
+        const std::int64_t toNext = server_math::SubWide(CGameFormula::SumStepCosts(r + 1), before.Experience);
+        const std::int64_t intoLast = server_math::SubWide(now.Experience, CGameFormula::SumStepCosts(i));
         const double part1 = StepPart(toNext, r + 1);
         const double part2 = static_cast<double>(i - r - 1);
         const double part3 = StepPart(intoLast, i + 1);
@@ -182,13 +182,11 @@ std::int32_t CItemStatComparePanel::GainPercent(const TItemSlot& before, const T
         if (debugLog)
             CScreenLogger::Log(fmt::format("{}{} {} {}", kPartLog, part1, part2, part3));
     } else {
-        total = StepPart(static_cast<std::uint32_t>(now.Experience - before.Experience), r + 1);
+        // An experience that fell is a loss, shown as a negative gain.
+        total = StepPart(server_math::SubWide(now.Experience, before.Experience), r + 1);
     }
     if (debugLog) CScreenLogger::Log(fmt::format("{}{}", kTotalLog, total));
-    const double percent = std::floor(total * 100.0);
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(percent > kMax ? kMax : percent < kMin ? kMin : percent);
+    return server_math::Clamp32(std::floor(total * 100.0));
 }
 
 void CItemStatComparePanel::SetRowFont(std::int32_t row, bool changed) {
