@@ -3,10 +3,14 @@
 // result at the end.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ArcadeFixture.h"
 #include "engine/gui/GUI.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/gui/GuiState.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Random.h"
@@ -177,4 +181,22 @@ TEST_F(MoleGameTest, TheDebugOverlayShowsTheValuesAndTheHolesOnlyWhenSet) {
     const auto hit = find("hit:");
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->text, "hit: False False True False False False False");
+}
+
+// Opened as the panel opens it, before the main camera: a tap on each hole
+// reaches its hit area.
+TEST_F(MoleGameTest, EveryHitAreaStandsBeforeTheCamera) {
+    engine::Camera* cam = MakeUiCameraObject()->GetComponent<engine::Camera>();
+    const engine::Vector3 at = game->transform()->localPosition();
+    game->transform()->set_localPosition({at.x, at.y, CMiniGamePanel::kSpawnZ});
+    for (std::int32_t hole = 0; hole < CMiniGameD::kHoleCount; ++hole) {
+        SCOPED_TRACE(hole);
+        auto* area = CCommonUtil::FindChildComponent<engine::BoxCollider>(game->gameObject(),
+                                                                          "HitArea" + std::to_string(hole));
+        ASSERT_NE(area, nullptr);
+        const engine::Vector3 screen = cam->WorldToScreenPoint(area->bounds().center);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(cam->ScreenPointToRay(screen), hit));
+        EXPECT_EQ(hit.gameObject(), area->gameObject());
+    }
 }
