@@ -27,6 +27,8 @@ CStartupDataSequence* CStartupDataSequence::Get() {
 }
 
 void CStartupDataSequence::Awake() {
+    // Its lines are placed by rectangles: no Layout pass to run.
+    set_useGUILayout(false);
     CMainController::RegisterPart(CMainController::EPart::StartupDataSequence, this);
 }
 

@@ -46,7 +46,8 @@ public:
     static constexpr float kLineHeight = 18.0f;
     static constexpr float kMargin = 4.0f;
 
-    CScreenLogger() = default;
+    // Its lines are placed by rectangles: no Layout pass to run.
+    CScreenLogger() { set_useGUILayout(false); }
     CScreenLogger(const CScreenLogger& other);
 
     // Appends a line: kept (within the cap), handed to the text callback and,

@@ -106,6 +106,8 @@ std::string_view CSceneFlow::StateName(std::int32_t state) {
 }
 
 void CSceneFlow::Awake() {
+    // Its lines are placed by rectangles: no Layout pass to run.
+    set_useGUILayout(false);
     CMainController::RegisterPart(CMainController::EPart::SceneFlow, this);
     savedLogin_ = gameObject()->GetComponent<CSavedLogin>();
     if (!savedLogin_) savedLogin_ = gameObject()->AddComponent<CSavedLogin>();

@@ -37,6 +37,8 @@ CNetConnection* CNetConnection::Find() {
 }
 
 void CNetConnection::Awake() {
+    // Its lines are placed by rectangles: no Layout pass to run.
+    set_useGUILayout(false);
     CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
     client_->SetConnectTimeout(AppGlobals::GetConfig().connectTimeoutSeconds);

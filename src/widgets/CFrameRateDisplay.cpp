@@ -37,7 +37,11 @@ void TickDisplay(CMainController& mc) {
 
 }  // namespace
 
-void CFrameRateDisplay::Awake() { CMainController::RegisterPart(CMainController::EPart::FrameRateDisplay, this); }
+void CFrameRateDisplay::Awake() {
+    // Its lines are placed by rectangles: no Layout pass to run.
+    set_useGUILayout(false);
+    CMainController::RegisterPart(CMainController::EPart::FrameRateDisplay, this);
+}
 
 void CFrameRateDisplay::Start() {
     lastTime_ = engine::Time::timeSinceLevelLoad();

@@ -58,6 +58,28 @@ TEST_F(GuiTest, OnGuiRunsOncePerEventOfTheFrame) {
     EXPECT_EQ(Event::current(), nullptr);
 }
 
+TEST_F(GuiTest, AScriptWithoutGuiLayoutGetsEveryEventButLayout) {
+    auto* placed = GameObject::Create("placed")->AddComponent<ButtonPanel>();
+    auto* laidOut = GameObject::Create("laid out")->AddComponent<ButtonPanel>();
+    placed->set_useGUILayout(false);
+    input.Click(testing_support::InputInjector::GuiPoint(140, 115));
+    Frame();
+    EXPECT_EQ(placed->events,
+              (std::vector<EventType>{EventType::MouseDown, EventType::MouseUp, EventType::Repaint}));
+    EXPECT_EQ(placed->clicks, 1);
+    EXPECT_EQ(laidOut->events, (std::vector<EventType>{EventType::Layout, EventType::Used, EventType::Used,
+                                                       EventType::Repaint}));
+    // Both draw in the repaint pass.
+    std::size_t labels = 0;
+    for (const GuiDrawCall& call : GUI::DrawnThisFrame()) labels += call.text == "Connect: idle";
+    EXPECT_EQ(labels, 2u);
+    // Switched back on, the script is asked to lay out again.
+    placed->events.clear();
+    placed->set_useGUILayout(true);
+    Frame();
+    EXPECT_EQ(placed->events, (std::vector<EventType>{EventType::Layout, EventType::Repaint}));
+}
+
 TEST_F(GuiTest, ButtonIsTrueWhenAnInjectedClickLandsInIt) {
     auto* panel = GameObject::Create("panel")->AddComponent<ButtonPanel>();
     struct Case {

@@ -134,6 +134,11 @@ void GuiState::RunEvent(WorldSystems& systems, Event& event) {
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         MonoBehaviour* mb = behaviours_[i].get();
         if (!mb) continue;
+        if (event.type() == EventType::Layout && !mb->useGUILayout()) {
+            // Nothing laid out: the other passes find no groups of an earlier frame's.
+            records_[i].clear();
+            continue;
+        }
         BeginCall(i, mb->GetInstanceID());
         systems.world().CallOnGUI(mb);
         EndCall();

@@ -19,7 +19,7 @@ class MonoBehaviour : public Behaviour {
 public:
     MonoBehaviour() = default;
     // A copy starts its own life: not woken, not started, no invokes or routines.
-    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other), useGUILayout_(other.useGUILayout_) {}
     ~MonoBehaviour() override;
 
     // Scripts live side by side in the behaviour pool (see BehaviourPool).
@@ -48,6 +48,11 @@ public:
     void StopCoroutine(std::string_view method);
     void StopCoroutine(Coroutine coroutine);
     void StopAllCoroutines();
+
+    // Off: OnGUI gets no Layout event (a script that places its GUI by
+    // rectangles only and so need not be asked to lay anything out).
+    bool useGUILayout() const noexcept { return useGUILayout_; }
+    void set_useGUILayout(bool value) noexcept { useGUILayout_ = value; }
 
     bool started() const noexcept { return started_; }
     bool awoken() const noexcept { return awoken_; }
@@ -78,6 +83,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable sent and OnDisable not yet
     bool startPending_ = false;
+    bool useGUILayout_ = true;
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
 };
 
