@@ -130,11 +130,12 @@ void CModule19PipPopup::FlyToPip() {
 }
 
 void CModule19PipPopup::OnFlyDone() {
-    Guard([this] {
+    Guard([] {
         if (CManagerHub* hub = AppGlobals::GetHub())
             if (CModule19Window* window = hub->GetModule19Window()) window->SpendPip();
-        RequestClose();
     });
+    // A failed spend still closes the popup: its flight is over.
+    Guard([this] { RequestClose(); });
 }
 
 void CModule19PipPopup::OnCloseRequest() {

@@ -299,6 +299,8 @@ engine::Vector3 CModule19Window::TakePipPosition() {
 }
 
 void CModule19Window::SpendPip() {
+    // A row with no pip laid out where the spend falls has nothing to spend.
+    if (static_cast<std::size_t>(pipRow_->GetFullCount()) >= pipRow_->GetPips().size()) return;
     engine::Ref<CModule19Window> self(this);
     pipRow_->PlaySpend([self] {
         if (CModule19Window* window = self.get()) window->OnPipArrived();

@@ -259,6 +259,22 @@ TEST_F(PipPopupTest, ATapFliesTheIconToThePipThenSpendsItAndClosesCancellingTheB
     EXPECT_NE(popup->GetState(), CModule19PipPopup::kWaitingForTap);
 }
 
+// The pip charm can pop the popup in over a window whose row shows no pip.
+TEST_F(PipPopupTest, WithAnEmptyPipRowATapFliesAndClosesWithNothingSpent) {
+    window->GetPipRow().Show(0, 0);
+    window->GetPipRow().Clear();
+    popup->Show();
+    Seconds(1.0);
+    ASSERT_EQ(popup->GetState(), CModule19PipPopup::kWaitingForTap);
+    Tap();
+    EXPECT_EQ(popup->GetState(), CModule19PipPopup::kFlying);
+    Seconds(0.4);
+    EXPECT_FALSE(popup->IsShown()) << "closed";
+    EXPECT_FALSE(marker->activeSelf()) << "no spend played";
+    EXPECT_EQ(window->GetPipRow().GetFullCount(), 0);
+    for (const std::string& line : console) EXPECT_EQ(line.find("IndexOutOfRange"), std::string::npos) << line;
+}
+
 TEST_F(PipPopupTest, WithoutTheModule19WindowATapLeavesThePopupWaiting) {
     engine::Object::DestroyImmediate(window->gameObject());
     popup->Show();
