@@ -254,8 +254,12 @@ void CMiniGameC::SpawnItem() {
     engine::GameObject* source = Find(kItemNames[static_cast<std::size_t>(kind)]);
     if (!stage || !source) return;
     const engine::Vector3 scale = stage->transform()->localScale();
+    // Items fall in the figure's plane: its collider is one unit deep, and the
+    // game stands wherever the panel placed it.
+    engine::GameObject* figure = Player.get();
+    const float z = figure ? figure->transform()->position().z : 0.0f;
     auto* copy = static_cast<engine::GameObject*>(engine::Object::Instantiate(
-        source, {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y, 0.0f}, engine::Quaternion()));
+        source, {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y, z}, engine::Quaternion()));
     copy->set_name(UncloneName(copy));
     if (engine::GameObject* parent = ItemParent.get()) copy->transform()->SetParent(parent->transform(), true);
     copy->transform()->set_localScale(copy->transform()->localScale() * scale.x);

@@ -198,3 +198,25 @@ TEST_F(CatchingGameTest, TheFigureWalksTowardsThePointerAndTheOverlayShowsTheSte
     EXPECT_EQ(shown[1], std::to_string(engine::Screen::width() / 2));
     EXPECT_EQ(shown[2], CMiniGameC::kLeftPressedText);
 }
+
+// Opened as the panel opens it: an item falling onto the figure touches it
+// and is caught, its value added; one falling beside it is not.
+TEST_F(CatchingGameTest, AnItemFallingOntoTheFigureIsCaught) {
+    const engine::Vector3 at = game->transform()->localPosition();
+    game->transform()->set_localPosition({at.x, at.y, CMiniGamePanel::kSpawnZ});
+    StartPlay();
+    CMiniGameC::Score = 0;
+    engine::GameObject* item = ItemOfKind(2);
+    ASSERT_NE(item, nullptr);
+    const engine::Vector3 figure = CMiniGameC::Player->transform()->position();
+    const engine::Vector3 spawned = item->transform()->position();
+    item->transform()->set_position({figure.x, figure.y + 80.0f, spawned.z});
+    engine::GameObject* aside = ItemOfKind(0);
+    ASSERT_NE(aside, nullptr);
+    aside->transform()->set_position({figure.x + 200.0f, figure.y + 80.0f, spawned.z});
+    const engine::Ref<engine::GameObject> watched(item);
+    const engine::Ref<engine::GameObject> missed(aside);
+    EXPECT_TRUE(FramesUntil([&] { return !watched; }, std::chrono::seconds(2)));
+    EXPECT_EQ(CMiniGameC::Score, CMiniGameC::kItemScores[2]) << "only the item that touched the figure";
+    EXPECT_TRUE(missed);
+}
