@@ -18,6 +18,7 @@
 #include "toolkit/TweenColor.h"
 #include "toolkit/UIAtlas.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPanel.h"
 #include "toolkit/UISprite.h"
 #include "toolkit/UITools.h"
 #include "widgets/CAssetRequestList.h"
@@ -106,6 +107,21 @@ void CItemIcon::BindParts() {
         iconObject_ = nullptr;
     }
     if (engine::GameObject* found = FindPart(kMarkerHName)) markerH_ = found;
+}
+
+engine::GameObject* CItemIcon::FetchBeside(std::string_view name, const UISprite* background,
+                                           engine::Vector3& baseScale, engine::Vector3& basePosition) {
+    CAssetRequestList* requests = CAssetRequestList::Find();
+    engine::GameObject* icon = requests ? requests->Fetch(name) : nullptr;
+    if (!icon) return nullptr;
+    if (UIPanel* panel = icon->GetComponent<UIPanel>()) CCommonUtil::DestroyObject(panel);
+    if (background) {
+        icon->transform()->SetParent(background->transform()->parent(), false);
+        icon->transform()->set_localPosition(background->transform()->localPosition());
+        baseScale = background->transform()->localScale();
+        basePosition = background->transform()->localPosition();
+    }
+    return icon;
 }
 
 CItemIcon* CItemIcon::ShowLeftOf(engine::GameObject* icon, const UISprite* background, std::int32_t itemId,

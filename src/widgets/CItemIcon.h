@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector3.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "data/TItemSlot.h"
 
@@ -68,6 +69,11 @@ public:
     // of the background (an icon `iconWidth` wide at scale 1) at its height.
     static CItemIcon* ShowLeftOf(engine::GameObject* icon, const UISprite* background, std::int32_t itemId,
                                  float scale, float iconWidth);
+    // An icon object of the hub's asset request list for `name`, set where the
+    // background stands (whose scale and position become `baseScale` and
+    // `basePosition`); null while the list has no icon ready.
+    static engine::GameObject* FetchBeside(std::string_view name, const UISprite* background,
+                                           engine::Vector3& baseScale, engine::Vector3& basePosition);
 
     void BindParts();
 

@@ -286,8 +286,20 @@ void CModule40Controller::OnSlotState(CPacketReader& in) {
                 module23->SetModule40ButtonState(done);
         if (module24) module24->SetButtonEnabled(kSlot1Badge, done);
         slot1Countdown_ = seconds;
+        if (done) OpenClaimPopup();
     }
     RefreshPanel();
+}
+
+// Slot 1 turning claimable pops the first waiting entry up over the main
+// window, where its action claims it; with the progress feature on, the
+// progress page shows the entries instead.
+void CModule40Controller::OpenClaimPopup() const {
+    CManagerHub* hub = AppGlobals::GetHub();
+    CModule19Popup* popup = hub ? hub->GetModule19Popup() : nullptr;
+    if (!popup || popup->GetRoot() || queuedEntries_.empty()) return;
+    if (const CProgressController* progress = hub->GetProgressController(); progress && progress->IsEnabled()) return;
+    popup->Open();
 }
 
 void CModule40Controller::SendCmd4() { Send(4); }

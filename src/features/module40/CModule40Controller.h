@@ -86,6 +86,7 @@ private:
     void OnSlotState(CPacketReader& in);
     static void RefreshMainWindow();
     static void RefreshPanel();
+    void OpenClaimPopup() const;
 
     std::deque<CModule40Entry> allEntries_;
     std::deque<CModule40Entry> queuedEntries_;

@@ -100,18 +100,8 @@ void CModule19Popup::SetUp() {
     background_ = CCommonUtil::FindChildComponent<UISprite>(root, kBackground);
     entryLabel_ = CCommonUtil::FindChildComponent<UILabel>(root, kEntryLabel);
     CManagerHub* hub = AppGlobals::GetHub();
-    CAssetRequestList* requests = hub ? hub->GetAssetRequestList() : nullptr;
-    if (!requests) throw engine::NullReferenceError("module 19 popup: no asset request list");
-    if (engine::GameObject* icon = requests->Fetch(kIconAsset)) {
-        icon_ = icon;
-        if (UIPanel* panel = icon->GetComponent<UIPanel>()) CCommonUtil::DestroyObject(panel);
-        if (UISprite* background = background_.get()) {
-            icon->transform()->SetParent(background->transform()->parent(), false);
-            icon->transform()->set_localPosition(background->transform()->localPosition());
-            baseScale_ = background->transform()->localScale();
-            basePosition_ = background->transform()->localPosition();
-        }
-    }
+    if (!hub || !hub->GetAssetRequestList()) throw engine::NullReferenceError("module 19 popup: no asset request list");
+    icon_ = CItemIcon::FetchBeside(kIconAsset, background_.get(), baseScale_, basePosition_);
     engine::Ref<CModule19Popup> self(this);
     if (engine::GameObject* action = CCommonUtil::FindChild(root, kActionButton))
         CCommonUtil::SetupImageButton(action, [self] {
@@ -157,7 +147,9 @@ void CModule19Popup::RefreshPopup() {
         }
         const CModule40Entry shown = *entry;
         shownKind_ = shown.GetState();
-        // Without the icon object an entry cannot be put on show.
+        // Without the icon object an entry cannot be put on show. The icon
+        // widget may arrive after the popup opened: it is fetched once it is.
+        if (!icon_) icon_ = CItemIcon::FetchBeside(kIconAsset, background_.get(), baseScale_, basePosition_);
         if (!icon_) return;
         ShowItemIcon(shown.GetEntryId());
         ShowEntryText(shown.GetFirstText(), shown.GetSecondText());

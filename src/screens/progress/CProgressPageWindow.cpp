@@ -292,20 +292,7 @@ void CProgressPageWindow::OpenProgressList() {
 
 void CProgressPageWindow::ShowItemIcon(std::int32_t itemId) {
     UISprite* background = background_.get();
-    if (!icon_) {
-        CManagerHub* hub = AppGlobals::GetHub();
-        CAssetRequestList* requests = hub ? hub->GetAssetRequestList() : nullptr;
-        if (engine::GameObject* icon = requests && GetRoot() ? requests->Fetch(GetRoot()->name()) : nullptr) {
-            icon_ = icon;
-            if (UIPanel* panel = icon->GetComponent<UIPanel>()) CCommonUtil::DestroyObject(panel);
-            if (background) {
-                icon->transform()->SetParent(background->transform()->parent(), false);
-                icon->transform()->set_localPosition(background->transform()->localPosition());
-                baseScale_ = background->transform()->localScale();
-                basePosition_ = background->transform()->localPosition();
-            }
-        }
-    }
+    if (!icon_ && GetRoot()) icon_ = CItemIcon::FetchBeside(GetRoot()->name(), background, baseScale_, basePosition_);
     CItemIcon::ShowLeftOf(icon_.get(), background, itemId, kIconScale, kIconWidth);
 }
 

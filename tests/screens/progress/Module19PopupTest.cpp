@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ProgressNewsFixture.h"
+#include "player/CProgressController.h"
 #include "screens/module19/CModule19Popup.h"
 #include "screens/module19/CModule19Window.h"
 #include "screens/module40/CModule40Panel.h"
@@ -103,6 +104,38 @@ TEST_F(Module19PopupTest, AClaimGoesThroughTheModule40WindowOnceSlotOneIsDone) {
     EXPECT_EQ(module40Window->GetClaimValue(), 12);
     EXPECT_TRUE(module40Window->IsShown());
     EXPECT_TRUE(popup->GetValue()) << "suppressed until someone clears it";
+}
+
+// The popup opens itself when slot 1 turns claimable with an entry waiting,
+// and only where the progress page does not show the entries.
+class Module19PopupOpeningTest : public ProgressNewsFixture {};
+
+TEST_F(Module19PopupOpeningTest, SlotOneTurningClaimableWithAnEntryWaitingOpensThePopup) {
+    struct TCase {
+        const char* name;
+        bool entry, done, progress, opens;
+    };
+    const TCase cases[] = {
+        {"an entry waits and slot 1 is done", true, true, false, true},
+        {"slot 1 still counts down", true, false, false, false},
+        {"no entry waits", false, true, false, false},
+        {"the progress page shows the entries", true, true, true, false},
+    };
+    P* popup = hub->GetModule19Popup();
+    ASSERT_NE(popup, nullptr);
+    for (const TCase& c : cases) {
+        module40->ClearLists();
+        hub->GetProgressController()->SetEnabled(c.progress);
+        if (c.entry) AddEntry(0, "Bren", "See you at the harbour");
+        SlotOne(c.done, c.done ? 0 : 300);
+        Frame();
+        EXPECT_EQ(popup->IsShown(), c.opens) << c.name;
+        if (c.opens) {
+            EXPECT_EQ(popup->GetEntryLabel()->text(), "Bren\nSee you at the harbour") << c.name;
+        }
+        popup->RequestClose();
+        Frame();
+    }
 }
 
 }  // namespace module19_popup_test
