@@ -141,6 +141,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_support::TSession& session = fuzz_support::Session(kGameScene);
+    fuzz_support::ResetNowAndThen(session);
     // The message meets the game scene with a window open.
     if (kGameScene) fuzz_support::KeepGameScene();
     const auto start = std::chrono::steady_clock::now();

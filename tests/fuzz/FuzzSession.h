@@ -47,10 +47,16 @@ inline std::filesystem::path ContentDir() {
     return dir ? std::filesystem::path(dir) : std::filesystem::path(CLIENT_FUZZ_CONTENT_DIR);
 }
 
-// A folder of this process's own for files a target must write, removed at exit.
+// A folder of this process's own for files a target must write, removed at
+// exit; in memory where the system has a memory file system, so that an
+// input does not wait for the disk.
 inline const std::filesystem::path& ScratchDir() {
     static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() / ("client_fuzz_" + std::to_string(::getpid()));
+        std::error_code ec;
+        const std::filesystem::path root =
+            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                           : std::filesystem::temp_directory_path();
+        std::filesystem::path d = root / ("client_fuzz_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         std::atexit([] {
             std::error_code ec;
@@ -153,6 +159,25 @@ inline TSession& Session(bool gameScene) {
         return s;
     }();
     return *session;
+}
+
+// Every kInputsPerReset inputs the game's state goes back to the start: the
+// reset steps, as the game runs them on its way back to the front end, and
+// the scene's objects made again (the game level loaded afresh, or those of
+// the first scene let go). A kept session gathers what the server sent
+// (lists a server may grow without end among it) and what inputs built or
+// opened, and every later input paid for it.
+constexpr std::uint64_t kInputsPerReset = 4096;
+inline void ResetNowAndThen(TSession& session) {
+    static std::uint64_t inputs = 0;
+    if (++inputs % kInputsPerReset != 0) return;
+    session.mainController->RunResetSteps(CMainController::ResetSteps());
+    if (AppGlobals::GetHub()) {
+        LoadGameLevel(session);
+        return;
+    }
+    session.world.UnloadSceneObjects();
+    session.Frame();
 }
 
 // Every window of the built-in resources (UI/C...Window), by class name.
