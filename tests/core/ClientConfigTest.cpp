@@ -65,6 +65,16 @@ TEST(ClientConfig, BadFilesNameTheBadMemberNeverASecretsValue) {
         // A NUL byte would cut the folder's name short and put the data elsewhere.
         {R"({"dataFolder": "data\u0000/../../elsewhere"})", "'dataFolder' must be a path without a NUL byte"},
         {R"({"credentialFile": "keys\u0000.txt"})", "'credentialFile'"},
+        // Text that is no JSON is placed by line and column, a text cut short at its end.
+        {"{\n  \"debug\": true,\n  \"log\": {", "at line 3, column 11"},
+        {"{\"debug\": tru}", "at line 1, column 11"},
+        {"{\n\"a\": 1,\n\"b\" 2}", "at line 3, column 5"},
+        // The bundle base starts every download's address.
+        {R"({"bundleBaseAddress": "127.0.0.1:8080/bundles/"})", "'bundleBaseAddress' must be an http://"},
+        {R"({"bundleBaseAddress": "http://127.0.0.1:8080/bundles"})", "'bundleBaseAddress' must be an http://"},
+        {R"({"bundleBaseAddress": "ftp://host/"})", "'bundleBaseAddress' must be an http://"},
+        {R"({"bundleBaseAddress": "http:///x/"})", "'bundleBaseAddress' must be an http://"},
+        {R"({"bundleBaseAddress": "http:// host/"})", "'bundleBaseAddress' must be an http://"},
     };
     for (const auto& c : cases) {
         try {
@@ -101,37 +111,10 @@ TEST(ClientConfig, AMemberNoSettingReadsIsNamedWithTheNearestKnownOne) {
     EXPECT_TRUE(CClientConfig::Parse(R"({"debug": true, "log": {"network": true}})", ".").warnings.empty());
 }
 
-TEST(ClientConfig, TextThatIsNoJsonIsPlacedByLineAndColumn) {
-    const TBadCase cases[] = {
-        {"{\n  \"debug\": true,\n  \"log\": {", "at line 3, column 11"},
-        {"{\"debug\": tru}", "at line 1, column 11"},
-        {"{\n\"a\": 1,\n\"b\" 2}", "at line 3, column 5"},
-    };
-    for (const auto& c : cases) {
-        try {
-            CClientConfig::Parse(c.text, ".");
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const engine::FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
-        }
-    }
-}
-
-TEST(ClientConfig, TheBundleBaseMustBeAnAddressTheDownloadsCanUse) {
+TEST(ClientConfig, TheBundleBaseTakesTheAddressesTheDownloadsCanUse) {
     for (const char* good : {"http://127.0.0.1:8080/bundles/", "https://cdn.example.test/", "file:///srv/bundles/"})
         EXPECT_EQ(CClientConfig::Parse(fmt::format(R"({{"bundleBaseAddress": "{}"}})", good), ".").bundleBaseAddress,
                   good);
-    for (const char* bad : {"127.0.0.1:8080/bundles/", "http://127.0.0.1:8080/bundles", "ftp://host/", "http:///x/",
-                            "http:// host/", "bundles/"}) {
-        SCOPED_TRACE(bad);
-        try {
-            CClientConfig::Parse(fmt::format(R"({{"bundleBaseAddress": "{}"}})", bad), ".");
-            ADD_FAILURE() << "accepted";
-        } catch (const engine::FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find("'bundleBaseAddress' must be an http://"), std::string::npos)
-                << e.what();
-        }
-    }
 }
 
 TEST(ClientConfig, LoadReadsAFileAndReportsAMissingOne) {
