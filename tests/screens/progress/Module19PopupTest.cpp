@@ -138,4 +138,23 @@ TEST_F(Module19PopupOpeningTest, SlotOneTurningClaimableWithAnEntryWaitingOpensT
     }
 }
 
+class Module19PopupLateIconTest : public ProgressNewsFixture {
+protected:
+    Module19PopupLateIconTest() { iconWidgetAtStart = false; }
+};
+
+TEST_F(Module19PopupLateIconTest, APopupOpenedBeforeTheIconWidgetShowsItsEntryOnceTheWidgetArrives) {
+    P* popup = hub->GetModule19Popup();
+    ASSERT_NE(popup, nullptr);
+    AddEntry(0, "Bren", "See you at the harbour");
+    SlotOne(true, 0);
+    Frame();
+    ASSERT_TRUE(popup->IsShown());
+    EXPECT_EQ(popup->GetEntryLabel()->text(), "") << "no icon object yet: nothing on show";
+    CacheIconWidget();
+    Frame();
+    EXPECT_EQ(popup->GetEntryLabel()->text(), "Bren\nSee you at the harbour");
+    EXPECT_EQ(module40->GetStage(), 0) << "the entry is on show";
+}
+
 }  // namespace module19_popup_test

@@ -25,7 +25,7 @@ protected:
         ASSERT_NE(hub->GetMainWindow(), nullptr);
         hub->GetMainWindow()->RequestOpen();
         ASSERT_TRUE(hub->GetMainWindow()->IsShown());
-        CacheIconWidget();
+        if (iconWidgetAtStart) CacheIconWidget();
     }
 
     // The sample content's item icon widget, loaded: the windows' icon objects come from it.
@@ -59,4 +59,6 @@ protected:
     }
 
     CModule40Controller* module40 = nullptr;
+    // False: the icon widget arrives when the test calls CacheIconWidget.
+    bool iconWidgetAtStart = true;
 };
