@@ -38,6 +38,8 @@ void SetGoalPartActive(engine::GameObject* go, bool active) {
 }  // namespace
 
 void CFeatureEntryButton::Awake() {
+    // Its developer lines are placed by rectangles: no Layout pass to run.
+    set_useGUILayout(false);
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::FeatureEntryButton, this);
 }
 
