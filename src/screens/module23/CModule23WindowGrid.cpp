@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AppGlobals.h"
@@ -58,9 +59,11 @@ std::string GridPageName(std::int32_t n) {
 
 }  // namespace
 
+// What the bag can hold: no more slots than it has, whatever capacity the
+// server names (a page is built for every ten).
 std::int32_t CModule23Window::Capacity() const {
     const CInventory* inventory = AppGlobals::GetInventory();
-    return inventory ? inventory->GetCapacity() : 0;
+    return inventory ? std::min<std::int32_t>(inventory->GetCapacity(), CInventory::kMaxSlots) : 0;
 }
 
 CItemSlot* CModule23Window::GetCell(std::int32_t n) const {

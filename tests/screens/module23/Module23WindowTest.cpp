@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/AppGlobals.h"
 #include "data/CTableRegistry.h"
 #include "data/CWordFilterTable.h"
@@ -324,13 +326,17 @@ protected:
 };
 
 TEST_F(Module23GridTest, TheGridHasOnePagePerTenSlotsAndOneCellPerFigureItem) {
-    for (const std::int32_t extra : {0, 5}) {
+    // A capacity past the bag's 200 slots, as a hostile server may name it,
+    // builds the 20 pages of the slots there are.
+    const std::pair<std::int32_t, int> capacities[] = {{0, 5}, {5, 5}, {150, 20}, {65000, 20}};
+    for (const auto& [extra, pages] : capacities) {
         inventory->SetExtraCapacity(extra);
         Open();
         window->OnFigureListButton();
-        EXPECT_EQ(window->GetGridPageCount(), 5) << "capacity " << 50 + extra;
+        EXPECT_EQ(window->GetGridPageCount(), pages) << "capacity " << 50 + extra;
         window->Close();
     }
+    inventory->SetExtraCapacity(0);
     // Two slots of the cape, a mask and a stone: the cape once, the stone not at all.
     Deliver(FullList({{.uniqueId = 1, .itemId = 201}, {.uniqueId = 2, .itemId = 203}, {.uniqueId = 3, .itemId = 201},
                       {.uniqueId = 4, .itemId = 202}},
