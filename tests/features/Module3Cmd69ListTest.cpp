@@ -61,6 +61,14 @@ TEST_F(Module3Cmd69ListTest, ChangeRecordsAddChangeAndRemoveSlotsByNumber) {
     EXPECT_EQ(list->SumCount(0), 0);
     EXPECT_EQ(list->IndexOfId(0), -1);
 
+    // A record for slot 0 is passed over: no look-up finds slot 0, so a server
+    // repeating it would grow the list for ever. A slot past the 50 is a slot.
+    for (int i = 0; i < 1000; ++i) list->OnMessage(Update(true, true, {{0, 30001, 4, 0}, {51, 30012, 2, 0}}));
+    EXPECT_EQ(list->GetEntries().size(), 2u);
+    EXPECT_EQ(list->SumCount(30001), 1);
+    EXPECT_EQ(list->SumCount(30012), 2);
+    list->OnMessage(Update(false, false, {{51, 0, 0, 0}}));
+
     // No records changes nothing; sub-commands other than 2 are ignored.
     list->OnMessage(Update(false, false, {}));
     list->OnMessage(Msg({3, 69, 1, 3, 1}));

@@ -115,6 +115,13 @@ void CModule3Cmd69List::ApplyUpdate(CPacketReader& in) {
         const std::uint8_t state = in.ReadByte();
         ++records;
         lastSlot = slot;
+        // Slot 0 is found by no look-up: a record for it could never be changed
+        // or emptied again, so each one would only pile up in the list.
+        if (slot == 0) {
+            CScreenLogger::Log(fmt::format("module 3/69: slot {} is no slot; its record is passed over", slot));
+            lastRow = ItemRow(itemId);
+            continue;
+        }
         // Counts are the server's 32-bit values: their change is taken wide.
         std::int64_t change = 0;
         const auto found = std::find_if(entries_.begin(), entries_.end(),
