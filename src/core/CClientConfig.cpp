@@ -51,6 +51,7 @@ public:
         return o_.if_contains(key);
     }
     std::string Name(std::string_view key) const { return path_ + std::string(key); }
+    const json::object& Members() const noexcept { return o_; }
     // The member `key` that must be an object; none when it is absent.
     std::optional<CMembers> Section(std::string_view key, std::string_view want = "an object") {
         const json::value* v = Find(key);
@@ -265,7 +266,7 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     }
     // The secrets' names are free: the code asks for the ones it knows.
     if (std::optional<CMembers> secrets = o.Section("secrets", "an object of texts")) {
-        for (const auto& [key, value] : root.get_object().at("secrets").get_object()) {
+        for (const auto& [key, value] : secrets->Members()) {
             // The member's name only: its value must not reach a log line.
             if (!value.is_string()) Bad(fmt::format("secrets.{}", std::string_view(key)), "a text");
             config.secrets_[std::string(key)] = std::string(value.get_string());
