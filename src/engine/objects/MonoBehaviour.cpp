@@ -19,6 +19,21 @@ void MonoBehaviour::OnEnabledChanged() {
     else world.Disable(this);
 }
 
+void MonoBehaviour::SleepUpdate(std::uint8_t wake, double dueRealtime) {
+    if (gameObject()) gameObject()->world().SleepUpdate(this, wake, dueRealtime);
+}
+
+void MonoBehaviour::SleepUpdateFor(std::uint8_t wake, double seconds) {
+    if (gameObject()) {
+        World& world = gameObject()->world();
+        world.SleepUpdate(this, wake, world.time().realtimeSinceStartup + seconds);
+    }
+}
+
+void MonoBehaviour::WakeUpdate() noexcept {
+    if (sleeperSlot_ >= 0 && gameObject()) gameObject()->world().WakeUpdate(this);
+}
+
 namespace {
 
 const MethodInfo* FindOrReport(MonoBehaviour* self, std::string_view method, const char* what) {

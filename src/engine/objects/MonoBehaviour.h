@@ -3,12 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <string_view>
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/BehaviourPool.h"
 #include "engine/objects/Routine.h"
+#include "engine/objects/UpdateWake.h"
 
 namespace engine {
 
@@ -57,6 +59,19 @@ public:
     bool started() const noexcept { return started_; }
     bool awoken() const noexcept { return awoken_; }
 
+    // A script whose Update has nothing to do until something it watches
+    // changes leaves the Update pass: it stays enabled, and its other
+    // messages, invokes and routines go on. Its Update runs again after
+    // WakeUpdate(), once Time::realtimeSinceStartup reaches `dueRealtime`, or
+    // in a frame whose input or scene changed, as `wake` (UpdateWake bits)
+    // asks. A wake-up during the Update pass runs the script's Update in the
+    // same pass when its turn is still to come. Disabling the script wakes it.
+    void SleepUpdate(std::uint8_t wake, double dueRealtime = std::numeric_limits<double>::infinity());
+    // The same, due `seconds` of real time from this frame.
+    void SleepUpdateFor(std::uint8_t wake, double seconds);
+    void WakeUpdate() noexcept;
+    bool updateAsleep() const noexcept { return sleeperSlot_ >= 0; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -85,6 +100,7 @@ private:
     bool startPending_ = false;
     bool useGUILayout_ = true;
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
+    std::int32_t sleeperSlot_ = -1;  // in the world's sleepers while the Update sleeps
 };
 
 }  // namespace engine

@@ -125,6 +125,7 @@ void World::Step() {
         }
     }
     RunStarts();
+    WakeSleepers();
     RunList<&MonoBehaviour::Update>(kUpdateList, "Update");
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
@@ -162,7 +163,8 @@ void World::RunStarts() {
         if (mb->started_ || !mb->enabledCalled_) continue;
         mb->started_ = true;
         for (int l = 0; l < kListCount; ++l)
-            if (std::int32_t slot = mb->frameSlots_[l]; slot >= 0) lists_[l].ready[static_cast<std::size_t>(slot)] = 1;
+            if (std::int32_t slot = mb->frameSlots_[l]; slot >= 0)
+                lists_[l].ready[static_cast<std::size_t>(slot)] = l != kUpdateList || mb->sleeperSlot_ < 0;
         Guard("Start", [&] { mb->Start(); });
     }
     startQueue_.clear();
@@ -181,7 +183,57 @@ void World::RunList(FrameList list, const char* context) {
         } catch (const std::exception& e) {
             ReportError(e, context);
         }
+        // A sleeping Update woken by this call runs in this pass when its turn is still to come.
+        if (list == kUpdateList && wakePending_) WakeSleepers();
     }
+}
+
+void World::SleepUpdate(MonoBehaviour* mb, std::uint8_t wake, double dueRealtime) {
+    const std::int32_t slot = mb->frameSlots_[kUpdateList];
+    if (!mb->enabledCalled_ || slot < 0) return;
+    if (mb->sleeperSlot_ < 0) {
+        mb->sleeperSlot_ = static_cast<std::int32_t>(sleepers_.size());
+        sleepers_.push_back({mb, dueRealtime, wake});
+    } else {
+        sleepers_[static_cast<std::size_t>(mb->sleeperSlot_)] = {mb, dueRealtime, wake};
+    }
+    lists_[kUpdateList].ready[static_cast<std::size_t>(slot)] = 0;
+    nextDue_ = std::min(nextDue_, dueRealtime);
+}
+
+void World::WakeUpdate(MonoBehaviour* mb) noexcept {
+    if (mb->sleeperSlot_ < 0) return;
+    RemoveSleeper(mb);
+    if (const std::int32_t slot = mb->frameSlots_[kUpdateList]; slot >= 0 && mb->started_)
+        lists_[kUpdateList].ready[static_cast<std::size_t>(slot)] = 1;
+}
+
+void World::RemoveSleeper(MonoBehaviour* mb) noexcept {
+    const std::size_t i = static_cast<std::size_t>(mb->sleeperSlot_);
+    if (i + 1 != sleepers_.size()) {
+        sleepers_[i] = sleepers_.back();
+        sleepers_[i].behaviour->sleeperSlot_ = static_cast<std::int32_t>(i);
+    }
+    sleepers_.pop_back();
+    mb->sleeperSlot_ = -1;
+}
+
+void World::WakeSleepers() {
+    const std::uint8_t kinds = wakePending_;
+    wakePending_ = 0;
+    const double now = time_.realtimeSinceStartup;
+    if (!kinds && now < nextDue_) return;
+    double next = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < sleepers_.size();) {
+        const Sleeper& s = sleepers_[i];
+        if ((s.wake & kinds) || s.due <= now) {
+            WakeUpdate(s.behaviour);  // the last sleeper moves into slot i
+            continue;
+        }
+        next = std::min(next, s.due);
+        ++i;
+    }
+    nextDue_ = next;
 }
 
 void World::CallOnGUI(MonoBehaviour* behaviour) {
@@ -214,6 +266,7 @@ void World::AddObject(std::unique_ptr<GameObject> go) {
     go->worldIndex_ = static_cast<std::int32_t>(objects_.size());
     objects_.push_back(std::move(go));
     ++findableChanges_;
+    wakePending_ |= kWakeOnScene;
 }
 
 void World::RemoveObject(GameObject* go) {
@@ -270,6 +323,7 @@ void World::PropagateActive(GameObject* go) {
     if (active == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = active;
     if (active) ++findableChanges_;
+    wakePending_ |= kWakeOnScene;
     Ref<GameObject> keep(go);
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         auto* mb = dynamic_cast<MonoBehaviour*>(go->components_[i].get());
@@ -302,6 +356,7 @@ void World::PropagateActive(GameObject* go) {
 }
 
 void World::Unlist(MonoBehaviour* mb) {
+    if (mb->sleeperSlot_ >= 0) RemoveSleeper(mb);
     for (int l = 0; l < kListCount; ++l) {
         std::int32_t slot = mb->frameSlots_[l];
         if (slot < 0) continue;
@@ -364,6 +419,7 @@ void World::DestroyNow(Object* object) {
 void World::DestroyGameObject(GameObject* go) {
     if (go->pendingDestroy_) return;
     go->pendingDestroy_ = true;
+    wakePending_ |= kWakeOnScene;
     Ref<GameObject> keep(go);
     // Switch the tree off (OnDisable), then tell every woken behaviour (OnDestroy).
     if (go->activeInHierarchy_) {

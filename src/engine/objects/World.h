@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/objects/Object.h"
 #include "engine/objects/Routine.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/UpdateWake.h"
 
 namespace engine {
 
@@ -87,7 +89,18 @@ public:
     // did not find before: an object added, renamed or become active. A
     // search that found nothing need not run again while it stands.
     std::uint64_t findableChanges() const noexcept { return findableChanges_; }
-    void NoteFindableChange() noexcept { ++findableChanges_; }
+    void NoteFindableChange() noexcept {
+        ++findableChanges_;
+        wakePending_ |= kWakeOnScene;
+    }
+    // Tells the sleeping Updates that wait for it that this kind of change
+    // happened (UpdateWake bits); they run again in this frame's Update pass,
+    // or in the next one's once this one is over.
+    void NoteWake(std::uint8_t kinds) noexcept { wakePending_ |= kinds; }
+    // Sleeping Updates (see MonoBehaviour::SleepUpdate).
+    void SleepUpdate(MonoBehaviour* mb, std::uint8_t wake, double dueRealtime);
+    void WakeUpdate(MonoBehaviour* mb) noexcept;
+    std::size_t sleepingUpdates() const noexcept { return sleepers_.size(); }
 
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
@@ -153,6 +166,8 @@ private:
     void RunList(FrameList list, const char* context);
     void CompactLists();
     void Unlist(MonoBehaviour* mb);
+    void WakeSleepers();
+    void RemoveSleeper(MonoBehaviour* mb) noexcept;
     void RunFixedSteps();
     void ResumeCoroutines(WaitKind phase);
     void RunEntry(detail::CoroutineEntry& entry);
@@ -181,6 +196,15 @@ private:
     FrameListEntries lists_[kListCount];
     std::vector<MonoBehaviour*> startQueue_;
     std::vector<MonoBehaviour*> guiScratch_;
+    // The scripts whose Update sleeps: what wakes each, and the earliest due time.
+    struct Sleeper {
+        MonoBehaviour* behaviour;
+        double due;
+        std::uint8_t wake;
+    };
+    std::vector<Sleeper> sleepers_;
+    double nextDue_ = std::numeric_limits<double>::infinity();
+    std::uint8_t wakePending_ = 0;
 
 public:
     struct InvokeEntry {

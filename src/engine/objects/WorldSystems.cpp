@@ -97,6 +97,7 @@ WorldSystems* WorldSystems::Existing() {
 void WorldSystems::Pump() {
     const TimeState& time = world_->time();
     input.BeginFrame(static_cast<float>(time.unscaledDeltaTime));
+    if (!input.frameEvents.empty() || !input.touches.empty() || input.held.any()) world_->NoteWake(kWakeOnInput);
     StepPhysics();
     const float dt = static_cast<float>(time.deltaTime);
     const float realDt = static_cast<float>(time.unscaledDeltaTime);
