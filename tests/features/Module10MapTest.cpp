@@ -202,6 +202,7 @@ TEST_F(Module10MapTest, TheArrivalFadesInBlinksThreeTimesAndIsRemoved) {
     map->OnBattleShown(true);
     ASSERT_FALSE(map->IsShown());
     Frame();
+    EXPECT_TRUE(map->updateAsleep()) << "no arrival to animate";
     // The battle took the player to the kind 2 node.
     Session().SetThresholdPoints(1003);
     map->OnBattleShown(false);
@@ -228,6 +229,8 @@ TEST_F(Module10MapTest, TheArrivalFadesInBlinksThreeTimesAndIsRemoved) {
     EXPECT_FALSE(map->GetOverlay()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(map->GetOverlay()->alpha(), 1.0f);
     EXPECT_TRUE(map->GetMapContent()->GetComponent<CDragPanView>()->enabled());
+    Frame();
+    EXPECT_TRUE(map->updateAsleep());
 }
 
 }  // namespace

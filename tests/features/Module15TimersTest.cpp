@@ -54,6 +54,32 @@ TEST_F(Module15TimersTest, ATimerCountsDownEveryFrameAndARepeatResetsIt) {
     EXPECT_NEAR(timers->Find(5)->remaining, -1.0f, 1e-3f) << "it goes on below zero";
 }
 
+TEST_F(Module15TimersTest, AnEmptyListSleepsAndTheFirstTimerCountsFromItsFrame) {
+    struct TCase {
+        const char* how;
+        CModule15Timer* (*add)(CModule15TimerList&);
+    } cases[] = {
+        {"message", [](CModule15TimerList& list) {
+             list.OnTimerMessage(Timer(3, 1.0, 10));
+             return list.Find(3);
+         }},
+        {"register", [](CModule15TimerList& list) {
+             CModule15Timer* t = list.Register(4);
+             t->remaining = 10.0f;
+             return t;
+         }},
+    };
+    for (const TCase& c : cases) {
+        auto* list = engine::GameObject::Create(c.how)->AddComponent<CModule15TimerList>();
+        Frame();
+        EXPECT_TRUE(list->updateAsleep()) << c.how;
+        CModule15Timer* timer = c.add(*list);
+        Frame(0.25);
+        EXPECT_NEAR(timer->remaining, 9.75f, 1e-3f) << c.how;
+        EXPECT_FALSE(list->updateAsleep()) << c.how;
+    }
+}
+
 TEST_F(Module15TimersTest, AValuePastAFloatsRangeIsItsLargestAndNotANumberIsZero) {
     for (const auto& c : testing_support::kWireDoubleCases) {
         SCOPED_TRACE(c.wire);

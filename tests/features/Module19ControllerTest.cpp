@@ -126,6 +126,8 @@ TEST_F(Module19ControllerTest, AnEntryUpdateRefusesALowerProgress) {
 }
 
 TEST_F(Module19ControllerTest, TheWaitShowsTheIndicatorAtFiveSecondsAndGivesUpAtTen) {
+    Frame();
+    EXPECT_TRUE(controller->updateAsleep()) << "no wait runs";
     controller->SetEnterPending(1);
     Receive(Msg({19, 18, 3}));  // kinds 1 to 7 start the wait
     EXPECT_EQ(controller->GetProgressKind(), 3);
@@ -157,6 +159,7 @@ TEST_F(Module19ControllerTest, TheWaitShowsTheIndicatorAtFiveSecondsAndGivesUpAt
     Flush();
     EXPECT_EQ(Sent(19, 17).size(), 1u);
     EXPECT_EQ(controller->GetProgressKind(), 9);
+    EXPECT_TRUE(controller->updateAsleep());
 }
 
 TEST_F(Module19ControllerTest, RemovingGroupsByKindTakesOnlyTheListedFewOffTheList) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Module26Fixture.h"
+#include "engine/objects/Time.h"
 #include "assets/CStartupDataSequence.h"
 #include "data/tables/CDataTable01.h"
 #include "features/module3/CModule3Cmd69List.h"
@@ -244,6 +245,20 @@ TEST_F(Module26ControllerTest, TheGuardEndsARequestAfterThirtySecondsWithWhatItK
         EXPECT_TRUE(controller->GetResultItemIds().empty());
         Seconds(10);  // the tips go
     }
+}
+
+TEST_F(Module26ControllerTest, TheGuardSleepsAndEndsTheWaitInTheFrameItRunsOut) {
+    Frame();
+    EXPECT_TRUE(controller->updateAsleep()) << "no request waits";
+    const double sent = engine::Time::realtimeSinceStartup();
+    SendType1();
+    Frame(29.5 - (engine::Time::realtimeSinceStartup() - sent));
+    EXPECT_EQ(controller->GetState(), C::kStateWaiting);
+    EXPECT_TRUE(controller->updateAsleep()) << "the wait sleeps until its guard";
+    Frame(0.6);
+    EXPECT_EQ(controller->GetState(), C::kStateIdle);
+    Frame();
+    EXPECT_TRUE(controller->updateAsleep());
 }
 
 TEST_F(Module26ControllerTest, TheFailureCommandShowsItsTipAndResets) {

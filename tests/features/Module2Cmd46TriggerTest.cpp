@@ -44,6 +44,7 @@ TEST_F(Module2Cmd46TriggerTest, WithAttemptsDisabledNothingIsEverTried) {
     trigger->OnMessage(std::string{char(2), char(46), char(1)});
     route->SetName(std::string(CModule2Cmd46Trigger::kRouteName));
     Seconds(25.0);
+    EXPECT_TRUE(trigger->updateAsleep());
     EXPECT_TRUE(trigger->IsPending());
     EXPECT_EQ(trigger->LastCheckTime, 0.0f);
     EXPECT_FALSE(WindowOpen());
@@ -51,7 +52,7 @@ TEST_F(Module2Cmd46TriggerTest, WithAttemptsDisabledNothingIsEverTried) {
 
 TEST_F(Module2Cmd46TriggerTest, OnAnotherRouteItRetriesEveryTenSecondsAndOpensOnItsRoute) {
     trigger->OnMessage(std::string{char(2), char(46), char(1)});
-    trigger->Enabled = 1;
+    trigger->SetEnabled(1);
     Seconds(10.5);
     const float first = trigger->LastCheckTime;
     EXPECT_GE(first, 10.0f);
@@ -63,6 +64,19 @@ TEST_F(Module2Cmd46TriggerTest, OnAnotherRouteItRetriesEveryTenSecondsAndOpensOn
     EXPECT_FALSE(WindowOpen());
 
     route->SetName(std::string(CModule2Cmd46Trigger::kRouteName));
+    Seconds(10.5);
+    EXPECT_FALSE(trigger->IsPending());
+    EXPECT_TRUE(WindowOpen());
+}
+
+TEST_F(Module2Cmd46TriggerTest, TheAttemptsSleepUntilAMessageIsPendingWithAttemptsEnabled) {
+    route->SetName(std::string(CModule2Cmd46Trigger::kRouteName));
+    Frame();
+    EXPECT_TRUE(trigger->updateAsleep());
+    trigger->SetEnabled(1);
+    Frame();
+    EXPECT_TRUE(trigger->updateAsleep()) << "nothing pending";
+    trigger->OnMessage(std::string{char(2), char(46), char(1)});
     Seconds(10.5);
     EXPECT_FALSE(trigger->IsPending());
     EXPECT_TRUE(WindowOpen());

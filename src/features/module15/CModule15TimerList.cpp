@@ -16,6 +16,7 @@ CModule15TimerList* CManagerHub::GetTimerList() {
 
 CModule15Timer* CModule15TimerList::Register(int id) {
     if (id < 0 || id > kMaxId) return nullptr;
+    WakeUpdate();
     return &timers_.emplace_back(static_cast<std::uint8_t>(id));
 }
 
@@ -37,11 +38,20 @@ void CModule15TimerList::OnTimerMessage(std::string_view message) {
             timer.CopyFrom(received);
             found = true;
         }
-    if (!found) timers_.push_back(std::move(received));
+    if (!found) {
+        WakeUpdate();
+        timers_.push_back(std::move(received));
+    }
 }
 
+// Timers are never removed and count on below zero: only an empty list, until
+// the first timer comes, leaves the Update with nothing to do.
 void CModule15TimerList::Update() {
     try {
+        if (timers_.empty()) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         const float step = engine::Time::deltaTime();
         for (CModule15Timer& timer : timers_) {
             timer.remaining -= step;

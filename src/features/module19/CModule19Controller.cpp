@@ -305,14 +305,23 @@ void CModule19Controller::SetCompletionShown(bool value) {
 
 // ---- waits for the server
 
-void CModule19Controller::StartWaitTime() { waitStartTime_ = AppGlobals::GetGameClock(); }
+void CModule19Controller::StartWaitTime() {
+    waitStartTime_ = AppGlobals::GetGameClock();
+    WakeUpdate();
+}
 
 void CModule19Controller::StartWaitIfIdle() {
     if (waitStartTime_ == 0.0f && indicatorStartTime_ == 0.0f) StartWaitTime();
 }
 
+// The Update only watches the two waits; with neither running it sleeps until
+// one starts.
 void CModule19Controller::Update() {
     try {
+        if (waitStartTime_ == 0.0f && indicatorStartTime_ == 0.0f) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         if (waitStartTime_ != 0.0f && AppGlobals::HasElapsed(waitStartTime_, kWaitSeconds)) {
             waitStartTime_ = 0.0f;
             ShowWaitIndicator();
@@ -336,6 +345,7 @@ void CModule19Controller::StopWaitTimers() {
 
 void CModule19Controller::ShowWaitIndicator() {
     indicatorStartTime_ = AppGlobals::GetGameClock();
+    WakeUpdate();
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginWait(TWaitKey(gameObject()));
 }
 

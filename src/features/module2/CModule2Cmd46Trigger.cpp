@@ -26,6 +26,7 @@ CModule2Cmd46Trigger* CModule2Cmd46Trigger::Find() {
 void CModule2Cmd46Trigger::OnMessage(std::string_view message) {
     Value = CPacketReader(message).ReadByte();
     Pending = 1;
+    WakeUpdate();
     if (AppGlobals::IsNetLogOn()) CScreenLogger::Log(fmt::format("module 2/46: value {} kept", Value));
 }
 
@@ -36,9 +37,19 @@ void CModule2Cmd46Trigger::Reset() {
     LastCheckTime = 0.0f;
 }
 
+void CModule2Cmd46Trigger::SetEnabled(std::uint8_t value) {
+    Enabled = value;
+    WakeUpdate();
+}
+
+// Nothing is tried without a pending message and enabled attempts, so the
+// Update sleeps until a message or SetEnabled changes one of them.
 void CModule2Cmd46Trigger::Update() {
     try {
-        if (Pending == 0 || Enabled == 0) return;
+        if (Pending == 0 || Enabled == 0) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         if (!CCommonUtil::IsTimeElapsed(LastCheckTime, kRetryInterval)) return;
         TryOpen();
         LastCheckTime = AppGlobals::GetGameClock();

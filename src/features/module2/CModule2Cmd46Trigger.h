@@ -30,8 +30,10 @@ public:
     std::uint8_t Value = 0;
     std::uint8_t Pending = 0;
     float LastCheckTime = 0.0f;
-    // Attempts run only while it is set; nothing in the game sets it yet.
+    // Attempts run only while it is set; nothing in the game sets it yet. Set
+    // it with SetEnabled, which wakes the attempts.
     std::uint8_t Enabled = 0;
+    void SetEnabled(std::uint8_t value);
 
 protected:
     void Awake() override;

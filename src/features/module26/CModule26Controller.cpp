@@ -150,6 +150,7 @@ void CModule26Controller::SendType(std::int32_t type) {
     }
     state_ = kStateWaiting;
     requestTime_ = engine::Time::realtimeSinceStartup();
+    WakeUpdate();
     if (CModule26Window* window = Module26WindowOf()) window->SetControlsActive(false);
 }
 
@@ -283,8 +284,17 @@ void CModule26Controller::EndWait() {
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndWait(this);
 }
 
+// Only a request that waits too long has anything to do: the Update sleeps
+// outside a wait, and in one until a little before the guard runs out.
 void CModule26Controller::Update() {
-    if (state_ != kStateWaiting || engine::Time::realtimeSinceStartup() - requestTime_ <= kGuardSeconds) return;
+    if (state_ != kStateWaiting) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    if (engine::Time::realtimeSinceStartup() - requestTime_ <= kGuardSeconds) {
+        SleepUpdate(engine::kWakeNone, static_cast<double>(requestTime_) + kGuardSeconds - kGuardWakeMargin);
+        return;
+    }
     if (!bundleLoaded_) Module26Tip(kNoBundleTip);
     if (resultReceived_) {
         const CItemTable* items = CTableRegistry::GetItemTable();

@@ -53,6 +53,8 @@ public:
     static constexpr std::int32_t kBundleCode = 23;
     static constexpr std::string_view kBagSeparator = "/";
     static constexpr float kGuardSeconds = 30.0f;
+    // The sleeping wait wakes this early, so float rounding never makes it late.
+    static constexpr double kGuardWakeMargin = 0.05;
 
     static constexpr std::int32_t kShortCurrency1Tip = 500500;
     static constexpr std::int32_t kShortTicketTip = 500502;
@@ -103,7 +105,10 @@ public:
     std::string GetBagUsageText();
 
     std::int32_t GetState() const noexcept { return state_; }
-    void SetState(std::int32_t state) noexcept { state_ = state; }
+    void SetState(std::int32_t state) noexcept {
+        state_ = state;
+        WakeUpdate();
+    }
     void ClearState() noexcept { state_ = kStateIdle; }
     bool IsIdle() const noexcept { return state_ == kStateIdle; }
     std::int32_t GetCounter() const noexcept { return counter_; }

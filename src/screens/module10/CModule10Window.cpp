@@ -592,6 +592,7 @@ void CModule10Window::PlayArrival() {
     auto* effect = dynamic_cast<engine::GameObject*>(engine::Object::Instantiate(source));
     if (!effect) return;
     arrivalEffect_ = effect;
+    WakeUpdate();
     engine::Transform* t = effect->transform();
     t->SetParent(mapContent_.get()->transform(), false);
     t->set_localScale(source->transform()->localScale());
@@ -603,8 +604,14 @@ void CModule10Window::PlayArrival() {
     animState_ = 1;
 }
 
+// Only an arrival animates here; without one the Update sleeps until the next
+// arrival plays.
 void CModule10Window::Update() {
-    if (!arrivalEffect_.get() || !arrivalSprite_.get() || !AppGlobals::HasElapsed(lastTick_, tickInterval_)) return;
+    if (!arrivalEffect_.get() || !arrivalSprite_.get()) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    if (!AppGlobals::HasElapsed(lastTick_, tickInterval_)) return;
     TickArrival();
 }
 

@@ -249,6 +249,7 @@ void CModule12Window::Close() {
 
 void CModule12Window::SetMode(std::int32_t mode) {
     mode_ = mode;
+    WakeUpdate();
     ApplyMode();
 }
 
@@ -351,9 +352,17 @@ void CModule12Window::OnBuyCurrencyConfirmed() {
     });
 }
 
+// Only the result waits on anything (a release of the button), so the Update
+// sleeps in every other mode and, in the result, until input comes.
 void CModule12Window::Update() {
-    if (mode_ != kModeResult) return;
-    if (!engine::Input::GetMouseButtonUp(0)) return;
+    if (mode_ != kModeResult) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    if (!engine::Input::GetMouseButtonUp(0)) {
+        SleepUpdate(engine::kWakeOnInput);
+        return;
+    }
     SetChildActive(kResultPanelName, false);
     mode_ = kModeIdle;
     ApplyMode();

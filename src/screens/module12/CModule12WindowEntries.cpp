@@ -297,5 +297,6 @@ void CModule12Window::ApplyMode() {
 
 void CModule12Window::OnProcessingDone() {
     mode_ = kModeResult;
+    WakeUpdate();
     ApplyMode();
 }

@@ -90,7 +90,15 @@ void CModule27DetailWindow::Awake() {
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->SetSlot(CManagerHub::ESlot::Module27DetailWindow, this);
 }
 
-void CModule27DetailWindow::Update() { purchaseLock_.Tick(engine::Time::deltaTime()); }
+// The purchase lock's timeout is all the Update counts: with it stopped the
+// Update sleeps until a lock starts it again.
+void CModule27DetailWindow::Update() {
+    if (!purchaseLock_.timing) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    purchaseLock_.Tick(engine::Time::deltaTime());
+}
 
 CModule35View* CModule27DetailWindow::ModuleView() {
     CManagerHub* hub = AppGlobals::GetHub();
@@ -336,6 +344,7 @@ void CModule27DetailWindow::OnBuyClick(std::int32_t) {
             once();
         }
         purchaseLock_.Lock();
+        WakeUpdate();
     });
 }
 

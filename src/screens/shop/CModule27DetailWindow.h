@@ -135,7 +135,12 @@ public:
     UILabel* GetOwnedLabel() const { return ownedLabel_.get(); }
     UICheckbox* GetToggle(std::int32_t choice) const;
     CImageButton* GetBuyButton() const { return buyButton_.get(); }
-    CPurchaseLock* GetPurchaseLock() noexcept { return &purchaseLock_; }
+    // The caller may start the lock's timeout, which the Update counts: the
+    // Update is woken to look.
+    CPurchaseLock* GetPurchaseLock() noexcept {
+        WakeUpdate();
+        return &purchaseLock_;
+    }
 
     void Close() override;
 

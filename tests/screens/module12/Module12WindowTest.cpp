@@ -284,4 +284,23 @@ TEST_F(Module12WindowTest, AResultFliesInIsProcessedAndGlowsUntilTheNextRelease)
     EXPECT_FALSE(Active("ResultPanel"));
 }
 
+TEST_F(Module12WindowTest, TheUpdateSleepsOutsideTheResultAndInItUntilInput) {
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "idle";
+    window->OnProcessingDone();
+    EXPECT_FALSE(window->updateAsleep());
+    Frames(2);
+    EXPECT_TRUE(window->updateAsleep()) << "the result waits for input";
+    testing_support::InputInjector input{*world};
+    input.Press({100.0f, 100.0f});
+    input.Release({100.0f, 100.0f});
+    Frame();
+    EXPECT_EQ(window->GetMode(), W::kModeIdle) << "the release is seen in its frame";
+    window->SetMode(W::kModeResult);
+    input.Press({100.0f, 100.0f});
+    input.Release({100.0f, 100.0f});
+    Frame();
+    EXPECT_EQ(window->GetMode(), W::kModeIdle) << "a result set from outside wakes it too";
+}
+
 }  // namespace module12_window_test

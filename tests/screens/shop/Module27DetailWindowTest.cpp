@@ -101,6 +101,18 @@ TEST_F(Module27DetailWindowTest, TheLockRefusesABuyUntilTheTimeoutTheBalanceOrAC
     EXPECT_EQ(DetailLabel("CurrencyLabel"), "900") << "the new balance reaches the label";
 }
 
+TEST_F(Module27DetailWindowTest, TheUpdateSleepsWhileNoLockTimesOut) {
+    OpenDetail(30001);
+    Frame();
+    EXPECT_TRUE(detail->updateAsleep());
+    Buy();
+    EXPECT_FALSE(detail->updateAsleep()) << "the lock's timeout starts";
+    Seconds(3.1);
+    EXPECT_FALSE(detail->GetPurchaseLock()->IsLocked());
+    Frame();
+    EXPECT_TRUE(detail->updateAsleep());
+}
+
 TEST_F(Module27DetailWindowTest, TheBuyChecksRefuseInTheirOrder) {
     struct TCase {
         const char* name;
