@@ -113,7 +113,10 @@ public:
     // --- Unit views' services --------------------------------------------
     // The battle screen is shown while its root is active.
     engine::GameObject* GetBattleRoot() const noexcept { return battleRoot_.get(); }
-    void SetBattleRoot(engine::GameObject* root) { battleRoot_ = root; }
+    void SetBattleRoot(engine::GameObject* root) {
+        battleRoot_ = root;
+        WakeUpdate();
+    }
     bool IsBattleShown() const;
     std::int32_t GetBattleType() const noexcept { return battleType_; }
     void SetBattleType(std::int32_t type) noexcept { battleType_ = static_cast<std::uint8_t>(type); }

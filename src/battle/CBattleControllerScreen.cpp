@@ -184,6 +184,8 @@ bool CBattleController::FindOrCreateRoot() {
             options.Init(true, 1, -27.0f, 1, 1);
             battleRoot_ = AppGlobals::InstantiateUI(kBattleRootName, 1, options, true);
         }
+        // A root found already switched on shows the battle with no scene change.
+        WakeUpdate();
     }
     return battleRoot_.get() == nullptr;
 }

@@ -225,7 +225,12 @@ void CBattleController::SetPhase(std::int32_t phase) {
 }
 
 void CBattleController::Update() {
-    if (!IsBattleShown()) return;
+    // Hidden, the battle waits for its root to be set (which wakes it) or
+    // switched on (a scene change).
+    if (!IsBattleShown()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     try {
         const std::int64_t now = engine::DateTime::UtcNowUnixMilliseconds();
         lastClockSample_ = now;

@@ -30,6 +30,7 @@ void CFloatingNumberLayer::Spawn(std::int32_t value, std::int32_t motionType, st
         number->SetTimeLeft(CFloatingNumber::kLifetime);
         number->Show(value);
         numbers_.push_back(std::move(number));
+        WakeUpdate();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
@@ -44,10 +45,12 @@ void CFloatingNumberLayer::Update() {
                 numbers_.erase(numbers_.begin() + static_cast<std::ptrdiff_t>(i));
                 // One whose instance went with its parent is dropped.
                 if (done->Release()) spare_.push_back(std::move(done));
-                return;
+                break;
             }
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+    // No number rising: nothing to move until the next spawn.
+    if (numbers_.empty()) SleepUpdate(engine::kWakeNone);
 }

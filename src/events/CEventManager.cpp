@@ -1,6 +1,7 @@
 #include "events/CEventManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -56,6 +57,10 @@ void CEventManager::Awake() {
 void CEventManager::Update() {
     if (runner_) runner_->Step();
     if (channel_) channel_->Tick();
+    // Idle between events: the runner wakes the update when an event is
+    // queued or a server wait begins. The editor's channel polls its socket.
+    double due = std::numeric_limits<double>::infinity();
+    if (!channel_ && (!runner_ || runner_->IsIdleUntil(due))) SleepUpdate(engine::kWakeNone, due);
 }
 
 // ---- the event list

@@ -78,5 +78,7 @@ CEventChannel* CEventManager::GetEventChannel() {
         channel_ = std::make_unique<CEventChannel>(channelHost, channelPort, [](const std::string& frame) {
             CScreenLogger::Log(fmt::format("event channel: {} bytes", frame.size()));
         });
+    // The channel is ticked by the update.
+    if (channel_) WakeUpdate();
     return channel_.get();
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "assets/sound/CAudioClipStore.h"
 #include "assets/sound/CSoundManager.h"
 #include "core/AppGlobals.h"
@@ -9,6 +11,7 @@
 #include "core/CManagerHub.h"
 #include "net/CRequestThrottle.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CDisabledFeatureList.h"
 #include "data/CTableRegistry.h"
 #include "events/CEventManager.h"
@@ -62,6 +65,18 @@ void CEventRunner::Step() {
     UpdateServerWait();
 }
 
+bool CEventRunner::IsIdleUntil(double& due) const {
+    due = std::numeric_limits<double>::infinity();
+    // A queued event waits on the hub's state and the special actions,
+    // which tell nobody when they change.
+    if (!reported_.empty()) return false;
+    if (waitStart_ == 0.0f) return true;
+    // Past the indicator's delay the wait is watched every frame.
+    if (AppGlobals::HasElapsed(waitStart_, kWaitIndicatorDelay)) return false;
+    due = GameClockDue(waitStart_, kWaitIndicatorDelay);
+    return true;
+}
+
 bool CEventRunner::AddReportedEvent(std::string_view token) {
     std::int32_t id = 0;
     try {
@@ -76,6 +91,7 @@ bool CEventRunner::AddReportedEvent(std::string_view token) {
         return false;
     }
     reported_.push_back(id);
+    if (manager_) manager_->WakeUpdate();
     return true;
 }
 
@@ -193,6 +209,7 @@ void CEventRunner::SetState(std::int32_t state) {
         state_ = state;
         if (state == kStateWaiting) {
             waitStart_ = AppGlobals::GetGameClock();
+            if (manager_) manager_->WakeUpdate();
         } else {
             waitStart_ = 0.0f;
             if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndServerWait(manager_);

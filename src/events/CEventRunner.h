@@ -56,6 +56,9 @@ public:
 
     // ProcessNextReported, then UpdateServerWait.
     void Step();
+    // True when Step has nothing to do before `due` (real time) unless an
+    // event is queued or a server wait begins, which wake the manager.
+    bool IsIdleUntil(double& due) const;
     // Decodes the token's id and queues it when the event list holds it.
     bool AddReportedEvent(std::string_view token);
     // Starts the first queued event while the hub is in main play.

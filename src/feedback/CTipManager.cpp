@@ -51,6 +51,7 @@ void CTipManager::ShowTip(std::string_view text, bool holdDuringBattle) {
         if (CTipItem* i = self.get()) i->OnTweenFinished(t);
     });
     queue_.push_back(item);
+    WakeUpdate();
 }
 
 void CTipManager::ShowTipById(std::int32_t textId) { ShowTip(CTextManager::GetText(textId), false); }
@@ -71,6 +72,7 @@ void CTipManager::ShowAmountTip(std::int32_t amount, int pivot, std::string_view
         },
         pivot, position, scale);
     amountTips_.push_back(item);
+    WakeUpdate();
     item->Begin(CTipItem::kAmountRise);
 }
 
@@ -85,6 +87,8 @@ void CTipManager::Update() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+    // With no tip showing or waiting there is nothing to tick until the next one.
+    if (queue_.empty() && amountTips_.empty()) SleepUpdate(engine::kWakeNone);
 }
 
 void CTipManager::TickItems() {

@@ -249,6 +249,9 @@ void CGuideController::Update() {
         Finish();
         idleTime_ = 0.0f;
     }
+    // So the update has nothing to watch; whatever makes the idle time grow
+    // must wake it.
+    SleepUpdate(engine::kWakeNone);
 }
 
 CGuideOverlay* CGuideController::GetOverlay() {

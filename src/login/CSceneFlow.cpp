@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "assets/CResourcePreloader.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextLineTable.h"
 #include "data/CTextManager.h"
@@ -193,6 +196,7 @@ void CSceneFlow::Connect() {
 void CSceneFlow::StartPrimary() {
     viaPrimaryHost_ = false;
     connectStep_ = EConnectStep::Primary;
+    WakeUpdate();
     CNetConnection* connection = AppGlobals::GetConnection();
     if (connection->Connect(CurrentHost(true), CNetProtocol::Current().loginPrimaryPort, kPrimaryAttempts)) {
         OnConnected(true);
@@ -205,6 +209,7 @@ void CSceneFlow::StartFallback() {
     state_ = Connecting;
     ++fallbackPass_;
     connectStep_ = EConnectStep::Fallback;
+    WakeUpdate();
     CNetConnection* connection = AppGlobals::GetConnection();
     if (connection->Connect(CurrentHost(false), CNetProtocol::Current().loginSecondaryPort, kFallbackAttempts)) {
         OnConnected(false);
@@ -244,6 +249,7 @@ void CSceneFlow::FollowConnect() {
 void CSceneFlow::OnConnected(bool primary) {
     connectStep_ = EConnectStep::None;
     state_ = Connected;
+    WakeUpdate();
     if (primary) {
         viaPrimaryHost_ = true;
         connectCount_ = 0;
@@ -290,6 +296,7 @@ bool CSceneFlow::SendLoginPacket(std::string_view packet, bool reportFailure) {
         if (connection && connection->IsConnected()) {
             connection->SendPacketDefault(packet);
             state_ = AwaitingReply;
+            WakeUpdate();
             if (!viaPrimaryHost_)
                 if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginServerWait(this);
             return true;
@@ -514,12 +521,14 @@ bool CSceneFlow::ShowPanel(std::int32_t type) {
 void CSceneFlow::SetPanelShown(bool shown) {
     if (shown == panelShown_) return;
     panelShown_ = shown;
+    WakeUpdate();
     if (shown) ShowPanel(2);
 }
 
 void CSceneFlow::AddReadyFlag(std::uint8_t bits) {
     if ((readyFlags_ & bits) == bits) return;
     readyFlags_ = static_cast<std::uint8_t>(readyFlags_ | bits);
+    WakeUpdate();
     if (AppGlobals::IsSceneFlowLogOn())
         CScreenLogger::Log("scene flow ready bits " + std::to_string(readyFlags_));
     if (readyFlags_ != kPreloadWhen) return;
@@ -533,6 +542,7 @@ void CSceneFlow::MarkAnswered() {
 
 void CSceneFlow::EndWaiting() {
     state_ = Ready;
+    WakeUpdate();
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndServerWait(this);
     if (CManagerHub* hub = AppGlobals::GetHub()) {
         if (CServerNoticePanel* panel = hub->GetServerNoticePanel()) panel->Close();
@@ -544,7 +554,10 @@ void CSceneFlow::ShowNotice(std::string_view text) {
 }
 
 void CSceneFlow::StartNoticeTimer() {
-    if (state_ <= AwaitingReply) noticeAt_ = AppGlobals::GetGameClock();
+    if (state_ <= AwaitingReply) {
+        noticeAt_ = AppGlobals::GetGameClock();
+        WakeUpdate();
+    }
 }
 
 // --- frame ---
@@ -589,9 +602,24 @@ void CSceneFlow::Update() {
                 mc->ShowMessage(CTextManager::GetText(kTextNoticeTimeout));
             if (CPanelController* panel = GetPanelController()) panel->ShowPanel(3);
         }
+        SleepWhileSettled();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+// In the game (or idle before a connect) the update has nothing to watch but
+// its two timers; every change of what it watches wakes it. A connect under
+// way, a live login phase (the connection may drop), a level to report and
+// a server list still to bind are watched every frame.
+void CSceneFlow::SleepWhileSettled() {
+    if (!selectionBound_ || connectStep_ != EConnectStep::None || !levelReadySent_) return;
+    if (state_ >= Connected && state_ <= LoggedIn) return;
+    if (!panelShown_ && readyFlags_ == kAllReady) return;
+    double due = std::numeric_limits<double>::infinity();
+    if (reloginAt_ != 0.0f) due = std::min(due, GameClockDue(reloginAt_, kReloginDelay));
+    if (noticeAt_ != 0.0f) due = std::min(due, GameClockDue(noticeAt_, kNoticeTimeout));
+    SleepUpdate(engine::kWakeNone, due);
 }
 
 void CSceneFlow::OnGUI() {

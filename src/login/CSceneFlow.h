@@ -154,7 +154,10 @@ public:
     void DestroyFrontEnd();
 
     std::int32_t GetState() const noexcept { return state_; }
-    void SetState(std::int32_t state) noexcept { state_ = state; }
+    void SetState(std::int32_t state) noexcept {
+        state_ = state;
+        WakeUpdate();
+    }
     std::int32_t GetPendingAction() const noexcept { return pendingAction_; }
     void SetPendingAction(std::int32_t action) noexcept { pendingAction_ = action; }
     CSavedLogin* GetSavedLogin() const;
@@ -185,6 +188,7 @@ private:
     void FollowConnect();
     void OnConnected(bool primary);
     void WatchConnection();
+    void SleepWhileSettled();
     void RunPendingAction();
     void AssignAccount(CPacketReader& reader, std::string& account);
     void ShowTip(std::string_view text);

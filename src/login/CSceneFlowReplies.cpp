@@ -93,6 +93,7 @@ void CSceneFlow::OnLoginReply(CPacketReader& reader) {
         return;
     }
     state_ = LoggedIn;
+    WakeUpdate();
     SendDefault(21);
     const std::string account = TypedAccountOrSaved();
     const std::string credential = TypedCredentialOrSaved();
@@ -148,12 +149,14 @@ void CSceneFlow::OnEnterLevel() {
         levelLoad_ = engine::Application::LoadLevelAsync(engine::Application::loadedLevel() + 1);
         state_ = LoadingLevel;
         levelReadySent_ = false;
+        WakeUpdate();
         if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log("scene flow: loading the game scene");
         return;
     }
     CManagerHub* hub = AppGlobals::GetHub();
     if (hub && hub->GetGameState() == 7) {
         levelReadySent_ = false;
+        WakeUpdate();
         hub->SetGameState(4);
         return;
     }
@@ -252,6 +255,7 @@ void CSceneFlow::OnReloginAccount(CPacketReader& reader) {
         state_ = Ready;
     }
     reloginAt_ = AppGlobals::GetGameClock();
+    WakeUpdate();
     if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log(fmt::format("scene flow: login again in {} s", kReloginDelay));
 }
 
@@ -263,5 +267,6 @@ void CSceneFlow::OnReloginText(CPacketReader& reader) {
         state_ = Ready;
     }
     reloginAt_ = AppGlobals::GetGameClock();
+    WakeUpdate();
     if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log(fmt::format("scene flow: login again in {} s", kReloginDelay));
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/AppGlobals.h"
@@ -107,6 +108,7 @@ bool CAnimPopupPlayer::TryGetAnimation(std::string_view name, engine::Component*
 }
 
 void CAnimPopupPlayer::Play(std::string_view name, std::int32_t play) {
+    WakeUpdate();
     try {
         unplayable_ = false;
         engine::Component* found = nullptr;
@@ -172,15 +174,32 @@ void CAnimPopupPlayer::OnBundleFailed(std::string_view name) {
     // Kept without a popup, a later play would find it and show nothing.
     cache_->erase(it);
     unplayable_ = true;
+    WakeUpdate();
 }
 
 void CAnimPopupPlayer::Update() {
     try {
         Sweep();
         CheckEnd();
+        SleepUntilSweep();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+// With no popup playing the update only sweeps the cache, every ten seconds
+// of game time; a play wakes it. The sweep's time is scaled, so its real due
+// time is taken at the present scale (early while frames are cut short).
+void CAnimPopupPlayer::SleepUntilSweep() {
+    if (currentAnimation_ || currentSpriteAnim_ || unplayable_) return;
+    if (!cache_ || cache_->empty()) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    const float scale = engine::Time::timeScale();
+    if (scale <= 0.0f) return;
+    const double left = std::max(0.0, static_cast<double>(lastSweep_) + kSweepInterval - engine::Time::time());
+    SleepUpdate(engine::kWakeNone, engine::Time::realtimeSinceStartup() + left / std::max(scale, 1.0f) - kSweepEarly);
 }
 
 void CAnimPopupPlayer::Sweep() {

@@ -26,6 +26,9 @@ class CAnimPopupPlayer : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CAnimPopupPlayer, engine::MonoBehaviour)
 public:
     static constexpr float kSweepInterval = 10.0f;
+    // The sleeping update wakes this much before a sweep is due, so float
+    // rounding never puts it a frame late.
+    static constexpr double kSweepEarly = 1.0 / 60.0;
     // The bundle request made for a prefab that is not loaded yet.
     static constexpr std::int32_t kBundleKind = 5;
     static constexpr std::int32_t kBundleMode = 4;
@@ -62,6 +65,7 @@ private:
     bool TryGetAnimation(std::string_view name, engine::Component*& component);
     void Create(std::string_view name, std::int32_t kind);
     void Sweep();
+    void SleepUntilSweep();
     void CheckEnd();
     void ReportPending(std::string_view token);
 

@@ -61,6 +61,8 @@ void CModelViewer::Awake() {
 }
 
 CModelEntry* CModelViewer::GetEntry(std::string_view name) {
+    // The entry may be changed through the pointer: the update looks again.
+    WakeUpdate();
     auto found = Entries.find(name);
     return found == Entries.end() ? nullptr : found->second.get();
 }
@@ -102,6 +104,7 @@ std::int32_t CModelViewer::ShowModel(const TEventContent& event) {
 
 engine::GameObject* CModelViewer::Play(std::string_view name, std::string_view childPath, std::string_view clipName,
                                        const TEventContent& event) {
+    WakeUpdate();
     auto found = Entries.find(name);
     if (found == Entries.end()) found = Entries.emplace(std::string(name), std::make_unique<CModelEntry>()).first;
     CModelEntry& entry = *found->second;
@@ -194,6 +197,14 @@ void CModelViewer::Update() {
         }
     }
     std::erase_if(Entries, [](const auto& item) { return !item.second->GetBusy(); });
+    // Sleeps while no target is awaited and no entry has a play or a report
+    // left for when its clip stops; a play, a lookup of an entry and an entry
+    // freed by IsAnyBusy wake it.
+    const bool inert = std::all_of(Entries.begin(), Entries.end(), [](const auto& item) {
+        const CModelEntry& entry = *item.second;
+        return !entry.Anim || entry.RepeatCount == LoopMarker || (entry.RepeatCount <= 0 && entry.EventToken <= 0);
+    });
+    if (PendingNames.empty() && inert) SleepUpdate(engine::kWakeNone);
 }
 
 bool CModelViewer::IsAnyBusy() {
@@ -201,8 +212,12 @@ bool CModelViewer::IsAnyBusy() {
         engine::Animation* anim = entry->Anim.get();
         if (!anim || !entry->AddedAnimation) continue;
         if (entry->RepeatCount == 0 && !anim->isPlaying()) entry->SetBusy(false);
-        if (!entry->GetBusy()) entry->RestorePose();
-        else return true;
+        if (!entry->GetBusy()) {
+            entry->RestorePose();
+            WakeUpdate();  // the update drops it
+        } else {
+            return true;
+        }
     }
     return false;
 }

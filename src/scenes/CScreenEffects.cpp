@@ -61,6 +61,8 @@ bool CScreenEffects::IsFadeShown() const {
 
 engine::GameObject* CScreenEffects::ObtainOverlay(bool& fresh) {
     fresh = false;
+    // Every effect starts here: the update, asleep without one, runs again.
+    WakeUpdate();
     if (engine::GameObject* found = engine::GameObject::Find(kOverlayName)) {
         overlay_ = found;
         return found;
@@ -211,7 +213,13 @@ void CScreenEffects::StartPicture() {
 
 void CScreenEffects::Update() {
     UIPanel* panel = GetPanel();
-    if (!panel || kind_ < 1 || kind_ > 6) return;
+    if (!panel || kind_ < 1 || kind_ > 6) {
+        // No effect running, or no overlay to run it on: only a new effect
+        // (which obtains the overlay) gives it work. An overlay without a
+        // panel may still get one, so that case stays awake.
+        if (kind_ < 1 || kind_ > 6 || !overlay_) SleepUpdate(engine::kWakeNone);
+        return;
+    }
     const float dt = engine::Time::deltaTime();
     if (kind_ == 6) StepPicture(dt);
     else StepClip(*panel, dt);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/objects/ResetRegistry.h"
@@ -83,6 +84,7 @@ bool CoroutineManager::BudgetLeft() {
 CoroutineExPtr CoroutineManager::Run(engine::Routine routine, CoroutineEx::TOptions options) {
     CoroutineExPtr coroutine(new CoroutineEx(std::move(routine), std::move(options)));
     coroutine->manager_ = this;
+    WakeUpdate();
     if (!coroutine->routine_.valid()) {
         coroutine->EndWith(ECoroutineStatus::Finished);
         return coroutine;
@@ -147,6 +149,23 @@ void CoroutineManager::Update() {
         BudgetLeft();  // opens this frame's account
         Begin(next);
     }
+    SleepWhileNothingDue();
+}
+
+// With nothing queued the update only ends coroutines whose owner went or
+// whose time ran out: it sleeps until the first time-out or a destruction.
+// A component owner can be destroyed without a scene change, so a
+// coroutine owned by one keeps the update awake.
+void CoroutineManager::SleepWhileNothingDue() {
+    if (!queued_.empty()) return;
+    double due = std::numeric_limits<double>::infinity();
+    for (const CoroutineExPtr& coroutine : running_) {
+        if (coroutine->isDone()) continue;
+        if (coroutine->hasOwner_ && !dynamic_cast<const engine::GameObject*>(coroutine->owner_.get())) return;
+        if (coroutine->timeout_ > 0.0f)  // A hair early: the update's own test subtracts.
+            due = std::min(due, coroutine->startedAt_ + coroutine->timeout_ - 1e-6);
+    }
+    SleepUpdate(engine::kWakeOnScene, due);
 }
 
 void CoroutineManager::ForgetEnded() {

@@ -60,6 +60,7 @@ private:
     bool BudgetLeft();
     double Now() const;
     void ForgetEnded();
+    void SleepWhileNothingDue();
 
     std::vector<CoroutineExPtr> running_;
     std::vector<CoroutineExPtr> queued_;  // oldest first

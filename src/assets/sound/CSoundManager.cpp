@@ -10,6 +10,7 @@
 #include "assets/sound/CAudioClipStore.h"
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
+#include "core/GameClockDue.h"
 #include "core/CScreenLogger.h"
 #include "engine/lib/TextCompare.h"
 #include "engine/media/AudioClip.h"
@@ -216,6 +217,7 @@ bool CSoundManager::StartPlayer(const TSoundSpec& spec, bool tagged) {
         if (!player) player = gameObject()->AddComponent<CSoundPlayer>();
         player->Set(source, spec);
         players_.emplace_back(source->GetInstanceID(), engine::Ref<CSoundPlayer>(player));
+        WakeUpdate();
         return true;
     } catch (const std::exception&) {
         // A sound that cannot start is left silent.
@@ -362,6 +364,10 @@ void CSoundManager::Update() {
         SweepSources();
     }
     if (!pendingSpecs_.empty() && !IsInvoking(kRetryMethod)) Invoke(kRetryMethod, kRetryDelay);
+    // With no sound watched and none waiting for its clip only the sweep is
+    // left: the update sleeps until it is due or a sound starts.
+    if (players_.empty() && pendingSpecs_.empty())
+        SleepUpdate(engine::kWakeNone, GameClockDue(lastSweepTime_, kSweepInterval));
 }
 
 // Stray sources are collected; a repeating sound that waits between two
@@ -379,7 +385,10 @@ void CSoundManager::SweepSources() {
     for (std::int32_t id : releaseScratch_) ReleasePlayer(id);
 }
 
-void CSoundManager::AddPending(TSoundSpec spec) { pendingSpecs_.push_back(std::move(spec)); }
+void CSoundManager::AddPending(TSoundSpec spec) {
+    pendingSpecs_.push_back(std::move(spec));
+    WakeUpdate();
+}
 
 void CSoundManager::RetryPending() {
     CAudioClipStore* store = clipStore_.get();

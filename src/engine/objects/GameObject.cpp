@@ -71,6 +71,9 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
     Physics::NoteSceneChange();
+    // A switch under an inactive parent changes no hierarchy state, yet a
+    // sleeper that reads activeSelf must see it.
+    world_->NoteWake(kWakeOnScene);
     world_->PropagateActive(this);
 }
 

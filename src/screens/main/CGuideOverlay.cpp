@@ -75,6 +75,9 @@ void CGuideOverlay::Update() {
         break;
     }
     default:
+        // No hint pulsing: only a tap the blocker waits for can matter, and
+        // the hints wake the update when they start.
+        SleepUpdate(waitingForTap_ ? engine::kWakeOnInput : engine::kWakeNone);
         break;
     }
 }
@@ -139,7 +142,10 @@ void CGuideOverlay::SetTapBlocker(bool active) {
     engine::GameObject* blocker = FindPart(kTapBlockerName);
     if (!blocker) return;
     blocker->SetActive(active);
-    if (active) waitingForTap_ = true;
+    if (active) {
+        waitingForTap_ = true;
+        WakeUpdate();
+    }
     if (AppGlobals::IsGuideLogOn())
         engine::Debug::LogError(std::string(kBlockerLogPrefix) + (active ? "True" : "False"));
 }
@@ -170,6 +176,7 @@ void CGuideOverlay::StartPathHint(std::int32_t mode) {
         else CTweenEngine::PlaceOnPath(hand, std::span<const engine::Vector3>(pathB_), 0.0f);
     }
     mode_ = mode;
+    WakeUpdate();
 }
 
 void CGuideOverlay::ShowPathHint() {
@@ -193,6 +200,7 @@ void CGuideOverlay::ShowRingHint(std::string_view ring, std::int32_t mode) {
     SetChildShown(ring, true);
     SetChildShown(kPointerName, false);
     mode_ = mode;
+    WakeUpdate();
 }
 
 void CGuideOverlay::HideRingHint(std::string_view ring) {

@@ -1,0 +1,12 @@
+#pragma once
+// When a wait on the game clock (AppGlobals::HasElapsed) is over, on the
+// world's real-time clock, for a script whose Update sleeps until then. The
+// game clock is the frame's real time kept as a float: the due time is put a
+// frame early, as an early wake that finds the wait still running only sleeps
+// again, while a late one would act a frame late.
+
+inline constexpr double kGameClockDueMargin = 1.0 / 60.0;
+
+inline double GameClockDue(float start, float interval) {
+    return static_cast<double>(start) + static_cast<double>(interval) - kGameClockDueMargin;
+}
