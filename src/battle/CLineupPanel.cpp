@@ -97,6 +97,7 @@ void CLineupPanel::OnOfferMessage(std::string_view payload, std::int32_t positio
         const std::int32_t valueB = reader.ReadInt32();
         const std::int32_t seconds = reader.ReadInt32();
         lineupId_ = id;
+        WakeUpdate();
         offerByte_ = offerByte;
         offerKey_ = key;
         valueA_ = valueA;
@@ -146,6 +147,7 @@ bool CLineupPanel::Begin(Callback done) {
         const CDataTable03Row* row = table ? table->GetRow(lineupId_) : nullptr;
         if (!gameObject() || !row) return false;
         callback_ = std::move(done);
+        WakeUpdate();
         if (restartTimerMark_) {
             restartTimerMark_ = false;
             loadStart_ = Now();
@@ -185,6 +187,7 @@ bool CLineupPanel::Begin(Callback done) {
 }
 
 bool CLineupPanel::OnBundleLoaded(std::string_view name) {
+    WakeUpdate();
     try {
         if (name == kPanelBundle) {
             panelReady_ = true;
@@ -219,6 +222,7 @@ bool CLineupPanel::OnBundleLoaded(std::string_view name) {
 }
 
 void CLineupPanel::OnBundleFailed(std::string_view name) {
+    WakeUpdate();
     if (name == kPanelBundle) {
         Decline();
         return;
@@ -332,6 +336,13 @@ void CLineupPanel::TakePicture(std::string_view bundle, UISprite* target, bool& 
 void CLineupPanel::Update() {
     try {
         const bool allReady = panelReady_ && firstReady_ && secondReady_ && backdropReady_;
+        // With no offer, no load waiting and no opening to play there is
+        // nothing to count or show; each of those starts in a method here,
+        // which wakes this.
+        if (lineupId_ == 0 && !callback_ && !(allReady && root_.get())) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         if (callback_ && !allReady && CCommonUtil::IsTimeElapsed(loadStart_, kLoadTimeout)) Decline();
         if (lineupId_ != 0) {
             CountDown();
@@ -661,6 +672,7 @@ void CLineupPanel::RefreshBadgeItemCount() {
 bool CLineupPanel::FlyToSlot(Callback done) {
     if (state_ != 9) return false;
     callback_ = std::move(done);
+    WakeUpdate();
     engine::Transform* holder = item_->transform()->parent();
     engine::Transform* grand = holder ? holder->parent() : nullptr;
     if (grand) {
@@ -716,6 +728,7 @@ void CLineupPanel::Close(bool unloadBackdrop) {
     if (CManagerHub* hub = AppGlobals::GetHub()) hub->RefreshGameState();
     if (pendingMark_) {
         lineupId_ = pendingId_;
+        WakeUpdate();
         // The restored offer is another offer: it has had no decline yet.
         declineSent_ = false;
         // A restored offer that already expired is retired, not declined

@@ -91,7 +91,10 @@ public:
     bool Begin(Callback done);
     bool FlyToSlot(Callback done);
     engine::GameObject* GetRoot() const noexcept { return root_.get(); }
-    void SetRoot(engine::GameObject* root) { root_ = root; }
+    void SetRoot(engine::GameObject* root) {
+        root_ = root;
+        WakeUpdate();
+    }
     bool OnBundleLoaded(std::string_view name);
     void OnBundleFailed(std::string_view name);
     void RefreshBadgeValue();

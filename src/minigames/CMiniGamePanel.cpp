@@ -101,6 +101,7 @@ engine::GameObject* CMiniGamePanel::Instantiate(std::string_view name) {
     options.Init(true, 1, kSpawnZ, 1, 1);
     engine::GameObject* go = AppGlobals::InstantiateUI(name, 1, options, true);
     instance_ = engine::Ref<engine::GameObject>(go);
+    WakeUpdate();
     return go;
 }
 
@@ -156,7 +157,12 @@ void CMiniGamePanel::RunCommandB() {
 
 void CMiniGamePanel::Update() {
     engine::GameObject* go = instance_.get();
-    if (!go || go->activeSelf()) return;
+    // Only the game object's switching off is acted on: a scene change, or a
+    // new instance (Instantiate wakes this).
+    if (!go || go->activeSelf()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     if (IMiniGame* game = GetGame()) game->TogglePause();
     Reset();
 }

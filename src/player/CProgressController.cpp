@@ -120,6 +120,7 @@ CProgressStore& CProgressController::ParseEntry(CPacketReader& in, bool announce
             entry->itemGroup = row->Data().group;
     entry->Load();
     entries_.push_back(entry);
+    WakeUpdate();
     if (announce) {
         entry->Save();
         PostNodeNotice(entry->itemId, entry->nodeIds[0]);
@@ -156,6 +157,13 @@ void CProgressController::OnChapterStarted(CPacketReader& in) {
 }
 
 void CProgressController::Update() {
+    // Without entries there is no timer to check; the entries come only by
+    // ParseEntry, which wakes this. An entry's advance time is an
+    // open field with no change signal, so with entries it stays awake.
+    if (entries_.empty()) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
     try {
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const auto& entry = entries_[i];

@@ -149,6 +149,7 @@ std::int32_t CDialogueWindow::GetDebugLineId() const noexcept { return AppGlobal
 void CDialogueWindow::SetToken(std::int32_t token) {
     if (token == pendingToken_) return;
     pendingToken_ = token;
+    WakeUpdate();
     if (token > 0)
         if (CNamedObjectRegistry* registry = CNamedObjectRegistry::Find()) registry->HideMarker();
 }
@@ -175,6 +176,11 @@ void CDialogueWindow::OnTap() {
 }
 
 void CDialogueWindow::Update() {
+    // Without a token the modes have nothing to report; SetToken wakes this.
+    if (pendingToken_ <= 0) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
     const std::int32_t mode = Mode();
     if (mode == 1) {
         CRequestThrottle* modes = ModeController();

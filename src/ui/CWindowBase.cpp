@@ -15,6 +15,7 @@ CWindowBase::CWindowBase(const CWindowBase& other)
 void CWindowBase::Attach(engine::GameObject* root, bool destroyOnClose) {
     root_ = root;
     destroyOnClose_ = destroyOnClose;
+    WakeUpdate();
 }
 
 bool CWindowBase::IsShown() const {

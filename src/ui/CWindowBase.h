@@ -22,8 +22,12 @@ public:
     std::int32_t openMode = 0;
 
     engine::GameObject* GetRoot() const { return root_.get(); }
-    // Stores the root, nothing more (the registry's attach step).
-    void SetRoot(engine::GameObject* root) { root_ = root; }
+    // Stores the root, nothing more (the registry's attach step). A window
+    // whose Update sleeps while it has no root is woken by it.
+    void SetRoot(engine::GameObject* root) {
+        root_ = root;
+        WakeUpdate();
+    }
     engine::GameObject* GetHost() const { return host_.get(); }
     void SetHost(engine::GameObject* host) { host_ = host; }
     virtual bool GetDestroyOnClose() const { return destroyOnClose_; }

@@ -205,3 +205,20 @@ TEST_F(MiniGamePanelTest, CommandsWithNoGameChangeNothing) {
     EXPECT_TRUE(panel->IsIdle(false));
     AppGlobals::DebugFlag = 0;
 }
+
+TEST_F(MiniGamePanelTest, TheIdlePanelSleepsAndAGameHiddenLaterIsStillEndedInThatFrame) {
+    Frame();
+    EXPECT_TRUE(panel->updateAsleep()) << "no game";
+    panel->Open(1);
+    ASSERT_NE(Game(), nullptr);
+    Frames(2);
+    EXPECT_TRUE(panel->updateAsleep()) << "a shown game";
+    EXPECT_NE(panel->GetGame(), nullptr);
+
+    CTestMiniGame::pausesSeen = 0;
+    panel->GetInstance()->SetActive(false);
+    Frame();
+    EXPECT_EQ(CTestMiniGame::pausesSeen, 1);
+    EXPECT_EQ(panel->GetGame(), nullptr);
+    EXPECT_EQ(panel->GetKind(), 0);
+}

@@ -123,6 +123,22 @@ TEST_F(DialogueWindowTest, TheTokenIsReportedByTheMode) {
     EXPECT_NEAR(ReportTime(34) - start, 4.0f, 3.0f / 60.0f);
 }
 
+// Without a token the window has nothing to report and leaves the Update
+// pass; a token wakes it, so skip mode still reports it in the next frame.
+TEST_F(DialogueWindowTest, TheWindowSleepsWithoutATokenAndATokenWakesIt) {
+    SetMode(2);
+    Step();
+    EXPECT_TRUE(window->updateAsleep());
+    Steps(3);
+    window->ShowLine(7, 10);
+    window->SetToken(38);
+    EXPECT_FALSE(window->updateAsleep());
+    Step();
+    EXPECT_EQ(Tokens(), std::vector<std::int32_t>{38});
+    Step();
+    EXPECT_TRUE(window->updateAsleep()) << "the token is spent";
+}
+
 TEST_F(DialogueWindowTest, AModeButtonPressSuspendsTheTapThatWorkedIt) {
     window->ShowLine(7, 10);
     window->SetToken(35);

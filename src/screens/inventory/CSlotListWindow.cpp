@@ -236,9 +236,17 @@ void CSlotListWindow::SetPositionEntry(std::int32_t list, std::int32_t position,
 void CSlotListWindow::Update() {
     Guard([this] {
         engine::GameObject* root = GetRoot();
-        if (!root) return;
+        // A closed window waits for its next root (SetRoot wakes this) or for
+        // its root to be switched on again.
+        if (!root) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         if (boundRoot_.get() != root) StartWindow();
-        if (!root->activeSelf()) return;
+        if (!root->activeSelf()) {
+            SleepUpdate(engine::kWakeOnScene);
+            return;
+        }
         if (lineUpPanel_ && lineUpPanel_->activeSelf()) HandlePointer();
         RecomputeTotals();
         ShowStatLabel();

@@ -284,6 +284,7 @@ void CCollectionWindow::MoveToPage(std::int32_t page) {
     args->Set(K::kDuration, kMoveSeconds);
     CTweenEngine::TweenPositionTo(container, args);
     moving_ = true;
+    WakeUpdate();
 }
 
 void CCollectionWindow::GoToPage(std::int32_t page) {
@@ -312,8 +313,19 @@ void CCollectionWindow::NextPage() {
 }
 
 void CCollectionWindow::Update() {
+    // Asleep while there is nothing to swipe: without a root (SetRoot wakes
+    // this), while hidden (until a switch in the scene), while the item
+    // detail window blocks it (EndItemDetail wakes this), and between
+    // presses once a page move has settled (until input; MoveToPage wakes this).
     engine::GameObject* root = GetRoot();
-    if (!root || !root->activeInHierarchy() || inputBlocked_) return;
+    if (!root || inputBlocked_) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    if (!root->activeInHierarchy()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     if (moving_) {
         moveTime_ += engine::Time::deltaTime();
         if (moveTime_ < kMoveHoldSeconds) {
@@ -330,6 +342,7 @@ void CCollectionWindow::Update() {
         pressPosition_ = engine::Vector2(mouse.x, mouse.y);
         dragging_ = true;
     } else if (!dragging_) {
+        SleepUpdate(engine::kWakeOnInput);
         return;
     }
     if (!engine::Input::GetKey(engine::KeyCode::Mouse0)) {
@@ -424,6 +437,7 @@ void CCollectionWindow::Close() {
         inputBlocked_ = false;
         moving_ = false;
         dragging_ = false;
+        WakeUpdate();
         CWindowBase::Close();
     });
 }

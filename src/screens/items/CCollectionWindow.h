@@ -70,7 +70,10 @@ public:
     const TObjectMap* GetPageMap(std::int32_t kind) const;
     void OnCellMessage(std::int32_t n);
     void ShowItemDetail(std::int32_t itemId);
-    void EndItemDetail() { inputBlocked_ = false; }
+    void EndItemDetail() {
+        inputBlocked_ = false;
+        WakeUpdate();
+    }
     void EndPageMove() { moving_ = false; }
     void ToggleIdLabels();
     void ShowAllParts();

@@ -594,8 +594,14 @@ void CProgressListWindow::RefreshListPage() {
 }
 
 void CProgressListWindow::Update() {
+    // Only a press closes the option popup: a frame without input has
+    // nothing to look at.
+    if (!engine::Input::GetMouseButtonDown(0)) {
+        SleepUpdate(engine::kWakeOnInput);
+        return;
+    }
     engine::GameObject* popup = optionPopup_.get();
-    if (!GetRoot() || !popup || !popup->activeSelf() || !engine::Input::GetMouseButtonDown(0)) return;
+    if (!GetRoot() || !popup || !popup->activeSelf()) return;
     Guard([this] {
         if (CCommonUtil::GetMouseLocalPoint().y > kClickOutsideY) ShowOptionPopup(false);
     });

@@ -125,6 +125,7 @@ void CProgressPageWindow::Init() { ready_ = false; }
 
 void CProgressPageWindow::Show() {
     CWindowBase::Show();
+    WakeUpdate();
     Guard([this] {
         engine::GameObject* root = GetRoot();
         if (!root) return;
@@ -184,6 +185,16 @@ void CProgressPageWindow::SetBusy(bool busy) {
 void CProgressPageWindow::SetListBadge(bool shown) {
     listBadgeShown_ = shown;
     SetActive(listBadge_.get(), shown);
+}
+
+void CProgressPageWindow::Update() {
+    // Until a root is set up (SetRoot and Show wake this) there is nothing to
+    // refresh.
+    if (!GetRoot() || !emptyPanel_ || !page2_ || !entryPanel_) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    RefreshWindow();
 }
 
 void CProgressPageWindow::RefreshWindow() {

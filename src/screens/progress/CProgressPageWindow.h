@@ -77,7 +77,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { RefreshWindow(); }
+    void Update() override;
 
 private:
     void RefreshWindow();

@@ -161,6 +161,34 @@ TEST_F(CollectionWindowTest, AnOwnedCellOfTheCurrentPageOpensTheItemAndBlocksSwi
     EXPECT_FALSE(window->IsInputBlocked());
 }
 
+TEST_F(CollectionWindowTest, TheWindowSleepsBetweenPressesWhileHiddenOrBlockedAndEachWayBackSwipesAgain) {
+    Frames(2);
+    EXPECT_TRUE(window->updateAsleep()) << "no press";
+    Swipe(600.0f, -51.0f);
+    EXPECT_EQ(window->GetCurrentPage(), 2);
+    input.Release(engine::Vector2(549.0f, 300.0f));
+    Seconds(1.0);
+    EXPECT_TRUE(window->updateAsleep()) << "the page move has settled";
+
+    window->SetShown(false);
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "hidden";
+    window->SetShown(true);
+    Swipe(400.0f, 60.0f);
+    EXPECT_EQ(window->GetCurrentPage(), 1);
+    input.Release(engine::Vector2(460.0f, 300.0f));
+    Seconds(1.0);
+
+    CItemDetailWindow* detail = hub->GetItemDetailWindow();
+    window->OnCellMessage(2);
+    ASSERT_TRUE(window->IsInputBlocked());
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "blocked by the detail window";
+    detail->OnCloseClick();
+    Swipe(600.0f, -51.0f);
+    EXPECT_EQ(window->GetCurrentPage(), 2);
+}
+
 TEST_F(CollectionWindowTest, AnEntryWhoseItemHasNoRowOpensNothingAndLeavesSwipesFree) {
     // Item 302 (the odd entries') is gone from the item table.
     LoadItems(R"(2

@@ -132,6 +132,19 @@ TEST_F(RouteChoiceWindowTest, TheScrollBarPicksTheFirstShownEntryAndTheMarkerFol
     EXPECT_FALSE(Marker()->activeSelf());
 }
 
+TEST_F(RouteChoiceWindowTest, TheClosedWindowSleepsAndItsNextRootBringsTheScrollBarBackAtOnce) {
+    Frames(2);
+    EXPECT_TRUE(window->updateAsleep()) << "no root";
+    Open("eleven");
+    EXPECT_FALSE(window->updateAsleep());
+    window->GetScrollBar()->set_value(0.5f);
+    Frame();
+    EXPECT_EQ(window->GetFirstShown(), 2);
+    window->Close();
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+}
+
 TEST_F(RouteChoiceWindowTest, OkStartsTheChosenEntrysEventOrRowOnesAndCloses) {
     auto* events = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
     ASSERT_EQ(AppGlobals::GetUIManager(), events);
