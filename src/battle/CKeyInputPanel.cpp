@@ -26,11 +26,16 @@ engine::GameObject* CKeyInputPanel::SpawnEffect(std::shared_ptr<UIAtlas> atlas, 
     effects_.push_back({std::string(text), engine::Ref<engine::GameObject>(go)});
     pending_.push_back({engine::Ref<CSpriteAnimRelay>(relay), std::string(prefix), keepVisible, framesPerSecond,
                         std::move(callback), std::string(text)});
+    WakeUpdate();
     return go;
 }
 
 void CKeyInputPanel::Update() {
-    if (pending_.empty()) return;
+    // Nothing waits for its start: the Update sleeps until the next spawn.
+    if (pending_.empty()) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
     // Plays started here may end and hand their object back at once.
     std::vector<TPendingPlay> ready;
     std::erase_if(pending_, [&](TPendingPlay& p) {

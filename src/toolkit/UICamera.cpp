@@ -93,11 +93,17 @@ void UICamera::OnEnable() {
     if (std::find(list_.begin(), list_.end(), this) == list_.end()) list_.push_back(this);
     SortList();
     mouseCast_ = TCastCounts{};
+    WakeDispatchers();
 }
 
 void UICamera::OnDisable() {
     std::erase(list_, this);
     mouseCast_ = TCastCounts{};
+    WakeDispatchers();
+}
+
+void UICamera::WakeDispatchers() noexcept {
+    for (UICamera* cam : list_) cam->WakeUpdate();
 }
 
 UICamera::TCastCounts UICamera::CastCounts() {
@@ -285,7 +291,13 @@ void UICamera::RaycastPointer(MouseOrTouch& touch, const Vector2& pos) {
 }
 
 void UICamera::Update() {
-    if (!handlesEvents()) return;
+    // A dispatcher that does not handle the events has nothing to do until
+    // the first live one changes: a dispatcher joining or leaving the list
+    // wakes the others, an object switched on or off is a scene change.
+    if (!handlesEvents()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     if (useMouse) ProcessMouse();
     if (useTouch) ProcessTouches();
     if (useKeyboard || useController) ProcessOthers();

@@ -158,6 +158,7 @@ protected:
 private:
     static void Highlight(engine::GameObject* go, bool highlighted);
     static void SortList();
+    static void WakeDispatchers() noexcept;
     void RaycastPointer(MouseOrTouch& touch, const engine::Vector2& pos);
 
     mutable engine::Ref<engine::Camera> camera_;

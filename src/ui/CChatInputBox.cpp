@@ -15,5 +15,7 @@ void CChatInputBox::Submit() {
 }
 
 void CChatInputBox::Update() {
+    // Only a key release acts, so the Update waits out the frames without input.
+    SleepUpdate(engine::kWakeOnInput);
     if (!selected() && engine::Input::GetKeyUp(engine::KeyCode::Return)) set_selected(true);
 }

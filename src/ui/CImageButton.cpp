@@ -83,6 +83,7 @@ void CImageButton::SetPlaying(bool value) {
     playing_ = value;
     frameIndex_ = 0;
     loopsDone_ = 0;
+    WakeUpdate();
 }
 
 void CImageButton::SetFramePrefix(std::string prefix) {
@@ -93,6 +94,7 @@ void CImageButton::SetFramePrefix(std::string prefix) {
 void CImageButton::SetLoopCount(std::int32_t value) {
     loopCount_ = value;
     loopsDone_ = 0;
+    WakeUpdate();
 }
 
 void CImageButton::UpdateStateSprite() {
@@ -159,6 +161,7 @@ void CImageButton::RebuildFrames() {
         std::sort(frames_.begin(), frames_.end());
     }
     frameIndex_ = 0;
+    WakeUpdate();
 }
 
 void CImageButton::ShowFrame(std::int32_t index) {
@@ -169,8 +172,11 @@ void CImageButton::ShowFrame(std::int32_t index) {
 }
 
 void CImageButton::AdvanceFrame() {
-    if (!animate_ || !playing_ || loopsDone_ >= loopCount_ || frames_.size() < 2 || engine::Application::isEditor())
+    if (!animate_ || !playing_ || loopsDone_ >= loopCount_ || frames_.size() < 2 || engine::Application::isEditor()) {
+        // Not animating: the Update sleeps until a setter of the animation wakes it.
+        SleepUpdate(engine::kWakeNone);
         return;
+    }
     frameTime_ += engine::Time::deltaTime();
     const float step = framesPerSecond_ > 0 ? 1.0f / static_cast<float>(framesPerSecond_) : 0.0f;
     if (!(frameTime_ > step)) return;

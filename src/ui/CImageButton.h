@@ -86,9 +86,15 @@ public:
     bool IsSelected() const noexcept { return selected_; }
     bool IsPlaying() const noexcept { return playing_; }
     bool GetAnimate() const noexcept { return animate_; }
-    void SetAnimate(bool value) noexcept { animate_ = value; }
+    void SetAnimate(bool value) noexcept {
+        animate_ = value;
+        WakeUpdate();
+    }
     std::int32_t GetFramesPerSecond() const noexcept { return framesPerSecond_; }
-    void SetFramesPerSecond(std::int32_t value) noexcept { framesPerSecond_ = value; }
+    void SetFramesPerSecond(std::int32_t value) noexcept {
+        framesPerSecond_ = value;
+        WakeUpdate();
+    }
     const std::string& GetFramePrefix() const noexcept { return framePrefix_; }
     std::int32_t GetLoopCount() const noexcept { return loopCount_; }
     std::int32_t GetFrameIndex() const noexcept { return frameIndex_; }

@@ -43,6 +43,8 @@ void CQuitOnKey::FindParts() {
 }
 
 void CQuitOnKey::Update() {
+    // Only a key release acts, so the Update waits out the frames without input.
+    SleepUpdate(engine::kWakeOnInput);
     if (!engine::Input::GetKeyUp(static_cast<engine::KeyCode>(kBackKey))) return;
     if (IsShown()) {
         SetPromptVisible(false);

@@ -255,3 +255,38 @@ TEST_F(UICameraTest, DispatchersAreListedByCameraDepthHighestFirst) {
     EXPECT_TRUE(high->handlesEvents());
     EXPECT_FALSE(low->handlesEvents());
 }
+
+TEST_F(UICameraTest, ADispatcherThatDoesNotHandleTheEventsSleepsUntilTheFirstOneGoesAndThenTakesOver) {
+    UICamera* first = MakeCamera();
+    first->cachedCamera()->set_depth(5);
+    UICamera* second = MakeUiCameraObject("Second UI Camera")->AddComponent<UICamera>();
+    MakeButton("A", 0, 0, 0);
+    Frame();
+    ASSERT_TRUE(first->handlesEvents());
+    EXPECT_TRUE(second->updateAsleep());
+    EXPECT_FALSE(first->updateAsleep());
+
+    struct Case {
+        const char* name;
+        std::function<void(bool on)> set;
+    } cases[] = {
+        {"its dispatcher is switched off", [&](bool on) { first->set_enabled(on); }},
+        {"its object is switched off", [&](bool on) { first->gameObject()->SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(false);
+        Frame();
+        ASSERT_TRUE(second->handlesEvents());
+        EXPECT_FALSE(second->updateAsleep()) << "it handles this frame";
+        Click(At(0, 0));
+        EXPECT_TRUE(Has("A:OnClick"));
+        ToolkitProbe::log.clear();
+        c.set(true);
+        Frame();
+        EXPECT_TRUE(second->updateAsleep());
+        Click(At(0, 0));
+        EXPECT_TRUE(Has("A:OnClick")) << "the first one is back";
+        ToolkitProbe::log.clear();
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiFixture.h"
 #include "engine/objects/Time.h"
 #include "toolkit/UISprite.h"
@@ -196,6 +198,57 @@ TEST_F(ImageButtonTest, TheHoverAnimationAdvancesBeforeItShowsAndStopsAfterItsPa
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"", "f2", "f3"}));
     EXPECT_EQ(button->GetLoopsDone(), 1);
+}
+
+TEST_F(ImageButtonTest, TheButtonSleepsWhileNotAnimatingAndWhatStartsAnAnimationShowsItsFrameInThatFrame) {
+    MakeCamera();
+    atlas = MakeAtlas(8, 8, [](int, int) { return 1.0f; }, R"([{"name":"f1","x":0,"y":0,"w":8,"h":8},
+        {"name":"f2","x":0,"y":0,"w":8,"h":8},{"name":"f3","x":0,"y":0,"w":8,"h":8}])");
+    using Step = std::function<void(CImageButton&)>;
+    const Step ready = [](CImageButton& b) {
+        b.SetAnimate(true);
+        b.SetFramePrefix("f");
+    };
+    struct Case {
+        const char* name;
+        Step before;  // leaves the button with nothing to animate
+        Step start;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"played", ready, [](CImageButton& b) { b.SetPlaying(true); }, "f2"},
+        {"hovered", ready, [&](CImageButton&) { input->MouseMove(At(0, 0)); }, "f2"},
+        {"animation switched on", [](CImageButton& b) { b.SetFramePrefix("f"); b.SetPlaying(true); },
+         [](CImageButton& b) { b.SetAnimate(true); }, "f2"},
+        {"frames found", [](CImageButton& b) { b.SetAnimate(true); b.SetFramePrefix("none"); b.SetPlaying(true); },
+         [](CImageButton& b) { b.SetFramePrefix("f"); }, "f2"},
+        {"another pass after the last",
+         [&](CImageButton& b) {
+             ready(b);
+             b.SetPlaying(true);
+             Frames(4, 0.07);
+         },
+         [](CImageButton& b) { b.SetLoopCount(2); }, "f1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input->MouseMove(At(300, 300));
+        GameObject* go = MakeTarget("Button", 0, 0, -10, 64, 64);
+        UISprite* sprite = go->AddComponent<UISprite>();
+        sprite->set_atlas(atlas);
+        CImageButton* button = go->AddComponent<CImageButton>();
+        button->SetFramesPerSecond(20);
+        Frame();
+        c.before(*button);
+        Frames(2);
+        EXPECT_TRUE(button->updateAsleep());
+        sprite->set_spriteName("f3");
+        c.start(*button);
+        Frame(0.07);
+        EXPECT_EQ(sprite->spriteName(), c.shows);
+        EXPECT_FALSE(button->updateAsleep());
+        Object::DestroyImmediate(go);
+    }
 }
 
 }  // namespace

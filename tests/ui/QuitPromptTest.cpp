@@ -112,4 +112,17 @@ TEST_F(QuitPromptTest, ProgressAboveZeroMovesTheButtonsAwayAndZeroOnlySetsTheBar
     EXPECT_TRUE(Active(prompt->GetProgressSprite()));
 }
 
+TEST_F(QuitPromptTest, ThePromptSleepsThroughFramesWithoutInputAndTheReleaseActsInItsOwnFrame) {
+    Frames(3);
+    EXPECT_TRUE(prompt->updateAsleep());
+    input.KeyDown(KeyCode::Escape);
+    Frame();
+    input.KeyUp(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(prompt->IsShown());
+    Frames(3);
+    EXPECT_TRUE(prompt->updateAsleep());
+    EXPECT_TRUE(prompt->IsShown()) << "idle frames change nothing";
+}
+
 }  // namespace

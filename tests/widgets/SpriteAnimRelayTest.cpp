@@ -71,6 +71,17 @@ TEST_F(SpriteAnimRelayTest, TheEffectPlaysOnceThenThePanelDestroysItAndCoolsDown
     }
 }
 
+TEST_F(SpriteAnimRelayTest, ThePanelSleepsWithNothingToStartAndASpawnStartsItsPlayInTheNextFrame) {
+    Frame();
+    EXPECT_TRUE(panel->updateAsleep());
+    engine::GameObject* go = panel->SpawnEffect(RelayFrames(), "burst_", false, 30, {}, "key-w");
+    EXPECT_FALSE(panel->updateAsleep());
+    Frame();
+    EXPECT_EQ(go->GetComponent<CSpriteAnimRelay>()->GetCallbackArg(), "key-w") << "started in this frame";
+    Frame();
+    EXPECT_TRUE(panel->updateAsleep());
+}
+
 TEST_F(SpriteAnimRelayTest, AnObjectWithoutASpriteKeepsOnlyTheVisibleSwitch) {
     auto* relay = engine::GameObject::Create("bare")->AddComponent<CSpriteAnimRelay>();
     bool called = false;

@@ -55,6 +55,7 @@ void CClickBlocker::ScheduleHide() {
     if (!IsShown()) return;
     hidePending_ = true;
     hideAt_ = engine::Time::realtimeSinceStartup() + kHideDelay;
+    WakeUpdate();
 }
 
 void CClickBlocker::Hide() {
@@ -64,4 +65,8 @@ void CClickBlocker::Hide() {
 
 void CClickBlocker::Update() {
     if (hidePending_ && engine::Time::realtimeSinceStartup() > hideAt_) Hide();
+    // Only a pending hide has anything to do, and not before its time; a new
+    // request wakes the Update.
+    if (hidePending_) SleepUpdate(engine::kWakeNone, hideAt_);
+    else SleepUpdate(engine::kWakeNone);
 }

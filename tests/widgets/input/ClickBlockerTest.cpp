@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PointerFixture.h"
+#include "engine/objects/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "screens/module19/CClickBlocker.h"
 #include "toolkit/UIAnchor.h"
@@ -55,6 +56,26 @@ TEST_F(ClickBlockerTest, AHideAskedWhileHiddenIsDroppedAndAShowCancelsAPendingOn
     EXPECT_TRUE(blocker->IsShown());
     Seconds(0.1);
     EXPECT_FALSE(blocker->IsShown());
+}
+
+TEST_F(ClickBlockerTest, TheBlockerSleepsUntilAHideIsAskedAndThenHidesInTheFirstFrameAfterItsTime) {
+    Frame();
+    EXPECT_TRUE(blocker->updateAsleep()) << "nothing pending";
+    blocker->Show();
+    Frame();
+    EXPECT_TRUE(blocker->updateAsleep()) << "shown, no hide asked";
+
+    blocker->ScheduleHide();
+    const float hideAt = engine::Time::realtimeSinceStartup() + CClickBlocker::kHideDelay;
+    Frame();
+    EXPECT_TRUE(blocker->updateAsleep()) << "it waits for the due time";
+    // Each frame as an Update that looked every frame would see it.
+    for (bool due = false; !due;) {
+        Frame(0.03);
+        due = engine::Time::realtimeSinceStartup() > hideAt;
+        ASSERT_EQ(blocker->IsShown(), !due) << engine::Time::realtimeSinceStartup();
+    }
+    EXPECT_TRUE(blocker->updateAsleep());
 }
 
 }  // namespace
