@@ -38,6 +38,19 @@ bool CWindowBase::Guard(const std::function<void()>& body) noexcept {
     }
 }
 
+bool CWindowBase::SleepUpdateWithoutRoot() {
+    if (root_) return false;
+    SleepUpdate(engine::kWakeNone);
+    return true;
+}
+
+bool CWindowBase::SleepUpdateWhileHidden(bool inHierarchy) {
+    const engine::GameObject* root = root_.get();
+    if (root && (inHierarchy ? root->activeInHierarchy() : root->activeSelf())) return false;
+    SleepUpdate(engine::kWakeOnScene);
+    return true;
+}
+
 void CWindowBase::LogError(const std::exception& error) noexcept { CScreenLogger::LogException(this, error); }
 
 void CWindowBase::BindEvents() {

@@ -70,6 +70,12 @@ public:
 protected:
     // Runs the body; an error is logged with this window as context.
     bool Guard(const std::function<void()>& body) noexcept;
+    // For a window whose Update has nothing to do while it has no root:
+    // leaves the Update pass until a root is attached. True when it slept.
+    bool SleepUpdateWithoutRoot();
+    // The same while the root is missing or switched off (its own flag, or
+    // in the hierarchy with `inHierarchy`): switching it on wakes it too.
+    bool SleepUpdateWhileHidden(bool inHierarchy);
     void LogError(const std::exception& error) noexcept;
 
     bool destroyOnClose_ = true;

@@ -5,6 +5,7 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Transform.h"
 #include "support/InputInjector.h"
 #include "support/WorldFixture.h"
 
@@ -93,6 +94,22 @@ TEST_F(UpdateSleep, ASceneOrInputChangeWakesOnlyTheScriptsThatWaitForIt) {
     Take();
     Frame();
     EXPECT_EQ(Take(), (Calls{"scene.Late", "input.Late"}));
+}
+
+TEST_F(UpdateSleep, AnObjectsOwnFlagSwitchedUnderAParentThatIsOffIsASceneChange) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child");
+    child->transform()->SetParent(parent->transform(), false);
+    parent->SetActive(false);
+    Make("scene", engine::kWakeOnScene);
+    Frames(2);
+    Take();
+    child->SetActive(false);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"})) << "a script reading activeSelf sees it change";
+    child->SetActive(false);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"scene.Late"})) << "no change, no wake";
 }
 
 TEST_F(UpdateSleep, AWakeUpDuringThePassRunsTheWokenInThisPassWhenItsTurnIsStillToCome) {

@@ -69,8 +69,11 @@ void CItemPreviewWindow::Refresh() {
     });
 }
 
+// Closed, it sleeps until a root comes; open, only a key or touch wakes it.
 void CItemPreviewWindow::Update() {
-    if (GetRoot() && engine::Input::anyKeyDown()) RequestClose();
+    if (SleepUpdateWithoutRoot()) return;
+    if (engine::Input::anyKeyDown()) RequestClose();
+    else SleepUpdate(engine::kWakeOnInput);
 }
 
 void CItemPreviewWindow::Close() {

@@ -220,6 +220,7 @@ void CItemDetailWindow::ShowShownSlot() {
     ReleasePicture();
     picture_ = slot->LoadItemPicture(shown_.ItemId);
     AttachPicture();
+    WakeUpdate();
     slot->RaiseIcon();
     FillTexts(shown_.ItemId);
 }
@@ -262,8 +263,14 @@ void CItemDetailWindow::FillTexts(std::uint16_t itemId) {
     SetDetailText(valueLabel_.get(), std::to_string(d.windowValueC));
 }
 
+// The pointer follows the mouse every frame while a picture is shown; without
+// one (or closed) the window sleeps until it loads one or a root comes.
 void CItemDetailWindow::Update() {
-    if (GetRoot()) PlacePointerSprite();
+    if (!GetRoot() || !picture_ || !pointer_) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    PlacePointerSprite();
 }
 
 void CItemDetailWindow::PlacePointerSprite() {

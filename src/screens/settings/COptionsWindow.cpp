@@ -441,11 +441,14 @@ void COptionsWindow::RefreshSpeedLabel() {
     label->set_text(std::to_string(RequireSpeed().GetLevel()));
 }
 
+// Its bars and switches go with the root: without one the window sleeps
+// until a root is attached.
 void COptionsWindow::Update() {
     Guard([this] {
         UpdateBarCaps();
         SyncSwitchThumbs();
     });
+    SleepUpdateWithoutRoot();
 }
 
 void COptionsWindow::UpdateBarCap(UIScrollBar* bar, engine::GameObject* track, engine::GameObject* cap) {

@@ -133,6 +133,8 @@ TEST_F(ItemDetailWindowTest, ThePictureRaisesItsFrameAndThePointerFollowsTheMous
     window->ShowItem(202, VoidCallback());
     EXPECT_EQ(window->GetPicture(), nullptr);
     EXPECT_EQ(Place(W::kPictureFrame).y, W::kParkedY);
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "no picture, no pointer to move";
     window->RequestClose();
 
     window->ShowItem(201, VoidCallback());
@@ -154,6 +156,7 @@ TEST_F(ItemDetailWindowTest, ThePictureRaisesItsFrameAndThePointerFollowsTheMous
     window->OnCloseClick();
     Frame();
     EXPECT_FALSE(picture) << "the picture goes with the window";
+    EXPECT_TRUE(window->updateAsleep());
 }
 
 TEST_F(ItemDetailWindowTest, EveryCloseRunsTheCallbackAndDropsTheDepth) {

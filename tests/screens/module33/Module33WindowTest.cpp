@@ -263,11 +263,23 @@ TEST_F(Module33WindowTest, TheFinishedClaimsOpenThePreviewWhichAnyKeyCloses) {
     preview->ShowFor(10002, 7);
     EXPECT_EQ(preview->GetRoot(), root);
     EXPECT_EQ(count->text(), "7");
+    // Waiting for a key, the preview is out of the frame's updates; the key still closes it in its own frame.
+    Frames(2);
+    EXPECT_TRUE(preview->updateAsleep());
     input.KeyDown(engine::KeyCode::Space);
     Frame(0);
     EXPECT_FALSE(preview->IsShown());
     EXPECT_EQ(preview->GetItemId(), 0);
     EXPECT_EQ(preview->GetCount(), 0);
+    input.KeyUp(engine::KeyCode::Space);
+    Frames(2);
+    EXPECT_TRUE(preview->updateAsleep()) << "closed, nothing to watch";
+    window->OpenPreview();
+    ASSERT_TRUE(preview->IsShown());
+    EXPECT_FALSE(preview->updateAsleep()) << "a new root wakes it";
+    input.KeyDown(engine::KeyCode::Return);
+    Frame(0);
+    EXPECT_FALSE(preview->IsShown());
 }
 
 }  // namespace module33_window_test

@@ -15,6 +15,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/Transform.h"
 #include "engine/platform/Application.h"
 #include "events/CNoticeSwitchPanel.h"
 #include "events/CNoticeSwitches.h"
@@ -348,6 +349,24 @@ TEST_F(OptionsWindowTest, AFalseShopLinkFlagHidesTheThreeLinks) {
     ASSERT_FALSE(shop->GetModule41Flag());
     for (std::string_view link : {COptionsWindow::kLinkButton1, COptionsWindow::kLinkButton2, COptionsWindow::kLinkButton3})
         EXPECT_FALSE(CCommonUtil::FindChild(window->GetRoot(), link)->activeSelf()) << link;
+}
+
+TEST_F(OptionsWindowTest, ClosedTheWindowSleepsAndAReopenedRootMovesADraggedBarsCapThatFrame) {
+    Frame();
+    EXPECT_FALSE(window->updateAsleep()) << "open, its bars are watched every frame";
+    window->Close();
+    ASSERT_EQ(window->GetRoot(), nullptr);
+    Frames(2);
+    EXPECT_TRUE(window->updateAsleep());
+
+    window->RequestOpen();
+    ASSERT_NE(window->GetRoot(), nullptr);
+    EXPECT_FALSE(window->updateAsleep());
+    Part<UIScrollBar>(COptionsWindow::kMusicBar)->set_value(1.0f);
+    ASSERT_TRUE(window->IsDragging());
+    Frame();
+    // The cap rests at the track's far end: the track's width less its own.
+    EXPECT_FLOAT_EQ(Part<engine::Transform>("MusicBarCap")->localPosition().x, 190.0f);
 }
 
 }  // namespace
