@@ -173,6 +173,17 @@ TEST_F(Module19RunTest, TheTokenFlightSendsTheStartAfter1Point8SecondsAndFadesAf
     EXPECT_TRUE(controller->IsEnterPending());
 }
 
+TEST_F(Module19RunTest, WithNothingToCountOrFadeTheWindowSleepsAndATokenFlightWakesIt) {
+    GiveToken();
+    Select(701);
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+    window->OnStartButton();
+    EXPECT_FALSE(window->updateAsleep());
+    Seconds(1.85);
+    EXPECT_LT(window->GetStartEffect()->GetComponent<UISprite>()->alpha(), 0.01f);
+}
+
 TEST_F(Module19RunTest, PressesWithoutATokenMakeOneStartAndAFinishingFlightKeepsItsFollowUp) {
     Select(701);
     for (int i = 0; i < 3; ++i) window->OnStartButton();

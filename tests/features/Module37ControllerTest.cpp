@@ -149,6 +149,21 @@ TEST_F(Module37ControllerTest, CountdownsStepOncePerChangeOfTheSecond) {
     }
 }
 
+TEST_F(Module37ControllerTest, WithNothingCountingItSleepsAndAMessageCountsFromTheNextChangeOfTheSecond) {
+    Frame(0.0);
+    EXPECT_TRUE(module37->updateAsleep());
+    now += 3500;  // second 3, unseen while asleep
+    Frame(0.0);
+    EXPECT_TRUE(module37->updateAsleep());
+    module37->HandleMessage(Msg({37, 4, 12, 1}) + U32Bytes(1));
+    Frame(0.0);
+    EXPECT_EQ(module37->GetEntryTimer(1), 60) << "still second 3: no step";
+    EXPECT_FALSE(module37->updateAsleep());
+    now += 600;  // second 4
+    Frame(0.0);
+    EXPECT_EQ(module37->GetEntryTimer(1), 59);
+}
+
 TEST_F(Module37ControllerTest, UsedEntriesWrapAroundTheTenSlots) {
     EXPECT_EQ(module37->NextUsedEntry(10), 0);
     EXPECT_EQ(module37->PrevUsedEntry(1), 0);

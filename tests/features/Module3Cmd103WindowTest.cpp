@@ -91,6 +91,25 @@ TEST_F(Module3Cmd103WindowTest, TheTimeLabelCountsDownOnTheGameClock) {
     EXPECT_EQ(refill->GetTimeText(), "0h7m38s");
 }
 
+TEST_F(Module3Cmd103WindowTest, TheWindowSleepsWithoutARootAndBetweenItsTicks) {
+    ASSERT_EQ(refill->GetRoot(), nullptr);
+    Frame();
+    EXPECT_TRUE(refill->updateAsleep()) << "no root";
+    Open(1);
+    Session().SetStat1(7);
+    Session().SetStat2(10);
+    server.Send(Reply(1, 100));
+    ASSERT_TRUE(FramesUntil([&] { return refill->GetRemaining() > 0.0f; }));
+    Frame(1.1);  // a tick, from which the next second counts
+    const float remaining = refill->GetRemaining();
+    Frame(0.5);
+    EXPECT_TRUE(refill->updateAsleep());
+    Frame(0.45);
+    EXPECT_EQ(refill->GetRemaining(), remaining);
+    Frame(0.1);
+    EXPECT_LT(refill->GetRemaining(), remaining) << "the tick comes in the frame its second is up";
+}
+
 TEST_F(Module3Cmd103WindowTest, AnItemResultShowsItsTipAndAsksForTheTimeAgain) {
     LoadTexts({{CModule3Cmd103Window::kUsedText, "Used"},
                {CModule3Cmd103Window::kUsedTailText, "!"},

@@ -151,6 +151,22 @@ TEST_F(Module40ControllerTest, CountdownsStepOncePerElapsedSecondAndStopAtZero) 
     EXPECT_EQ(module40->GetSlot2Countdown(), 0) << "a countdown of 0 stays 0";
 }
 
+TEST_F(Module40ControllerTest, BetweenStepsTheUpdateSleepsUntilTheNextIsDue) {
+    Deliver({SlotState(1, false, 30)});
+    for (int i = 0; i < 12 && module40->GetSlotCountdown() == 30; ++i) Frame(0.1);
+    ASSERT_EQ(module40->GetSlotCountdown(), 29);
+    Frame(0.5);
+    EXPECT_TRUE(module40->updateAsleep());
+    struct TStep {
+        double dt;
+        std::uint16_t countdown;
+    } steps[] = {{0.49, 29}, {0.02, 28}, {0.1, 28}, {3.0, 27}, {0.9, 27}, {0.1, 26}};
+    for (const TStep& s : steps) {
+        Frame(s.dt);
+        EXPECT_EQ(module40->GetSlotCountdown(), s.countdown) << s.dt;
+    }
+}
+
 TEST_F(Module40ControllerTest, PresentingTheNextQueuedEntryAfterADropLeavesOtherEntriesPending) {
     auto* window = AddWindow<CModule40Window>();
     module40->AddEntry(Entry(1, "A"));

@@ -243,10 +243,30 @@ void CModule37Controller::UpdateTierParts() {
 
 // ---- counting down
 
-void CModule37Controller::Update() {
+namespace {
+
+std::uint8_t WallClockSecond() {
     const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
-    const std::int64_t part = ((seconds % 60) + 60) % 60;
-    Tick(static_cast<std::uint8_t>(part));
+    return static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);
+}
+
+}  // namespace
+
+// With every countdown and timer at 0 a step changes nothing but the second
+// it last saw, so the Update sleeps until a message sets something counting;
+// the wall clock is its own clock, so the waking message takes the current
+// second as the one last seen, and the first step comes at the next change.
+void CModule37Controller::Update() {
+    Tick(WallClockSecond());
+    for (std::size_t i = 1; i < kTableLength; ++i)
+        if (entries_[i].headCountdown != 0 || entries_[i].timer != 0) return;
+    SleepUpdate(engine::kWakeNone);
+}
+
+void CModule37Controller::ResumeCounting() {
+    if (!updateAsleep()) return;
+    lastSecond_ = WallClockSecond();
+    WakeUpdate();
 }
 
 void CModule37Controller::Tick(std::uint8_t second) {
@@ -271,6 +291,7 @@ void CModule37Controller::RefreshIfSelected(std::uint8_t slot) {
 }
 
 void CModule37Controller::HandleMessage(std::string_view payload) {
+    ResumeCounting();
     CPacketReader in(payload, 1);
     const std::uint8_t command = in.ReadByte();
     switch (command) {

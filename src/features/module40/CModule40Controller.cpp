@@ -210,7 +210,7 @@ void CModule40Controller::PresentNextQueued(std::string_view text) {
     const std::int32_t count = CountMatching(q.GetId(), q.GetLabel());
     if (CManagerHub* hub = AppGlobals::GetHub())
         if (CModule40Window* window = hub->GetModule40Window()) window->OpenWith(1, text, shownId_, q.GetDetail(), count);
-    stage_ = 1;
+    SetStage(1);
 }
 
 void CModule40Controller::TakeEntry(std::int32_t id, std::string_view label, std::string* detail,
@@ -227,7 +227,7 @@ void CModule40Controller::TakeEntry(std::int32_t id, std::string_view label, std
         detail->clear();
         if (remaining) *remaining = 0;
     }
-    stage_ = 1;
+    SetStage(1);
 }
 
 void CModule40Controller::PresentEntry(std::int32_t id, std::string_view label) {
@@ -240,12 +240,23 @@ void CModule40Controller::PresentEntry(std::int32_t id, std::string_view label) 
         if (CModule40Window* window = hub->GetModule40Window()) window->OpenWith(1, label, id, detail, remaining);
 }
 
+void CModule40Controller::SetStage(std::uint8_t stage) {
+    stage_ = stage;
+    if (stage == 0) return;
+    if (CManagerHub* hub = AppGlobals::GetHub())
+        if (CModule19Popup* popup = hub->GetModule19Popup()) popup->WakeUpdate();
+}
+
+// Work comes once a second only: between the steps the Update sleeps until
+// the next one is due.
 void CModule40Controller::Update() {
     clock_ = engine::Time::realtimeSinceStartup();
-    if (!CCommonUtil::IntervalElapsed(lastStep_, 1.0f)) return;
-    if (slot1Countdown_ != 0) --slot1Countdown_;
-    if (slot2Countdown_ != 0) --slot2Countdown_;
-    RefreshPanel();
+    if (CCommonUtil::IntervalElapsed(lastStep_, 1.0f)) {
+        if (slot1Countdown_ != 0) --slot1Countdown_;
+        if (slot2Countdown_ != 0) --slot2Countdown_;
+        RefreshPanel();
+    }
+    SleepUpdate(engine::kWakeNone, static_cast<double>(lastStep_) + 1.0 - kStepWakeMargin);
 }
 
 // ---- messages and requests

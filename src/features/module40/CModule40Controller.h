@@ -37,7 +37,8 @@ public:
     std::int32_t GetShownId() const noexcept { return shownId_; }
     void SetShownId(std::int32_t id) noexcept { shownId_ = id; }
     std::uint8_t GetStage() const noexcept { return stage_; }
-    void SetStage(std::uint8_t stage) noexcept { stage_ = stage; }
+    // A raised stage wakes the module 19 popup, which presents the next entry.
+    void SetStage(std::uint8_t stage);
     // False for a slot other than 1 or 2. With notify, a slot not done
     // first opens the module 40 panel on it (the hub and panel must exist).
     bool IsSlotDone(std::int32_t slot, bool notify);
@@ -95,6 +96,8 @@ private:
     std::uint16_t slot2Countdown_ = 0;
     float clock_ = 0.0f;
     float lastStep_ = 0.0f;
+    // The sleep between steps ends this early, so float rounding never makes a step late.
+    static constexpr double kStepWakeMargin = 0.002;
     std::int32_t shownId_ = 0;
     std::uint8_t stage_ = 0;
 };

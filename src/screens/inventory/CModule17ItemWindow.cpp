@@ -84,7 +84,10 @@ void CModule17ItemWindow::Start() {
 
 // Each root the registry attaches (after binding its events) is set up as a
 // start with a root would.
-void CModule17ItemWindow::Init() { SetUp(); }
+void CModule17ItemWindow::Init() {
+    WakeUpdate();
+    SetUp();
+}
 
 void CModule17ItemWindow::SetUp() {
     Guard([this] {
@@ -115,6 +118,7 @@ void CModule17ItemWindow::InitState() {
     draggedSlot_ = nullptr;
     cost_ = 0;
     inputLocked_ = false;
+    WakeUpdate();
 }
 
 void CModule17ItemWindow::BindWidgets() {
@@ -253,6 +257,7 @@ void CModule17ItemWindow::Show() {
         if (guideWaiting_) {
             guideWaiting_ = false;
             inputLocked_ = false;
+            WakeUpdate();
             AdvanceGuide();
         }
     });

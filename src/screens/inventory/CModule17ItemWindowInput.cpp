@@ -44,8 +44,17 @@ bool SlotInfoShown() {
 
 }  // namespace
 
+// Without a root there is nothing to follow until one is attached, and while
+// the guide locks the input nothing until it lets go: the Update sleeps.
 void CModule17ItemWindow::Update() {
-    if (inputLocked_ || !GetRoot()) return;
+    if (inputLocked_) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    if (!GetRoot()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     Guard([this] {
         UpdateHover();
         BeginSlotDrag();

@@ -78,7 +78,14 @@ void CModule19Popup::RaiseNewsFlag() {
 
 // The window stack shows a root with all its children: the popup is set up
 // once it shows.
-void CModule19Popup::Init() { ready_ = false; }
+void CModule19Popup::Init() {
+    ready_ = false;
+    WakeUpdate();
+}
+
+void CModule19Popup::Update() {
+    if (RefreshPopup()) SleepUpdate(engine::kWakeOnScene);
+}
 
 void CModule19Popup::Show() {
     CWindowBase::Show();
@@ -89,7 +96,7 @@ void CModule19Popup::Show() {
 
 void CModule19Popup::SetUp() {
     engine::GameObject* root = GetRoot();
-    suppressed_ = false;
+    SetValue(false);
     if (CWindowRegistry* registry = AppGlobals::GetWindowRegistry()) registry->SetWindowFlag(root->name(), false);
     if (UIPanel* panel = root->GetComponent<UIPanel>()) {
         engine::Ref<CModule19Popup> self(this);
@@ -131,26 +138,26 @@ bool CModule19Popup::CanShow() const {
     return r && !suppressed_;
 }
 
-void CModule19Popup::RefreshPopup() {
+bool CModule19Popup::RefreshPopup() {
     try {
         engine::GameObject* root = GetRoot();
-        if (!root) return;
+        if (!root) return true;
         const bool show = CanShow();
         if (root->activeSelf() != show) root->SetActive(show);
-        if (!show) return;
+        if (!show) return true;
         CModule40Controller* module40 = Module40();
-        if (!module40 || module40->GetStage() == 0) return;
+        if (!module40 || module40->GetStage() == 0) return true;
         const CModule40Entry* entry = module40->PeekQueued();
         if (!entry) {
             RequestClose();
-            return;
+            return false;
         }
         const CModule40Entry shown = *entry;
         shownKind_ = shown.GetState();
         // Without the icon object an entry cannot be put on show. The icon
         // widget may arrive after the popup opened: it is fetched once it is.
         if (!icon_) icon_ = CItemIcon::FetchBeside(kIconAsset, background_.get(), baseScale_, basePosition_);
-        if (!icon_) return;
+        if (!icon_) return false;
         ShowItemIcon(shown.GetEntryId());
         ShowEntryText(shown.GetFirstText(), shown.GetSecondText());
         module40->SetShownId(shown.GetValue());
@@ -159,6 +166,7 @@ void CModule19Popup::RefreshPopup() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+    return false;
 }
 
 void CModule19Popup::ShowItemIcon(std::int32_t itemId) {
@@ -183,7 +191,7 @@ void CModule19Popup::OnAction() {
     if (shownKind_ == 1) {
         if (hub)
             if (CProgressListWindow* list = hub->GetProgressListWindow()) list->RequestOpen();
-        suppressed_ = true;
+        SetValue(true);
         return;
     }
     if (shownKind_ != 0) return;
@@ -193,7 +201,7 @@ void CModule19Popup::OnAction() {
     if (module40->IsSlotDone(1, true) && window) {
         window->SetClaimRequest(1, shownKey_, module40->GetShownId());
         window->RequestOpen();
-        suppressed_ = true;
+        SetValue(true);
         return;
     }
     CTipManager* tips = AppGlobals::GetMessageUI();

@@ -34,7 +34,10 @@ public:
     CModule19Popup() = default;
     CModule19Popup(const CModule19Popup& other);
 
-    void SetValue(bool suppressed) noexcept { suppressed_ = suppressed; }
+    void SetValue(bool suppressed) noexcept {
+        suppressed_ = suppressed;
+        WakeUpdate();
+    }
     bool GetValue() const noexcept { return suppressed_; }
     void OnModule40Update();
     void Open();
@@ -49,12 +52,15 @@ public:
 
 protected:
     void Awake() override;
-    // The popup's per-frame refresh.
-    void Update() override { RefreshPopup(); }
+    // The popup's refresh. Hidden, or shown with no raised stage, it waits on
+    // what it shows over (windows and panels switching on or off) and on the
+    // stage, which wakes it.
+    void Update() override;
 
 private:
     void SetUp();
-    void RefreshPopup();
+    // True when it has nothing left to do until something it watches changes.
+    bool RefreshPopup();
     void ShowItemIcon(std::int32_t itemId);
     void ShowEntryText(const std::string& first, const std::string& second);
 

@@ -123,9 +123,18 @@ void CModule19Window::Close() {
     }
 }
 
+// The Update counts the list atlas's idle time while the detail panel shows,
+// waits for the fly tween and fades the token's flight. With none of them
+// running it sleeps: the detail panel switching on wakes it, and so does each
+// of the others as it starts.
 void CModule19Window::Update() {
     engine::GameObject* detail = detailPanel_.get();
-    if (listAtlasObject_.get() && detail && detail->activeSelf()) {
+    const bool countingIdle = listAtlasObject_.get() && detail && detail->activeSelf();
+    if (!countingIdle && !flyWaitTween_ && effectHoldTime_ <= 0.0f && !startEffect_.get()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
+    if (countingIdle) {
         listIdleTime_ += engine::Time::deltaTime();
         if (listIdleTime_ >= kAtlasIdleSeconds) {
             listIdleTime_ = 0.0f;

@@ -225,6 +225,7 @@ void CModule19Window::SetEntryCellSize() {
 
 void CModule19Window::BindDetailPanel(engine::GameObject* root) {
     detailPanel_ = Module19Find(root, kDetailPanelName);
+    WakeUpdate();
     engine::GameObject* detail = detailPanel_.get();
     if (!detail) return;
     actionButtonRow_ = Module19Find(detail, kActionRowName);

@@ -108,6 +108,7 @@ void CModule19Window::OnListAtlasLoaded(std::string_view name) {
         return;
     }
     listAtlasObject_ = AppGlobals::InstantiateUI(name, 1, Module19AtlasOptions(), false);
+    WakeUpdate();
     engine::GameObject* atlas = listAtlasObject_.get();
     listAtlasSprite_ = atlas ? atlas->GetComponent<UISprite>() : nullptr;
     CCommonUtil::SetObjectActive(atlas, false);

@@ -67,6 +67,7 @@ void CModule19Window::ShowResultPopup() {
                 icon->SetActive(true);
             PlayTweenSet(source);
             flyWaitTween_ = true;
+            WakeUpdate();
         }
         flyPrepared_ = false;
     }

@@ -137,6 +137,7 @@ void CModule19Window::PlayTokenFlight(std::string_view followUp) {
         if (!instance) {
             instance = dynamic_cast<engine::GameObject*>(engine::Object::Instantiate(token));
             startEffect_ = instance;
+            WakeUpdate();
             if (!instance) throw engine::NullReferenceError("module 19 window: the token is no game object");
             instance->transform()->SetParent(token->transform()->parent(), false);
             instance->SetActive(true);
@@ -171,6 +172,7 @@ void CModule19Window::PlayTokenFlight(std::string_view followUp) {
         HideOverlayPanels();
         AppGlobals::PlaySound(kTokenSound, false);
         effectHoldTime_ = kTokenHoldSeconds;
+        WakeUpdate();
     } catch (const std::exception& e) {
         // The flight's own follow-up runs at once, so no start or finish is left hanging.
         CancelInvoke(flightFollowUp_);

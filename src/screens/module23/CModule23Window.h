@@ -232,7 +232,10 @@ public:
     void ClearFigureEntry() noexcept { hasFigureEntry_ = false; }
 
     // The window.
-    void Init() override { Start23(); }
+    void Init() override {
+        WakeUpdate();
+        Start23();
+    }
     void Show() override;
     void Close() override;
     void SetModule40ButtonState(bool enabled);

@@ -466,9 +466,14 @@ void CModule23Window::ResetGrid() {
     pressed_ = false;
 }
 
+// Without a root there is no grid to follow: the Update sleeps until one is
+// attached (an object appearing, or Init).
 void CModule23Window::Update() {
     try {
-        if (!GetRoot()) return;
+        if (!GetRoot()) {
+            SleepUpdate(engine::kWakeOnScene);
+            return;
+        }
         if (!figureName_.empty() && !figurePlaced_) {
             CManagerHub* hub = AppGlobals::GetHub();
             CPrefabSpawner* spawner = hub ? hub->GetPrefabSpawner() : nullptr;

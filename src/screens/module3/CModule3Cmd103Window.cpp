@@ -126,6 +126,7 @@ std::uint16_t CModule3Cmd103Window::GetMaximum() {
 }
 
 void CModule3Cmd103Window::Init() {
+    WakeUpdate();
     Guard([this] {
         Build();
         Refresh();
@@ -279,12 +280,19 @@ std::string CModule3Cmd103Window::GetTimeText() const {
     return label && label->gameObject()->activeSelf() ? label->text() : std::string();
 }
 
+// The window ticks once a second of the game clock (the frame's real time):
+// between ticks, and without a root until one is attached, the Update sleeps.
 void CModule3Cmd103Window::Update() {
+    if (!GetRoot()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     try {
-        if (GetRoot()) Tick();
+        Tick();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+    SleepUpdate(engine::kWakeNone, static_cast<double>(lastTick_) + 1.0 - kTickWakeMargin);
 }
 
 void CModule3Cmd103Window::Tick() {

@@ -112,6 +112,7 @@ void CModule37Window::BindClick(engine::GameObject* parent, std::string_view nam
 // ---- start
 
 void CModule37Window::Init() {
+    WakeUpdate();
     CWindowBase::Init();
     Guard([this] {
         engine::GameObject* root = GetRoot();
@@ -397,8 +398,13 @@ void CModule37Window::TickSecond() {
     if (dialogOpen_ && CModule37Controller::Find()) m37::SetText(boostCountdownLabel_, FormatCountdownText(boostEntryIndex_));
 }
 
+// Without a root there is nothing to count or follow: the Update sleeps until
+// one is attached (an object appearing, or Init).
 void CModule37Window::Update() {
-    if (!GetRoot()) return;
+    if (!GetRoot()) {
+        SleepUpdate(engine::kWakeOnScene);
+        return;
+    }
     Guard([this] {
         const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
         const auto second = static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);

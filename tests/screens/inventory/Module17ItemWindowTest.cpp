@@ -397,6 +397,21 @@ TEST_F(Module17ItemWindowTest, ADragStartsPastTwentyUnitsAndTheDraggedViewFollow
     EXPECT_EQ(detector->threshold, CModule17MainSlot::kDragThreshold);
 }
 
+TEST_F(Module17ItemWindowTest, ThePointerIsFollowedOnlyWithARootAndWhileTheGuideLeavesTheInputFree) {
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "no root yet";
+    OpenSample(1);
+    Frame();
+    EXPECT_FALSE(window->updateAsleep()) << "the root's slots follow the pointer";
+    window->GuidePointAtExecute();
+    ASSERT_TRUE(window->IsInputLocked());
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+    window->Show();
+    EXPECT_FALSE(window->IsInputLocked());
+    EXPECT_FALSE(window->updateAsleep()) << "the guide let go";
+}
+
 TEST_F(Module17ItemWindowTest, ClosingSendsSeventeenSevenAloneAndTheResultTakesTheCostBackToZero) {
     OpenSample(1);
     Put(1, 4);

@@ -104,6 +104,15 @@ TEST_F(Module23WindowTest, TheOwnViewShowsTheRecordAndHidesTheActionButtons) {
     EXPECT_EQ(window->GetFigureName(), "model_0");
 }
 
+TEST_F(Module23WindowTest, WithoutARootTheUpdateSleepsUntilTheWindowOpens) {
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+    Open();
+    EXPECT_FALSE(window->updateAsleep());
+    Frame();
+    EXPECT_FALSE(window->updateAsleep()) << "the grid follows the pointer";
+}
+
 TEST_F(Module23WindowTest, TheExperienceStillMissingIsNeverBelowNone) {
     const struct {
         std::int64_t exp, next;

@@ -198,6 +198,16 @@ TEST_F(Module37WindowTest, CountdownsTickOncePerChangedSecondWithTheirFillText) 
     }
 }
 
+TEST_F(Module37WindowTest, WithoutARootTheUpdateSleepsAndTheOpenedWindowCountsInItsFirstSecond) {
+    Entries({{.slot = 1, .kind = 5, .head = 11, .queue = {11}}});
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+    Open();
+    window->ShowState(1);
+    NextSecond();
+    EXPECT_EQ(Label("State/Model/Countdown"), "00:00:10");
+}
+
 TEST_F(Module37WindowTest, AModelOutsideTheResourcesIsRequestedOnceAndAFailureOnlyForgetsIt) {
     Open();
     Entries({{.slot = 1, .kind = 5, .head = 30, .queue = {11}}});

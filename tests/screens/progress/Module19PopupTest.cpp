@@ -82,6 +82,20 @@ TEST_F(Module19PopupTest, AListEntryShowsItsSecondTextAndAClaimWithoutAFirstText
     EXPECT_EQ(Text(), "Gift\nfrom Bo");
 }
 
+TEST_F(Module19PopupTest, WithNoStageRaisedItSleepsAndTheStageOrTheSuppressionActsInTheirFrame) {
+    AddEntry(0, "Gift", "from Bo");
+    Frames(2);
+    ASSERT_EQ(module40->GetStage(), 0);
+    EXPECT_TRUE(popup->updateAsleep());
+    ShowNext();
+    EXPECT_EQ(Text(), "Gift\nfrom Bo");
+    Frame();
+    EXPECT_TRUE(popup->updateAsleep());
+    popup->SetValue(true);
+    Frame();
+    EXPECT_FALSE(Root()->activeSelf()) << "suppressed";
+}
+
 TEST_F(Module19PopupTest, AnEmptyListWithTheNewsFlagUpClosesThePopup) {
     ShowNext();
     EXPECT_FALSE(popup->IsShown());
