@@ -42,6 +42,7 @@ CNetClient::~CNetClient() {
     running_ = false;
     if (receiveThread_.joinable()) receiveThread_.join();
     if (connectThread_.joinable()) connectThread_.join();
+    StopWatch();
     socket_.Close();
 }
 
@@ -58,6 +59,8 @@ void CNetClient::MakeEndpointText() {
 }
 
 void CNetClient::NewSocket() {
+    StopWatch();
+    watchRefused_ = false;
     socket_ = engine::TcpSocket();
     noDelayKnown_ = false;
     socket_.SetLinger(false, 0);
@@ -138,6 +141,7 @@ void CNetClient::FailConnect(const std::exception& error) {
     if (AppGlobals::IsNetLogOn())
         CScreenLogger::ConsoleWarning(fmt::format("connect to {}:{} failed: {}", host_, port_, error.what()));
     // The half-made connection goes with its socket; the next Open makes a new one.
+    StopWatch();
     socket_.Close();
     connecting_ = false;
 }
@@ -147,10 +151,19 @@ bool CNetClient::IsConnected() {
     try {
         engine::Monitor::Scope scope(lock_);
         if (!socket_.Connected()) return false;
+        if (!threaded_) {
+            if (engine::Time::frameCount() != checkFrame_) NoteFrameStart();
+            checkFrame_ = engine::Time::frameCount();
+            // Taken in every look, so the watcher's news is never older than the last look.
+            if (QuietSinceLastLook() && paced_) {
+                readableAtCheck_ = false;
+                return true;
+            }
+        }
         const auto [readable, writable] = socket_.PollNow();
         if (!threaded_) {
-            checkFrame_ = engine::Time::frameCount();
             readableAtCheck_ = readable;
+            quiet_ = !readable && writable && watcher_.watching();
         }
         if (!readable && !writable) return false;
         if (readable) {
@@ -164,6 +177,39 @@ bool CNetClient::IsConnected() {
     }
 }
 
+bool CNetClient::QuietSinceLastLook() {
+    if (!watcher_.watching()) {
+        quiet_ = false;
+        if (watchRefused_) return false;
+        if (!watcher_.Watch(socket_.NativeHandle())) {
+            watchRefused_ = true;
+            CScreenLogger::ConsoleWarning("net client: the socket cannot be watched; it is asked every frame");
+        }
+        return false;
+    }
+    // Taken before the look that follows, so what comes during it shows next time.
+    const std::uint8_t seen = watcher_.Take();
+    if (seen == 0) return quiet_;
+    quiet_ = false;
+    if (seen & CSocketWatcher::kStopped) {
+        StopWatch();
+        watchRefused_ = true;
+        CScreenLogger::ConsoleWarning("net client: the socket's watch ended; it is asked every frame");
+    }
+    return false;
+}
+
+void CNetClient::NoteFrameStart() {
+    const auto now = std::chrono::steady_clock::now();
+    paced_ = checkFrame_ >= 0 && now - frameStart_ >= kPacedFrameGap;
+    frameStart_ = now;
+}
+
+void CNetClient::StopWatch() noexcept {
+    watcher_.Stop();
+    quiet_ = false;
+}
+
 void CNetClient::CloseSocket(std::source_location caller) {
     CloseSocket(CScreenLogger::OperationName(caller.function_name()));
 }
@@ -173,6 +219,7 @@ void CNetClient::CloseSocket(std::string_view callers) {
     {
         engine::Monitor::Scope scope(lock_);
         wasOpen = socket_.Connected() || socket_.Connecting();
+        StopWatch();
         if (wasOpen) {
             try {
                 socket_.Shutdown(engine::SocketShutdown::Receive);
@@ -300,6 +347,7 @@ void CNetClient::BreakStream(std::uint8_t first, std::uint8_t second) {
     receiveHead_ = 0;
     unmaskedEnd_ = 0;
     streamBroken_ = true;
+    StopWatch();
     if (socket_.Connected()) {
         try {
             socket_.Shutdown(engine::SocketShutdown::Both);
@@ -362,6 +410,7 @@ void CNetClient::FlushSends() {
         sendHead_ = 0;
     }
     pendingSendBytes_ -= filled;
+    quiet_ = false;
     std::size_t offset = 0;
     while (offset < filled) offset += socket_.Send(receiveBuffer_.data() + offset, filled - offset);
 }

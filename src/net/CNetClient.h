@@ -6,6 +6,7 @@
 // a receive thread pumps it every 100 ms and connecting runs on a thread.
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/io/TcpSocket.h"
 #include "net/CNetProtocol.h"
 #include "net/CPayloadQueue.h"
+#include "net/CSocketWatcher.h"
 
 class CNetClient {
 public:
@@ -27,6 +29,8 @@ public:
     static constexpr std::int32_t kSendBufferSize = 65536;
     static constexpr int kThreadedConnectTimeoutMs = 500;
     static constexpr int kReceiveLoopIntervalMs = 100;
+    // Frames that start at least this far apart in real time count as paced.
+    static constexpr std::chrono::milliseconds kPacedFrameGap{8};
     // An unthreaded connect that has not completed in this many seconds of
     // frame time fails; the configuration sets it for the game's connection.
     static constexpr double kDefaultConnectTimeout = 5.0;
@@ -54,6 +58,10 @@ public:
     // up by every IsConnected until it is made, refused or timed out.
     void Open(std::source_location caller = std::source_location::current());
     // Whether the socket is connected and the peer has not closed it.
+    // Unthreaded, in frames paced apart as the client runs them, a watcher
+    // thread tells when anything came: while nothing did since a look that
+    // found the socket quiet, the answer costs no system call. Frames run
+    // back to back ask the socket, so they see bytes the moment they come.
     bool IsConnected();
     bool IsConnecting() const noexcept { return connecting_; }
     void SetConnectTimeout(double seconds) noexcept { connectTimeout_ = seconds; }
@@ -139,6 +147,12 @@ private:
     void ReceiveAvailable(bool nothingToRead);
     // Whether this frame's readiness check (unthreaded) found nothing to read.
     bool NothingToReadThisFrame() const;
+    // Whether the socket is as the last look found it, quiet, by the
+    // watcher's account; starts the watch of a newly connected socket.
+    bool QuietSinceLastLook();
+    void StopWatch() noexcept;
+    // Notes the real time a new frame's first look starts at.
+    void NoteFrameStart();
     void CutFrames();
     void UnmaskUpTo(std::size_t end);
     void FlushSends();
@@ -172,6 +186,17 @@ private:
     // The frame of the last readiness check (unthreaded) and what it found.
     int checkFrame_ = -1;
     bool readableAtCheck_ = false;
+    // The watch of the connected socket (unthreaded): quiet_ holds while
+    // the last look found nothing to read and sending would not block, and
+    // the watcher has seen nothing since. A send asks the system again, as
+    // only sending fills the send buffer.
+    CSocketWatcher watcher_;
+    bool quiet_ = false;
+    bool watchRefused_ = false;  // the system refused a watch of this socket
+    // Whether this frame began paced apart from the last (the watch is
+    // trusted only then), and when the last began.
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point frameStart_{};
     // The texts the overlay shows, made again only when what they show changes.
     std::string endpointText_;
     std::string statusText_;

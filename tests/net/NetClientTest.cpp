@@ -463,3 +463,56 @@ TEST(NetClientSocket, ATrickledFrameArrivesAndACloseMidFrameLeavesNothing) {
 }
 
 }  // namespace
+
+// Frames paced as the client runs them take the socket's news from its
+// watcher: what comes, a request's answer, the peer's close and the next
+// connection's bytes all still reach the frames.
+TEST(NetClientSocket, PacedFramesSeeBytesAnswersTheCloseAndTheNextConnection) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    ScriptedGameServer server;
+    server.SetResponder([](std::string_view payload) {
+        return std::vector<std::string>{std::string(payload) + "!"};
+    });
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", server.Port());
+    auto frame = [&] {
+        std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+        clock.Advance(1.0 / 60);
+        world.Step();
+    };
+    // Paced frames until `done` holds, for at most 5 s.
+    auto pacedUntil = [&](auto done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            client.Poll();
+            if (done()) return true;
+        }
+        return false;
+    };
+    std::string status;
+    for (int connection = 1; connection <= 2; ++connection) {
+        SCOPED_TRACE(connection);
+        client.Open();
+        ASSERT_TRUE(pacedUntil([&] { return server.ClientCount() == connection && client.IsConnected(); }));
+        for (int i = 0; i < 3; ++i) {
+            frame();
+            client.Poll();
+            ASSERT_TRUE(client.IsConnected());
+        }
+        client.StatusTextInto(status);
+        EXPECT_EQ(status, "connected: true\navailable: 0\nno delay: false");
+
+        server.Send(Bytes({3, 29, connection}));
+        ASSERT_TRUE(pacedUntil([&] { return client.QueuedMessageCount() == 1; }));
+        EXPECT_EQ(*client.DequeueMessage(), Bytes({3, 29, connection}));
+        client.EnqueueSend(Bytes({7, 1, connection}), false);
+        client.Pump();
+        ASSERT_TRUE(pacedUntil([&] { return client.QueuedMessageCount() == 1; }));
+        EXPECT_EQ(*client.DequeueMessage(), Bytes({7, 1, connection, '!'}));
+
+        server.CloseClient();
+        ASSERT_TRUE(pacedUntil([&] { return !client.IsConnected(); }));
+    }
+}

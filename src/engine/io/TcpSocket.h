@@ -97,6 +97,8 @@ public:
     // True after a successful connect; false after a failed operation or Close.
     bool Connected() const noexcept { return connected_.load(std::memory_order_relaxed); }
     bool IsOpen() const noexcept { return fd_ >= 0; }
+    // The system's handle, for waiting on the socket elsewhere; -1 once closed.
+    int NativeHandle() const noexcept { return fd_; }
     // The address connected to, as "a.b.c.d:port"; empty before any connect.
     // Kept after the connection ends, as the engine does.
     const std::string& RemoteEndpoint() const noexcept { return remoteEndpoint_; }
