@@ -227,6 +227,17 @@ void CBundleLoader::Log(std::string_view message) {
     }
 }
 
+void CBundleLoader::Update() {
+    // Without the debug flag (set before the loader is added) there is
+    // nothing to show, ever. With it the view follows the choice labels,
+    // which other widgets write, and so looks every frame.
+    if (!AppGlobals::DebugFlag) {
+        SleepUpdate(engine::kWakeNone);
+        return;
+    }
+    RefreshView();
+}
+
 void CBundleLoader::RefreshView() {
     if (!AppGlobals::DebugFlag) return;
     if (urlLabel) {

@@ -84,7 +84,7 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override { RefreshView(); }
+    void Update() override;
 
 private:
     bool Allowed();

@@ -53,9 +53,12 @@ const TBundleObjectEntry* CBundleObjectCache::FindEntry(std::string_view name) c
 
 void CBundleObjectCache::Update() {
     const float now = engine::Time::realtimeSinceStartup();
-    if (now - lastReleaseTime_ < kReleaseInterval) return;
-    ReleasePass();
-    lastReleaseTime_ = now;
+    if (now - lastReleaseTime_ >= kReleaseInterval) {
+        ReleasePass();
+        lastReleaseTime_ = now;
+    }
+    // Only the release timer runs here: asleep until the next pass is due.
+    SleepUpdate(engine::kWakeNone, CCommonUtil::ElapsedDue(lastReleaseTime_, kReleaseInterval));
 }
 
 void CBundleObjectCache::PreloadAll() {

@@ -28,9 +28,22 @@ namespace {
 bool Contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
+
+// Every manager alive, for the request-start listener to wake.
+std::vector<CDownloadManager*>& Managers() {
+    static std::vector<CDownloadManager*> managers;
+    return managers;
+}
 }  // namespace
 
-CDownloadManager::CDownloadManager() { pendingNames_.reserve(8); }
+CDownloadManager::CDownloadManager() {
+    pendingNames_.reserve(8);
+    Managers().push_back(this);
+}
+
+void CDownloadManager::WakeForRequest() {
+    for (CDownloadManager* manager : Managers()) manager->WakeUpdate();
+}
 
 std::uint64_t CDownloadManager::BodyLimitFor(std::int32_t kind, std::int32_t param) {
     const CClientConfig::TDownloadLimits& limits = AppGlobals::GetConfig().downloads;
@@ -43,14 +56,17 @@ std::uint64_t CDownloadManager::BodyLimitFor(std::int32_t kind, std::int32_t par
         return limits.textLinesBytes;
     return limits.bundleBytes;
 }
-CDownloadManager::~CDownloadManager() = default;
+CDownloadManager::~CDownloadManager() { std::erase(Managers(), this); }
 
 CDownloadManager* CDownloadManager::Get() {
     CMainController* mc = AppGlobals::GetMainController();
     return mc ? mc->GetDownloadManager() : nullptr;
 }
 
-void CDownloadManager::Awake() { CMainController::RegisterPart(CMainController::EPart::DownloadManager, this); }
+void CDownloadManager::Awake() {
+    CMainController::RegisterPart(CMainController::EPart::DownloadManager, this);
+    engine::WWW::SetStartListener(&WakeForRequest);
+}
 
 void CDownloadManager::Init(std::uint8_t maxAttempts, Callback onSuccess, Callback onFailure) {
     maxAttempts_ = maxAttempts;
@@ -85,6 +101,7 @@ bool CDownloadManager::Submit(std::string_view name, std::int32_t kind, bool add
         CDownloadQueue* queue = Queue();
         if (!queue) queue = gameObject()->AddComponent<CDownloadQueue>();
         queue_ = queue;
+        WakeUpdate();
         return queue->Enqueue(name, kind, addSuffix, param, useVersion, nameIsUrl) >= 0;
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
@@ -131,6 +148,7 @@ bool CDownloadManager::RequestBundle(std::string_view name, std::int32_t kind, b
     auto record = std::make_unique<COneDownloadRec>(std::move(params), std::move(request));
     if (kept) record->MarkRequestKept();
     requests_.emplace(std::string(name), std::move(record));
+    WakeUpdate();
     return true;
 }
 
@@ -240,6 +258,15 @@ void CDownloadManager::Update() {
     PollDownloads();
     ReleaseFinished();
     StartQueued();
+    // Nothing to pump, poll or start: asleep until a request starts (the
+    // listener), one is asked for or queued here, or the pause ends.
+    if (!HasWork()) SleepUpdate(engine::kWakeNone);
+}
+
+bool CDownloadManager::HasWork() const {
+    if (engine::WWW::LiveCount() != 0 || !requests_.empty() || !finishedNames_.empty()) return true;
+    CDownloadQueue* queue = Queue();
+    return !paused_ && queue && queue->Count() > 0;
 }
 
 void CDownloadManager::UpdateProgress() {

@@ -69,7 +69,10 @@ public:
     // The unhandled requests' average progress as a fraction, 0 to 1.
     float GetProgress() const noexcept;
     bool IsPaused() const noexcept { return paused_; }
-    void SetPaused(bool paused) noexcept { paused_ = paused; }
+    void SetPaused(bool paused) noexcept {
+        paused_ = paused;
+        WakeUpdate();
+    }
     bool IsBusy();
     void SetBusy(bool busy) noexcept { busy_ = busy; }
     // 1 or 2; a value outside becomes 2. The line-up window and a shown
@@ -98,6 +101,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Wakes the managers' Updates when any web request starts: a request
+    // that nobody pumps never finishes.
+    static void WakeForRequest();
+    bool HasWork() const;
     void UpdateProgress();
     void PollDownloads();
     void ReleaseFinished();

@@ -141,7 +141,7 @@ void CResourcePreloader::Begin() {
             if (CPanelController* panel = flow->GetPanelController()) panel->gameObject()->SetActive(false);
         if (AppGlobals::IsFlagD()) {
             if (CTableRegistry* registry = CTableRegistry::Get()) registry->LoadAll();
-            running_ = true;
+            Run();
         } else {
             AppGlobals::RequestBundle(kTableBundleName, kKindBundleText, true, kParamTableBundle, false);
         }
@@ -152,9 +152,17 @@ void CResourcePreloader::Begin() {
 
 bool CResourcePreloader::IsListTable(std::string_view table) const { return Has(tableNames_, table); }
 
+void CResourcePreloader::Run() {
+    running_ = true;
+    WakeUpdate();
+}
+
 void CResourcePreloader::Update() {
     try {
-        if (!running_) return;
+        if (!running_) {
+            SleepUpdate(engine::kWakeNone);
+            return;
+        }
         if (CDownloadManager* manager = CDownloadManager::Get(); manager && manager->GetActiveCount() > 0) return;
         switch (state_) {
             case kReadLists: {
@@ -246,7 +254,7 @@ void CResourcePreloader::StageItemDone(std::string_view name) {
     std::vector<std::string>* list = StageList();
     if (!list) return;
     RemoveName(*list, name);
-    if (list->empty()) running_ = true;
+    if (list->empty()) Run();
 }
 
 void CResourcePreloader::OnItemFinished(std::string_view name) {
@@ -280,7 +288,7 @@ void CResourcePreloader::OnBundleFailed(std::string_view name) {
 
 bool CResourcePreloader::OnTableBundleLoaded(std::string_view name) {
     if (name != kTableBundleName) return false;
-    running_ = true;
+    Run();
     return true;
 }
 

@@ -83,6 +83,8 @@ private:
     void StartStage(std::vector<std::string>& list, std::string_view method);
     int RunBatch(std::vector<std::string>& list);
     void StageItemDone(std::string_view name);
+    // The next Update moves the stages on; until then it sleeps.
+    void Run();
     void OnItemFinished(std::string_view name);
     void ShowDisplay(EDisplay display);
     // The title of the tip just taken: the view's voice name.

@@ -38,6 +38,7 @@ void CStartupDataSequence::Start() {
 
 void CStartupDataSequence::SetStep(std::uint8_t step) {
     step_ = step;
+    WakeUpdate();
     if (step_ != kDone) return;
     if (CSceneFlow* flow = CSceneFlow::Get()) flow->AddReadyFlag(kReadyBit);
 }
@@ -45,7 +46,7 @@ void CStartupDataSequence::SetStep(std::uint8_t step) {
 void CStartupDataSequence::NextStep() { SetStep(step_ >= kDone ? static_cast<std::uint8_t>(kDone) : static_cast<std::uint8_t>(step_ + 1)); }
 
 void CStartupDataSequence::MarkStepDone() {
-    if (stepState_ == kReady || stepState_ == kRunning) stepState_ = kStepDone;
+    if (stepState_ == kReady || stepState_ == kRunning) SetStepState(kStepDone);
 }
 
 void CStartupDataSequence::ReportStepFailed() {
@@ -60,28 +61,40 @@ void CStartupDataSequence::ReportStepFailed() {
 }
 
 void CStartupDataSequence::ResetAfterMessage() {
-    if (stepState_ == kMessageShown) stepState_ = kReady;
+    if (stepState_ == kMessageShown) SetStepState(kReady);
 }
 
 void CStartupDataSequence::Update() {
     try {
-        if (step_ == kDone) return;
-        if (step_ == kWaitComponents) {
-            CMainController* mc = AppGlobals::GetMainController();
-            CTableRegistry* registry = mc ? mc->GetTableRegistry() : nullptr;
-            if (mc && mc->GetVersionListLoader() && registry && registry->GetTextLineTable() &&
-                registry->GetTextAssetStore() && registry->BundleTextStore())
-                NextStep();
-            return;
-        }
-        if (step_ == kNotStarted) return;
-        if (stepState_ == kReady) RunStep();
-        else if (stepState_ == kStepDone) {
-            NextStep();
-            stepState_ = kReady;
-        }
+        Advance();
+        // Asleep once done, and while a step's request or its message is under
+        // way: whatever ends them sets the step or its state, which wakes it.
+        if (Idle()) SleepUpdate(engine::kWakeNone);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
+    }
+}
+
+bool CStartupDataSequence::Idle() const noexcept {
+    if (step_ == kDone || step_ == kNotStarted) return true;
+    return step_ != kWaitComponents && (stepState_ == kRunning || stepState_ == kMessageShown);
+}
+
+void CStartupDataSequence::Advance() {
+    if (step_ == kDone) return;
+    if (step_ == kWaitComponents) {
+        CMainController* mc = AppGlobals::GetMainController();
+        CTableRegistry* registry = mc ? mc->GetTableRegistry() : nullptr;
+        if (mc && mc->GetVersionListLoader() && registry && registry->GetTextLineTable() &&
+            registry->GetTextAssetStore() && registry->BundleTextStore())
+            NextStep();
+        return;
+    }
+    if (step_ == kNotStarted) return;
+    if (stepState_ == kReady) RunStep();
+    else if (stepState_ == kStepDone) {
+        NextStep();
+        stepState_ = kReady;
     }
 }
 

@@ -42,7 +42,10 @@ public:
     void SetStep(std::uint8_t step);
     void NextStep();
     std::int32_t GetStepState() const noexcept { return stepState_; }
-    void SetStepState(std::int32_t state) noexcept { stepState_ = state; }
+    void SetStepState(std::int32_t state) noexcept {
+        stepState_ = state;
+        WakeUpdate();
+    }
     bool IsDone() const noexcept { return step_ == kDone; }
     void MarkStepDone();
     void ReportStepFailed();
@@ -55,6 +58,9 @@ protected:
     void OnGUI() override;
 
 private:
+    void Advance();
+    // Nothing for the Update to do until the step or its state is set.
+    bool Idle() const noexcept;
     void RunStep();
     engine::Routine FetchServerText();
 

@@ -137,6 +137,9 @@ void CBundleEffectSpawner::Update() {
             SweepUnusedBundles();
             lastSweep_ = now;
         }
+        // Asleep until the next sweep, or a scene change that may bring the
+        // default parent (or take it away, to be looked for again).
+        SleepUpdate(engine::kWakeOnScene, CCommonUtil::ElapsedDue(lastSweep_, kSweepInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -108,7 +108,11 @@ void CTableRegistry::Start() {
     if (AppGlobals::IsFlagD()) LoadAll();
 }
 
-void CTableRegistry::Update() { RunReloadCheck(); }
+void CTableRegistry::Update() {
+    RunReloadCheck();
+    // Only a reload order gives the Update work; it wakes it.
+    if (!reloadPending_) SleepUpdate(engine::kWakeNone);
+}
 
 void CTableRegistry::LoadAll() {
     for (std::size_t i = 1; i < loaders_.size(); ++i) {
@@ -249,6 +253,7 @@ void CTableRegistry::HandleReloadMessage(std::string_view message) {
     if (CVersionListLoader* loader = CVersionListLoader::Get()) loader->RequestBundle();
     SetLoadFlag(1, name, true);
     reloadPending_ = true;
+    WakeUpdate();
 }
 
 void CTableRegistry::RunReloadCheck() {

@@ -97,12 +97,16 @@ void CItemIconList::RegisterSlot(CItemSlot* slot, std::int32_t number) {
 }
 
 void CItemIconList::QueueBundle(std::string_view name) {
-    if (!Has(queue_, name)) queue_.emplace_back(name);
+    if (Has(queue_, name)) return;
+    queue_.emplace_back(name);
+    WakeUpdate();
 }
 
 void CItemIconList::AddWaitingSlot(CItemSlot* slot) {
-    if (slot && std::none_of(waitingSlots_.begin(), waitingSlots_.end(), [slot](const auto& s) { return s.get() == slot; }))
+    if (slot && std::none_of(waitingSlots_.begin(), waitingSlots_.end(), [slot](const auto& s) { return s.get() == slot; })) {
         waitingSlots_.emplace_back(slot);
+        WakeUpdate();
+    }
 }
 
 void CItemIconList::RemoveIfPresent(CItemSlot* slot) {
@@ -372,6 +376,7 @@ void CItemIconList::OnBundleFailed(std::string_view name, std::int32_t param) {
 void CItemIconList::MarkRequested(std::string_view name) {
     if (Has(requested_, name)) return;
     requested_.emplace_back(name);
+    WakeUpdate();
     if (requested_.size() > kRequestedKept) requested_.erase(requested_.begin());
 }
 
@@ -467,6 +472,13 @@ void CItemIconList::Tick() {
 void CItemIconList::Update() {
     try {
         Tick();
+        // A queue waits for the open list to settle, and a waiting slot may be
+        // switched off: both are looked at every frame. Otherwise only the
+        // sweep timer runs, and the names requested for an open list are
+        // forgotten once its root is gone, a scene change.
+        if (!queue_.empty() || !waitingSlots_.empty()) return;
+        SleepUpdate(requested_.empty() ? engine::kWakeNone : engine::kWakeOnScene,
+                    CCommonUtil::ElapsedDue(lastSweep_, kSweepInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -130,6 +130,7 @@ bool CSceneBuilder::SpawnGroup(std::string_view key, int mirror, engine::Transfo
     CEffectGroup* group = root->AddComponent<CEffectGroup>();
     group->Build(settled, mirror, position + engine::Vector3{0.0f, 0.0f, kRootDepth});
     groups_.push_back(TLiveGroup{engine::Ref<CEffectGroup>(group), std::string(key)});
+    WakeUpdate();
     group->Start();
     return true;
 }
@@ -138,6 +139,8 @@ void CSceneBuilder::Update() {
     try {
         TickGroups();
         RemoveFinishedGroups();
+        // Without a live group nothing ticks: placing one wakes it.
+        if (groups_.empty()) SleepUpdate(engine::kWakeNone);
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

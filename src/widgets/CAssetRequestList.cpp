@@ -104,7 +104,9 @@ void CAssetRequestList::RegisterWaitingIcon(CItemIcon* icon) {
 }
 
 void CAssetRequestList::AddRequestedId(std::int32_t id) {
-    if (!HasRequestedId(id)) requestedIds_.push_back(id);
+    if (HasRequestedId(id)) return;
+    requestedIds_.push_back(id);
+    WakeUpdate();
 }
 
 bool CAssetRequestList::HasRequestedId(std::int32_t id) const {
@@ -193,6 +195,10 @@ void CAssetRequestList::Trim() {
 void CAssetRequestList::Update() {
     try {
         if (CCommonUtil::IsTimeElapsed(lastTrimTime_, kTrimInterval)) Trim();
+        // Only the trim timer runs here, and a trim without requested ids does
+        // nothing: asleep until the next trim is due, or an id is added.
+        if (requestedIds_.empty()) SleepUpdate(engine::kWakeNone);
+        else SleepUpdate(engine::kWakeNone, CCommonUtil::ElapsedDue(lastTrimTime_, kTrimInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -36,6 +36,7 @@ double g_connectSeconds = WWW::kDefaultConnectSeconds;
 double g_transferSeconds = WWW::kDefaultTransferSeconds;
 double g_stallSeconds = WWW::kDefaultStallSeconds;
 std::uint64_t g_stallMinBytes = WWW::kDefaultStallMinBytes;
+WWW::StartListener g_startListener = nullptr;
 
 }  // namespace
 
@@ -216,6 +217,7 @@ struct WWW::Impl {
     // Decides where the bytes come from; called once from the constructors.
     void Begin(const std::map<std::string, std::string>& extraHeaders) {
         Register();
+        if (g_startListener) g_startListener();
         if (engine::text::StartsWithIgnoreCase(url, "file://")) {
             source = Source::kFile;
         } else if (!engine::text::StartsWithIgnoreCase(url, "http://") &&
@@ -590,6 +592,10 @@ void WWW::PumpAll() {
         ++i;
     }
 }
+
+std::size_t WWW::LiveCount() noexcept { return Impl::Live().size(); }
+
+void WWW::SetStartListener(StartListener listener) noexcept { g_startListener = listener; }
 
 void WWW::SetMaxBytes(std::uint64_t bytes) noexcept { impl_->maxBytes = bytes; }
 

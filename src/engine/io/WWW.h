@@ -5,6 +5,7 @@
 // "file://" addresses read from disk on the first pump. A request may be
 // destroyed at any time, running or not.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,6 +77,12 @@ public:
 
     // Drives every live request without blocking; the world calls it once a frame.
     static void PumpAll();
+    // The requests the pump still drives: while there are none it has nothing to do.
+    static std::size_t LiveCount() noexcept;
+    // Told each time a request starts, so that whoever pumps can wake for it;
+    // one listener, none (nullptr) by default.
+    using StartListener = void (*)();
+    static void SetStartListener(StartListener listener) noexcept;
     // For requests started from now on; 0 means no limit.
     static void SetTimeouts(double connectSeconds, double transferSeconds);
     // For requests started from now on; 0 seconds turns the stall check off.

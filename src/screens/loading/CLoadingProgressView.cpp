@@ -119,11 +119,18 @@ void CLoadingProgressView::ShowContinueButton() {
 
 void CLoadingProgressView::ClearStoryText() {
     if (UILabel* story = storyLabel_.get()) story->set_text({});
+    WakeUpdate();
 }
 
 void CLoadingProgressView::Update() {
     ReportFailures(this, [this] {
-        if (!root_) return;
+        // With the progress hidden only the bubble follows the story line,
+        // which this view writes: asleep until it does, or the panel (or the
+        // root) switches on or goes.
+        if (!root_) {
+            SleepUpdate(engine::kWakeOnScene);
+            return;
+        }
         UILabel* story = storyLabel_.get();
         if (UISprite* bubble = bubble_.get(); story && bubble) {
             // The bubble goes off screen while there is no line to frame.
@@ -131,7 +138,10 @@ void CLoadingProgressView::Update() {
             if (bubble->transform()->localPosition() != at) bubble->transform()->set_localPosition(at);
         }
         engine::GameObject* panel = progressPanel_.get();
-        if (!panel || !panel->activeInHierarchy()) return;
+        if (!panel || !panel->activeInHierarchy()) {
+            SleepUpdate(engine::kWakeOnScene);
+            return;
+        }
         CResourcePreloader* preloader = Preloader();
         ShowPercent(std::min(preloader ? preloader->GetProgress() : 0.0f, 1.0f));
         if (tipInterval_ == 0.0f) return;
@@ -180,6 +190,7 @@ void CLoadingProgressView::NextStoryLine() {
             const std::string line = preloader ? preloader->NextTip() : std::string();
             if (line.empty()) return;
             if (UILabel* story = storyLabel_.get()) story->set_text(line);
+            WakeUpdate();
         }
         AppGlobals::PlaySoundIfOn(voiceName_);
         previousVoice_ = voiceName_;
@@ -193,6 +204,7 @@ void CLoadingProgressView::ShowDone() {
     if (const std::string last = preloader ? preloader->LastTip() : std::string(); !last.empty()) {
         AppGlobals::StopSoundByName(previousVoice_);
         if (UILabel* story = storyLabel_.get()) story->set_text(last);
+        WakeUpdate();
         AppGlobals::PlaySoundIfOn(voiceName_);
         previousVoice_ = voiceName_;
     }
