@@ -9,6 +9,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "engine/bundles/Prefab.h"
 #include "engine/lib/TextCompare.h"
 #include "engine/objects/Time.h"
@@ -58,7 +59,7 @@ void CBundleObjectCache::Update() {
         lastReleaseTime_ = now;
     }
     // Only the release timer runs here: asleep until the next pass is due.
-    SleepUpdate(engine::kWakeNone, CCommonUtil::ElapsedDue(lastReleaseTime_, kReleaseInterval));
+    SleepUpdate(engine::kWakeNone, GameClockDue(lastReleaseTime_, kReleaseInterval));
 }
 
 void CBundleObjectCache::PreloadAll() {

@@ -8,6 +8,7 @@
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
@@ -139,7 +140,7 @@ void CBundleEffectSpawner::Update() {
         }
         // Asleep until the next sweep, or a scene change that may bring the
         // default parent (or take it away, to be looked for again).
-        SleepUpdate(engine::kWakeOnScene, CCommonUtil::ElapsedDue(lastSweep_, kSweepInterval));
+        SleepUpdate(engine::kWakeOnScene, GameClockDue(lastSweep_, kSweepInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

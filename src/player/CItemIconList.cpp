@@ -11,6 +11,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
 #include "engine/bundles/Prefab.h"
@@ -478,7 +479,7 @@ void CItemIconList::Update() {
         // forgotten once its root is gone, a scene change.
         if (!queue_.empty() || !waitingSlots_.empty()) return;
         SleepUpdate(requested_.empty() ? engine::kWakeNone : engine::kWakeOnScene,
-                    CCommonUtil::ElapsedDue(lastSweep_, kSweepInterval));
+                    GameClockDue(lastSweep_, kSweepInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

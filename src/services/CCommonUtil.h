@@ -139,10 +139,6 @@ public:
     static bool IsTimeElapsed(float start, float interval);
     // True (and `stored` becomes now) once `seconds` have passed since `stored`.
     static bool IntervalElapsed(float& stored, float seconds);
-    // The world time (Time::realtimeSinceStartup's clock) from which those
-    // checks may hold for `start` and `interval`: a script that sleeps until
-    // it asks again then. A little early, as the clock's float reading rounds.
-    static double ElapsedDue(float start, float interval);
     static int Hours(float seconds);
     static int MinutesPart(float seconds);
     static int SecondsPart(float seconds);

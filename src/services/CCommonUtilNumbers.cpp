@@ -27,14 +27,6 @@ bool CCommonUtil::IntervalElapsed(float& stored, float seconds) {
     return true;
 }
 
-double CCommonUtil::ElapsedDue(float start, float interval) {
-    const double exact = static_cast<double>(start) + static_cast<double>(interval);
-    // Four float steps of the sum's size cover the rounding of the reading and of the check's own sum or difference.
-    const double slack = (std::abs(static_cast<double>(start)) + std::abs(static_cast<double>(interval))) * 4.0 *
-                         std::numeric_limits<float>::epsilon();
-    return exact - slack;
-}
-
 int CCommonUtil::Hours(float seconds) { return static_cast<int>(seconds / 3600.0f); }
 int CCommonUtil::MinutesPart(float seconds) { return static_cast<int>(seconds / 60.0f) % 60; }
 int CCommonUtil::SecondsPart(float seconds) { return static_cast<int>(seconds) % 60; }

@@ -10,6 +10,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CItemTable.h"
 #include "engine/objects/RefList.h"
@@ -198,7 +199,7 @@ void CAssetRequestList::Update() {
         // Only the trim timer runs here, and a trim without requested ids does
         // nothing: asleep until the next trim is due, or an id is added.
         if (requestedIds_.empty()) SleepUpdate(engine::kWakeNone);
-        else SleepUpdate(engine::kWakeNone, CCommonUtil::ElapsedDue(lastTrimTime_, kTrimInterval));
+        else SleepUpdate(engine::kWakeNone, GameClockDue(lastTrimTime_, kTrimInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

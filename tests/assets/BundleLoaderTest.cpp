@@ -165,6 +165,7 @@ TEST_F(BundleLoaderTest, WithoutTheDebugFlagNothingLoads) {
     EXPECT_TRUE(loader->LoadedBundles().empty());
     EXPECT_EQ(parent->transform()->childCount(), 0);
     EXPECT_EQ(logLabel->text(), "");
+    EXPECT_TRUE(loader->updateAsleep());
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
                             [](const std::string& l) { return l.find(CBundleLoader::kNoDebugText) != std::string::npos; }),
               1);

@@ -70,6 +70,8 @@ TEST_F(BundleObjectCacheTest, AReleasePassEveryThirtySecondsUnloadsWhatNoLiveWai
     engine::Object::DestroyImmediate(holder->gameObject());
     Seconds(25.0);
     EXPECT_EQ(cache->GetNames().size(), 2u);
+    // Between passes its Update sleeps; the next pass still comes on time.
+    EXPECT_TRUE(cache->updateAsleep());
     Seconds(6.0);
     EXPECT_TRUE(cache->GetNames().empty());
     EXPECT_EQ(cache->GetReleaseCount(), 2);

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
 
 #include "AssetsFixture.h"
 #include "assets/CStartupDataSequence.h"
 #include "assets/CVersionList.h"
+#include "engine/io/WWW.h"
 
 namespace {
 
@@ -132,6 +134,42 @@ TEST_F(DownloadManagerTest, ABundleAboveTheBundleLimitFails) {
     EXPECT_EQ(server.RequestCount(BundlePath("large")), 2);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(CDownloadManager::BodyLimitFor(5, 30), 64u);
+}
+
+// Idle, the manager leaves the Update pass; whatever gives the pump work
+// brings it back in that frame: a request started anywhere (read from disk on
+// its first pump), a bundle asked for, the end of a pause with a queue.
+TEST_F(DownloadManagerTest, IdleItSleepsAndEachNewRequestWakesItToBePumpedInThatFrame) {
+    ASSERT_TRUE(FramesUntil([&] { return manager->updateAsleep(); }));
+    Frames(3);
+    EXPECT_TRUE(manager->updateAsleep());
+
+    WriteFile(Path("plain.txt"), "hello");
+    auto request = std::make_shared<engine::WWW>("file://" + (site.path() / "linux/plain.txt").string());
+    EXPECT_FALSE(manager->updateAsleep());
+    Frame();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "hello");
+    Frame();
+    EXPECT_TRUE(manager->updateAsleep());
+
+    WriteBundle("woken", {{"a", "1"}});
+    ASSERT_TRUE(AppGlobals::RequestBundle("woken", 5, true, 30, false));
+    EXPECT_FALSE(manager->updateAsleep());
+    ASSERT_TRUE(FramesUntil([&] { return done.size() == 1; }));
+    ASSERT_TRUE(FramesUntil([&] { return manager->updateAsleep(); }));
+
+    WriteBundle("held", {{"a", "1"}});
+    manager->SetPaused(true);
+    ASSERT_TRUE(AppGlobals::RequestBundle("held", 5, true, 30, false));
+    Frames(3);
+    EXPECT_TRUE(manager->updateAsleep());
+    EXPECT_EQ(manager->GetActiveCount(), 0);
+    manager->SetPaused(false);
+    Frame();
+    EXPECT_EQ(manager->GetActiveCount(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return done.size() == 2; }));
+    EXPECT_EQ(done.back(), "held");
 }
 
 TEST_F(DownloadManagerTest, AddressesAreBuiltUnderTheBaseWithThePlatformFolderAndSuffix) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "AssetsFixture.h"
 #include "assets/CBundleCache.h"
@@ -12,6 +13,7 @@
 #include "data/CTextLineTable.h"
 #include "engine/io/Caching.h"
 #include "login/CSceneFlow.h"
+#include "screens/loading/CLoadingProgressView.h"
 
 namespace {
 
@@ -148,6 +150,7 @@ TEST_F(StartupDataTest, AMissingVersionListShowsTheRetryAndTheStepRunsAgainOnceC
     Frames(20);
     EXPECT_EQ(server.RequestCount(BundlePath("versions")), asked);
     EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(sequence->updateAsleep());
 
     server.SetStatus(BundlePath("versions"), 0);
     confirmBox();
@@ -175,8 +178,10 @@ TEST_F(StartupDataTest, AReloadOrderFetchesTheTableBundleOnceTheNewListShowsItOu
     CTableRegistry* registry = mc->GetTableRegistry();
     const int before = server.RequestCount(BundlePath("tables"));
     WriteBundle("versions", {{"versions", "tables=3\n"}});
+    EXPECT_TRUE(registry->updateAsleep());
     registry->HandleReloadMessage(std::string("\x1e\x01\x05\x00\x00", 5));
     EXPECT_TRUE(registry->IsReloadPending());
+    EXPECT_FALSE(registry->updateAsleep());
     ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
     ASSERT_TRUE(FramesUntil([&] { return registry->BundleTextStore()->GetLoadedVersion() == 3; }));
     EXPECT_GT(server.RequestCount(BundlePath("tables")), before);
@@ -187,6 +192,31 @@ TEST_F(StartupDataTest, AReloadOrderFetchesTheTableBundleOnceTheNewListShowsItOu
     ASSERT_TRUE(FramesUntil([&] { return !registry->IsReloadPending(); }));
     Frames(20);
     EXPECT_EQ(server.RequestCount(BundlePath("tables")), after);
+}
+
+// Once the start-up data and the preload are in, the scripts that fetched
+// them have nothing to do each frame and leave the Update pass.
+TEST_F(StartupDataTest, OnceEverythingIsInTheStartUpScriptsSleep) {
+    CMainController* mc = MakeMainController();
+    CDownloadManager* downloads = mc->GetDownloadManager();
+    ASSERT_TRUE(FramesUntil([&] { return Ready(8); }));
+    // The front end's music is asked for then, and fails here after its retry.
+    ASSERT_TRUE(FramesUntil(
+        [&] { return server.RequestCount(BundlePath("frontend")) == 2 && downloads->GetWorkCount() == 0; }));
+    Frame();
+    CResourcePreloader* preloader = mc->GetResourcePreloader();
+    const std::pair<const char*, engine::MonoBehaviour*> scripts[] = {
+        {"start-up data", mc->GetStartupDataSequence()},
+        {"preloader", preloader},
+        {"loading view", preloader->GetView()},
+        {"tables", mc->GetTableRegistry()},
+        {"downloads", downloads},
+        {"shared objects", mc->GetBundleObjectCache()},
+    };
+    for (const auto& [name, script] : scripts) {
+        ASSERT_NE(script, nullptr) << name;
+        EXPECT_TRUE(script->updateAsleep()) << name;
+    }
 }
 
 // Text lines that arrive empty (a 200 with no body) and a version-list bundle

@@ -73,6 +73,8 @@ TEST_F(BundleEffectSpawnerTest, TheDefaultParentIsFoundTheFrameAfterItBecomesFin
         engine::GameObject* go = c.prepare(name);
         for (int i = 0; i < 3; ++i) Frame();
         EXPECT_EQ(spawner->GetDefaultParent(), nullptr) << c.what;
+        // Asleep between sweeps: the scene change wakes it to look again.
+        EXPECT_TRUE(spawner->updateAsleep()) << c.what;
         c.reveal(go, name);
         Frame();
         engine::GameObject* found = spawner->GetDefaultParent();

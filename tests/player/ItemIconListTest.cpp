@@ -152,12 +152,36 @@ TEST_F(ItemIconListTest, OnlyTheLastTwentyRequestedNamesAreProtected) {
     EXPECT_EQ(icons->GetNumbersInUse().size(), 20u);
 }
 
+// With no list open a queued name is handed on in the frame it was queued
+// for; a waiting slot is watched each frame until it is switched off.
+TEST_F(ItemIconListTest, IdleItSleepsUntilANameIsQueuedOrASlotWaits) {
+    Frame();
+    EXPECT_TRUE(icons->updateAsleep());
+    icons->QueueBundle("itemicn_7");
+    EXPECT_FALSE(icons->updateAsleep());
+    Frame();
+    EXPECT_TRUE(icons->GetQueue().empty());
+    EXPECT_TRUE(icons->updateAsleep());
+
+    CItemSlot* slot = Slot(101);
+    icons->AddWaitingSlot(slot);
+    Frames(2);
+    EXPECT_TRUE(icons->HasWaitingSlots());
+    EXPECT_FALSE(icons->updateAsleep());
+    slot->set_enabled(false);
+    Frame();
+    EXPECT_FALSE(icons->HasWaitingSlots());
+    Frame();
+    EXPECT_TRUE(icons->updateAsleep());
+}
+
 TEST_F(ItemIconListTest, TheFrameSweepsEveryTwentySecondsAndABadNameIsAnError) {
     icons->AddBundleNumber(55);
     icons->SweepIconBundles();
     icons->AddBundleNumber(56);
     Frames(5, 1.0);
     EXPECT_TRUE(icons->Contains(56));
+    EXPECT_TRUE(icons->updateAsleep());
     Frames(16, 1.0);
     EXPECT_FALSE(icons->Contains(56));
 

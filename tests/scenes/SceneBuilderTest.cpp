@@ -100,7 +100,11 @@ TEST_F(SceneBuilderTest, ATwoElementGroupRunsFinishesAndTellsTheBattleItsKey) {
     CSceneBuilder* table = LoadEffects({Row("pair", 1, {Element("spark", 0, 0, {Node(0, 0, 250), Node(20, 0, 250)}),
                                                         Element("spark", 10, 0, {Node(0, 0, 500), Node(0, 20, 500)},
                                                                 0.05f)})});
+    // Without a group its Update sleeps; placing one wakes it.
+    Frame();
+    EXPECT_TRUE(table->updateAsleep());
     ASSERT_EQ(table->PlaceNamedObject("pair", 0, nullptr, engine::Vector3{}), 1);
+    EXPECT_FALSE(table->updateAsleep());
     CEffectGroup* group = table->GetGroup(0);
     ASSERT_EQ(group->MoverCount(), 2u);
     engine::Ref<engine::GameObject> root(group->gameObject());
@@ -108,6 +112,7 @@ TEST_F(SceneBuilderTest, ATwoElementGroupRunsFinishesAndTellsTheBattleItsKey) {
     EXPECT_EQ(table->GroupCount(), 0u);
     EXPECT_FALSE(root);
     EXPECT_EQ(battle->GetEndedEffectGroups(), std::vector<std::string>{"pair"});
+    EXPECT_TRUE(table->updateAsleep());
 }
 
 TEST_F(SceneBuilderTest, AGroupWhoseRootWentWithItsParentIsRemovedAndStillReported) {

@@ -271,4 +271,25 @@ TEST_F(AssetRequestTrimTest, TwentyTwoRequestedIdsLetTheTrimUnloadWhatNoRecorded
     EXPECT_EQ(left.size(), 21u);  // ids whose bundles were never kept stay requested
 }
 
+// The frame's trim comes every 30 s once ids are requested; its Update sleeps
+// in between, and without ids until the first one comes.
+TEST_F(AssetRequestTrimTest, TheFrameTrimsEveryThirtySecondsAndSleepsBetween) {
+    Frame();
+    EXPECT_TRUE(requests->updateAsleep());
+    Seconds(31.0);
+    KeepBundle("icon_21");
+    for (std::int32_t id = 1; id <= 23; ++id) requests->AddRequestedId(id);
+    EXPECT_FALSE(requests->updateAsleep());
+    Frame();
+    CBundleCache* cache = CBundleCache::Get();
+    EXPECT_FALSE(cache->Contains("icon_21")) << "trimmed in the frame the ids came";
+    EXPECT_TRUE(requests->updateAsleep());
+
+    KeepBundle("icon_22");
+    Seconds(29.0);
+    EXPECT_TRUE(cache->Contains("icon_22"));
+    Seconds(1.5);
+    EXPECT_FALSE(cache->Contains("icon_22"));
+}
+
 }  // namespace
