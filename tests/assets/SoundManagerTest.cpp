@@ -95,6 +95,24 @@ TEST_F(SoundManagerTest, AtMostTwoInstancesOfAnEffectPlayAndFinishedOnesAreReuse
                     sound->GetEffectVolume());
 }
 
+TEST_F(SoundManagerTest, WithNoSoundWatchedTheUpdateSleepsAndAPlayBringsItBackUntilTheSoundEnds) {
+    KeepSoundBundle("fx_hit", 500);
+    Frame();
+    EXPECT_TRUE(sound->updateAsleep());
+    sound->PlayByName("fx_hit");
+    EXPECT_FALSE(sound->updateAsleep());
+    engine::AudioSource* source = mc->gameObject()->GetComponents<engine::AudioSource>().front();
+    int frames = 0;
+    while (sound->GetPlayerCount() > 0 && frames < 120) {
+        EXPECT_FALSE(sound->updateAsleep());
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_NEAR(frames, 30, 1) << "released as the half-second clip ends";
+    EXPECT_TRUE(sound->updateAsleep());
+}
+
 TEST_F(SoundManagerTest, WithEffectsOffAPlayMutesTheOtherSourcesAndPlaysNothing) {
     KeepSoundBundle("fx_hit", 5000);
     KeepSoundBundle("fx_step", 5000);

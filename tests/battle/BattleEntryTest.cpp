@@ -115,4 +115,29 @@ TEST_F(BattleEntryTest, TheReplayOfTheLogNeedsTheDebugFlagAndALog) {
     AppGlobals::DebugFlag = flag;
 }
 
+TEST_F(BattleEntryTest, AHiddenBattleSleepsAndPlaysInTheFrameItsRootIsShownOrSet) {
+    root->SetActive(false);
+    Frame();
+    EXPECT_TRUE(battle->updateAsleep());
+    battle->SetPhase(5);  // the result waits for an update that sees the battle
+    CBattleUnitView* left = Place(2, 40);
+    Frames(3);
+    EXPECT_EQ(left->GetHp(), 40);
+    EXPECT_TRUE(battle->updateAsleep());
+
+    root->SetActive(true);
+    Frame();
+    EXPECT_EQ(left->GetHp(), 0) << "the result's update ran in the frame the root came on";
+    EXPECT_FALSE(battle->updateAsleep()) << "a shown battle runs every frame";
+
+    // A root handed over already on shows the battle without a scene change.
+    left->SetHp(40);
+    battle->SetBattleRoot(nullptr);
+    Frame();
+    ASSERT_TRUE(battle->updateAsleep());
+    battle->SetBattleRoot(root);
+    Frame();
+    EXPECT_EQ(left->GetHp(), 0);
+}
+
 }  // namespace

@@ -204,4 +204,16 @@ TEST_F(BattleHitsTest, ANumberWhoseInstanceWentWithItsParentIsNotUsedAgain) {
     ASSERT_EQ(NumberCount(), 1u);
 }
 
+TEST_F(BattleHitsTest, TheNumberLayerSleepsWithNoNumberAndMovesANewOneFromItsFirstFrame) {
+    Frame();
+    EXPECT_TRUE(Numbers()->updateAsleep());
+    Numbers()->Spawn(5, CBattleController::kHitNumberType, CBattleController::kLossNumberStyle, 0.0f, 0.0f);
+    EXPECT_FALSE(Numbers()->updateAsleep());
+    Frame();
+    EXPECT_LT(Numbers()->GetNumber(0)->GetTimeLeft(), CFloatingNumber::kLifetime);
+    Frames(100);
+    EXPECT_EQ(NumberCount(), 0u);
+    EXPECT_TRUE(Numbers()->updateAsleep());
+}
+
 }  // namespace

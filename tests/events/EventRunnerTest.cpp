@@ -176,6 +176,34 @@ TEST_F(EventRunnerTest, TheServerWaitTimesOutButTheRunnerKeepsWaitingUntilAReset
     EXPECT_FALSE(runner->IsBusy());
 }
 
+TEST_F(EventRunnerTest, IdleTheManagerSleepsAndAReportOrAServerWaitBringsItBackInTime) {
+    Install({Event(700, 0, 1, 0), Event(701, kAskServer, kRecordAction, 0)});
+    runner->SetActionHandler(1, EventContentHandler([this](TEventContent& e, std::int32_t b) {
+                                 ran.push_back({e.Id, b});
+                                 return 0;
+                             }));
+    EnterMainPlay();
+    Frame();
+    EXPECT_TRUE(manager->updateAsleep());
+    manager->ReportEventToken(Token(700));
+    Frame();
+    ASSERT_EQ(ran.size(), 1u) << "run in the frame after the report";
+    EXPECT_TRUE(manager->updateAsleep());
+
+    manager->ReportEventToken(Token(701));
+    Frame();
+    ASSERT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    EXPECT_TRUE(manager->updateAsleep()) << "asleep until the wait indicator is due";
+    const float start = runner->GetWaitStart();
+    CWaitIndicator* wait = AppGlobals::GetWaitIndicator();
+    ASSERT_NE(wait, nullptr);
+    for (int i = 0; i < 400 && wait->GetServerWait().GetKeyCount() == 0; ++i) Frame();
+    const float waited = AppGlobals::GetGameClock() - start;
+    EXPECT_GE(waited, CEventRunner::kWaitIndicatorDelay);
+    EXPECT_LT(waited - kFrame, CEventRunner::kWaitIndicatorDelay) << "shown in the first frame past the delay";
+    EXPECT_FALSE(manager->updateAsleep()) << "the wait is watched every frame from then on";
+}
+
 TEST_F(EventRunnerTest, BranchesQueueTheirSuccessorsOnePerFrame) {
     // 700: local first action, so branch 1 at once; 710 repeats itself
     // through code 4; 720 ends the chain with -1; 730's action lies in the

@@ -139,6 +139,24 @@ TEST_F(TipManagerTest, ATipDestroyedFromOutsideLeavesTheQueueGoingOn) {
     EXPECT_EQ(Shown(0), "b");
 }
 
+TEST_F(TipManagerTest, WithNoTipTheUpdateSleepsAndEachKindOfTipStartsInItsFirstFrame) {
+    Frame();
+    EXPECT_TRUE(tips->updateAsleep());
+    tips->ShowPlainTip("queued");
+    Frame();
+    EXPECT_EQ(Shown(0), "queued");
+    Seconds(2.0);
+    ASSERT_EQ(Queued(), 0u);
+    EXPECT_TRUE(tips->updateAsleep());
+
+    tips->ShowAmountTip(5, 4, "gold", {0, 0, 0}, {1, 1, 1});
+    ASSERT_EQ(tips->GetAmountTips().size(), 1u);
+    EXPECT_FALSE(tips->updateAsleep());
+    Seconds(3.0);
+    EXPECT_TRUE(tips->GetAmountTips().empty());
+    EXPECT_TRUE(tips->updateAsleep());
+}
+
 TEST_F(TipManagerTest, ATextIdWithoutTextShowsNothing) {
     tips->ShowTipById(987654);
     EXPECT_EQ(Queued(), 0u);

@@ -366,6 +366,33 @@ TEST_F(GuideOverlayTest, TheTargetButtonMovesInXAndYOnlyAndRunsThePendingStepOnc
     EXPECT_FALSE(target->activeSelf());
 }
 
+TEST_F(GuideOverlayTest, WithoutAHintTheUpdatesSleepAndAHintOrATapWaitBringsThemBackAtOnce) {
+    overlay->Show();
+    Frame();
+    EXPECT_TRUE(overlay->updateAsleep());
+    ASSERT_NE(hub->GetGuideController(), nullptr);
+    EXPECT_TRUE(hub->GetGuideController()->updateAsleep()) << "nothing grows its idle time";
+
+    overlay->SetFrameShown(3, true);
+    UISprite* ring = Ring(CGuideOverlay::kRingBName);
+    ring->set_fillAmount(0.0f);
+    Frame();
+    EXPECT_NEAR(ring->fillAmount(), kFrame, 1e-4f) << "the ring pulses from the hint's first frame";
+    overlay->SetFrameShown(3, false);
+    Frame();
+    EXPECT_TRUE(overlay->updateAsleep());
+
+    int steps = 0;
+    overlay->SetPendingStep([&] { ++steps; });
+    overlay->SetTapBlocker(true);
+    Frame();
+    EXPECT_TRUE(overlay->updateAsleep()) << "the tap wait sleeps until there is input";
+    Press(At(-400.0f, 300.0f));
+    EXPECT_EQ(steps, 1);
+    Frame();
+    EXPECT_TRUE(overlay->updateAsleep());
+}
+
 TEST_F(GuideOverlayTest, AViewWithARequiredPartMissingEndsTheGuide) {
     struct TCase {
         const char* children;

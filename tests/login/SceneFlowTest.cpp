@@ -309,6 +309,23 @@ TEST_F(SceneFlowTest, ReloginWithAnEmptyPairChangesNothingButLogsInLater) {
     EXPECT_EQ(flow->GetSavedLogin()->GetAccount(), kAccount) << "ignored after the login reply";
 }
 
+TEST_F(SceneFlowTest, SettledTheFlowSleepsAndItsNoticeTimerStillEndsTheWaitInItsFrame) {
+    flow->SetState(CSceneFlow::InGame);
+    Frame();
+    EXPECT_TRUE(flow->updateAsleep());
+    flow->SetState(CSceneFlow::Idle);
+    flow->StartNoticeTimer();
+    const float start = AppGlobals::GetGameClock();
+    Frame();
+    EXPECT_TRUE(flow->updateAsleep()) << "until the notice times out";
+    for (int i = 0; i < 600 && flow->GetState() == CSceneFlow::Idle; ++i) Frame();
+    EXPECT_EQ(flow->GetState(), CSceneFlow::Ready);
+    const float waited = AppGlobals::GetGameClock() - start;
+    EXPECT_GE(waited, CSceneFlow::kNoticeTimeout);
+    EXPECT_LT(waited - kFrame, CSceneFlow::kNoticeTimeout) << "in the first frame past the time-out";
+    EXPECT_FALSE(flow->updateAsleep()) << "ready, it watches the connection";
+}
+
 TEST_F(SceneFlowTest, Command28AnswersWith21EvenBeforeLogin) {
     ServeLogin();
     flow->Connect();

@@ -8,6 +8,7 @@
 #include "core/CDownloadRouter.h"
 #include "engine/media/Animation.h"
 #include "engine/media/AnimationClip.h"
+#include "engine/objects/Time.h"
 #include "events/CEventManager.h"
 #include "events/CEventRunner.h"
 #include "scenes/CAnimPopupPlayer.h"
@@ -130,6 +131,27 @@ TEST_F(AnimPopupPlayerTest, KindZeroStaysCachedWhileAUsedHiddenKindOneGoesAfterS
     EXPECT_FALSE(player->Contains("PopupSparkle"));
     EXPECT_FALSE(sparkle);
     EXPECT_TRUE(player->Contains("PopupPlain"));
+}
+
+TEST_F(AnimPopupPlayerTest, BetweenPlaysTheUpdateSleepsToTheNextSweepWhichComesInTheSameFrameAsAwake) {
+    Frame();
+    EXPECT_TRUE(player->updateAsleep()) << "nothing cached";
+    player->Play("PopupFanfare", 1);
+    EXPECT_FALSE(player->updateAsleep());
+    Frame();  // no clip: it ends and hides at once
+    EXPECT_TRUE(player->updateAsleep()) << "nothing playing: asleep until the sweep";
+    // Swept every ten seconds of game time: the first sweep past its sixty
+    // unused seconds is the one at seventy.
+    int frames = 0;
+    while (player->Contains("PopupFanfare") && frames < 60 * 80) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(player->Contains("PopupFanfare"));
+    EXPECT_GE(engine::Time::time(), 70.0f);
+    EXPECT_LT(engine::Time::time() - kFrame, 70.0f);
+    Frame();
+    EXPECT_TRUE(player->updateAsleep());
 }
 
 TEST_F(AnimPopupPlayerTest, ACachedPopupOfNonZeroKindKeepsTheInterfaceHidden) {

@@ -97,6 +97,24 @@ TEST_F(ModelViewerTest, ATargetThatAppearsLaterStartsPlayingInThatFrame) {
     ASSERT_TRUE(StepUntilReported(63, 2.0));
 }
 
+TEST_F(ModelViewerTest, TheUpdateSleepsWithNoPlayOrReportLeftAndWakesForTheNextOrAFreedEntry) {
+    Step();
+    EXPECT_TRUE(viewer->updateAsleep());
+    Target("Statue");
+    viewer->ShowModel(Event("Statue", 0, 64));
+    EXPECT_FALSE(viewer->updateAsleep());
+    ASSERT_TRUE(StepUntilReported(64, 2.0));
+    Step();
+    EXPECT_TRUE(viewer->updateAsleep()) << "reported: nothing is left until the entry is freed";
+    EXPECT_FALSE(viewer->IsAnyBusy());
+    Step();
+    EXPECT_FALSE(viewer->HasEntry("Statue")) << "the freed entry goes in the next frame";
+
+    viewer->ShowModel(Event("Statue", CModelViewer::LoopMarker, 65));
+    Step();
+    EXPECT_TRUE(viewer->updateAsleep()) << "an endless loop needs no watching";
+}
+
 TEST_F(ModelViewerTest, StoppingTakesAwayTheAddedComponentAndRestoresThePose) {
     engine::GameObject* statue = Target("Statue");
     viewer->ShowModel(Event("Statue,Arm", CModelViewer::LoopMarker, 64));

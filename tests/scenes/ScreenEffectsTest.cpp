@@ -178,6 +178,21 @@ TEST_F(ScreenEffectsTest, APictureFromItsBundleFadesInHoldsAndFadesOutBeforeItsT
 // An effect that cannot start gives its token back at once: a picture whose
 // bundle fails, a name that is not a plain asset name (never asked for), and
 // an overlay that cannot be made.
+TEST_F(ScreenEffectsTest, WithNoEffectTheUpdateSleepsAndANewEffectMovesInItsFirstFrame) {
+    Step();
+    EXPECT_TRUE(effects->updateAsleep());
+    effects->SetMode(2, 41);
+    const float height = Clip().w;
+    Step();
+    EXPECT_FLOAT_EQ(Clip().w, height - 15.0f);
+    ASSERT_TRUE(StepUntilReported(41, 5.0));
+    Step();
+    EXPECT_TRUE(effects->updateAsleep());
+    effects->ShowFadeDefault(true);
+    Step();
+    EXPECT_TRUE(effects->updateAsleep()) << "the static fade does not move";
+}
+
 TEST_F(ScreenEffectsTest, AnEffectThatCannotStartReportsItsTokenInsteadOfStalling) {
     server.SetStatus(BundlePath("Sunset"), 404);
     effects->ShowPicture("Sunset", 43);

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/AppGlobals.h"
+#include "engine/media/AudioSource.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Time.h"
 #include "services/CoroutineManager.h"
 #include "support/WorldFixture.h"
 
@@ -105,6 +107,41 @@ TEST_F(CoroutineManagerTest, ATimeOutEndsTheRoutineInRealSeconds) {
     never.done = true;
     Frame();
     EXPECT_FALSE(after);
+}
+
+TEST_F(CoroutineManagerTest, TheUpdateSleepsUntilAnOwnerGoesOrATimeOutIsDueAndStillEndsThemInTheirFrame) {
+    CoroutineManager* running = manager();
+    Frame();
+    EXPECT_TRUE(running->updateAsleep()) << "nothing running";
+    FakeRequest never;
+    bool after = false;
+    GameObject* owner = GameObject::Create("window");
+    CoroutineExPtr owned = CoroutineManager::StartCoroutineEx(WaitFor(never, after), {.owner = owner, .onDone = {}});
+    CoroutineExPtr timed = CoroutineManager::StartCoroutineEx(WaitFor(never, after), {.timeout = 0.51f, .onDone = {}});
+    const double start = timed->startedAt();
+    Frame();
+    EXPECT_TRUE(manager()->updateAsleep());
+    engine::Object::Destroy(owner);
+    Frame();  // destroyed at the end of this frame
+    Frame();
+    EXPECT_EQ(owned->status(), ECoroutineStatus::Stopped);
+    EXPECT_TRUE(timed->IsRunning());
+    EXPECT_TRUE(manager()->updateAsleep());
+    for (int i = 0; i < 60 && timed->IsRunning(); ++i) Frame();
+    EXPECT_EQ(timed->status(), ECoroutineStatus::TimedOut);
+    const double now = engine::Time::realtimeSinceStartup();
+    EXPECT_GE(now - start, 0.51);
+    EXPECT_LT(now - kFrame - start, 0.51) << "in the first frame past the time-out";
+
+    // A component owner can go without a scene change: it keeps the update awake.
+    auto* source = GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+    CoroutineExPtr byPart = CoroutineManager::StartCoroutineEx(WaitFor(never, after), {.owner = source, .onDone = {}});
+    Frame();
+    EXPECT_FALSE(manager()->updateAsleep());
+    engine::Object::DestroyImmediate(source);
+    Frame();
+    EXPECT_EQ(byPart->status(), ECoroutineStatus::Stopped);
+    EXPECT_TRUE(manager()->updateAsleep());
 }
 
 engine::Routine Inner(std::vector<std::string>& log) {
