@@ -298,11 +298,33 @@ void UICamera::Update() {
         SleepUpdate(engine::kWakeOnScene);
         return;
     }
+    if (Idle()) {
+        currentTouch = nullptr;
+        currentTouchID = -1;
+        return;
+    }
     if (useMouse) ProcessMouse();
     if (useTouch) ProcessTouches();
     if (useKeyboard || useController) ProcessOthers();
     currentTouch = nullptr;
     currentTouchID = -1;
+}
+
+bool UICamera::Idle() const {
+    const WorldSystems* systems = WorldSystems::Existing();
+    if (!systems) return false;
+    const InputState& in = systems->input;
+    // An input event, or a key, button or touch held: there is something to take.
+    if (!in.frameEvents.empty() || !in.touches.empty() || in.held.any()) return false;
+    if (!useMouse) return true;
+    // The pointer must stand where the last frame left it, over casts that
+    // still stand, with its hover taken and no tooltip due.
+    const MouseOrTouch& m0 = mouse_[0];
+    const auto same = [](const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; };
+    if (!same(in.mousePosition, m0.pos) || !same(lastTouchPosition, m0.pos)) return false;
+    if (m0.last.get() != m0.current.get()) return false;
+    if (tooltipTime_ != 0.0f && tooltipTime_ < Now()) return false;
+    return CastCounts() == mouseCast_;
 }
 
 void UICamera::ProcessMouse() {

@@ -148,6 +148,9 @@ protected:
     // of it is delivered.
     virtual bool AllowPress(engine::GameObject* hovered) { (void)hovered; return true; }
 
+    // A frame with no input whose every step would find nothing to do: the
+    // pointer still, its casts standing, no tooltip due.
+    bool Idle() const;
     void ProcessMouse();
     void ProcessTouches();
     void ProcessOthers();

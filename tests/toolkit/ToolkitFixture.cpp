@@ -7,7 +7,7 @@ using namespace engine;
 std::vector<std::string> ToolkitProbe::log;
 
 ENGINE_REGISTER(ToolkitProbe, ENGINE_METHOD(OnHover), ENGINE_METHOD(OnPress), ENGINE_METHOD(OnClick),
-                ENGINE_METHOD(OnDoubleClick), ENGINE_METHOD(OnDrag), ENGINE_METHOD(OnDrop));
+                ENGINE_METHOD(OnDoubleClick), ENGINE_METHOD(OnDrag), ENGINE_METHOD(OnDrop), ENGINE_METHOD(OnTooltip));
 
 ToolkitFixture::ToolkitFixture() {
     engine::Screen::SetResolution(1024, 768);

@@ -28,6 +28,7 @@ public:
     void OnDoubleClick() { Put("OnDoubleClick", ""); }
     void OnDrag(engine::Vector2) { Put("OnDrag", ""); }
     void OnDrop(engine::GameObject* go) { Put("OnDrop", go ? go->name() : "none"); }
+    void OnTooltip(bool v) { Put("OnTooltip", v ? "1" : "0"); }
 
 private:
     void Put(const char* what, const std::string& arg) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ToolkitFixture.h"
+#include "engine/objects/Time.h"
 #include "toolkit/UIPanel.h"
 
 using namespace engine;
@@ -289,4 +290,26 @@ TEST_F(UICameraTest, ADispatcherThatDoesNotHandleTheEventsSleepsUntilTheFirstOne
         EXPECT_TRUE(Has("A:OnClick")) << "the first one is back";
         ToolkitProbe::log.clear();
     }
+}
+
+TEST_F(UICameraTest, AStillPointerGetsItsTooltipInTheFirstFrameAfterTheDelayAndLosesItWhenItLeaves) {
+    UICamera* cam = MakeCamera();
+    cam->tooltipDelay = 0.1f;
+    MakeButton("A", 0, 0, 0);
+    Frame();
+    input->MouseMove(At(0, 0));
+    Frame();
+    ASSERT_TRUE(Has("A:OnHover:1"));
+    const float due = Time::realtimeSinceStartup() + cam->tooltipDelay;
+    // Each frame as a dispatcher that looked at every step would see it.
+    for (bool shown = false; !shown;) {
+        Frame(0.03);
+        shown = due < Time::realtimeSinceStartup();
+        ASSERT_EQ(Has("A:OnTooltip:1"), shown) << Time::realtimeSinceStartup();
+    }
+    Frames(3);
+    EXPECT_FALSE(Has("A:OnTooltip:0"));
+    input->MouseMove(At(400, 300));
+    Frame();
+    EXPECT_TRUE(Has("A:OnTooltip:0"));
 }
