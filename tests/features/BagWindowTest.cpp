@@ -150,6 +150,20 @@ TEST_F(BagWindowTest, TheButtonQueueKeepsTheLastChangeAndDropsPressesOfHiddenBut
     EXPECT_FALSE(Shown(3));
 }
 
+TEST_F(BagWindowTest, HiddenItSleepsAndShownAgainItAppliesTheQueuedButtonsInThatFrame) {
+    FillTwelve();
+    bag->SetButtonState(13, 1);
+    Frames(1);
+    ASSERT_TRUE(Shown(13));
+    bag->Close();
+    Frames(1);
+    EXPECT_TRUE(bag->updateAsleep());
+    bag->Show();  // queues button 13 hidden
+    Frames(1);
+    EXPECT_FALSE(bag->updateAsleep());
+    EXPECT_FALSE(Shown(13));
+}
+
 TEST_F(BagWindowTest, ASixtyPixelDragTurnsThePageAtOnceAndAShorterOneSpringsBack) {
     FillTwelve();
     const engine::Vector2 start{400.0f, 300.0f};

@@ -77,6 +77,7 @@ TEST_F(GroupDetailWindowTest, TheCountdownStepsOnceASecondOfGameClockWhileTheWin
     EXPECT_EQ(window->GetCountdown().GetMinutes(), 59);
     Frame(0.5);
     EXPECT_EQ(window->GetCountdownText(), "00:59:59");
+    EXPECT_TRUE(window->updateAsleep()) << "till the next second of the game clock";
     Frame(0.5);
     EXPECT_EQ(window->GetCountdownText(), "00:59:58");
 
@@ -85,6 +86,7 @@ TEST_F(GroupDetailWindowTest, TheCountdownStepsOnceASecondOfGameClockWhileTheWin
     EXPECT_EQ(window->GetGroup(), nullptr);
     Frame(2.0);
     EXPECT_EQ(window->GetCountdownText(), CGroupDetailWindow::kClosedCountdownText);
+    EXPECT_TRUE(window->updateAsleep()) << "no root, no countdown";
 }
 
 TEST_F(GroupDetailWindowTest, ConfirmSendsModule25Command5Once) {

@@ -187,8 +187,12 @@ TEST_F(MainWindowTest, TheCountButtonShowsItsCountFromFiftyAndPlaysItsAttentionT
     Frames(30);
     EXPECT_TRUE(window->IsAttentionPlaying());
     EXPECT_EQ(window->GetAttentionPlaysLeft(), 0);
+    EXPECT_TRUE(window->updateAsleep()) << "nothing left to start";
     window->RefreshCountButton();
     EXPECT_EQ(window->GetAttentionPlaysLeft(), 2) << "a refresh with entries gives two more plays";
+    EXPECT_FALSE(window->IsAttentionPlaying());
+    Frame();
+    EXPECT_TRUE(window->IsAttentionPlaying()) << "the next frame starts the play";
 }
 
 TEST_F(MainWindowTest, LayoutsHideAndRestoreTheirParts) {

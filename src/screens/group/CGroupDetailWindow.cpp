@@ -6,6 +6,7 @@
 
 #include "core/AppGlobals.h"
 #include "core/CManagerHub.h"
+#include "core/GameClockDue.h"
 #include "widgets/CRewardRowList.h"
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
@@ -103,6 +104,7 @@ void CGroupDetailWindow::ResetState() {
     memberRows_.clear();
     group_.reset();
     lastTick_ = AppGlobals::GetGameClock();
+    WakeUpdate();
     countdownText_ = std::string(kInitialCountdownText);
     selectedIndex_ = -1;
     joinedMode_ = false;
@@ -569,6 +571,7 @@ void CGroupDetailWindow::ReleaseRows() {
         group_.reset();
     }
     lastTick_ = 0.0f;
+    WakeUpdate();
     countdownText_ = std::string(kClosedCountdownText);
     selectedIndex_ = -1;
     joinedMode_ = false;
@@ -577,8 +580,12 @@ void CGroupDetailWindow::ReleaseRows() {
     countdown_.Start(-1);
 }
 
+// With a root, the countdown steps once a second of the game clock and the
+// window sleeps to the next step; without one it sleeps until one comes.
 void CGroupDetailWindow::Update() {
     Guard([this] { Tick(); });
+    if (SleepUpdateWithoutRoot()) return;
+    SleepUpdate(engine::kWakeNone, GameClockDue(lastTick_, 1.0f));
 }
 
 void CGroupDetailWindow::Tick() {

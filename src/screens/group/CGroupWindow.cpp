@@ -49,6 +49,9 @@ ENGINE_REGISTER(CGroupWindow, ENGINE_METHOD(SelectTab), ENGINE_METHOD(SelectRow)
 
 namespace {
 
+// How much before the next wall-clock second the once-a-second sleep ends.
+constexpr double kSecondWakeEarly = 0.02;
+
 CGroupListHandler& GroupHandler() {
     CGroupListHandler* handler = CGroupListHandler::Find();
     if (!handler) throw engine::NullReferenceError("group window: no group list handler");
@@ -114,6 +117,8 @@ void CGroupWindow::Show() {
     });
 }
 
+// Between wall-clock seconds nothing runs: the window sleeps to the next
+// one (a root attached meanwhile wakes it for its set-up).
 void CGroupWindow::Update() {
     Guard([this] {
         if (engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
@@ -122,6 +127,9 @@ void CGroupWindow::Update() {
         lastSecond_ = second;
         Tick();
     });
+    // The wall clock and the frame's real time are separate clocks: wake a little early, never late.
+    const std::int64_t intoSecond = (engine::DateTime::UtcNowUnixMilliseconds() % 1000 + 1000) % 1000;
+    SleepUpdateFor(engine::kWakeNone, static_cast<double>(1000 - intoSecond) / 1000.0 - kSecondWakeEarly);
 }
 
 void CGroupWindow::StartWindow() {

@@ -579,9 +579,9 @@ bool CBagWindow::IsServerBusy() const {
 
 engine::Vector3 CBagWindow::PointerPosition() const { return engine::Input::mousePosition(); }
 
+// Hidden (or without a root) the bag has nothing to run until it is shown.
 void CBagWindow::Update() {
-    engine::GameObject* root = GetRoot();
-    if (!root || !root->activeSelf()) return;
+    if (SleepUpdateWhileHidden(false)) return;
     if (pendingCell_ >= 0) {
         HandleCellClick();
         return;

@@ -212,6 +212,7 @@ void CMainWindow::SetUp(engine::GameObject* root) {
 
     if (engine::Transform* side = root->transform()->Find(kSideButtonPath)) {
         sideButton_ = side->gameObject();
+        WakeUpdate();
         if (engine::Animation* animation = side->gameObject()->GetComponent<engine::Animation>()) {
             introAnimation_ = animation;
             introDone_ = false;
@@ -283,12 +284,18 @@ void CMainWindow::SetUp(engine::GameObject* root) {
     }
 }
 
+// Only the side button's intro (polled while it plays) and the start of the
+// attention animation need the Update; otherwise it sleeps until the side
+// button switches, a new intro or attention play is set, or a root comes.
 void CMainWindow::Update() {
-    if (!GetRoot()) return;
+    if (SleepUpdateWithoutRoot()) return;
+    bool introWatched = false;
     if (!introDone_) {
         engine::GameObject* side = sideButton_.get();
         engine::Animation* intro = introAnimation_.get();
-        if (side && side->activeSelf() && intro && !intro->isPlaying()) {
+        introWatched = side && side->activeSelf() && intro;
+        if (introWatched && !intro->isPlaying()) {
+            introWatched = false;
             intro->set_playAutomatically(false);
             intro->Stop();
             CCommonUtil::DestroyObject(intro);
@@ -310,6 +317,7 @@ void CMainWindow::Update() {
                 anim->Play(0);
             }
     }
+    if (!introWatched) SleepUpdate(introDone_ ? engine::kWakeNone : engine::kWakeOnScene);
 }
 
 void CMainWindow::OnAttentionDone() {
@@ -318,6 +326,7 @@ void CMainWindow::OnAttentionDone() {
     CCommonUtil::StopSpriteAnimAt(anim->gameObject());
     --attentionPlaysLeft_;
     attentionPlaying_ = false;
+    WakeUpdate();
 }
 
 // ---- visibility and layouts

@@ -235,6 +235,7 @@ void CMainWindow::RefreshCountButton() {
     go->SetActive(true);
     attentionPlaysLeft_ = kAttentionPlays;
     attentionPlaying_ = false;
+    WakeUpdate();
     if (UILabel* label = countLabel_.get())
         label->set_text(count >= 50 ? fmt::format("{}{}100", count, kSeparator) : std::string());
 }

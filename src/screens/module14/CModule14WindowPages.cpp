@@ -503,10 +503,10 @@ void CModule14Window::UnhighlightCell(std::int32_t slot) {
     CCommonUtil::SetObjectActive(M14Child(cell, kHighlightName), false);
 }
 
+// Hidden (or without a root) the window has no swipe to follow until it is shown.
 void CModule14Window::Update() {
     Guard([this] {
-        engine::GameObject* root = GetRoot();
-        if (!root || !root->activeInHierarchy()) return;
+        if (SleepUpdateWhileHidden(true)) return;
         if (sliding_ || waiting_) {
             pressed_ = false;
             return;

@@ -91,10 +91,11 @@ class GroupWindowTest : public PlayerFixture {
         ASSERT_NE(window->GetRoot(), nullptr);
         Frame();
     }
+    // Seconds of the wall clock, and of the frame's real time with it as in the client.
     void Seconds(std::int32_t n) {
         for (std::int32_t i = 0; i < n; ++i) {
             nowMs += 1000;
-            Frame();
+            Frame(1.0);
         }
     }
     template <class T>
@@ -291,6 +292,7 @@ TEST_F(GroupWindowTest, TimedGroupsCountDownOnEachNewSecondAndLeaveAtZero) {
     EXPECT_EQ(window->GetShownEntries().size(), 2u) << "the tab in view is rebuilt";
     Frame();
     EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, 2) << "no new second, no tick";
+    EXPECT_TRUE(window->updateAsleep()) << "till the next second";
     Seconds(2);
     EXPECT_EQ(handler->FindGroup(1), nullptr);
     EXPECT_EQ(handler->FindGroup(3)->SecondsLeft, 100) << "no countdown switch";

@@ -124,6 +124,15 @@ class Module14WindowTest : public FeatureFixture {
         else if (b->GetClickAction()) b->GetClickAction()();
     }
 
+    // A press, a move of `travel` pixels across and the release, two frames apart.
+    void Swipe(engine::Vector2 start, float travel) {
+        input.Press(start);
+        Frames(2);
+        input.Move({start.x + travel, start.y});
+        Frames(2);
+        input.Release({start.x + travel, start.y});
+    }
+
     // A click as the UI camera delivers it to the button.
     void Press(std::string_view path) {
         CImageButton* b = Part(path)->GetComponent<CImageButton>();
@@ -308,11 +317,7 @@ TEST_F(Module14WindowTest, ASwipeOfMoreThanAHundredPixelsTurnsAndAShorterOneSlid
     } cases[] = {{-100.0f, 1}, {-101.0f, 2}, {100.0f, 2}, {101.0f, 1}, {101.0f, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.travel);
-        input.Press(start);
-        Frames(2);
-        input.Move({start.x + c.travel, start.y});
-        Frames(2);
-        input.Release({start.x + c.travel, start.y});
+        Swipe(start, c.travel);
         Seconds(0.6);
         EXPECT_EQ(window->GetCurrentPage(), c.page);
         EXPECT_FALSE(window->IsSliding());
@@ -322,13 +327,25 @@ TEST_F(Module14WindowTest, ASwipeOfMoreThanAHundredPixelsTurnsAndAShorterOneSlid
     }
     // Within a second of an opening for an event, presses are ignored.
     window->OpenFromEvent();
-    input.Press(start);
-    Frames(2);
-    input.Move({start.x - 150.0f, start.y});
-    Frames(2);
-    input.Release({start.x - 150.0f, start.y});
+    Swipe(start, -150.0f);
     Seconds(0.6);
     EXPECT_EQ(window->GetCurrentPage(), 1);
+}
+
+TEST_F(Module14WindowTest, WithoutARootOrHiddenItSleepsAndShownAgainItFollowsTheNextSwipe) {
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "no root";
+    UnlockOne();
+    Open();
+    EXPECT_FALSE(window->updateAsleep());
+    root->SetActive(false);
+    Frame();
+    EXPECT_TRUE(window->updateAsleep());
+    root->SetActive(true);
+    const engine::Vector2 start{400.0f, 300.0f};
+    Swipe(start, -150.0f);
+    Seconds(0.6);
+    EXPECT_EQ(window->GetCurrentPage(), 2);
 }
 
 TEST_F(Module14WindowTest, TheDetailPanelsOfferWhatTheEntryAllowsAndAGainHidesTheConfirmation) {
