@@ -150,6 +150,18 @@ TEST_F(LineupPanelTest, AnOfferOpensAfterItsBundlesAndAcceptSendsItsKey) {
     EXPECT_EQ(CountSent(kDecline), 0) << "an accepted offer is not declined";
 }
 
+TEST_F(LineupPanelTest, WithoutAnOfferThePanelSleepsAndAnOfferWakesItsCountdownInTheNextFrame) {
+    Frames(2, 0.0);
+    EXPECT_TRUE(panel->updateAsleep());
+    // Ten seconds left is too late to show: the next frame declines it.
+    panel->OnOfferMessage(Offer(7, 3, 10), 2);
+    EXPECT_FALSE(panel->updateAsleep());
+    Frame();
+    EXPECT_FALSE(panel->HasOffer());
+    ASSERT_TRUE(WaitSent(kDecline, 1));
+    EXPECT_TRUE(panel->updateAsleep());
+}
+
 TEST_F(LineupPanelTest, ABattleStartingWhileTheOfferShowsPlaysItsIntroAfterThePanelsClosing) {
     panel->OnOfferMessage(Offer(7, 0x01020304, 1800), 2);
     ASSERT_TRUE(panel->Begin([] {}));

@@ -263,6 +263,21 @@ TEST_F(ProgressControllerTest, ANewNodeAndARunOutTimerPostModule40NoticesNamedAf
                   std::string(CProgressController::kTimedNoticeAfter));
 }
 
+TEST_F(ProgressControllerTest, WithoutEntriesTheControllerSleepsAndTheirArrivalBringsTheTimersBack) {
+    CModule40Controller* module40 = CModule40Controller::Find();
+    ASSERT_NE(module40, nullptr);
+    Frame();
+    EXPECT_TRUE(progress->updateAsleep()) << "no entry, no timer";
+    progress->OnModule45Message(ProgressEntryListMessage({{.itemId = kItem, .nodeId = 17, .chapter = 1}}));
+    EXPECT_FALSE(progress->updateAsleep());
+    Entry(0).advanceTime = static_cast<float>(engine::Time::realtimeSinceStartup()) + 0.001f;
+    Frame();
+    EXPECT_EQ(module40->GetEntries().size(), 1u) << "the timer ran out in this frame";
+    progress->OnModule45Message(ProgressEntryListMessage({}));
+    Frame();
+    EXPECT_TRUE(progress->updateAsleep());
+}
+
 TEST_F(ProgressControllerTest, Module40KeepsTheNewestHundredNotices) {
     CModule40Controller* module40 = CModule40Controller::Find();
     ASSERT_NE(module40, nullptr);

@@ -353,6 +353,31 @@ TEST_F(SlotListWindowTest, LeavingABattleOffersTheLineUpUnlessAnEventWaitsForIt)
     EXPECT_NE(window->GetRoot(), nullptr) << "yes opens the line-up window";
 }
 
+// Closed or hidden the window has nothing to refresh; its opening and its
+// showing again bring the per-frame stat label back in that frame.
+TEST_F(SlotListWindowTest, TheClosedOrHiddenWindowSleepsAndShowingItRefreshesItsValuesAtOnce) {
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "no root";
+    window->RequestOpen();
+    Frame();
+    engine::GameObject* root = window->GetRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(window->GetPageView(), nullptr) << "started in the frame after the opening";
+    auto* values = CCommonUtil::FindChildComponent<UILabel>(root, CSlotListWindow::kPlayerValuesName);
+    ASSERT_NE(values, nullptr);
+
+    window->SetShown(false);
+    Frame();
+    EXPECT_TRUE(window->updateAsleep()) << "hidden";
+    Session().SetStat3(12);
+    Session().SetStat4(30);
+    Frame();
+    window->SetShown(true);
+    Frame();
+    EXPECT_EQ(values->text(), "12/30");
+    window->RequestClose();
+}
+
 TEST_F(SlotListWindowTest, GoSendsModule31Command2OnlyInMainPlayAndWithItsCallback) {
     ConnectToServer();
     int went = 0;

@@ -150,6 +150,20 @@ TEST_F(ProgressListWindowTest, TheOptionPopupLiftsTheListFromThreeLinesAndAClick
     EXPECT_FALSE(Child("Page3/Options")->activeSelf());
 }
 
+TEST_F(ProgressListWindowTest, BetweenPressesTheWindowSleepsAndAPressStillClosesThePopupInItsFrame) {
+    Open();
+    window->OpenDetail(0);
+    window->OnAnswerButton();
+    ASSERT_TRUE(Child("Page3/Options")->activeSelf());
+    Frames(3);
+    EXPECT_TRUE(window->updateAsleep());
+    EXPECT_TRUE(Child("Page3/Options")->activeSelf());
+    testing_support::InputInjector input{*world};
+    input.Press({10.0f, 10.0f});
+    Frame();
+    EXPECT_FALSE(Child("Page3/Options")->activeSelf());
+}
+
 TEST_F(ProgressListWindowTest, AnAnswerSendsTheChoicePlaysTheRewardAndOpensTheFinishedChapter) {
     Open();
     window->OpenDetail(0);

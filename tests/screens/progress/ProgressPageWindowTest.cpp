@@ -186,4 +186,24 @@ TEST_F(ProgressPageWindowTest, AfterTheWindowStackClosedItItComesBackOnItsPage) 
     EXPECT_TRUE(Shows(W::kActionButton));
 }
 
+// Before its first opening the window has nothing to refresh and leaves the
+// Update pass; the opening brings it back, and waiting news goes on show in
+// the next frame as before.
+using ProgressPageWindowBeforeOpeningTest = ProgressNewsFixture;
+
+TEST_F(ProgressPageWindowBeforeOpeningTest, TheUnopenedWindowSleepsAndItsOpeningWakesIt) {
+    W* window = hub->GetProgressPageWindow();
+    ASSERT_NE(window, nullptr);
+    Frames(2);
+    EXPECT_TRUE(window->updateAsleep());
+    window->RequestOpen();
+    ASSERT_TRUE(window->IsShown());
+    EXPECT_FALSE(window->updateAsleep());
+    AddEntry(0, "Gift", "from Bo", 40);
+    module40->SetStage(1);
+    Frame();
+    EXPECT_EQ(window->GetEntryLabel()->text(), "Gift\nfrom Bo");
+    EXPECT_EQ(module40->GetStage(), 0);
+}
+
 }  // namespace progress_page_test
