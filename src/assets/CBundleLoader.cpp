@@ -228,10 +228,11 @@ void CBundleLoader::Log(std::string_view message) {
 }
 
 void CBundleLoader::Update() {
-    // Without the debug flag (set before the loader is added) there is
-    // nothing to show, ever. With it the view follows the choice labels,
-    // which other widgets write, and so looks every frame.
-    if (!AppGlobals::DebugFlag) {
+    // Without the debug flag (set before the loader is added), or without the
+    // screen's labels (looked for once, at Awake), there is nothing to show,
+    // ever. With them the view follows the choice labels, which other
+    // widgets write, and so looks every frame.
+    if (!AppGlobals::DebugFlag || (!urlLabel && !(logLabel && logBackground))) {
         SleepUpdate(engine::kWakeNone);
         return;
     }

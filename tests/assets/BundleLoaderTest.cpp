@@ -134,6 +134,15 @@ TEST_F(BundleLoaderTest, SelectedAddressDropsLineBreaksOfTheChoices) {
     EXPECT_EQ(loader->BuildSelectedUrl(), expected);
     Frame();
     EXPECT_EQ(urlLabel->text(), std::string(CBundleLoader::kUrlLabelPrefix) + expected);
+    EXPECT_FALSE(loader->updateAsleep()) << "the view follows the choices";
+}
+
+// A run whose content has no loader screen: the view has nothing to follow.
+TEST_F(BundleLoaderTest, WithoutItsScreenTheLoaderSleeps) {
+    AppGlobals::DebugFlag = 1;
+    loader = GameObject::Create("Loader")->AddComponent<CBundleLoader>();
+    Frame();
+    EXPECT_TRUE(loader->updateAsleep());
 }
 
 TEST_F(BundleLoaderTest, LogBackgroundGrowsByALineHeightPerLineWithinItsMargin) {
