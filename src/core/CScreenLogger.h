@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/GuiReplay.h"
 #include "engine/objects/MonoBehaviour.h"
 
 namespace engine {
@@ -59,7 +60,10 @@ public:
     void ClearLines() noexcept;
 
     bool displayOn() const noexcept { return displayOn_; }
-    void SetDisplay(bool on) noexcept { displayOn_ = on; }
+    void SetDisplay(bool on) noexcept {
+        if (on != displayOn_) ++shownSerial_;
+        displayOn_ = on;
+    }
     // Sees every line this logger keeps.
     void SetTextCallback(TextCallback callback) { textCallback_ = std::move(callback); }
     // How many of the newest lines fit on a screen of that height.
@@ -118,6 +122,10 @@ private:
     std::vector<std::string> spareRooms_;  // kLongRoomCount, long or usual
     std::size_t first_ = 0;
     std::size_t count_ = 0;
+    // Counts the changes to what is drawn (lines, the display switch), so
+    // that a frame with none draws nothing afresh.
+    std::uint64_t shownSerial_ = 0;
+    engine::GuiReplay drawn_;
     bool displayOn_ = false;
     bool inCallback_ = false;
     TextCallback textCallback_;

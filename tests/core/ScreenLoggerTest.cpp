@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -217,6 +219,61 @@ TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
     }
     EXPECT_EQ(drawn, (std::vector<std::string>{"three", "four", "five"}));
     EXPECT_EQ(last, engine::Color(1.0f, 0.0f, 0.0f));  // errors in red
+}
+
+TEST_F(ScreenLogger, DrawsTheLinesOfEachFrameAsTheyStandThen) {
+    engine::Input::Attach(*world, nullptr);
+    if (CMainController* mc = AppGlobals::GetMainController())
+        if (CFrameRateDisplay* rate = mc->GetFrameRateDisplay()) engine::Object::DestroyImmediate(rate);
+    engine::Screen::SetResolution(640, static_cast<int>(2 * CScreenLogger::kMargin + 3 * CScreenLogger::kLineHeight));
+    logger->ClearLines();
+    logger->SetDisplay(true);
+    for (const char* text : {"one", "two", "three"}) CScreenLogger::Log(text);
+    const auto mark = [](ELogLevel level) { return level == ELogLevel::Error ? "!" : level == ELogLevel::Warning ? "?" : ""; };
+    const auto drawn = [&] {
+        std::vector<std::string> texts;
+        for (const auto& call : engine::GUI::DrawnThisFrame()) {
+            const bool error = call.color == engine::Color(1.0f, 0.0f, 0.0f);
+            const bool warning = call.color == engine::Color(1.0f, 0.92f, 0.016f);
+            texts.push_back(call.text + mark(error ? ELogLevel::Error : warning ? ELogLevel::Warning : ELogLevel::Info));
+        }
+        return texts;
+    };
+    // The newest kept lines that fit, as they stand (the world logs its own too).
+    const auto kept = [&] {
+        std::vector<std::string> texts;
+        if (!logger->displayOn()) return texts;
+        const std::size_t rows = CScreenLogger::LinesThatFit(static_cast<float>(engine::Screen::height()));
+        const std::size_t count = logger->lineCount();
+        for (std::size_t i = count - std::min(rows, count); i < count; ++i)
+            texts.push_back(logger->line(i).text + mark(logger->line(i).level));
+        return texts;
+    };
+    // Each change, then what the frame after it (and the one after that) draws.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string newest;
+    } cases[] = {
+        {"nothing new", [] {}, "three"},
+        {"a new line", [] { CScreenLogger::LogError("six"); }, "six!"},
+        {"cleared and one line", [&] { logger->ClearLines(); CScreenLogger::Log("seven"); }, "seven"},
+        {"the display off", [&] { logger->SetDisplay(false); }, ""},
+        {"the display on", [&] { logger->SetDisplay(true); CScreenLogger::Log("nine"); }, "nine"},
+        {"a taller screen", [] { engine::Screen::SetResolution(640, 480); CScreenLogger::Log("eight"); }, "eight"},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        Frame();
+        const std::vector<std::string> first = drawn();
+        EXPECT_EQ(first, kept()) << c.what;
+        EXPECT_EQ(c.newest.empty(), first.empty()) << c.what;
+        if (!c.newest.empty()) {
+            EXPECT_NE(std::find(first.begin(), first.end(), c.newest), first.end()) << c.what;
+        }
+        Frame();
+        EXPECT_EQ(drawn(), kept()) << c.what;
+    }
 }
 
 }  // namespace

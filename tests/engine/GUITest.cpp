@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/gui/Event.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
+#include "engine/gui/GuiReplay.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -220,6 +223,143 @@ TEST_F(GuiTest, LayoutPlacesItemsAndSharesFlexibleSpace) {
     input.Click(testing_support::InputInjector::GuiPoint(100 + 300 - 40, row + 10));
     Frame();
     EXPECT_TRUE(menu->pressed);
+}
+
+// Everything a draw call records, to compare a frame's drawing with another's.
+std::vector<std::string> DrawnLines() {
+    std::vector<std::string> lines;
+    for (const GuiDrawCall& d : GUI::DrawnThisFrame()) {
+        std::ostringstream out;
+        out << static_cast<int>(d.kind) << ' ' << d.rect.x << ',' << d.rect.y << ',' << d.rect.width << ','
+            << d.rect.height << " '" << d.text << "' " << d.color.r << d.color.g << d.color.b << d.color.a << ' '
+            << d.textColor.r << d.textColor.g << d.textColor.b << ' ' << d.fontSize << ' '
+            << static_cast<int>(d.alignment) << ' ' << d.on << ' ' << d.image;
+        lines.push_back(out.str());
+    }
+    return lines;
+}
+
+// Draws a laid-out menu and a placed label, standing on what it drew in the
+// last frame while its key is the same.
+class KeptMenu : public MonoBehaviour {
+    ENGINE_COMPONENT(KeptMenu, MonoBehaviour)
+public:
+    std::string text = "Status: idle";
+    std::uint64_t key = 1;
+    bool keep = true;
+    int clicks = 0;
+    int layouts = 0, repaints = 0;  // calls that drew afresh
+    std::vector<EventType> events;
+
+protected:
+    void OnGUI() override {
+        const EventType type = Event::current()->type();
+        events.push_back(type);
+        if (replay_.Unchanged(key)) return;
+        layouts += type == EventType::Layout;
+        repaints += type == EventType::Repaint;
+        GUILayout::BeginArea(Rect(20, 40, 300, 200));
+        GUILayout::Label(text);
+        GUILayout::BeginHorizontal();
+        GUILayout::FlexibleSpace();
+        if (GUILayout::Button("Go", GUILayout::Width(50))) ++clicks;
+        GUILayout::EndHorizontal();
+        GUILayout::EndArea();
+        GUI::set_color(Color::yellow);
+        GUI::Label(Rect(5, 5, 100, 20), text);
+        if (keep) replay_.Keep();
+    }
+
+private:
+    GuiReplay replay_;
+};
+
+ENGINE_REGISTER(KeptMenu);
+
+// Draws `count` labels, so that the calls of the scripts after it move.
+class LabelRun : public MonoBehaviour {
+    ENGINE_COMPONENT(LabelRun, MonoBehaviour)
+public:
+    int count = 1;
+
+protected:
+    void OnGUI() override {
+        for (int i = 0; i < count; ++i) GUI::Label(Rect(0, 300.0f + 20.0f * static_cast<float>(i), 50, 20), "row");
+    }
+};
+
+ENGINE_REGISTER(LabelRun);
+
+TEST_F(GuiTest, AKeptCallStandsForTheSameDrawingWhileItsKeyIsTheSame) {
+    GameObject::Create("rows")->AddComponent<LabelRun>();
+    auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
+    Frame();
+    const std::vector<std::string> first = DrawnLines();
+    ASSERT_EQ(first.size(), 4u);
+    Frames(3);
+    // Asked every event, drawn once: the same drawing stands.
+    EXPECT_EQ(menu->events.size(), 8u);
+    EXPECT_EQ(menu->layouts, 1);
+    EXPECT_EQ(menu->repaints, 1);
+    EXPECT_EQ(DrawnLines(), first);
+    // A click is no Layout or Repaint: it is handled on the kept layout.
+    // The button: right of the area (20, 40, 300 wide), under the 23-high label.
+    input.Click(testing_support::InputInjector::GuiPoint(20 + 300 - 25, 40 + 23 + 10));
+    Frame();
+    EXPECT_EQ(menu->clicks, 1);
+    EXPECT_EQ(menu->layouts, 1);
+    EXPECT_EQ(DrawnLines(), first);
+}
+
+TEST_F(GuiTest, AKeptCallDrawsAfreshWhenWhatItStandsOnChanged) {
+    auto* rows = GameObject::Create("rows")->AddComponent<LabelRun>();
+    auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
+    // What each change does to the next frame, and the drawing it must give:
+    // the same as a script that draws every frame (the fresh frame's record).
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool laysOut, draws;
+    } cases[] = {
+        {"nothing", [] {}, false, false},
+        {"a new key", [&] { menu->text = "Status: busy"; menu->key = 2; }, true, true},
+        // Its layout is its own: the calls of others do not move it.
+        {"the calls before it moved", [&] { rows->count = 3; }, false, true},
+        {"the screen's size", [] { Screen::SetResolution(800, 600); }, true, true},
+        {"a new key, drawn without keeping", [&] { menu->key = 3; menu->keep = false; }, true, true},
+        {"the frame after a draw not kept", [&] { menu->keep = true; }, true, true},
+        {"a frame it was off", [&] { menu->set_enabled(false); Frame(); menu->set_enabled(true); }, true, true},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        Frame();
+        const int layouts = menu->layouts, repaints = menu->repaints;
+        c.change();
+        Frame();
+        const std::vector<std::string> drawn = DrawnLines();
+        EXPECT_EQ(menu->layouts - layouts, c.laysOut ? 1 : 0) << c.what;
+        EXPECT_EQ(menu->repaints - repaints, c.draws ? 1 : 0) << c.what;
+        // The frame after draws the same again, standing on this one.
+        Frame();
+        EXPECT_EQ(DrawnLines(), drawn) << c.what;
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_NE(drawn.back().find(menu->text), std::string::npos) << c.what;
+    }
+}
+
+TEST_F(GuiTest, AKeptLayoutPlacesTheSameAsAFreshOne) {
+    auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
+    Frame();
+    const std::vector<std::string> once = DrawnLines();
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    // Beside it, a script drawing the same afresh every frame.
+    auto* twin = GameObject::Create("twin")->AddComponent<KeptMenu>();
+    twin->keep = false;
+    Frames(2);
+    EXPECT_EQ(menu->layouts, 1);
+    EXPECT_EQ(twin->layouts, 2);
+    EXPECT_EQ(DrawnLines(), twice);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/GuiReplay.h"
 #include "engine/gui/GUISkin.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/platform/InputSource.h"
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 GuiState* g_active = nullptr;
+// Serials of GUI passes and OnGUI calls, shared by every world's GUI.
+std::uint64_t g_serial = 0;
 
 // The room a new draw call's text starts with.
 constexpr std::size_t kGuiCallTextRoom = 128;
@@ -58,11 +61,13 @@ GuiState::ControlId GuiState::NextControl() { return ControlId{owner_, ++control
 void GuiState::Drive(WorldSystems& systems, std::span<MonoBehaviour* const> behaviours) {
     frame_ = Time::frameCount();
     callCount_ = 0;
+    screenWidth_ = Screen::width();
+    screenHeight_ = Screen::height();
     behaviours_.clear();
     for (MonoBehaviour* mb : behaviours) behaviours_.emplace_back(mb);
     if (records_.size() < behaviours_.size()) records_.resize(behaviours_.size());
 
-    const float screenHeight = static_cast<float>(Screen::height());
+    const float screenHeight = static_cast<float>(screenHeight_);
     const Vector2 mouse(systems.input.mousePosition.x, screenHeight - systems.input.mousePosition.y);
     Event layout(EventType::Layout);
     layout.set_mousePosition(mouse);
@@ -131,12 +136,20 @@ void GuiState::RunEvent(WorldSystems& systems, Event& event) {
     g_active = this;
     current_ = &event;
     Event::set_current(&event);
+    passSerial_ = ++g_serial;
+    if (event.type() == EventType::Layout) {
+        lastLayoutSerial_ = layoutSerial_;
+        layoutSerial_ = passSerial_;
+    } else if (event.type() == EventType::Repaint) {
+        lastRepaintSerial_ = repaintSerial_;
+        repaintSerial_ = passSerial_;
+    }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         MonoBehaviour* mb = behaviours_[i].get();
         if (!mb) continue;
         if (event.type() == EventType::Layout && !mb->useGUILayout()) {
             // Nothing laid out: the other passes find no groups of an earlier frame's.
-            records_[i].clear();
+            records_[i].used = 0;
             continue;
         }
         BeginCall(i, mb->GetInstanceID());
@@ -159,19 +172,82 @@ void GuiState::BeginCall(std::size_t index, int owner) {
     behaviourIndex_ = index;
     groupCounter_ = 0;
     groups_.clear();
-    if (layoutPass()) records_[index].clear();
-    const Rect screen(0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    callSerial_ = ++g_serial;
+    callStart_ = callCount_;
+    keeping_ = nullptr;
+    if (layoutPass()) {
+        // The last frame's records stay readable for a call that stands on them.
+        Records& records = records_[index];
+        keptUsed_ = records.used;
+        keptRoot_ = records.used > 0 ? records.list[0] : GroupRecord{};
+        records.used = 0;
+    }
+    const Rect screen(0.0f, 0.0f, static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
     BeginGroup(false, &screen);
 }
 
 void GuiState::EndCall() {
     // Groups a script left open are closed here, as the engine does.
     while (!groups_.empty()) EndGroup();
+    if (keeping_ && behaviours_[behaviourIndex_]) Capture(*keeping_);
+    keeping_ = nullptr;
 }
 
 GuiState::GroupRecord* GuiState::RecordFor(std::size_t index) {
-    auto& list = records_[behaviourIndex_];
-    return index < list.size() ? &list[index] : nullptr;
+    Records& records = records_[behaviourIndex_];
+    return index < records.used ? &records.list[index] : nullptr;
+}
+
+bool GuiState::Replay(GuiReplay& replay, std::uint64_t key) {
+    if (!current_) return false;
+    const EventType type = current_->type();
+    if (type != EventType::Layout && type != EventType::Repaint) return false;
+    const bool layout = type == EventType::Layout;
+    GuiReplay::Pass& pass = layout ? replay.layout_ : replay.repaint_;
+    const std::uint64_t last = layout ? lastLayoutSerial_ : lastRepaintSerial_;
+    Records& records = records_[behaviourIndex_];
+    const bool same = pass.serial != 0 && pass.serial == last && pass.key == key && pass.owner == owner_ &&
+                      pass.behaviour == behaviourIndex_ && pass.screenWidth == screenWidth_ &&
+                      pass.screenHeight == screenHeight_ &&
+                      (layout ? pass.count == keptUsed_ && pass.count <= records.list.size()
+                              : pass.first == callStart_ && pass.first + pass.count <= calls_.size());
+    if (!same) {
+        pass.serial = 0;
+        replay.pendingCall_ = callSerial_;
+        replay.pendingKey_ = key;
+        return false;
+    }
+    // Everything the call wrote last time is still in place: the draw calls
+    // after the ones before it, its layout records in its own list.
+    if (layout) {
+        records.used = pass.count;
+        if (pass.count > 0) records.list[0] = keptRoot_;
+    } else {
+        callCount_ = pass.first + pass.count;
+    }
+    controlCounter_ = pass.controls;
+    pass.serial = passSerial_;
+    return true;
+}
+
+void GuiState::KeepAtEnd(GuiReplay& replay) {
+    if (replay.pendingCall_ == callSerial_ && (passSerial_ == layoutSerial_ || passSerial_ == repaintSerial_))
+        keeping_ = &replay;
+}
+
+void GuiState::Capture(GuiReplay& replay) {
+    const bool layout = passSerial_ == layoutSerial_;
+    GuiReplay::Pass& pass = layout ? replay.layout_ : replay.repaint_;
+    pass.serial = passSerial_;
+    pass.key = replay.pendingKey_;
+    pass.owner = owner_;
+    pass.controls = controlCounter_;
+    pass.behaviour = static_cast<std::uint32_t>(behaviourIndex_);
+    pass.first = layout ? 0 : static_cast<std::uint32_t>(callStart_);
+    pass.count = static_cast<std::uint32_t>(layout ? records_[behaviourIndex_].used : callCount_ - callStart_);
+    pass.screenWidth = screenWidth_;
+    pass.screenHeight = screenHeight_;
+    replay.pendingCall_ = 0;
 }
 
 void GuiState::BeginGroup(bool horizontal, const Rect* area) {
@@ -179,8 +255,10 @@ void GuiState::BeginGroup(bool horizontal, const Rect* area) {
     g.horizontal = horizontal;
     g.ownsRect = area != nullptr;
     if (layoutPass()) {
-        g.record = records_[behaviourIndex_].size();
-        records_[behaviourIndex_].emplace_back();
+        Records& records = records_[behaviourIndex_];
+        if (records.used == records.list.size()) records.list.emplace_back();
+        records.list[records.used] = GroupRecord{};
+        g.record = records.used++;
         if (area) g.rect = *area;
     } else {
         g.record = groupCounter_++;

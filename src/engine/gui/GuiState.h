@@ -6,6 +6,7 @@
 // from frame to frame.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 namespace engine {
 
 class GUISkin;
+class GuiReplay;
 class GUIStyle;
 class MonoBehaviour;
 class Texture;
@@ -92,19 +94,33 @@ public:
     // The GUI state of the world whose OnGUI is running; null outside OnGUI.
     static GuiState* Active() noexcept;
 
+    // For GuiReplay: whether the call in progress may stand on what the
+    // replay kept under `key` (and if so, puts it back), and keeping what the
+    // call draws once it ends.
+    bool Replay(GuiReplay& replay, std::uint64_t key);
+    void KeepAtEnd(GuiReplay& replay);
+
 private:
     void RunEvent(WorldSystems& systems, Event& event);
     void BeginCall(std::size_t index, int owner);
     void EndCall();
     bool ToGuiEvent(const struct InputEvent& in, float screenHeight, Event& out);
     GroupRecord* RecordFor(std::size_t index);
+    void Capture(GuiReplay& replay);
 
     std::vector<GuiDrawCall> calls_;
     std::size_t callCount_ = 0;
     int frame_ = -1;
 
     std::vector<Ref<MonoBehaviour>> behaviours_;
-    std::vector<std::vector<GroupRecord>> records_;  // per behaviour of the frame
+    // The layout groups of each behaviour of the frame: the first `used` of
+    // `list` (the rest is room kept, so that a call kept from the last frame
+    // can stand on its records).
+    struct Records {
+        std::vector<GroupRecord> list;
+        std::size_t used = 0;
+    };
+    std::vector<Records> records_;
     std::vector<Group> groups_;
     std::size_t behaviourIndex_ = 0;
     std::size_t groupCounter_ = 0;
@@ -113,6 +129,19 @@ private:
     unsigned buttons_ = 0;  // mouse buttons held, as the GUI events tell them
     int touchFinger_ = -1;  // the finger that drives GUI mouse events
     Event* current_ = nullptr;
+
+    // Kept calls: every pass and every call has a serial unique in the
+    // process, so a replay of another state, pass or call never matches.
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    std::uint64_t callSerial_ = 0;
+    std::uint64_t passSerial_ = 0;
+    std::uint64_t lastLayoutSerial_ = 0, lastRepaintSerial_ = 0;  // the passes of the last frame
+    std::uint64_t layoutSerial_ = 0, repaintSerial_ = 0;          // of this frame
+    std::size_t callStart_ = 0;  // the draw calls before the call in progress
+    std::size_t keptUsed_ = 0;   // the call's layout records of the last frame
+    GroupRecord keptRoot_;
+    GuiReplay* keeping_ = nullptr;  // kept when the call in progress ends
 };
 
 }  // namespace engine
