@@ -231,19 +231,34 @@ void CMainController::Update() {
     }
 }
 
-CCallRows<void()>& CMainController::DeveloperMenuRows() {
-    static CCallRows<void()> rows;
+COrderedRows<CMainController::TDeveloperMenuRow>& CMainController::DeveloperMenuRows() {
+    static COrderedRows<TDeveloperMenuRow> rows;
     return rows;
 }
 
 void CMainController::OnGUI() {
     if (!AppGlobals::DebugFlag) return;
     // The developer menu; the features add their own rows (the command
-    // panel's button among them).
+    // panel's button among them). While no row's state changed, it stands
+    // as it was laid out and drawn in the last frame.
+    const std::span<const TDeveloperMenuRow> rows = DeveloperMenuRows().Rows();
+    if (menuShown_.size() != rows.size()) {
+        menuShown_.assign(rows.size(), 0);
+        ++menuChanges_;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::uint64_t shown = rows[i].shown ? rows[i].shown() : 0;
+        if (shown != menuShown_[i]) {
+            menuShown_[i] = shown;
+            ++menuChanges_;
+        }
+    }
+    if (menuDrawn_.Unchanged(menuChanges_)) return;
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
-    DeveloperMenuRows().RunAll();
+    for (const TDeveloperMenuRow& row : rows) row.draw();
     engine::GUILayout::EndArea();
+    menuDrawn_.Keep();
 }
 
 bool CMainController::OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode,

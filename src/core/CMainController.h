@@ -12,8 +12,10 @@
 
 #include "core/CCallRows.h"
 #include "core/CDownloadRouter.h"
+#include "core/COrderedRows.h"
 #include "core/COwnedStore.h"
 #include "core/CSlotStore.h"
+#include "engine/gui/GuiReplay.h"
 #include "engine/objects/MonoBehaviour.h"
 
 class CBundleCache;
@@ -151,8 +153,17 @@ public:
     static constexpr float kDebugMenuHeight = 300.0f;
     static constexpr std::string_view kDebugMenuTitle = "Developer";
     // The developer menu's entries below its title, each drawing its own
-    // controls (the features add theirs).
-    static CCallRows<void()>& DeveloperMenuRows();
+    // controls (the features add theirs). `shown`, when set, gives the state
+    // the entry's drawing depends on; an entry without it draws the same in
+    // every frame. A frame where no entry's state changed draws the menu as
+    // it stood.
+    struct TDeveloperMenuRow {
+        int number;
+        std::string_view name;
+        void (*draw)();
+        std::uint64_t (*shown)() = nullptr;
+    };
+    static COrderedRows<TDeveloperMenuRow>& DeveloperMenuRows();
     // The developer command panel: with the debug flag, or connected to the
     // first configured developer server, the panel on this object (made and
     // built hidden on the first call); none otherwise. Defined with the
@@ -470,6 +481,12 @@ protected:
 
 private:
     friend struct CMainControllerSteps;
+
+    // The developer menu as last drawn: its entries' states, and a count of
+    // their changes that keys what was drawn.
+    engine::GuiReplay menuDrawn_;
+    std::vector<std::uint64_t> menuShown_;
+    std::uint64_t menuChanges_ = 0;
 
     void ApplyConfig(const CClientConfig& config);
     static void RegisterPartSlot(EPart part, engine::Component* component, void* typed);

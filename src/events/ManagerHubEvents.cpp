@@ -50,9 +50,19 @@ constexpr std::string_view kRunnerStateText = "Event runner state: ";
 constexpr std::string_view kResetRunnerText = "Reset event runner";
 constexpr int kRunnerMenuRow = 20;
 
-void EventRunnerMenuEntry() {
+CEventRunner* MenuRunner() {
     CEventManager* manager = AppGlobals::GetEventManager();
-    CEventRunner* runner = manager ? manager->GetRunner() : nullptr;
+    return manager ? manager->GetRunner() : nullptr;
+}
+
+// The entry draws the runner's state, or nothing without a runner.
+std::uint64_t EventRunnerMenuShown() {
+    const CEventRunner* runner = MenuRunner();
+    return runner ? 1 + static_cast<std::uint64_t>(static_cast<std::uint32_t>(runner->GetRunState())) : 0;
+}
+
+void EventRunnerMenuEntry() {
+    CEventRunner* runner = MenuRunner();
     if (!runner) return;
     // The line is kept and written again only when the state changed, so
     // the developer menu's frames allocate nothing.
@@ -65,10 +75,10 @@ void EventRunnerMenuEntry() {
         lineState = state;
     }
     engine::GUILayout::Label(line);
-    if (engine::GUILayout::Button(kResetRunnerText)) manager->ResetRunner();
+    if (engine::GUILayout::Button(kResetRunnerText)) AppGlobals::GetEventManager()->ResetRunner();
 }
 
 [[maybe_unused]] const bool kRunnerMenuAdded =
-    CMainController::DeveloperMenuRows().Add({kRunnerMenuRow, "event runner", &EventRunnerMenuEntry});
+    CMainController::DeveloperMenuRows().Add({kRunnerMenuRow, "event runner", &EventRunnerMenuEntry, &EventRunnerMenuShown});
 
 }  // namespace

@@ -623,11 +623,12 @@ void CSceneFlow::SleepWhileSettled() {
 }
 
 void CSceneFlow::OnGUI() {
+    const engine::Event* current = engine::Event::current();
+    if (!current || current->type() != engine::EventType::Repaint) return;
     if (!AppGlobals::IsSceneFlowLogOn()) return;
     CMainController* mc = AppGlobals::GetMainController();
     if (!mc || !mc->IsLoggerEnabled()) return;
-    const engine::Event* current = engine::Event::current();
-    if (!current || current->type() != engine::EventType::Repaint) return;
+    if (debugDrawn_.Unchanged(static_cast<std::uint32_t>(state_))) return;
     // The caption is kept and written again only when the state changed.
     if (debugLineState_ != state_ || debugLine_.empty()) {
         debugLine_.assign(kDebugCaption);
@@ -635,4 +636,5 @@ void CSceneFlow::OnGUI() {
         debugLineState_ = state_;
     }
     engine::GUI::Label(engine::Rect(5, 65, 400, 20), debugLine_);
+    debugDrawn_.Keep();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gui/GuiReplay.h"
 #include "engine/objects/MonoBehaviour.h"
 
 namespace engine {
@@ -200,6 +201,7 @@ private:
     std::uint8_t readyFlags_ = 0;
     std::int32_t state_ = Idle;
     std::string debugLine_;  // the overlay's caption for debugLineState_
+    engine::GuiReplay debugDrawn_;  // the caption as drawn, keyed by the state
     std::int32_t debugLineState_ = Idle;
     std::int32_t pendingAction_ = NoAction;
     engine::Ref<CSavedLogin> savedLogin_;

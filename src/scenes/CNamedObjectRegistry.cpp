@@ -520,6 +520,9 @@ void CNamedObjectRegistry::AnimateFrames() {
 }
 
 void CNamedObjectRegistry::FrameUpdate() {
+    // Every step below works on one of these; without them the frame has
+    // nothing to look at.
+    if (records_.empty() && pendingToken_ <= 0 && !markerArmed_) return;
     ReportPendingTokenIfDue();
     if (CRequestThrottle* modes = ModeController(); modes && modes->GetMode() != 0) CheckObjectTokens(false);
     UpdateMarker();

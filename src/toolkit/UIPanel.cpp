@@ -21,14 +21,14 @@ std::function<void(UIPanel&, const std::exception&)> UIPanel::startErrorHook;
 
 UIPanel::UIPanel(const UIPanel& other)
     : MonoBehaviour(other),
+      clipping_(other.clipping_),
       hooks_(other.hooks_),
       showCallback_(other.showCallback_),
       closeCallback_(other.closeCallback_),
       clipRange_(other.clipRange_),
       clipSoftness_(other.clipSoftness_),
       alpha_(other.alpha_),
-      clipParameter_(other.clipParameter_),
-      clipping_(other.clipping_) {}
+      clipParameter_(other.clipParameter_) {}
 
 UIPanel::~UIPanel() {
     engine::SpareRoom<std::vector<UIWidget*>>::Keep(widgets_);
@@ -232,8 +232,10 @@ void UIPanel::Refresh() {
     // A clipped panel culls again when it, a widget or anything between
     // them moved (their transforms' change counts tell); an unclipped one
     // shows everything and culls only when something changed.
+    const bool clipped = clipping_ != kNone;
+    if (!any && !clipped) return;
     const Transform* t = transform();
-    const bool moved = clipping_ != kNone && (t->worldChangedAt() > culledAt_ || t->subtreeChangedAt() > culledAt_);
+    const bool moved = clipped && (t->worldChangedAt() > culledAt_ || t->subtreeChangedAt() > culledAt_);
     if (any || moved) {
         Cull(t->worldToLocalMatrix());
         culledAt_ = Transform::worldChanges();

@@ -149,6 +149,14 @@ private:
     // them all in one pass, so that dropping many widgets costs each one step.
     mutable std::vector<UIWidget*> widgets_;
     mutable std::size_t gaps_ = 0;
+    // What every frame's refresh reads, beside the list.
+    int clipping_ = kNone;
+    bool changed_ = true;
+    bool widgetMarked_ = true;
+    bool sortNeeded_ = true;
+    // The transforms' change count at the last cull: a clipped panel culls
+    // again only after it, a widget or anything between them has moved.
+    std::uint64_t culledAt_ = 0;
     // The sort's keys, kept so that a sort allocates nothing.
     struct TSortKey {
         int depth;
@@ -164,12 +172,5 @@ private:
     engine::Vector2 clipSoftness_{40.0f, 40.0f};
     float alpha_ = 1.0f;
     float clipParameter_ = kDefaultClipParameter;
-    int clipping_ = kNone;
     int layer_ = 0;
-    // The transforms' change count at the last cull: a clipped panel culls
-    // again only after it, a widget or anything between them has moved.
-    std::uint64_t culledAt_ = 0;
-    bool changed_ = true;
-    bool widgetMarked_ = true;
-    bool sortNeeded_ = true;
 };

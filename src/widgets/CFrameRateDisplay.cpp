@@ -81,8 +81,9 @@ void CFrameRateDisplay::OnGUI() {
     }
     if (UILabel* label = GetLabel()) {
         if (label->text() != text_) label->set_text(text_);
-    } else {
+    } else if (!drawn_.Unchanged(static_cast<std::uint32_t>(shownRate_))) {
         DrawOutlinedText(text_);
+        drawn_.Keep();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gui/GuiReplay.h"
 #include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
 
@@ -52,4 +53,5 @@ private:
     engine::KeptFind labelObject_;
     std::int32_t shownRate_ = -1;
     std::string text_;
+    engine::GuiReplay drawn_;  // the outlined text as drawn, keyed by the rate
 };

@@ -440,6 +440,15 @@ TEST_F(EventRunnerTest, TheDeveloperMenuShowsTheRunStateAndResetsAWaitingRunner)
     EXPECT_TRUE(manager->GetPendingRequests().empty());
     Frame();
     EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle)));
+    // Frames with nothing new draw the menu as it stood; a new state shows in its own frame.
+    Frames(2);
+    EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle)));
+    EXPECT_EQ(drawn("Reset event runner"), reset);
+    manager->ReportEventToken(Token(760));
+    Frame();
+    ASSERT_EQ(runner->GetRunState(), CEventRunner::kStateWaiting);
+    EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateWaiting)));
+    EXPECT_FALSE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle)));
 }
 
 }  // namespace

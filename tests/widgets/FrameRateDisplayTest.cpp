@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../core/CoreFixture.h"
@@ -36,7 +37,6 @@ TEST_F(FrameRateDisplayTest, TheFirstRateComesAfterMoreThanASecondOfTicksFromThe
 
 TEST_F(FrameRateDisplayTest, WithoutALabelEachRepaintDrawsEightBlackCopiesAroundTheColouredText) {
     CMainController* mc = MakeMainController();
-    (void)mc;
     Frame();
     std::vector<engine::GuiDrawCall> labels;
     for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
@@ -55,6 +55,21 @@ TEST_F(FrameRateDisplayTest, WithoutALabelEachRepaintDrawsEightBlackCopiesAround
     EXPECT_EQ(labels[8].rect.x, 10.0f);
     EXPECT_EQ(labels[8].rect.y, -187.0f);
     EXPECT_EQ(labels[8].color, engine::Color::white) << "the colour it found";
+    // Every frame draws the rate of its own, as it changes and while it holds.
+    const std::vector<engine::GuiDrawCall> first = labels;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frame(0.3);
+        const std::string text = std::string(CFrameRateDisplay::kPrefix) + std::to_string(mc->GetFrameRateDisplay()->GetRate());
+        std::size_t drawnNow = 0;
+        for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame()) {
+            if (call.kind != engine::GuiDrawKind::Label || call.text.rfind(CFrameRateDisplay::kPrefix, 0) != 0) continue;
+            EXPECT_EQ(call.text, text) << frame;
+            EXPECT_EQ(call.rect, first[drawnNow].rect) << frame;
+            EXPECT_EQ(call.color, first[drawnNow].color) << frame;
+            ++drawnNow;
+        }
+        EXPECT_EQ(drawnNow, 9u) << frame;
+    }
 }
 
 TEST_F(FrameRateDisplayTest, ASceneLabelTakesTheTextAtItsPlaceAndNothingIsDrawn) {

@@ -41,19 +41,24 @@ InputState::InputState() {
 
 void InputState::BeginFrame(float deltaTime) {
     deltaTime_ = deltaTime;
-    down.reset();
-    up.reset();
+    if (edges_) {
+        down.reset();
+        up.reset();
+        edges_ = false;
+    }
     scrollDelta = Vector2();
-    std::erase_if(touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
-    for (Touch& t : touches) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = Vector2();
-        t.deltaTime = deltaTime;
+    if (!touches.empty()) {
+        std::erase_if(touches, [](const Touch& t) {
+            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        });
+        for (Touch& t : touches) {
+            t.phase = TouchPhase::Stationary;
+            t.deltaPosition = Vector2();
+            t.deltaTime = deltaTime;
+        }
     }
     if (touches.empty()) mouseTouch_ = false;
-    if (source) source->Drain(frameEvents);
+    if (source && !source->empty()) source->Drain(frameEvents);
     else frameEvents.clear();
     for (const InputEvent& e : frameEvents) Apply(e);
 }
@@ -62,12 +67,14 @@ void InputState::Press(int code) {
     if (code < 0 || held[static_cast<std::size_t>(code)]) return;
     held.set(static_cast<std::size_t>(code));
     down.set(static_cast<std::size_t>(code));
+    edges_ = true;
 }
 
 void InputState::Release(int code) {
     if (code < 0 || !held[static_cast<std::size_t>(code)]) return;
     held.reset(static_cast<std::size_t>(code));
     up.set(static_cast<std::size_t>(code));
+    edges_ = true;
 }
 
 Touch* InputState::FindTouch(int fingerId) {

@@ -39,6 +39,7 @@ private:
 
     float deltaTime_ = 0.0f;
     bool mouseTouch_ = false;  // the touch with finger 0 is the primary button's
+    bool edges_ = false;       // a key went down or up since the last frame began
 };
 
 }  // namespace engine
