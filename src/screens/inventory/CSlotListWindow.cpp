@@ -235,18 +235,12 @@ void CSlotListWindow::SetPositionEntry(std::int32_t list, std::int32_t position,
 
 void CSlotListWindow::Update() {
     Guard([this] {
+        // A closed window waits for its next root or for its root to be
+        // switched on again.
+        if (SleepUpdateWithoutRoot()) return;
         engine::GameObject* root = GetRoot();
-        // A closed window waits for its next root (SetRoot wakes this) or for
-        // its root to be switched on again.
-        if (!root) {
-            SleepUpdate(engine::kWakeNone);
-            return;
-        }
         if (boundRoot_.get() != root) StartWindow();
-        if (!root->activeSelf()) {
-            SleepUpdate(engine::kWakeOnScene);
-            return;
-        }
+        if (SleepUpdateWhileHidden(false)) return;
         if (lineUpPanel_ && lineUpPanel_->activeSelf()) HandlePointer();
         RecomputeTotals();
         ShowStatLabel();

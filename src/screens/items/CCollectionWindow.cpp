@@ -317,13 +317,9 @@ void CCollectionWindow::Update() {
     // this), while hidden (until a switch in the scene), while the item
     // detail window blocks it (EndItemDetail wakes this), and between
     // presses once a page move has settled (until input; MoveToPage wakes this).
-    engine::GameObject* root = GetRoot();
-    if (!root || inputBlocked_) {
+    if (SleepUpdateWithoutRoot() || SleepUpdateWhileHidden(true)) return;
+    if (inputBlocked_) {
         SleepUpdate(engine::kWakeNone);
-        return;
-    }
-    if (!root->activeInHierarchy()) {
-        SleepUpdate(engine::kWakeOnScene);
         return;
     }
     if (moving_) {

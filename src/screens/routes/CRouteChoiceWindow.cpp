@@ -212,10 +212,7 @@ const TRouteChoiceEntry& CRouteChoiceWindow::GetEntry(std::int32_t index) const 
 void CRouteChoiceWindow::Update() {
     // The scroll bar is watched only while the window has a root; the next
     // root comes by SetRoot, which wakes this.
-    if (!GetRoot()) {
-        SleepUpdate(engine::kWakeNone);
-        return;
-    }
+    if (SleepUpdateWithoutRoot()) return;
     ApplyScroll();
 }
 
