@@ -221,6 +221,9 @@ TEST_F(Module10MapTest, TheArrivalFadesInBlinksThreeTimesAndIsRemoved) {
     for (int tick = 0; tick < 25 && map->GetArrivalEffect(); ++tick) {
         Frames(1, 0.21);
         states.push_back(map->GetAnimState());
+        if (map->GetArrivalEffect()) {
+            EXPECT_TRUE(map->updateAsleep()) << "between steps, tick " << tick;
+        }
     }
     const std::vector<int> expected{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 4, 0};
     EXPECT_EQ(states, expected);

@@ -133,6 +133,7 @@ TEST_F(Module19ControllerTest, TheWaitShowsTheIndicatorAtFiveSecondsAndGivesUpAt
     EXPECT_EQ(controller->GetProgressKind(), 3);
     Frame(4.9);
     EXPECT_FALSE(Waiting());
+    EXPECT_TRUE(controller->updateAsleep()) << "until the wait's end is due";
     Frame(0.2);
     EXPECT_TRUE(Waiting());
     EXPECT_EQ(controller->GetWaitStartTime(), 0.0f);

@@ -58,6 +58,7 @@ TEST_F(Module2Cmd46TriggerTest, OnAnotherRouteItRetriesEveryTenSecondsAndOpensOn
     EXPECT_GE(first, 10.0f);
     Seconds(5.0);
     EXPECT_EQ(trigger->LastCheckTime, first);  // not before 10 s have passed
+    EXPECT_TRUE(trigger->updateAsleep()) << "until the next attempt is due";
     Seconds(5.5);
     EXPECT_GE(trigger->LastCheckTime, first + 10.0f);
     EXPECT_TRUE(trigger->IsPending());

@@ -1,6 +1,7 @@
 #include "features/module19/CModule19Controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@
 #include "feedback/CTipManager.h"
 #include "feedback/CWaitIndicator.h"
 #include "net/CNetConnection.h"
+#include "services/FloatDueTime.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CItemMarkLists.h"
@@ -314,14 +316,11 @@ void CModule19Controller::StartWaitIfIdle() {
     if (waitStartTime_ == 0.0f && indicatorStartTime_ == 0.0f) StartWaitTime();
 }
 
-// The Update only watches the two waits; with neither running it sleeps until
+// The Update only watches the two waits on the game clock (the frame's real
+// time): it sleeps until the next one ends, and with neither running until
 // one starts.
 void CModule19Controller::Update() {
     try {
-        if (waitStartTime_ == 0.0f && indicatorStartTime_ == 0.0f) {
-            SleepUpdate(engine::kWakeNone);
-            return;
-        }
         if (waitStartTime_ != 0.0f && AppGlobals::HasElapsed(waitStartTime_, kWaitSeconds)) {
             waitStartTime_ = 0.0f;
             ShowWaitIndicator();
@@ -331,9 +330,17 @@ void CModule19Controller::Update() {
             indicatorStartTime_ = 0.0f;
             GiveUpWaiting();
         }
+        SleepUntilAWaitEnds();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
+}
+
+void CModule19Controller::SleepUntilAWaitEnds() {
+    double due = std::numeric_limits<double>::infinity();
+    for (float start : {waitStartTime_, indicatorStartTime_})
+        if (start != 0.0f) due = std::min(due, FloatDueRealtime(start + kWaitSeconds));
+    SleepUpdate(engine::kWakeNone, due);
 }
 
 void CModule19Controller::StopWaitTimers() {

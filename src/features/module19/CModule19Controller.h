@@ -168,6 +168,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void SleepUntilAWaitEnds();
 
 private:
     void FillFixedGroups();

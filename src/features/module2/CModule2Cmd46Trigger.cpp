@@ -10,6 +10,7 @@
 #include "core/CScreenLogger.h"
 #include "net/CPacketReader.h"
 #include "services/CCommonUtil.h"
+#include "services/FloatDueTime.h"
 #include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CModule2Cmd46Trigger, ENGINE_METHOD(TryOpen), ENGINE_METHOD(Reset));
@@ -43,16 +44,19 @@ void CModule2Cmd46Trigger::SetEnabled(std::uint8_t value) {
 }
 
 // Nothing is tried without a pending message and enabled attempts, so the
-// Update sleeps until a message or SetEnabled changes one of them.
+// Update sleeps until a message or SetEnabled changes one of them; between
+// attempts it sleeps until the next is due.
 void CModule2Cmd46Trigger::Update() {
     try {
         if (Pending == 0 || Enabled == 0) {
             SleepUpdate(engine::kWakeNone);
             return;
         }
-        if (!CCommonUtil::IsTimeElapsed(LastCheckTime, kRetryInterval)) return;
-        TryOpen();
-        LastCheckTime = AppGlobals::GetGameClock();
+        if (CCommonUtil::IsTimeElapsed(LastCheckTime, kRetryInterval)) {
+            TryOpen();
+            LastCheckTime = AppGlobals::GetGameClock();
+        }
+        SleepUpdate(engine::kWakeNone, FloatDueRealtime(LastCheckTime + kRetryInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

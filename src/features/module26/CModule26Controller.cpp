@@ -29,6 +29,7 @@
 #include "screens/module26/CModule26Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
+#include "services/FloatDueTime.h"
 #include "services/TSpawnOptions.h"
 
 ENGINE_REGISTER(CModule26Controller, ENGINE_METHOD(EndReveal), ENGINE_METHOD(ShowResultRows),
@@ -292,7 +293,7 @@ void CModule26Controller::Update() {
         return;
     }
     if (engine::Time::realtimeSinceStartup() - requestTime_ <= kGuardSeconds) {
-        SleepUpdate(engine::kWakeNone, static_cast<double>(requestTime_) + kGuardSeconds - kGuardWakeMargin);
+        SleepUpdate(engine::kWakeNone, FloatDueRealtime(requestTime_ + kGuardSeconds));
         return;
     }
     if (!bundleLoaded_) Module26Tip(kNoBundleTip);

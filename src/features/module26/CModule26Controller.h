@@ -53,8 +53,6 @@ public:
     static constexpr std::int32_t kBundleCode = 23;
     static constexpr std::string_view kBagSeparator = "/";
     static constexpr float kGuardSeconds = 30.0f;
-    // The sleeping wait wakes this early, so float rounding never makes it late.
-    static constexpr double kGuardWakeMargin = 0.05;
 
     static constexpr std::int32_t kShortCurrency1Tip = 500500;
     static constexpr std::int32_t kShortTicketTip = 500502;

@@ -20,6 +20,7 @@
 #include "screens/module40/CModule40Window.h"
 #include "screens/progress/CProgressPageWindow.h"
 #include "services/CCommonUtil.h"
+#include "services/FloatDueTime.h"
 
 ENGINE_REGISTER(CModule40Controller);
 
@@ -256,7 +257,7 @@ void CModule40Controller::Update() {
         if (slot2Countdown_ != 0) --slot2Countdown_;
         RefreshPanel();
     }
-    SleepUpdate(engine::kWakeNone, static_cast<double>(lastStep_) + 1.0 - kStepWakeMargin);
+    SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastStep_ + 1.0f));
 }
 
 // ---- messages and requests

@@ -96,8 +96,6 @@ private:
     std::uint16_t slot2Countdown_ = 0;
     float clock_ = 0.0f;
     float lastStep_ = 0.0f;
-    // The sleep between steps ends this early, so float rounding never makes a step late.
-    static constexpr double kStepWakeMargin = 0.002;
     std::int32_t shownId_ = 0;
     std::uint8_t stage_ = 0;
 };

@@ -30,6 +30,7 @@
 #include "screens/module10/CTable40RowCell.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "services/CCommonUtil.h"
+#include "services/FloatDueTime.h"
 #include "toolkit/TweenAlpha.h"
 #include "toolkit/TweenPosition.h"
 #include "toolkit/TweenScale.h"
@@ -604,15 +605,15 @@ void CModule10Window::PlayArrival() {
     animState_ = 1;
 }
 
-// Only an arrival animates here; without one the Update sleeps until the next
-// arrival plays.
+// Only an arrival animates here, one step each tick of the game clock: the
+// Update sleeps between the steps, and without an arrival until the next plays.
 void CModule10Window::Update() {
     if (!arrivalEffect_.get() || !arrivalSprite_.get()) {
         SleepUpdate(engine::kWakeNone);
         return;
     }
-    if (!AppGlobals::HasElapsed(lastTick_, tickInterval_)) return;
-    TickArrival();
+    if (AppGlobals::HasElapsed(lastTick_, tickInterval_)) TickArrival();
+    if (arrivalEffect_.get()) SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastTick_ + tickInterval_));
 }
 
 void CModule10Window::TickArrival() {

@@ -26,6 +26,7 @@
 #include "player/CPlayerInfo.h"
 #include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
+#include "services/FloatDueTime.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "ui/CWindowRegistry.h"
@@ -292,7 +293,7 @@ void CModule3Cmd103Window::Update() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
-    SleepUpdate(engine::kWakeNone, static_cast<double>(lastTick_) + 1.0 - kTickWakeMargin);
+    SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastTick_ + 1.0f));
 }
 
 void CModule3Cmd103Window::Tick() {

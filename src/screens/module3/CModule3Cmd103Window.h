@@ -124,8 +124,6 @@ private:
     std::uint16_t maximum_ = 0;
     float remaining_ = 0.0f;
     float lastTick_ = 0.0f;
-    // The sleep between ticks ends this early, so float rounding never makes a tick late.
-    static constexpr double kTickWakeMargin = 0.002;
     std::uint8_t forced_ = 0;
     engine::Vector3 titleOffset_{60.0f, -154.0f, 0.0f};
     std::vector<CModule3Cmd103Cell> cells_;
