@@ -84,10 +84,7 @@ void CModule17ItemWindow::Start() {
 
 // Each root the registry attaches (after binding its events) is set up as a
 // start with a root would.
-void CModule17ItemWindow::Init() {
-    WakeUpdate();
-    SetUp();
-}
+void CModule17ItemWindow::Init() { SetUp(); }
 
 void CModule17ItemWindow::SetUp() {
     Guard([this] {

@@ -51,10 +51,7 @@ void CModule17ItemWindow::Update() {
         SleepUpdate(engine::kWakeNone);
         return;
     }
-    if (!GetRoot()) {
-        SleepUpdate(engine::kWakeOnScene);
-        return;
-    }
+    if (SleepUpdateWithoutRoot()) return;
     Guard([this] {
         UpdateHover();
         BeginSlotDrag();

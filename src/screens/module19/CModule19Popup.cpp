@@ -78,10 +78,7 @@ void CModule19Popup::RaiseNewsFlag() {
 
 // The window stack shows a root with all its children: the popup is set up
 // once it shows.
-void CModule19Popup::Init() {
-    ready_ = false;
-    WakeUpdate();
-}
+void CModule19Popup::Init() { ready_ = false; }
 
 void CModule19Popup::Update() {
     if (RefreshPopup()) SleepUpdate(engine::kWakeOnScene);

@@ -232,10 +232,7 @@ public:
     void ClearFigureEntry() noexcept { hasFigureEntry_ = false; }
 
     // The window.
-    void Init() override {
-        WakeUpdate();
-        Start23();
-    }
+    void Init() override { Start23(); }
     void Show() override;
     void Close() override;
     void SetModule40ButtonState(bool enabled);

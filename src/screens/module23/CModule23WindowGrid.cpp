@@ -466,14 +466,10 @@ void CModule23Window::ResetGrid() {
     pressed_ = false;
 }
 
-// Without a root there is no grid to follow: the Update sleeps until one is
-// attached (an object appearing, or Init).
+// Without a root there is no grid to follow: the Update sleeps until one is attached.
 void CModule23Window::Update() {
     try {
-        if (!GetRoot()) {
-            SleepUpdate(engine::kWakeOnScene);
-            return;
-        }
+        if (SleepUpdateWithoutRoot()) return;
         if (!figureName_.empty() && !figurePlaced_) {
             CManagerHub* hub = AppGlobals::GetHub();
             CPrefabSpawner* spawner = hub ? hub->GetPrefabSpawner() : nullptr;

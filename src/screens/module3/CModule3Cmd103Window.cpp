@@ -127,7 +127,6 @@ std::uint16_t CModule3Cmd103Window::GetMaximum() {
 }
 
 void CModule3Cmd103Window::Init() {
-    WakeUpdate();
     Guard([this] {
         Build();
         Refresh();
@@ -284,10 +283,7 @@ std::string CModule3Cmd103Window::GetTimeText() const {
 // The window ticks once a second of the game clock (the frame's real time):
 // between ticks, and without a root until one is attached, the Update sleeps.
 void CModule3Cmd103Window::Update() {
-    if (!GetRoot()) {
-        SleepUpdate(engine::kWakeOnScene);
-        return;
-    }
+    if (SleepUpdateWithoutRoot()) return;
     try {
         Tick();
     } catch (const std::exception& e) {

@@ -112,7 +112,6 @@ void CModule37Window::BindClick(engine::GameObject* parent, std::string_view nam
 // ---- start
 
 void CModule37Window::Init() {
-    WakeUpdate();
     CWindowBase::Init();
     Guard([this] {
         engine::GameObject* root = GetRoot();
@@ -399,12 +398,9 @@ void CModule37Window::TickSecond() {
 }
 
 // Without a root there is nothing to count or follow: the Update sleeps until
-// one is attached (an object appearing, or Init).
+// one is attached.
 void CModule37Window::Update() {
-    if (!GetRoot()) {
-        SleepUpdate(engine::kWakeOnScene);
-        return;
-    }
+    if (SleepUpdateWithoutRoot()) return;
     Guard([this] {
         const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
         const auto second = static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);
