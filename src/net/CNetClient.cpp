@@ -492,10 +492,12 @@ void CNetClient::EndpointTextInto(std::string& out) const {
 }
 
 void CNetClient::StatusTextInto(std::string& out) {
-    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected()) {
-        if (out != kNotConnectedText) out.assign(kNotConnectedText);
-        return;
-    }
+    const std::string_view text = StatusText();
+    if (out != text) out.assign(text);
+}
+
+std::string_view CNetClient::StatusText() {
+    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected()) return kNotConnectedText;
     engine::Monitor::Scope scope(lock_);
     // The no-delay switch is only ever the socket's own: read once a socket.
     if (!noDelayKnown_) {
@@ -512,7 +514,7 @@ void CNetClient::StatusTextInto(std::string& out) {
         shownAvailable_ = available;
         shownNoDelay_ = noDelay_;
     }
-    if (out != statusText_) out.assign(statusText_);
+    return statusText_;
 }
 
 std::string CNetClient::GetRemoteAddressText() {

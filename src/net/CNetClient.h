@@ -117,6 +117,11 @@ public:
     // once it is large enough).
     void EndpointTextInto(std::string& out) const;
     void StatusTextInto(std::string& out);
+    // The same texts as the client keeps them, valid until it changes them
+    // (the status text at the next StatusText, the endpoint at SetTarget):
+    // an overlay drawing them each frame copies and compares nothing.
+    std::string_view EndpointText() const noexcept { return endpointText_; }
+    std::string_view StatusText();
     std::string GetRemoteAddressText();
 
     const std::string& host() const noexcept { return host_; }

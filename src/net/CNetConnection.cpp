@@ -316,9 +316,8 @@ void CNetConnection::ReportDispatchFailure(std::string_view message, const std::
 
 void CNetConnection::OnGUI() {
     try {
-        if (!AppGlobals::IsSceneFlowLogOn()) return;
         CMainController* mc = AppGlobals::GetMainController();
-        if (!mc || !mc->developerPanel) return;
+        if (!mc || !mc->sceneFlowLog || !mc->developerPanel) return;
         const engine::Event* event = engine::Event::current();
         if (!event || event->type() != engine::EventType::Repaint) return;
         float y = kOverlayTop;
@@ -326,11 +325,9 @@ void CNetConnection::OnGUI() {
             CDrawHelper::DrawShadowedText(text, kOverlayLeft, y, 1);
             y += kOverlayLineStep;
         };
-        // The lines are kept and formatted again only when what they show changed.
-        if (client_) {
-            client_->EndpointTextInto(endpointLine_);
-            line(endpointLine_);
-        }
+        // The lines are kept and formatted again only when what they show
+        // changed; the client's own texts are drawn where it keeps them.
+        if (client_) line(client_->EndpointText());
         const bool live =
             client_ && (liveKnown_ && liveFrame_ == engine::Time::frameCount() ? live_ : client_->IsConnected());
         const auto shown = [](std::string& text, std::string_view label, bool value) -> std::string_view {
@@ -343,10 +340,10 @@ void CNetConnection::OnGUI() {
         };
         line(shown(liveLine_, kLiveLabel, live));
         line(shown(flagLine_, kFlagLabel, connected_));
-        if (client_ && AppGlobals::IsNetLogOn()) {
-            client_->StatusTextInto(statusText_);
-            CDrawHelper::DrawColoredText(statusText_, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
-            CDrawHelper::DrawColoredText(statusText_, 1, overlayX_, overlayY_);
+        if (client_ && mc->netLog) {
+            const std::string_view status = client_->StatusText();
+            CDrawHelper::DrawColoredText(status, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
+            CDrawHelper::DrawColoredText(status, 1, overlayX_, overlayY_);
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

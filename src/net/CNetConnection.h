@@ -141,7 +141,7 @@ private:
     std::uint16_t connectPort_ = 0;
     std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;
-    std::string endpointLine_, liveLine_, flagLine_, statusText_;  // the overlay's kept lines
+    std::string liveLine_, flagLine_;  // the overlay's kept lines
     float overlayX_ = 160.0f, overlayY_ = 5.0f;
     float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
 };
