@@ -136,7 +136,9 @@ protected:
     std::vector<std::string> Sent3() {
         connection->SendPacket(Bytes({99, 1}), true);
         ++probes_;
-        EXPECT_TRUE(FramesUntil([&] { return SentOfModule(char(99)).size() == probes_; }));
+        // A wait for the peer alone: the game clock stands still however
+        // long the loopback takes, so no heartbeat falls due meanwhile.
+        EXPECT_TRUE(FramesUntil([&] { return SentOfModule(char(99)).size() == probes_; }, 0));
         std::vector<std::string> all = SentOfModule(char(3));
         std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(seen_), all.end());
         seen_ = all.size();
