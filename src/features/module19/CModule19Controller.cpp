@@ -8,6 +8,7 @@
 #include "assets/CAccountSettings.h"
 #include "assets/sound/CSoundManager.h"
 #include "battle/CBattleController.h"
+#include "core/GameClockDue.h"
 #include "features/module19/CModule19AutoTrigger.h"
 #include "features/module33/CModule3SubState.h"
 #include "core/AppGlobals.h"
@@ -32,7 +33,6 @@
 #include "feedback/CTipManager.h"
 #include "feedback/CWaitIndicator.h"
 #include "net/CNetConnection.h"
-#include "services/FloatDueTime.h"
 #include "net/CPacketCodec.h"
 #include "net/CPacketReader.h"
 #include "player/CItemMarkLists.h"
@@ -339,7 +339,7 @@ void CModule19Controller::Update() {
 void CModule19Controller::SleepUntilAWaitEnds() {
     double due = std::numeric_limits<double>::infinity();
     for (float start : {waitStartTime_, indicatorStartTime_})
-        if (start != 0.0f) due = std::min(due, FloatDueRealtime(start + kWaitSeconds));
+        if (start != 0.0f) due = std::min(due, GameClockDue(start, kWaitSeconds));
     SleepUpdate(engine::kWakeNone, due);
 }
 

@@ -8,9 +8,9 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "net/CPacketReader.h"
 #include "services/CCommonUtil.h"
-#include "services/FloatDueTime.h"
 #include "ui/CWindowRegistry.h"
 
 ENGINE_REGISTER(CModule2Cmd46Trigger, ENGINE_METHOD(TryOpen), ENGINE_METHOD(Reset));
@@ -56,7 +56,7 @@ void CModule2Cmd46Trigger::Update() {
             TryOpen();
             LastCheckTime = AppGlobals::GetGameClock();
         }
-        SleepUpdate(engine::kWakeNone, FloatDueRealtime(LastCheckTime + kRetryInterval));
+        SleepUpdate(engine::kWakeNone, GameClockDue(LastCheckTime, kRetryInterval));
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -9,6 +9,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable01.h"
@@ -29,7 +30,6 @@
 #include "screens/module26/CModule26Window.h"
 #include "screens/shop/CModule27DetailWindow.h"
 #include "services/CCommonUtil.h"
-#include "services/FloatDueTime.h"
 #include "services/TSpawnOptions.h"
 
 ENGINE_REGISTER(CModule26Controller, ENGINE_METHOD(EndReveal), ENGINE_METHOD(ShowResultRows),
@@ -293,7 +293,7 @@ void CModule26Controller::Update() {
         return;
     }
     if (engine::Time::realtimeSinceStartup() - requestTime_ <= kGuardSeconds) {
-        SleepUpdate(engine::kWakeNone, FloatDueRealtime(requestTime_ + kGuardSeconds));
+        SleepUpdate(engine::kWakeNone, GameClockDue(requestTime_, kGuardSeconds));
         return;
     }
     if (!bundleLoaded_) Module26Tip(kNoBundleTip);

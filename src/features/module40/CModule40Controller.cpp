@@ -5,6 +5,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/GameClockDue.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Time.h"
 #include "features/module24/CModule24Controller.h"
@@ -20,7 +21,6 @@
 #include "screens/module40/CModule40Window.h"
 #include "screens/progress/CProgressPageWindow.h"
 #include "services/CCommonUtil.h"
-#include "services/FloatDueTime.h"
 
 ENGINE_REGISTER(CModule40Controller);
 
@@ -257,7 +257,7 @@ void CModule40Controller::Update() {
         if (slot2Countdown_ != 0) --slot2Countdown_;
         RefreshPanel();
     }
-    SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastStep_ + 1.0f));
+    SleepUpdate(engine::kWakeNone, GameClockDue(lastStep_, 1.0f));
 }
 
 // ---- messages and requests

@@ -9,6 +9,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable03.h"
 #include "data/tables/CDataTable04.h"
@@ -30,7 +31,6 @@
 #include "screens/module10/CTable40RowCell.h"
 #include "screens/module3/CModule3Cmd103Window.h"
 #include "services/CCommonUtil.h"
-#include "services/FloatDueTime.h"
 #include "toolkit/TweenAlpha.h"
 #include "toolkit/TweenPosition.h"
 #include "toolkit/TweenScale.h"
@@ -613,7 +613,7 @@ void CModule10Window::Update() {
         return;
     }
     if (AppGlobals::HasElapsed(lastTick_, tickInterval_)) TickArrival();
-    if (arrivalEffect_.get()) SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastTick_ + tickInterval_));
+    if (arrivalEffect_.get()) SleepUpdate(engine::kWakeNone, GameClockDue(lastTick_, tickInterval_));
 }
 
 void CModule10Window::TickArrival() {

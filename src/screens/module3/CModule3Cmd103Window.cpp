@@ -10,6 +10,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable01.h"
@@ -26,7 +27,6 @@
 #include "player/CPlayerInfo.h"
 #include "screens/module19/CModule19Window.h"
 #include "services/CCommonUtil.h"
-#include "services/FloatDueTime.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UISlider.h"
 #include "ui/CWindowRegistry.h"
@@ -289,7 +289,7 @@ void CModule3Cmd103Window::Update() {
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }
-    SleepUpdate(engine::kWakeNone, FloatDueRealtime(lastTick_ + 1.0f));
+    SleepUpdate(engine::kWakeNone, GameClockDue(lastTick_, 1.0f));
 }
 
 void CModule3Cmd103Window::Tick() {
