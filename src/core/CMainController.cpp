@@ -213,6 +213,8 @@ void CMainController::RunStartupSteps(std::span<const TStartupStep> steps) {
 }
 
 void CMainController::Update() {
+    // This update never sleeps: every reader of the game clock relies on its
+    // sample here each frame, and the frame rate display counts every frame.
     // Following the device's orientation joins once the engine reports one.
     AppGlobals::SampleGameClock();
     // An address the server asked for opens through the platform's handler.
@@ -221,7 +223,8 @@ void CMainController::Update() {
         pendingUrl_.clear();
         engine::Application::OpenURL(url);
     }
-    // The connection's tick, the wait indicator and the preloader join here.
+    // The subsystems' own per-frame steps (the connection, the wait indicator
+    // and the preloader run their own updates).
     for (const TStartupStep& step : FrameSteps()) {
         try {
             step.run(*this);

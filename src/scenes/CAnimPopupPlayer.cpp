@@ -10,6 +10,7 @@
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "engine/media/Animation.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
@@ -189,7 +190,8 @@ void CAnimPopupPlayer::Update() {
 
 // With no popup playing the update only sweeps the cache, every ten seconds
 // of game time; a play wakes it. The sweep's time is scaled, so its real due
-// time is taken at the present scale (early while frames are cut short).
+// time is taken at the present scale (early while frames are cut short), and
+// early by the game clock's margin, the sweep's clock being a float as well.
 void CAnimPopupPlayer::SleepUntilSweep() {
     if (currentAnimation_ || currentSpriteAnim_ || unplayable_) return;
     if (!cache_ || cache_->empty()) {
@@ -198,8 +200,8 @@ void CAnimPopupPlayer::SleepUntilSweep() {
     }
     const float scale = engine::Time::timeScale();
     if (scale <= 0.0f) return;
-    const double left = std::max(0.0, static_cast<double>(lastSweep_) + kSweepInterval - engine::Time::time());
-    SleepUpdate(engine::kWakeNone, engine::Time::realtimeSinceStartup() + left / std::max(scale, 1.0f) - kSweepEarly);
+    const double left = std::max(0.0, GameClockDue(lastSweep_, kSweepInterval) - engine::Time::time());
+    SleepUpdate(engine::kWakeNone, engine::Time::realtimeSinceStartup() + left / std::max(scale, 1.0f));
 }
 
 void CAnimPopupPlayer::Sweep() {

@@ -26,9 +26,6 @@ class CAnimPopupPlayer : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CAnimPopupPlayer, engine::MonoBehaviour)
 public:
     static constexpr float kSweepInterval = 10.0f;
-    // The sleeping update wakes this much before a sweep is due, so float
-    // rounding never puts it a frame late.
-    static constexpr double kSweepEarly = 1.0 / 60.0;
     // The bundle request made for a prefab that is not loaded yet.
     static constexpr std::int32_t kBundleKind = 5;
     static constexpr std::int32_t kBundleMode = 4;
