@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/bundles/AssetReaders.h"
@@ -135,6 +136,52 @@ TEST_F(AudioTest, PlayOnAwakeAndDisabledSources) {
     AudioListener::set_volume(0.25f);
     EXPECT_EQ(AudioListener::volume(), 0.25f);
     AudioListener::set_volume(1.0f);
+}
+
+// A source that played out and sits idle still answers every switch of its
+// own, of its object and of the objects above it, in the frame it comes.
+TEST_F(AudioTest, AnIdleSourceStillStartsOnWakeAndPlaysWhenTold) {
+    auto* parent = GameObject::Create("room");
+    auto* elsewhere = GameObject::Create("closet");
+    elsewhere->SetActive(false);
+    auto* go = GameObject::Create("bell");
+    go->transform()->SetParent(parent->transform());
+    auto* source = go->AddComponent<AudioSource>();
+    source->set_clip(AudioClip::Create("ding", 50, 1, 1000));
+    struct Case {
+        const char* what;
+        std::function<void()> off, on;
+    } cases[] = {
+        {"its object", [&] { go->SetActive(false); }, [&] { go->SetActive(true); }},
+        {"the parent", [&] { parent->SetActive(false); }, [&] { parent->SetActive(true); }},
+        {"moved under a switched-off object",
+         [&] { go->transform()->SetParent(elsewhere->transform()); },
+         [&] { go->transform()->SetParent(parent->transform()); }},
+        {"the source", [&] { source->set_enabled(false); }, [&] { source->set_enabled(true); }},
+    };
+    for (const Case& c : cases) {
+        Frames(6);
+        ASSERT_FALSE(source->isPlaying()) << c.what << ": played out";
+        Frames(3);
+        EXPECT_FALSE(source->isPlaying()) << c.what;
+        c.off();
+        Frame();
+        c.on();
+        Frame();
+        EXPECT_TRUE(source->isPlaying()) << c.what << ": started on its wake";
+    }
+    Frames(6);
+    source->Play();
+    Frame();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_GT(source->time(), 0.0f);
+    Frames(6);
+    source->PlayOneShot(AudioClip::Create("click", 30, 1, 1000));
+    Frame();
+    ASSERT_EQ(source->oneShots().size(), 1u);
+    EXPECT_LT(source->oneShots()[0].remaining, 0.03f);
+    Frames(3);
+    EXPECT_TRUE(source->oneShots().empty());
 }
 
 }  // namespace

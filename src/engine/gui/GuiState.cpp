@@ -149,7 +149,7 @@ void GuiState::RunEvent(WorldSystems& systems, Event& event) {
         if (!mb) continue;
         if (event.type() == EventType::Layout && !mb->useGUILayout()) {
             // Nothing laid out: the other passes find no groups of an earlier frame's.
-            records_[i].used = 0;
+            if (records_[i].used) records_[i].used = 0;
             continue;
         }
         BeginCall(i, mb->GetInstanceID());

@@ -44,6 +44,13 @@ void AudioSource::OnAttached() {
     if (systems_ || !gameObject()) return;
     systems_ = &WorldSystems::For(gameObject()->world());
     systems_->audioSources.Add(this);
+    Unsettle();
+}
+
+void AudioSource::OnEnabledChanged() { Unsettle(); }
+
+void AudioSource::Unsettle() noexcept {
+    if (systems_) systems_->audioSettled = false;
 }
 
 AudioClip* AudioSource::clip() const { return clip_ && !clip_->IsDestroyed() ? clip_.get() : nullptr; }
@@ -56,6 +63,7 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
 void AudioSource::set_volume(float value) noexcept { volume_ = Mathf::Clamp01(value); }
 
 void AudioSource::Play() {
+    Unsettle();
     autoPlayed_ = true;
     if (!isActiveAndEnabled()) {
         Warn("Can not play a disabled audio source");
@@ -89,6 +97,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Warn("Can not play a disabled audio source");
         return;
     }
+    Unsettle();
     const float length = clip->length();
     oneShots_.push_back(OneShot{std::move(clip), volumeScale, length});
 }

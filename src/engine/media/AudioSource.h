@@ -57,11 +57,17 @@ public:
 
     // Moves playback on by `dt` real seconds (the world calls it each frame).
     void Advance(float dt);
+    // After Advance: nothing left to advance until the source is told to
+    // play, is switched, or its object is.
+    bool settled() const noexcept { return !playing_ && oneShots_.empty(); }
 
 protected:
     void OnAttached() override;
+    void OnEnabledChanged() override;
 
 private:
+    void Unsettle() noexcept;
+
     WorldSystems* systems_ = nullptr;
     std::shared_ptr<AudioClip> clip_;
     std::vector<OneShot> oneShots_;

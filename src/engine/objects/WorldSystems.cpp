@@ -6,6 +6,7 @@
 #include "engine/media/Animation.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Collision.h"
 #include "engine/objects/GameObject.h"
 #include "engine/gui/GuiState.h"
@@ -13,6 +14,7 @@
 #include "engine/math/OrientedBox.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/objects/Transform.h"
 #include "engine/objects/World.h"
 
 namespace engine {
@@ -101,9 +103,27 @@ void WorldSystems::Pump() {
     StepPhysics();
     const float dt = static_cast<float>(time.deltaTime);
     const float realDt = static_cast<float>(time.unscaledDeltaTime);
-    for (std::size_t i = 0; i < audioSources.Items().size(); ++i) audioSources.Items()[i]->Advance(realDt);
+    AdvanceAudio(realDt);
     for (std::size_t i = 0; i < animations.Items().size(); ++i) animations.Items()[i]->Advance(dt);
     for (std::size_t i = 0; i < particleSystems.Items().size(); ++i) particleSystems.Items()[i]->Advance(dt);
+}
+
+void WorldSystems::AdvanceAudio(float realDt) {
+    // A source that neither plays nor has a one-shot left has matched its
+    // start-on-wake state to its object's at its last step: it has nothing to
+    // do until it is told to play, switched, or its object is switched or
+    // moved (which may put it under a switched-off parent).
+    const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
+    if (audioSettled && moves == audioMoves_ && scene == audioScene_) return;
+    audioMoves_ = moves;
+    audioScene_ = scene;
+    bool settled = true;
+    for (std::size_t i = 0; i < audioSources.Items().size(); ++i) {
+        AudioSource* source = audioSources.Items()[i];
+        source->Advance(realDt);
+        settled = settled && source->settled();
+    }
+    audioSettled = settled;
 }
 
 void WorldSystems::StepPhysics() {

@@ -90,6 +90,9 @@ public:
     ComponentRegistry<Collider> colliders;
     ComponentRegistry<Rigidbody> bodies;
     ComponentRegistry<AudioSource> audioSources;
+    // False once a source may have something to advance (added, told to
+    // play, switched on or off); the pump then steps them all again.
+    bool audioSettled = false;
     ComponentRegistry<Animation> animations;
     ComponentRegistry<ParticleSystem> particleSystems;
     InputState input;
@@ -112,8 +115,14 @@ private:
     void Pump();
     void StepPhysics();
 
+    void AdvanceAudio(float realDt);
+
     World* world_;
     double lastFixedTime_ = 0.0;
+    // The transform and scene change counts at the last audio pass: a move
+    // or a switch of an object can switch the sources under it.
+    std::uint64_t audioMoves_ = 0;
+    std::uint64_t audioScene_ = 0;
 };
 
 }  // namespace engine
