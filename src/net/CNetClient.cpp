@@ -26,7 +26,7 @@ void XorBytes(char* bytes, std::size_t count, std::uint8_t mask) {
 }  // namespace
 
 CNetClient::CNetClient(bool threaded, CNetProtocol protocol)
-    : protocol_(std::move(protocol)), receiveBuffer_(static_cast<std::size_t>(kInitialReceiveBufferSize)), threaded_(threaded) {
+    : threaded_(threaded), protocol_(std::move(protocol)), receiveBuffer_(static_cast<std::size_t>(kInitialReceiveBufferSize)) {
     try {
         socket_.SetLinger(false, 0);
         socket_.SetReceiveBufferSize(kInitialReceiveBufferSize);
@@ -47,7 +47,7 @@ CNetClient::~CNetClient() {
 }
 
 void CNetClient::SetTarget(std::string host, std::uint16_t port) {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     host_ = std::move(host);
     port_ = port;
     MakeEndpointText();
@@ -74,7 +74,7 @@ void CNetClient::Open(std::source_location caller) {
                     CScreenLogger::OperationName(caller.function_name()));
         if (connectThread_.joinable()) connectThread_.join();
         {
-            engine::Monitor::Scope scope(lock_);
+            TLock scope(*this);
             NewSocket();
             // A frame cut short by the last connection would swallow the
             // start of the next one's stream.
@@ -94,7 +94,7 @@ void CNetClient::Open(std::source_location caller) {
 }
 
 void CNetClient::ConnectNow() {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     if (!threaded_) {
         // Begun here, followed up each frame by AdvanceConnect.
         try {
@@ -123,7 +123,7 @@ void CNetClient::ConnectNow() {
 
 void CNetClient::AdvanceConnect() {
     if (threaded_ || !connecting_) return;
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     try {
         if (socket_.PollConnect(0)) {
             connecting_ = false;
@@ -147,13 +147,14 @@ void CNetClient::FailConnect(const std::exception& error) {
 }
 
 bool CNetClient::IsConnected() {
-    AdvanceConnect();
+    if (connecting_) AdvanceConnect();
     try {
-        engine::Monitor::Scope scope(lock_);
+        TLock scope(*this);
         if (!socket_.Connected()) return false;
         if (!threaded_) {
-            if (engine::Time::frameCount() != checkFrame_) NoteFrameStart();
-            checkFrame_ = engine::Time::frameCount();
+            const int frame = engine::Time::frameCount();
+            if (frame != checkFrame_) NoteFrameStart();
+            checkFrame_ = frame;
             // Taken in every look, so the watcher's news is never older than the last look.
             if (QuietSinceLastLook() && paced_) {
                 readableAtCheck_ = false;
@@ -217,7 +218,7 @@ void CNetClient::CloseSocket(std::source_location caller) {
 void CNetClient::CloseSocket(std::string_view callers) {
     bool wasOpen = false;
     {
-        engine::Monitor::Scope scope(lock_);
+        TLock scope(*this);
         wasOpen = socket_.Connected() || socket_.Connecting();
         StopWatch();
         if (wasOpen) {
@@ -249,7 +250,7 @@ void CNetClient::Poll(bool connected) {
 void CNetClient::Pump() { Pump(false); }
 
 void CNetClient::Pump(bool nothingToRead) {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     ReceiveAvailable(nothingToRead);
     // A stream found broken has closed the socket; the sends wait for the next connection.
     if (socket_.IsOpen()) FlushSends();
@@ -272,7 +273,7 @@ void CNetClient::ReceiveAvailable(bool nothingToRead) {
 }
 
 void CNetClient::AcceptReceived(std::string_view bytes) {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     if (streamBroken_) return;  // until the next Open
     receiveAccumulator_.append(bytes);
     // The socket reads grow with the backlog up to one whole frame, never past it.
@@ -367,7 +368,7 @@ void CNetClient::EnqueueSend(std::string_view payload, bool scramble) {
         }
         TPendingFrame frame;
         frame.scramble = scramble;
-        engine::Monitor::Scope scope(lock_);
+        TLock scope(*this);
         if (!spareFrameBytes_.empty()) {
             frame.bytes = std::move(spareFrameBytes_.back());
             spareFrameBytes_.pop_back();
@@ -417,7 +418,7 @@ void CNetClient::FlushSends() {
 
 std::optional<std::string> CNetClient::DequeueMessage() {
     try {
-        engine::Monitor::Scope scope(lock_);
+        TLock scope(*this);
         if (keyBoardTaken_) {
             // The key board taken last time has been handled: its key is in
             // force, so the bytes behind it can be cut now.
@@ -437,7 +438,7 @@ std::optional<std::string> CNetClient::DequeueMessage() {
 
 void CNetClient::TakeMessages(CPayloadQueue& batch) {
     batch.clear();
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     if (keyBoardTaken_) {
         keyBoardTaken_ = false;
         CutFrames();
@@ -448,7 +449,7 @@ void CNetClient::TakeMessages(CPayloadQueue& batch) {
 
 void CNetClient::ReturnMessages(CPayloadQueue& batch, std::size_t handled) {
     handled = std::min(handled, batch.size());
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     framesTaken_ = 0;
     if (framesBeforeKey_ > 0) {
         if (handled >= framesBeforeKey_) {
@@ -471,7 +472,7 @@ void CNetClient::ReturnMessages(CPayloadQueue& batch, std::size_t handled) {
 void CNetClient::SetKey(std::int32_t key) { key_ = key; }
 
 void CNetClient::SetProtocol(CNetProtocol protocol) {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     protocol_ = std::move(protocol);
 }
 
@@ -498,7 +499,7 @@ void CNetClient::StatusTextInto(std::string& out) {
 
 std::string_view CNetClient::StatusText() {
     if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected()) return kNotConnectedText;
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     // The no-delay switch is only ever the socket's own: read once a socket.
     if (!noDelayKnown_) {
         noDelay_ = socket_.NoDelay();
@@ -523,12 +524,12 @@ std::string CNetClient::GetRemoteAddressText() {
 }
 
 std::size_t CNetClient::QueuedMessageCount() {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     return received_.size();
 }
 
 std::size_t CNetClient::PendingSendBytes() {
-    engine::Monitor::Scope scope(lock_);
+    TLock scope(*this);
     return pendingSendBytes_;
 }
 

@@ -136,6 +136,23 @@ public:
     }
 
 private:
+    // Unthreaded, only the owner's thread touches the client (the watcher
+    // thread keeps to its own flag), so only a threaded client locks.
+    class TLock {
+    public:
+        explicit TLock(CNetClient& client) : monitor_(client.threaded_ ? &client.lock_ : nullptr) {
+            if (monitor_) monitor_->Enter();
+        }
+        ~TLock() {
+            if (monitor_) monitor_->Exit();
+        }
+        TLock(const TLock&) = delete;
+        TLock& operator=(const TLock&) = delete;
+
+    private:
+        engine::Monitor* monitor_;
+    };
+
     struct TPendingFrame {
         std::string bytes;  // clear form; masked as it is taken for sending
         bool scramble = false;
@@ -164,6 +181,25 @@ private:
     void NewSocket();
     void MakeEndpointText();
 
+    // What an idle frame reads comes first, so that it takes few cache lines.
+    const bool threaded_;
+    std::atomic<bool> connecting_{false};
+    // The frame of the last readiness check (unthreaded) and what it found.
+    int checkFrame_ = -1;
+    bool readableAtCheck_ = false;
+    // The watch of the connected socket (unthreaded): quiet_ holds while
+    // the last look found nothing to read and sending would not block, and
+    // the watcher has seen nothing since. A send asks the system again, as
+    // only sending fills the send buffer. Stopped before the socket closes.
+    bool quiet_ = false;
+    bool watchRefused_ = false;  // the system refused a watch of this socket
+    // Whether this frame began paced apart from the last (the watch is
+    // trusted only then), and when the last began.
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point frameStart_{};
+    CSocketWatcher watcher_;
+    engine::TcpSocket socket_;
+
     CNetProtocol protocol_;
     std::vector<char> receiveBuffer_;
     std::string receiveAccumulator_;
@@ -185,33 +221,16 @@ private:
 
     std::string host_;
     std::uint16_t port_ = 0;
-    engine::TcpSocket socket_;
     bool noDelay_ = false;  // the socket's no-delay switch, once read
     bool noDelayKnown_ = false;
-    // The frame of the last readiness check (unthreaded) and what it found.
-    int checkFrame_ = -1;
-    bool readableAtCheck_ = false;
-    // The watch of the connected socket (unthreaded): quiet_ holds while
-    // the last look found nothing to read and sending would not block, and
-    // the watcher has seen nothing since. A send asks the system again, as
-    // only sending fills the send buffer.
-    CSocketWatcher watcher_;
-    bool quiet_ = false;
-    bool watchRefused_ = false;  // the system refused a watch of this socket
-    // Whether this frame began paced apart from the last (the watch is
-    // trusted only then), and when the last began.
-    bool paced_ = false;
-    std::chrono::steady_clock::time_point frameStart_{};
     // The texts the overlay shows, made again only when what they show changes.
     std::string endpointText_;
     std::string statusText_;
     int shownAvailable_ = 0;
     bool shownNoDelay_ = false;
     bool statusShown_ = false;
-    std::atomic<bool> connecting_{false};
     double connectTimeout_ = kDefaultConnectTimeout;
     double connectDeadline_ = 0.0;
-    const bool threaded_;
     std::atomic<bool> running_{true};
     std::atomic<std::int32_t> key_{0};
     engine::Monitor lock_;
