@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "support/InputInjector.h"
 #include "support/WorldFixture.h"
 
@@ -147,6 +152,39 @@ TEST_F(UpdateSleep, DisablingOrDestroyingASleeperForgetsItsSleep) {
     s->set_enabled(false);
     s->SleepUpdate(engine::kWakeNone);
     EXPECT_FALSE(s->updateAsleep());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UpdateSleep, AMoveOfAnyKindWakesTheScriptsThatWaitForOneAndOnlyAMoveSinceTheySlept) {
+    GameObject* thing = GameObject::Create("thing");
+    auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"a transform", [&] { thing->transform()->set_localPosition({1, 2, 3}); }},
+        {"a collider", [] { engine::Physics::NoteSceneChange(); }},
+        {"the screen", [] { engine::Screen::SetResolution(800, 600); }},
+        {"the orientation", [] { engine::Screen::set_orientation(engine::ScreenOrientation::Portrait); }},
+        {"a camera", [&] { camera->set_orthographicSize(7); }},
+    };
+    Make("mover", engine::kWakeOnMove);
+    Make("still", engine::kWakeNone);
+    Frame();
+    Take();
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        move();
+        Frame();
+        EXPECT_EQ(Take(), (Calls{"mover.Update", "mover.Late", "still.Late"}));
+        Frame();  // nothing moved since it slept again
+        EXPECT_EQ(Take(), (Calls{"mover.Late", "still.Late"}));
+    }
+    // The same value again is no move.
+    thing->transform()->set_localPosition({1, 2, 3});
+    engine::Screen::SetResolution(800, 600);
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"mover.Late", "still.Late"}));
 }
 
 }  // namespace

@@ -32,39 +32,44 @@ public:
     // order among equals). The list is reused by the next call.
     static const std::vector<Camera*>& allCameras();
     static int allCamerasCount();
+    // Counts the changes of any camera's settings, for what follows a camera's view.
+    static std::uint64_t settingsChanges() noexcept { return settingsChanges_; }
 
     bool orthographic() const noexcept { return orthographic_; }
-    void set_orthographic(bool value) noexcept { orthographic_ = value; }
+    void set_orthographic(bool value) noexcept { orthographic_ = value; ++settingsChanges_; }
     // Half the view's height in world units.
     float orthographicSize() const noexcept { return orthographicSize_; }
-    void set_orthographicSize(float value) noexcept { orthographicSize_ = value; }
+    void set_orthographicSize(float value) noexcept { orthographicSize_ = value; ++settingsChanges_; }
     // Vertical, in degrees.
     float fieldOfView() const noexcept { return fieldOfView_; }
-    void set_fieldOfView(float value) noexcept { fieldOfView_ = value; }
+    void set_fieldOfView(float value) noexcept { fieldOfView_ = value; ++settingsChanges_; }
     float nearClipPlane() const noexcept { return near_; }
-    void set_nearClipPlane(float value) noexcept { near_ = value; }
+    void set_nearClipPlane(float value) noexcept { near_ = value; ++settingsChanges_; }
     float farClipPlane() const noexcept { return far_; }
-    void set_farClipPlane(float value) noexcept { far_ = value; }
+    void set_farClipPlane(float value) noexcept { far_ = value; ++settingsChanges_; }
     float depth() const noexcept { return depth_; }
-    void set_depth(float value) noexcept { depth_ = value; }
+    void set_depth(float value) noexcept { depth_ = value; ++settingsChanges_; }
     int cullingMask() const noexcept { return cullingMask_; }
-    void set_cullingMask(int value) noexcept { cullingMask_ = value; }
+    void set_cullingMask(int value) noexcept { cullingMask_ = value; ++settingsChanges_; }
     CameraClearFlags clearFlags() const noexcept { return clearFlags_; }
-    void set_clearFlags(CameraClearFlags value) noexcept { clearFlags_ = value; }
+    void set_clearFlags(CameraClearFlags value) noexcept { clearFlags_ = value; ++settingsChanges_; }
     const Color& backgroundColor() const noexcept { return backgroundColor_; }
-    void set_backgroundColor(const Color& value) noexcept { backgroundColor_ = value; }
+    void set_backgroundColor(const Color& value) noexcept { backgroundColor_ = value; ++settingsChanges_; }
 
     // The part of the screen drawn into, in viewport units and in pixels.
     const Rect& rect() const noexcept { return rect_; }
-    void set_rect(const Rect& value) noexcept { rect_ = value; }
+    void set_rect(const Rect& value) noexcept { rect_ = value; ++settingsChanges_; }
     Rect pixelRect() const;
     void set_pixelRect(const Rect& value);
     float pixelWidth() const { return pixelRect().width; }
     float pixelHeight() const { return pixelRect().height; }
     // Width over height of the pixel rect, unless set.
     float aspect() const;
-    void set_aspect(float value) noexcept { aspect_ = value; }
-    void ResetAspect() noexcept { aspect_ = 0.0f; }
+    void set_aspect(float value) noexcept { aspect_ = value; ++settingsChanges_; }
+    void ResetAspect() noexcept {
+        aspect_ = 0.0f;
+        ++settingsChanges_;
+    }
 
     // Screen and viewport points carry in z the distance in front of the camera.
     Vector3 WorldToScreenPoint(const Vector3& position) const;
@@ -81,6 +86,7 @@ protected:
     void OnAttached() override;
 
 private:
+    static inline std::uint64_t settingsChanges_ = 0;
     WorldSystems* systems_ = nullptr;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;

@@ -12,6 +12,9 @@ enum UpdateWake : std::uint8_t {
     kWakeOnInput = 1u << 0,
     // An object added, destroyed, renamed or switched on or off.
     kWakeOnScene = 1u << 1,
+    // A transform moved, a collider changed, the screen's size or orientation
+    // or a camera's settings changed: what places or casts against the world.
+    kWakeOnMove = 1u << 2,
 };
 
 }  // namespace engine

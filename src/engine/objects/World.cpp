@@ -10,6 +10,9 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/SpareRoom.h"
 #include "engine/objects/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 
@@ -184,19 +187,23 @@ void World::RunList(FrameList list, const char* context) {
             ReportError(e, context);
         }
         // A sleeping Update woken by this call runs in this pass when its turn is still to come.
-        if (list == kUpdateList && wakePending_) WakeSleepers();
+        if (list == kUpdateList && (wakePending_ || MovedSinceSeen())) WakeSleepers();
     }
 }
 
 void World::SleepUpdate(MonoBehaviour* mb, std::uint8_t wake, double dueRealtime) {
     const std::int32_t slot = mb->frameSlots_[kUpdateList];
     if (!mb->enabledCalled_ || slot < 0) return;
+    const Sleeper sleeper{mb, dueRealtime, MoveCount(), wake};
     if (mb->sleeperSlot_ < 0) {
         mb->sleeperSlot_ = static_cast<std::int32_t>(sleepers_.size());
-        sleepers_.push_back({mb, dueRealtime, wake});
+        sleepers_.push_back(sleeper);
     } else {
-        sleepers_[static_cast<std::size_t>(mb->sleeperSlot_)] = {mb, dueRealtime, wake};
+        Sleeper& old = sleepers_[static_cast<std::size_t>(mb->sleeperSlot_)];
+        if (old.wake & kWakeOnMove) --moveSleepers_;
+        old = sleeper;
     }
+    if (wake & kWakeOnMove) ++moveSleepers_;
     lists_[kUpdateList].ready[static_cast<std::size_t>(slot)] = 0;
     nextDue_ = std::min(nextDue_, dueRealtime);
 }
@@ -210,6 +217,7 @@ void World::WakeUpdate(MonoBehaviour* mb) noexcept {
 
 void World::RemoveSleeper(MonoBehaviour* mb) noexcept {
     const std::size_t i = static_cast<std::size_t>(mb->sleeperSlot_);
+    if (sleepers_[i].wake & kWakeOnMove) --moveSleepers_;
     if (i + 1 != sleepers_.size()) {
         sleepers_[i] = sleepers_.back();
         sleepers_[i].behaviour->sleeperSlot_ = static_cast<std::int32_t>(i);
@@ -218,15 +226,25 @@ void World::RemoveSleeper(MonoBehaviour* mb) noexcept {
     mb->sleeperSlot_ = -1;
 }
 
+std::uint64_t World::MoveCount() noexcept {
+    // Each count only grows, so their sum changes whenever one of them does.
+    return Transform::worldChanges() + Physics::sceneChanges() + Screen::changes() + Camera::settingsChanges();
+}
+
 void World::WakeSleepers() {
-    const std::uint8_t kinds = wakePending_;
+    std::uint8_t kinds = wakePending_;
     wakePending_ = 0;
     const double now = time_.realtimeSinceStartup;
+    const std::uint64_t moves = moveSleepers_ ? MoveCount() : movesSeen_;
+    if (moves != movesSeen_) kinds |= kWakeOnMove;
+    movesSeen_ = moves;
     if (!kinds && now < nextDue_) return;
     double next = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < sleepers_.size();) {
         const Sleeper& s = sleepers_[i];
-        if ((s.wake & kinds) || s.due <= now) {
+        // A mover sleeping since the last move has seen it.
+        const bool woken = (s.wake & kinds & ~kWakeOnMove) || ((s.wake & kinds & kWakeOnMove) && s.moves != moves);
+        if (woken || s.due <= now) {
             WakeUpdate(s.behaviour);  // the last sleeper moves into slot i
             continue;
         }

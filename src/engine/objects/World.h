@@ -200,9 +200,16 @@ private:
     struct Sleeper {
         MonoBehaviour* behaviour;
         double due;
+        std::uint64_t moves;  // MoveCount() when it went to sleep
         std::uint8_t wake;
     };
+    // Moves are counted where they happen (transforms, colliders, the screen,
+    // cameras); a sleeper that waits for one compares the count.
+    static std::uint64_t MoveCount() noexcept;
+    bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
     std::vector<Sleeper> sleepers_;
+    std::size_t moveSleepers_ = 0;
+    std::uint64_t movesSeen_ = 0;
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::uint8_t wakePending_ = 0;
 

@@ -13,6 +13,7 @@ struct ScreenState {
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = Screen::kSystemSetting;
     bool showCursor = true;
+    std::uint64_t changes = 0;
 };
 
 ScreenState& State() {
@@ -29,16 +30,21 @@ int Screen::height() { return State().height; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;
+    if (State().width != width || State().height != height || State().fullScreen != fullScreen) ++State().changes;
     State().width = width;
     State().height = height;
     State().fullScreen = fullScreen;
 }
 
+std::uint64_t Screen::changes() { return State().changes; }
 bool Screen::fullScreen() { return State().fullScreen; }
 float Screen::dpi() { return State().dpi; }
 void Screen::set_dpi(float value) { State().dpi = value; }
 ScreenOrientation Screen::orientation() { return State().orientation; }
-void Screen::set_orientation(ScreenOrientation value) { State().orientation = value; }
+void Screen::set_orientation(ScreenOrientation value) {
+    if (State().orientation != value) ++State().changes;
+    State().orientation = value;
+}
 bool Screen::showCursor() { return State().showCursor; }
 void Screen::set_showCursor(bool value) { State().showCursor = value; }
 int Screen::sleepTimeout() { return State().sleepTimeout; }

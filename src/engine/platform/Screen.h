@@ -3,6 +3,8 @@
 // how long it may stay on without input. Headless, so the values are the
 // ones set (the client sets its window size; tests set what they need).
 
+#include <cstdint>
+
 namespace engine {
 
 enum class ScreenOrientation {
@@ -22,6 +24,8 @@ public:
     static int width();
     static int height();
     static void SetResolution(int width, int height, bool fullScreen = false);
+    // Counts the changes of resolution and orientation, for what places itself on the screen.
+    static std::uint64_t changes();
     static bool fullScreen();
     static float dpi();
     static void set_dpi(float value);
