@@ -1,17 +1,28 @@
 #include "toolkit/UIAnchor.h"
 
 #include "engine/media/Camera.h"
+#include "engine/objects/UpdateWake.h"
 #include "toolkit/UICamera.h"
 
 using namespace engine;
 
 ENGINE_REGISTER(UIAnchor, ENGINE_METHOD(Reposition));
 
-void UIAnchor::Reposition() {
+void UIAnchor::Reposition() { Place(); }
+
+void UIAnchor::Update() {
+    // A place that stood is where the next run would leave it until the
+    // object, its parents or the camera move, or the camera's view changes.
+    // Without a camera it looks for one each frame: a dispatcher coming on
+    // raises no wake.
+    if (Place() == EPlaced::Stood) SleepUpdate(kWakeOnMove | kWakeOnScene);
+}
+
+UIAnchor::EPlaced UIAnchor::Place() {
     Camera* cam = uiCamera.get();
     if (!cam) {
         cam = UICamera::FindCameraForLayer(gameObject()->layer());
-        if (!cam) return;
+        if (!cam) return EPlaced::NoCamera;
         uiCamera = cam;
     }
     const Rect r = cam->pixelRect();
@@ -37,5 +48,7 @@ void UIAnchor::Reposition() {
     // Keep the depth the object has in front of the camera.
     const Vector3 current = cam->WorldToScreenPoint(t->position());
     const Vector3 world = cam->ScreenToWorldPoint(Vector3(x, y, current.z));
-    if (!(world == t->position())) t->set_position(world);
+    if (world == t->position()) return EPlaced::Stood;
+    t->set_position(world);
+    return EPlaced::Moved;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Keeps its object at a side or corner of a camera's view (the first camera
 // drawing its layer unless one is given), plus a relative and a pixel offset.
+// Once placed it leaves the Update pass until something moves or a collider,
+// the screen, a camera's settings or the scene changes; its own settings are
+// taken before its first frame.
 
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
@@ -30,5 +33,9 @@ public:
 
 protected:
     void Start() override { Reposition(); }
-    void Update() override { Reposition(); }
+    void Update() override;
+
+private:
+    enum class EPlaced { NoCamera, Moved, Stood };
+    EPlaced Place();
 };

@@ -1,6 +1,7 @@
 #include "toolkit/UICamera.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/media/Camera.h"
 #include "engine/physics/Collider.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr int kControllerId = -100;
 
 float Now() { return Time::realtimeSinceStartup(); }
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // Hits along one ray, reused so that raycasting does not allocate.
 std::vector<RaycastHit>& HitBuffer() {
@@ -230,6 +233,7 @@ void UICamera::ResetState() {
     lastHit = RaycastHit{};
     lastTouchPosition = Vector2();
     isDragging = false;
+    WakeDispatchers();
 }
 
 bool UICamera::IsVisible(const RaycastHit& hit) {
@@ -301,6 +305,11 @@ void UICamera::Update() {
     if (Idle()) {
         currentTouch = nullptr;
         currentTouchID = -1;
+        // Idle stays true until input comes, something that can change a
+        // cast changes (a move, a collider, the screen, the scene) or the
+        // tooltip falls due; the steps that set what it reads wake it.
+        SleepUpdate(engine::kWakeOnInput | engine::kWakeOnScene | engine::kWakeOnMove,
+                    tooltipTime_ != 0.0f ? static_cast<double>(tooltipTime_) : kNever);
         return;
     }
     if (useMouse) ProcessMouse();

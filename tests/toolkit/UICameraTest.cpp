@@ -306,10 +306,50 @@ TEST_F(UICameraTest, AStillPointerGetsItsTooltipInTheFirstFrameAfterTheDelayAndL
         Frame(0.03);
         shown = due < Time::realtimeSinceStartup();
         ASSERT_EQ(Has("A:OnTooltip:1"), shown) << Time::realtimeSinceStartup();
+        ASSERT_EQ(cam->updateAsleep(), !shown) << "asleep until the tooltip falls due";
     }
     Frames(3);
     EXPECT_FALSE(Has("A:OnTooltip:0"));
     input->MouseMove(At(400, 300));
     Frame();
     EXPECT_TRUE(Has("A:OnTooltip:0"));
+}
+
+TEST_F(UICameraTest, AnIdleDispatcherSleepsAndEachChangeUnderItsPointerIsTakenInThatFrame) {
+    UICamera* cam = MakeCamera();
+    cam->tooltipDelay = 1000.0f;
+    GameObject* a = MakeButton("A", 0, 0, 0);
+    GameObject* b = MakeButton("B", 300, 0, -10);
+    input->MouseMove(At(0, 0));
+    Frames(2);
+    ASSERT_EQ(UICamera::hoveredObject(), a);
+    ASSERT_TRUE(cam->updateAsleep());
+    // Each change raised with the pointer asleep, and what the pointer hovers
+    // in the frame of the change.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        GameObject* hovered;
+    } cases[] = {
+        {"the pointer moves onto B", [&] { input->MouseMove(At(300, 0)); }, b},
+        {"A moves under it in front of B", [&] { a->transform()->set_position({300, 0, -20}); }, a},
+        {"A's collider slides off it", [&] { a->GetComponent<BoxCollider>()->set_center({200, 0, 0}); }, b},
+        {"the screen narrows past it", [&] { Screen::SetResolution(700, 768); }, nullptr},
+        {"and widens back", [&] { Screen::SetResolution(1024, 768); }, b},
+        {"B is switched off", [&] { b->SetActive(false); }, nullptr},
+        {"and on", [&] { b->SetActive(true); }, b},
+        {"the dispatcher's state is forgotten", [&] { UICamera::ResetState(); }, b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolkitProbe::log.clear();
+        c.change();
+        Frame();
+        EXPECT_EQ(UICamera::hoveredObject(), c.hovered);
+        if (c.hovered) {
+            EXPECT_TRUE(Has(c.hovered->name() + ":OnHover:1"));
+        }
+        Frame();
+        EXPECT_TRUE(cam->updateAsleep());
+    }
 }

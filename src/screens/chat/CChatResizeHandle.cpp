@@ -1,6 +1,7 @@
 #include "screens/chat/CChatResizeHandle.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/UpdateWake.h"
 #include "screens/chat/CDragListScreen.h"
 
 ENGINE_REGISTER(CChatResizeHandle, ENGINE_METHOD(Apply));
@@ -17,6 +18,15 @@ float Clamped(float v, float low, float high) {
 void CChatResizeHandle::Start() {
     storedX = transform()->localPosition().x;
     storedY = transform()->localPosition().y;
+}
+
+void CChatResizeHandle::Update() {
+    Apply();
+    // Asleep only where the next run would find no step: a step comes from
+    // the grip's place, which only a move changes.
+    float dx = 0.0f, dy = 0.0f;
+    ClampDelta(dx, dy);
+    if (dx == 0.0f && dy == 0.0f) SleepUpdate(engine::kWakeOnMove);
 }
 
 void CChatResizeHandle::AddTargetMode(engine::Transform* target, std::int32_t mode) {

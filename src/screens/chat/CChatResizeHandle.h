@@ -1,7 +1,9 @@
 #pragma once
 // The chat window's resize grip: each frame its position is clamped to its
 // bounds and the accepted step moves or scales the listed targets and
-// resizes the window by the same amount.
+// resizes the window by the same amount. A grip that stands within its
+// bounds leaves the Update pass until something moves; its bounds and
+// targets are set before its first frame.
 
 #include <cstdint>
 #include <vector>
@@ -38,5 +40,5 @@ public:
 
 protected:
     void Start() override;
-    void Update() override { Apply(); }
+    void Update() override;
 };

@@ -266,6 +266,30 @@ TEST_F(ChatScreenTest, TheGripStaysInItsBoundsAndEachStepGrowsTheLog) {
     }
 }
 
+TEST_F(ChatScreenTest, AStandingGripSleepsAndTakesAMoveInTheFrameOfTheMove) {
+    engine::Transform* grip = At("ChatPanel/ChatResizeGrip");
+    auto* handle = grip->gameObject()->GetComponent<CChatResizeHandle>();
+    ASSERT_NE(handle, nullptr);
+    Frame();
+    ASSERT_TRUE(handle->updateAsleep());
+    const float y0 = grip->localPosition().y;
+    const float height0 = log->maxHeight;
+    // The panel moving carries the grip along without a step.
+    At("ChatPanel")->set_localPosition({0, 20, -1});
+    Frame();
+    EXPECT_EQ(log->maxHeight, height0);
+    EXPECT_TRUE(handle->updateAsleep());
+    grip->set_localPosition({83, y0 + 30, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(log->maxHeight, height0 + 30) << "the step is taken in the frame of the move";
+    EXPECT_TRUE(handle->updateAsleep());
+    grip->set_localPosition({40, y0 + 30, 0});
+    Frame();
+    EXPECT_EQ(grip->localPosition(), engine::Vector3(83, y0 + 30, 0)) << "put back within its bounds";
+    EXPECT_FLOAT_EQ(log->maxHeight, height0 + 30);
+    EXPECT_TRUE(handle->updateAsleep());
+}
+
 TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePanelOpensAndCloses) {
     UISprite* indicator = chat->GetIndicator();
     engine::Transform* panel = At("ChatPanel");
