@@ -111,8 +111,8 @@ void UICamera::WakeDispatchers() noexcept {
 
 UICamera::TCastCounts UICamera::CastCounts() {
     const World* world = World::Current();
-    return TCastCounts{Transform::worldChanges(), Physics::sceneChanges(), world ? world->findableChanges() : 0, world,
-                       Screen::width(), Screen::height()};
+    return TCastCounts{Transform::worldChanges(), Physics::sceneChanges(), world ? world->findableChanges() : 0,
+                       Camera::settingsChanges(), world, Screen::width(), Screen::height()};
 }
 
 void UICamera::SortList() {

@@ -174,7 +174,7 @@ private:
     // The counts of the changes that can change a cast's answer, as they
     // stood at the mouse pointer's last cast; the default matches none.
     struct TCastCounts {
-        std::uint64_t moves = 0, scene = 0, findable = 0;
+        std::uint64_t moves = 0, scene = 0, findable = 0, cameras = 0;
         const engine::World* world = nullptr;
         int width = -1, height = -1;
         friend bool operator==(const TCastCounts&, const TCastCounts&) = default;

@@ -338,6 +338,8 @@ TEST_F(UICameraTest, AnIdleDispatcherSleepsAndEachChangeUnderItsPointerIsTakenIn
         {"and widens back", [&] { Screen::SetResolution(1024, 768); }, b},
         {"B is switched off", [&] { b->SetActive(false); }, nullptr},
         {"and on", [&] { b->SetActive(true); }, b},
+        {"the camera zooms out past it", [&] { cam->cachedCamera()->set_orthographicSize(768.0f); }, nullptr},
+        {"and back", [&] { cam->cachedCamera()->set_orthographicSize(384.0f); }, b},
         {"the dispatcher's state is forgotten", [&] { UICamera::ResetState(); }, b},
     };
     for (const Case& c : cases) {
