@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -148,6 +149,12 @@ TEST_F(AudioTest, AnIdleSourceStillStartsOnWakeAndPlaysWhenTold) {
     go->transform()->SetParent(parent->transform());
     auto* source = go->AddComponent<AudioSource>();
     source->set_clip(AudioClip::Create("ding", 50, 1, 1000));
+    // Beside it, music that loops all along, and a short one taken away while it plays.
+    auto* music = GameObject::Create("music")->AddComponent<AudioSource>();
+    music->set_loop(true);
+    music->set_clip(AudioClip::Create("theme", 1000, 1, 1000));
+    auto* jingle = GameObject::Create("jingle")->AddComponent<AudioSource>();
+    jingle->set_clip(AudioClip::Create("jingle", 1000, 1, 1000));
     struct Case {
         const char* what;
         std::function<void()> off, on;
@@ -159,11 +166,15 @@ TEST_F(AudioTest, AnIdleSourceStillStartsOnWakeAndPlaysWhenTold) {
          [&] { go->transform()->SetParent(parent->transform()); }},
         {"the source", [&] { source->set_enabled(false); }, [&] { source->set_enabled(true); }},
     };
+    Frame();
+    Object::DestroyImmediate(jingle->gameObject());
     for (const Case& c : cases) {
         Frames(6);
         ASSERT_FALSE(source->isPlaying()) << c.what << ": played out";
+        const float played = music->time();
         Frames(3);
         EXPECT_FALSE(source->isPlaying()) << c.what;
+        EXPECT_NEAR(music->time(), std::fmod(played + 3 * static_cast<float>(kFrame), 1.0f), 1e-4f) << c.what;
         c.off();
         Frame();
         c.on();

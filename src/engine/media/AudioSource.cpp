@@ -37,7 +37,9 @@ AudioSource::AudioSource(const AudioSource& other)
 }
 
 AudioSource::~AudioSource() {
-    if (systems_) systems_->audioSources.Remove(this);
+    if (!systems_) return;
+    systems_->audioSources.Remove(this);
+    if (busy_) std::erase(systems_->audioBusy, this);
 }
 
 void AudioSource::OnAttached() {
@@ -49,8 +51,10 @@ void AudioSource::OnAttached() {
 
 void AudioSource::OnEnabledChanged() { Unsettle(); }
 
-void AudioSource::Unsettle() noexcept {
-    if (systems_) systems_->audioSettled = false;
+void AudioSource::Unsettle() {
+    if (!systems_ || busy_) return;
+    busy_ = true;
+    systems_->audioBusy.push_back(this);
 }
 
 AudioClip* AudioSource::clip() const { return clip_ && !clip_->IsDestroyed() ? clip_.get() : nullptr; }

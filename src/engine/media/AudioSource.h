@@ -66,9 +66,11 @@ protected:
     void OnEnabledChanged() override;
 
 private:
-    void Unsettle() noexcept;
+    friend class WorldSystems;
+    void Unsettle();
 
     WorldSystems* systems_ = nullptr;
+    bool busy_ = false;  // in the systems' list of sources to advance
     std::shared_ptr<AudioClip> clip_;
     std::vector<OneShot> oneShots_;
     float volume_ = 1.0f;

@@ -65,6 +65,7 @@ WorldSystems::WorldSystems(World& world) : gui(std::make_unique<GuiState>()), wo
     cameraOrder.reserve(8);
     contacts.reserve(16);
     contactScratch.reserve(16);
+    audioBusy.reserve(16);
     solidScratch.reserve(64);
     lastFixedTime_ = world.time().fixedTime;
 }
@@ -114,16 +115,30 @@ void WorldSystems::AdvanceAudio(float realDt) {
     // do until it is told to play, switched, or its object is switched or
     // moved (which may put it under a switched-off parent).
     const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
-    if (audioSettled && moves == audioMoves_ && scene == audioScene_) return;
-    audioMoves_ = moves;
-    audioScene_ = scene;
-    bool settled = true;
-    for (std::size_t i = 0; i < audioSources.Items().size(); ++i) {
-        AudioSource* source = audioSources.Items()[i];
-        source->Advance(realDt);
-        settled = settled && source->settled();
+    if (!audioStepped_ || moves != audioMoves_ || scene != audioScene_) {
+        audioStepped_ = true;
+        audioMoves_ = moves;
+        audioScene_ = scene;
+        audioBusy.clear();
+        for (std::size_t i = 0; i < audioSources.Items().size(); ++i) {
+            AudioSource* source = audioSources.Items()[i];
+            source->busy_ = false;
+            source->Advance(realDt);
+            if (!source->settled() && !source->busy_) {
+                source->busy_ = true;
+                audioBusy.push_back(source);
+            }
+        }
+        return;
     }
-    audioSettled = settled;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < audioBusy.size(); ++i) {
+        AudioSource* source = audioBusy[i];
+        source->Advance(realDt);
+        if (source->settled()) source->busy_ = false;
+        else audioBusy[kept++] = source;
+    }
+    audioBusy.resize(kept);
 }
 
 void WorldSystems::StepPhysics() {

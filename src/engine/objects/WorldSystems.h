@@ -90,9 +90,10 @@ public:
     ComponentRegistry<Collider> colliders;
     ComponentRegistry<Rigidbody> bodies;
     ComponentRegistry<AudioSource> audioSources;
-    // False once a source may have something to advance (added, told to
-    // play, switched on or off); the pump then steps them all again.
-    bool audioSettled = false;
+    // The sources that may have something to advance (playing, added, told
+    // to play, switched on or off); the others wait for a switch or a move
+    // of an object, which steps them all again.
+    std::vector<AudioSource*> audioBusy;
     ComponentRegistry<Animation> animations;
     ComponentRegistry<ParticleSystem> particleSystems;
     InputState input;
@@ -123,6 +124,7 @@ private:
     // or a switch of an object can switch the sources under it.
     std::uint64_t audioMoves_ = 0;
     std::uint64_t audioScene_ = 0;
+    bool audioStepped_ = false;
 };
 
 }  // namespace engine
