@@ -196,13 +196,18 @@ TEST_F(ScreenLogger, IsTheEndOfTheWorldsCaughtErrorsAndLogLines) {
 
 namespace {
 
-TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
-    engine::Input::Attach(*world, nullptr);
+// The log alone on a screen three lines high, emptied.
+void DrawTheLogAlone(engine::World& world, CScreenLogger& logger) {
+    engine::Input::Attach(world, nullptr);
     // The frame rate display draws as well when the scene has no label for it.
     if (CMainController* mc = AppGlobals::GetMainController())
         if (CFrameRateDisplay* rate = mc->GetFrameRateDisplay()) engine::Object::DestroyImmediate(rate);
     engine::Screen::SetResolution(640, static_cast<int>(2 * CScreenLogger::kMargin + 3 * CScreenLogger::kLineHeight));
-    logger->ClearLines();
+    logger.ClearLines();
+}
+
+TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
+    DrawTheLogAlone(*world, *logger);
     for (const char* text : {"one", "two", "three", "four"}) CScreenLogger::Log(text);
     CScreenLogger::LogError("five");
     logger->SetDisplay(false);
@@ -222,11 +227,7 @@ TEST_F(ScreenLogger, DrawsTheNewestLinesThatFitWhileItsDisplayIsOn) {
 }
 
 TEST_F(ScreenLogger, DrawsTheLinesOfEachFrameAsTheyStandThen) {
-    engine::Input::Attach(*world, nullptr);
-    if (CMainController* mc = AppGlobals::GetMainController())
-        if (CFrameRateDisplay* rate = mc->GetFrameRateDisplay()) engine::Object::DestroyImmediate(rate);
-    engine::Screen::SetResolution(640, static_cast<int>(2 * CScreenLogger::kMargin + 3 * CScreenLogger::kLineHeight));
-    logger->ClearLines();
+    DrawTheLogAlone(*world, *logger);
     logger->SetDisplay(true);
     for (const char* text : {"one", "two", "three"}) CScreenLogger::Log(text);
     const auto mark = [](ELogLevel level) { return level == ELogLevel::Error ? "!" : level == ELogLevel::Warning ? "?" : ""; };
