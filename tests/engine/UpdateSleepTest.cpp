@@ -188,3 +188,24 @@ TEST_F(UpdateSleep, AMoveOfAnyKindWakesTheScriptsThatWaitForOneAndOnlyAMoveSince
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateSleep, AComponentAddedOrDestroyedOnItsOwnIsASceneChange) {
+    GameObject* holder = GameObject::Create("holder");
+    Make("scene", engine::kWakeOnScene);
+    Frame();
+    Take();
+    auto* camera = holder->AddComponent<engine::Camera>();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"}));
+    engine::Object::Destroy(camera);
+    Frame();  // the destruction comes at the end of this frame
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"scene.Late"}));
+}
+
+}  // namespace

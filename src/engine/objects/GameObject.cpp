@@ -96,6 +96,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     raw->ShareNameOf(*this);
     components_.push_back(std::move(component));
+    world_->NoteWake(kWakeOnScene);
     raw->OnAttached();
     if (auto* mb = dynamic_cast<MonoBehaviour*>(raw)) world_->AfterAttach(mb);
     return raw;

@@ -63,8 +63,8 @@ public:
     // changes leaves the Update pass: it stays enabled, and its other
     // messages, invokes and routines go on. Its Update runs again after
     // WakeUpdate(), once Time::realtimeSinceStartup reaches `dueRealtime`, or
-    // in a frame whose input or scene changed, as `wake` (UpdateWake bits)
-    // asks. A wake-up during the Update pass runs the script's Update in the
+    // in a frame with a change of a kind `wake` asks (UpdateWake bits: the
+    // input, the scene, a move). A wake-up during the Update pass runs the script's Update in the
     // same pass when its turn is still to come. Disabling the script wakes it.
     void SleepUpdate(std::uint8_t wake, double dueRealtime = std::numeric_limits<double>::infinity());
     // The same, due `seconds` of real time from this frame.

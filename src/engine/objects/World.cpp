@@ -483,6 +483,7 @@ void World::DestroyComponent(Component* component) {
     }
     GameObject* go = component->gameObject();
     Ref<Component> keep(component);
+    wakePending_ |= kWakeOnScene;
     if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
         Disable(mb);
         if (!keep) return;
