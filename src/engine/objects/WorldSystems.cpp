@@ -114,8 +114,11 @@ void WorldSystems::AdvanceAudio(float realDt) {
     // start-on-wake state to its object's at its last step: it has nothing to
     // do until it is told to play, switched, or its object is switched or
     // moved (which may put it under a switched-off parent).
-    const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
-    if (!audioStepped_ || moves != audioMoves_ || scene != audioScene_) {
+    // With every source busy (music, say) there is nothing to skip, nor any
+    // count to look at; the next frame with an idle one steps them all.
+    if (audioBusy.size() == audioSources.Items().size()) audioStepped_ = false;
+    else if (const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
+             !audioStepped_ || moves != audioMoves_ || scene != audioScene_) {
         audioStepped_ = true;
         audioMoves_ = moves;
         audioScene_ = scene;
