@@ -122,6 +122,9 @@ public:
     // an overlay drawing them each frame copies and compares nothing.
     std::string_view EndpointText() const noexcept { return endpointText_; }
     std::string_view StatusText();
+    // Counts the changes of those two texts, so that an overlay can tell an
+    // unchanged frame from the count alone.
+    std::uint64_t textChanges() const noexcept { return textChanges_; }
     std::string GetRemoteAddressText();
 
     const std::string& host() const noexcept { return host_; }
@@ -226,6 +229,7 @@ private:
     // The texts the overlay shows, made again only when what they show changes.
     std::string endpointText_;
     std::string statusText_;
+    std::uint64_t textChanges_ = 0;
     int shownAvailable_ = 0;
     bool shownNoDelay_ = false;
     bool statusShown_ = false;

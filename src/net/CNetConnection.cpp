@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -320,6 +321,19 @@ void CNetConnection::OnGUI() {
         if (!mc || !mc->sceneFlowLog || !mc->developerPanel) return;
         const engine::Event* event = engine::Event::current();
         if (!event || event->type() != engine::EventType::Repaint) return;
+        const bool live =
+            client_ && (liveKnown_ && liveFrame_ == engine::Time::frameCount() ? live_ : client_->IsConnected());
+        const bool showStatus = client_ && mc->netLog;
+        const std::string_view status = showStatus ? client_->StatusText() : std::string_view();
+        // The same texts, flags and places draw the same lines as the last frame.
+        const auto bits = [](float v) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)); };
+        std::uint64_t key = client_ ? client_->textChanges() : 0;
+        key = key * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(status.data());
+        key = key * 0x9E3779B97F4A7C15ull ^ (bits(overlayX_) << 32 | bits(overlayY_));
+        key = key * 0x9E3779B97F4A7C15ull ^ (bits(overlayShadowX_) << 32 | bits(overlayShadowY_));
+        key = key * 0x9E3779B97F4A7C15ull ^ (std::uint64_t{client_ != nullptr} | std::uint64_t{live} << 1 |
+                                             std::uint64_t{connected_} << 2 | std::uint64_t{showStatus} << 3);
+        if (overlayDrawn_.Unchanged(key)) return;
         float y = kOverlayTop;
         auto line = [&](std::string_view text) {
             CDrawHelper::DrawShadowedText(text, kOverlayLeft, y, 1);
@@ -328,8 +342,6 @@ void CNetConnection::OnGUI() {
         // The lines are kept and formatted again only when what they show
         // changed; the client's own texts are drawn where it keeps them.
         if (client_) line(client_->EndpointText());
-        const bool live =
-            client_ && (liveKnown_ && liveFrame_ == engine::Time::frameCount() ? live_ : client_->IsConnected());
         const auto shown = [](std::string& text, std::string_view label, bool value) -> std::string_view {
             const std::string_view word = value ? "true" : "false";
             if (text.size() != label.size() + word.size() || !text.ends_with(word)) {
@@ -340,11 +352,11 @@ void CNetConnection::OnGUI() {
         };
         line(shown(liveLine_, kLiveLabel, live));
         line(shown(flagLine_, kFlagLabel, connected_));
-        if (client_ && mc->netLog) {
-            const std::string_view status = client_->StatusText();
+        if (showStatus) {
             CDrawHelper::DrawColoredText(status, CDrawHelper::kShadowColour, overlayShadowX_, overlayShadowY_);
             CDrawHelper::DrawColoredText(status, 1, overlayX_, overlayY_);
         }
+        overlayDrawn_.Keep();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

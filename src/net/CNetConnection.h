@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gui/GuiReplay.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Time.h"
 #include "net/CPayloadQueue.h"
@@ -142,6 +143,7 @@ private:
     std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;
     std::string liveLine_, flagLine_;  // the overlay's kept lines
+    engine::GuiReplay overlayDrawn_;    // the overlay as drawn, keyed by what it shows
     float overlayX_ = 160.0f, overlayY_ = 5.0f;
     float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
 };

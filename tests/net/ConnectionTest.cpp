@@ -114,6 +114,22 @@ TEST_F(ConnectionTest, DeveloperOverlayShowsTheConnectionOnRepaint) {
             EXPECT_EQ(drawn[7].rect.y, 5);
         }
     }
+    // An unchanged frame draws the same lines again (from the last frame's
+    // drawing); a change of what they show draws them anew in its frame.
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& d : connectionLines()) out.push_back(d.text);
+        return out;
+    };
+    const std::vector<std::string> before = texts();
+    Frame();
+    EXPECT_EQ(texts(), before);
+    connection->Disconnect();
+    Frame();
+    const std::vector<std::string> after = texts();
+    ASSERT_EQ(after.size(), 6u);  // the status no longer says "connected: "
+    EXPECT_EQ(after[3], std::string(CNetConnection::kLiveLabel) + "false");
+    EXPECT_EQ(after[5], std::string(CNetConnection::kFlagLabel) + "false");
 }
 
 TEST_F(ConnectionTest, AShortKeyBoardKeepsTheKeyAndIsLogged) {
