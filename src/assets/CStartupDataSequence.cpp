@@ -153,8 +153,10 @@ engine::Routine CStartupDataSequence::FetchServerText() {
 }
 
 void CStartupDataSequence::OnGUI() {
-    if (!AppGlobals::DebugFlag || !AppGlobals::IsDownloadLogOn()) return;
-    if (CSceneFlow* flow = CSceneFlow::Get(); flow && flow->GetState() == CSceneFlow::kStateInGame) return;
+    // Nothing to draw until the settings or the scene flow's state change, which wake the GUI.
+    if (!AppGlobals::DebugFlag || !AppGlobals::IsDownloadLogOn()) return SleepGUI();
+    if (CSceneFlow* flow = CSceneFlow::Get(); flow && flow->GetState() == CSceneFlow::kStateInGame)
+        return SleepGUI();
     const std::string text = fmt::format("{}{}", kDrawPrefix, kStepNames.at(step_ < kStepNames.size() ? step_ : 0));
     CDrawHelper::DrawColoredText(text, 1, 1.0f, 1.0f);
     CDrawHelper::DrawColoredText(text, 3, 0.0f, 0.0f);

@@ -12,6 +12,7 @@
 #include "core/CNameRegistry.h"
 #include "core/COrderedRows.h"
 #include "core/CScreenLogger.h"
+#include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/lib/TextCompare.h"
 #include "engine/math/Rect.h"
@@ -130,6 +131,8 @@ void CMainController::ApplyConfig(const CClientConfig& config) {
     guideLog = config.log.guide;
     battleLog = config.log.battle;
     loggerEnabled_ = config.loggerDisplay;
+    // The overlays drawn from these settings draw again.
+    engine::GUI::WakeSleepingScripts();
 }
 
 void CMainController::AddEarlyComponents() {
@@ -169,6 +172,7 @@ void CMainController::RegisterChildPartSlot(EPart part, engine::Component* compo
 
 void CMainController::SetLoggerEnabled(bool on) {
     loggerEnabled_ = on;
+    engine::GUI::WakeSleepingScripts();
     if (CScreenLogger* logger = logger_.get()) logger->SetDisplay(on);
 }
 

@@ -62,7 +62,7 @@ CScreenLogger::CScreenLogger(const CScreenLogger& other)
     : MonoBehaviour(other), displayOn_(other.displayOn_) {}
 
 void CScreenLogger::AddLine(ELogLevel level, std::string_view text) noexcept {
-    ++shownSerial_;
+    ShownChanged();
     try {
         // The ring's slots are made once, each with room for a usual line,
         // so that lines are written into kept storage from the first on.
@@ -119,7 +119,7 @@ const CScreenLogger::TLine& CScreenLogger::line(std::size_t index) const {
 
 void CScreenLogger::ClearLines() noexcept {
     // The slots stay with their storage for the next lines.
-    ++shownSerial_;
+    ShownChanged();
     first_ = 0;
     count_ = 0;
 }
@@ -133,9 +133,12 @@ std::size_t CScreenLogger::LinesThatFit(float screenHeight) noexcept {
 void CScreenLogger::OnGUI() {
     // The lines are labels, drawn in the repaint pass only; the other passes have nothing to do.
     const engine::Event* event = engine::Event::current();
-    if (!event || event->type() != engine::EventType::Repaint || !displayOn_ || count_ == 0) return;
+    if (!event || event->type() != engine::EventType::Repaint) return;
+    // Until a line comes, the lines go or the display is switched, it draws
+    // the same, and the GUI need not ask it.
+    if (!displayOn_ || count_ == 0) return SleepGUI();
     // The same lines on the same screen draw the same labels as the last frame.
-    if (drawn_.Unchanged(shownSerial_)) return;
+    if (drawn_.Unchanged(shownSerial_)) return SleepGUI();
     // The newest lines that fit, from the top of the screen down.
     const std::size_t rows = LinesThatFit(static_cast<float>(engine::Screen::height()));
     const std::size_t shown = rows < count_ ? rows : count_;
@@ -149,6 +152,7 @@ void CScreenLogger::OnGUI() {
     }
     engine::GUI::set_color(saved);
     drawn_.Keep();
+    SleepGUI();
 }
 
 void CScreenLogger::Append(ELogLevel level, std::string_view text) noexcept {

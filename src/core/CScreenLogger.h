@@ -61,7 +61,7 @@ public:
 
     bool displayOn() const noexcept { return displayOn_; }
     void SetDisplay(bool on) noexcept {
-        if (on != displayOn_) ++shownSerial_;
+        if (on != displayOn_) ShownChanged();
         displayOn_ = on;
     }
     // Sees every line this logger keeps.
@@ -125,6 +125,11 @@ private:
     // Counts the changes to what is drawn (lines, the display switch), so
     // that a frame with none draws nothing afresh.
     std::uint64_t shownSerial_ = 0;
+    // What is shown changed: its drawing, asleep while the same, is asked again.
+    void ShownChanged() noexcept {
+        ++shownSerial_;
+        WakeGUI();
+    }
     engine::GuiReplay drawn_;
     bool displayOn_ = false;
     bool inCallback_ = false;

@@ -184,7 +184,7 @@ void CSceneFlow::Connect() {
         // A connect under way is followed up by the frames; a second press
         // does not start the procedure again.
         if (connectStep_ != EConnectStep::None) return;
-        state_ = Connecting;
+        EnterState(Connecting);
         fallbackPass_ = 0;
         if (connectCount_ >= 0) StartPrimary();
         else StartFallback();
@@ -206,7 +206,7 @@ void CSceneFlow::StartPrimary() {
 }
 
 void CSceneFlow::StartFallback() {
-    state_ = Connecting;
+    EnterState(Connecting);
     ++fallbackPass_;
     connectStep_ = EConnectStep::Fallback;
     WakeUpdate();
@@ -224,7 +224,7 @@ void CSceneFlow::FollowConnect() {
     CNetConnection* connection = AppGlobals::GetConnection();
     if (!connection) {
         connectStep_ = EConnectStep::None;
-        state_ = Idle;
+        EnterState(Idle);
         return;
     }
     if (connection->IsConnected()) {
@@ -232,7 +232,7 @@ void CSceneFlow::FollowConnect() {
         return;
     }
     if (connection->IsConnectPending()) return;
-    state_ = Idle;
+    EnterState(Idle);
     if (connectStep_ == EConnectStep::Primary) {
         connectCount_ = 0;
         StartFallback();
@@ -248,7 +248,7 @@ void CSceneFlow::FollowConnect() {
 
 void CSceneFlow::OnConnected(bool primary) {
     connectStep_ = EConnectStep::None;
-    state_ = Connected;
+    EnterState(Connected);
     WakeUpdate();
     if (primary) {
         viaPrimaryHost_ = true;
@@ -295,7 +295,7 @@ bool CSceneFlow::SendLoginPacket(std::string_view packet, bool reportFailure) {
         if (!EnsureConnected(NoAction)) return false;
         if (connection && connection->IsConnected()) {
             connection->SendPacketDefault(packet);
-            state_ = AwaitingReply;
+            EnterState(AwaitingReply);
             WakeUpdate();
             if (!viaPrimaryHost_)
                 if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->BeginServerWait(this);
@@ -537,11 +537,11 @@ void CSceneFlow::AddReadyFlag(std::uint8_t bits) {
 }
 
 void CSceneFlow::MarkAnswered() {
-    if (state_ == Connected) state_ = Ready;
+    if (state_ == Connected) EnterState(Ready);
 }
 
 void CSceneFlow::EndWaiting() {
-    state_ = Ready;
+    EnterState(Ready);
     WakeUpdate();
     if (CWaitIndicator* wait = AppGlobals::GetWaitIndicator()) wait->EndServerWait(this);
     if (CManagerHub* hub = AppGlobals::GetHub()) {
@@ -579,7 +579,7 @@ void CSceneFlow::Update() {
             levelLoad_.reset();
             if (CPanelController* panel = GetPanelController()) panel->gameObject()->SetActive(false);
             SendLevelReady();
-            state_ = InGame;
+            EnterState(InGame);
         }
         if (reloginAt_ != 0.0f && AppGlobals::HasElapsed(reloginAt_, kReloginDelay)) {
             reloginAt_ = 0.0f;
@@ -591,7 +591,7 @@ void CSceneFlow::Update() {
                 if (state_ == Connecting) pendingAction_ = LoginRequest;
                 else if (state_ != Idle) StartLogin(true);
             } else {
-                state_ = Ready;
+                EnterState(Ready);
                 StartLogin(true);
             }
         }
@@ -622,13 +622,20 @@ void CSceneFlow::SleepWhileSettled() {
     SleepUpdate(engine::kWakeNone, due);
 }
 
+void CSceneFlow::EnterState(std::int32_t state) noexcept {
+    if (state != state_) engine::GUI::WakeSleepingScripts();
+    state_ = state;
+}
+
 void CSceneFlow::OnGUI() {
     const engine::Event* current = engine::Event::current();
     if (!current || current->type() != engine::EventType::Repaint) return;
-    if (!AppGlobals::IsSceneFlowLogOn()) return;
+    // The caption hangs on the state and the log settings, whose changes
+    // wake the GUI; until then it draws the same.
     CMainController* mc = AppGlobals::GetMainController();
-    if (!mc || !mc->IsLoggerEnabled()) return;
-    if (debugDrawn_.Unchanged(static_cast<std::uint32_t>(state_))) return;
+    if (!mc) return;
+    if (!AppGlobals::IsSceneFlowLogOn() || !mc->IsLoggerEnabled()) return SleepGUI();
+    if (debugDrawn_.Unchanged(static_cast<std::uint32_t>(state_))) return SleepGUI();
     // The caption is kept and written again only when the state changed.
     if (debugLineState_ != state_ || debugLine_.empty()) {
         debugLine_.assign(kDebugCaption);
@@ -637,4 +644,5 @@ void CSceneFlow::OnGUI() {
     }
     engine::GUI::Label(engine::Rect(5, 65, 400, 20), debugLine_);
     debugDrawn_.Keep();
+    SleepGUI();
 }

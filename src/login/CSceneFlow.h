@@ -119,7 +119,7 @@ public:
     void SetPanelShown(bool shown);
     void AddReadyFlag(std::uint8_t bits);
     bool IsReady() const noexcept { return readyFlags_ == kAllReady; }
-    void ResetConnectState() { state_ = Idle; }
+    void ResetConnectState() { EnterState(Idle); }
     void MarkAnswered();
     void EndWaiting();
     void ShowNotice(std::string_view text);
@@ -156,7 +156,7 @@ public:
 
     std::int32_t GetState() const noexcept { return state_; }
     void SetState(std::int32_t state) noexcept {
-        state_ = state;
+        EnterState(state);
         WakeUpdate();
     }
     std::int32_t GetPendingAction() const noexcept { return pendingAction_; }
@@ -200,6 +200,8 @@ private:
     std::regex accountPattern_;
     std::uint8_t readyFlags_ = 0;
     std::int32_t state_ = Idle;
+    // The caption and the start-up view show the state: their sleeping GUI wakes with it.
+    void EnterState(std::int32_t state) noexcept;
     std::string debugLine_;  // the overlay's caption for debugLineState_
     engine::GuiReplay debugDrawn_;  // the caption as drawn, keyed by the state
     std::int32_t debugLineState_ = Idle;

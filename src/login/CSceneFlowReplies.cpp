@@ -92,7 +92,7 @@ void CSceneFlow::OnLoginReply(CPacketReader& reader) {
         EndWaiting();
         return;
     }
-    state_ = LoggedIn;
+    EnterState(LoggedIn);
     WakeUpdate();
     SendDefault(21);
     const std::string account = TypedAccountOrSaved();
@@ -147,7 +147,7 @@ void CSceneFlow::OnEnterLevel() {
         // The panel object survives the load at the scene's root.
         if (panel) panel->transform()->SetParent(nullptr, true);
         levelLoad_ = engine::Application::LoadLevelAsync(engine::Application::loadedLevel() + 1);
-        state_ = LoadingLevel;
+        EnterState(LoadingLevel);
         levelReadySent_ = false;
         WakeUpdate();
         if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log("scene flow: loading the game scene");
@@ -161,7 +161,7 @@ void CSceneFlow::OnEnterLevel() {
         return;
     }
     SendLevelReady();
-    state_ = ReEntering;
+    EnterState(ReEntering);
 }
 
 void CSceneFlow::OnCommand23() {
@@ -184,7 +184,7 @@ void CSceneFlow::OnLevelEntered() {
         if (CSlotListWindow* slots = hub->GetSlotListWindow()) slots->RequestClose();
     CCommonUtil::SweepUnusedAssets();
     EndWaiting();
-    state_ = InGame;
+    EnterState(InGame);
     SetEnteredGame(true);
     if (AppGlobals::IsSceneFlowLogOn()) CScreenLogger::Log("scene flow: entered the game");
 }
@@ -252,7 +252,7 @@ void CSceneFlow::OnReloginAccount(CPacketReader& reader) {
             if (CPanelController* panel = GetPanelController()) panel->SetLoginFields(account, credential);
             saved->Save();
         }
-        state_ = Ready;
+        EnterState(Ready);
     }
     reloginAt_ = AppGlobals::GetGameClock();
     WakeUpdate();
@@ -264,7 +264,7 @@ void CSceneFlow::OnReloginText(CPacketReader& reader) {
     pendingText_ = ShortText(reader);
     if (!pendingText_.empty()) {
         SendTextCommand(pendingText_);
-        state_ = Ready;
+        EnterState(Ready);
     }
     reloginAt_ = AppGlobals::GetGameClock();
     WakeUpdate();

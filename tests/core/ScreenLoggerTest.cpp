@@ -262,6 +262,7 @@ TEST_F(ScreenLogger, DrawsTheLinesOfEachFrameAsTheyStandThen) {
         {"the display off", [&] { logger->SetDisplay(false); }, ""},
         {"the display on", [&] { logger->SetDisplay(true); CScreenLogger::Log("nine"); }, "nine"},
         {"a taller screen", [] { engine::Screen::SetResolution(640, 480); CScreenLogger::Log("eight"); }, "eight"},
+        {"a shorter screen alone", [] { engine::Screen::SetResolution(640, 100); }, "eight"},
     };
     for (const Case& c : cases) {
         c.change();
@@ -272,6 +273,8 @@ TEST_F(ScreenLogger, DrawsTheLinesOfEachFrameAsTheyStandThen) {
         if (!c.newest.empty()) {
             EXPECT_NE(std::find(first.begin(), first.end(), c.newest), first.end()) << c.what;
         }
+        // In between it is not asked: its drawing stands until the next change.
+        EXPECT_TRUE(logger->guiAsleep()) << c.what;
         Frame();
         EXPECT_EQ(drawn(), kept()) << c.what;
     }

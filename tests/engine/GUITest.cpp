@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -250,11 +251,13 @@ public:
     int clicks = 0;
     int layouts = 0, repaints = 0;  // calls that drew afresh
     std::vector<EventType> events;
+    double sleepFor = -1;  // from 0: its Repaint call sleeps that long (infinity: until woken)
 
 protected:
     void OnGUI() override {
         const EventType type = Event::current()->type();
         events.push_back(type);
+        if (type == EventType::Repaint && sleepFor >= 0) SleepGUI(Time::realtimeSinceStartup() + sleepFor);
         if (replay_.Unchanged(key)) return;
         layouts += type == EventType::Layout;
         repaints += type == EventType::Repaint;
@@ -345,6 +348,63 @@ TEST_F(GuiTest, AKeptCallDrawsAfreshWhenWhatItStandsOnChanged) {
         ASSERT_FALSE(drawn.empty());
         EXPECT_NE(drawn.back().find(menu->text), std::string::npos) << c.what;
     }
+}
+
+TEST_F(GuiTest, ASleepingScriptIsNotAskedAndItsDrawingStandsUntilWoken) {
+    auto* rows = GameObject::Create("rows")->AddComponent<LabelRun>();
+    auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
+    auto* after = GameObject::Create("after")->AddComponent<LabelRun>();
+    menu->sleepFor = std::numeric_limits<double>::infinity();
+    Frame();
+    const std::vector<std::string> drawn = DrawnLines();
+    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_TRUE(menu->guiAsleep());
+    // What wakes it, and whether it draws afresh when it is asked again (its
+    // kept drawing of the frame it slept in no longer stands on the last frame).
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool asked;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"the script after it drew more", [&] { after->count = 2; }, false},
+        {"WakeGUI", [&] { menu->WakeGUI(); }, true},
+        {"the calls before it moved", [&] { rows->count = 2; }, true},
+        {"the screen's size", [] { Screen::SetResolution(800, 600); }, true},
+        {"an input event", [&] { input.Click(testing_support::InputInjector::GuiPoint(900, 700)); }, true},
+        {"off and on again", [&] { menu->set_enabled(false); menu->set_enabled(true); }, true},
+    };
+    for (const Case& c : cases) {
+        Frames(2);
+        ASSERT_TRUE(menu->guiAsleep()) << c.what;
+        const std::size_t events = menu->events.size();
+        c.change();
+        Frame();
+        EXPECT_EQ(menu->events.size() > events, c.asked) << c.what;
+        const std::vector<std::string> got = DrawnLines();
+        // Whether asked or not, the frame draws what a script asked every frame would.
+        menu->sleepFor = -1;
+        menu->WakeGUI();
+        Frame();
+        const std::vector<std::string> fresh = DrawnLines();
+        EXPECT_EQ(got, fresh) << c.what;
+        menu->sleepFor = std::numeric_limits<double>::infinity();
+        Frame();
+        EXPECT_EQ(DrawnLines(), fresh) << c.what;
+    }
+    // A due time wakes it; asleep, it is neither laid out nor drawn.
+    menu->sleepFor = 0.5;
+    menu->WakeGUI();
+    Frame();
+    const std::size_t events = menu->events.size();
+    Seconds(0.4);
+    EXPECT_EQ(menu->events.size(), events);
+    Seconds(0.2);
+    EXPECT_GT(menu->events.size(), events);
+    // Outside its own Repaint call a sleep does nothing.
+    menu->WakeGUI();
+    menu->SleepGUI();
+    EXPECT_FALSE(menu->guiAsleep());
 }
 
 TEST_F(GuiTest, AKeptLayoutPlacesTheSameAsAFreshOne) {

@@ -7,6 +7,8 @@
 #include "LoginFixture.h"
 #include "assets/CResourcePreloader.h"
 #include "engine/bundles/SceneDocument.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GuiState.h"
 #include "engine/bundles/SceneList.h"
 #include "engine/io/TcpListener.h"
 #include "engine/platform/Application.h"
@@ -398,3 +400,27 @@ TEST_F(SceneFlowTest, AnAccountIsMeasuredInTheCodePageBytesTheRequestSends) {
 }
 
 }  // namespace
+
+TEST_F(SceneFlowTest, TheStateCaptionIsDrawnInTheFrameTheStateChangesAndStandsBetween) {
+    const auto caption = [] {
+        for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+            if (call.text.starts_with(CSceneFlow::kDebugCaption)) return call.text;
+        return std::string();
+    };
+    const auto expected = [](std::int32_t state) {
+        return std::string(CSceneFlow::kDebugCaption) + std::string(CSceneFlow::StateName(state));
+    };
+    mc->sceneFlowLog = true;
+    mc->SetLoggerEnabled(true);
+    Frame(0);
+    EXPECT_EQ(caption(), expected(flow->GetState()));
+    Frame(0);
+    EXPECT_TRUE(flow->guiAsleep());
+    EXPECT_EQ(caption(), expected(flow->GetState()));
+    flow->SetState(CSceneFlow::kStateInGame);
+    Frame(0);
+    EXPECT_EQ(caption(), expected(CSceneFlow::kStateInGame));
+    mc->SetLoggerEnabled(false);
+    Frame(0);
+    EXPECT_EQ(caption(), "");
+}

@@ -218,4 +218,8 @@ std::span<const GuiDrawCall> GUI::DrawnThisFrame() {
     return systems ? systems->gui->Drawn() : std::span<const GuiDrawCall>();
 }
 
+void GUI::WakeSleepingScripts() noexcept {
+    if (WorldSystems* systems = WorldSystems::Existing()) systems->gui->WakeAll();
+}
+
 }  // namespace engine

@@ -64,6 +64,9 @@ public:
 
     // What this frame's Repaint pass drew, in order; empty outside a frame that ran the GUI.
     static std::span<const GuiDrawCall> DrawnThisFrame();
+    // Wakes every script whose GUI sleeps (MonoBehaviour::SleepGUI): for a
+    // change that what many of them draw may hang on, such as a setting.
+    static void WakeSleepingScripts() noexcept;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ constexpr std::size_t kGuiCallTextRoom = 128;
 
 GuiState::GuiState() {
     calls_.reserve(64);
-    behaviours_.reserve(16);
+    records_.reserve(16);
     groups_.reserve(16);
 }
 
@@ -58,14 +58,18 @@ GuiDrawCall& GuiState::Record(GuiDrawKind kind, const Rect& rect, std::string_vi
 
 GuiState::ControlId GuiState::NextControl() { return ControlId{owner_, ++controlCounter_}; }
 
-void GuiState::Drive(WorldSystems& systems, std::span<MonoBehaviour* const> behaviours) {
+void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& behaviours) {
     frame_ = Time::frameCount();
+    now_ = Time::realtimeSinceStartup();
     callCount_ = 0;
-    screenWidth_ = Screen::width();
-    screenHeight_ = Screen::height();
-    behaviours_.clear();
-    for (MonoBehaviour* mb : behaviours) behaviours_.emplace_back(mb);
-    if (records_.size() < behaviours_.size()) records_.resize(behaviours_.size());
+    const int width = Screen::width(), height = Screen::height();
+    behaviours_ = &behaviours;
+    behaviourCount_ = behaviours.size();
+    if (records_.size() < behaviourCount_) records_.resize(behaviourCount_);
+    // Every script is asked in a frame with an event for it or a new screen.
+    if (!systems.input.frameEvents.empty() || width != screenWidth_ || height != screenHeight_) WakeAll();
+    screenWidth_ = width;
+    screenHeight_ = height;
 
     const float screenHeight = static_cast<float>(screenHeight_);
     const Vector2 mouse(systems.input.mousePosition.x, screenHeight - systems.input.mousePosition.y);
@@ -79,7 +83,39 @@ void GuiState::Drive(WorldSystems& systems, std::span<MonoBehaviour* const> beha
     Event repaint(EventType::Repaint);
     repaint.set_mousePosition(mouse);
     RunEvent(systems, repaint);
-    behaviours_.clear();
+    behaviourCount_ = 0;
+}
+
+void GuiState::WakeAll() noexcept {
+    if (behaviours_)
+        for (MonoBehaviour* mb : *behaviours_)
+            if (mb) mb->WakeGUI();
+}
+
+bool GuiState::Stands(std::size_t index, MonoBehaviour& mb, EventType type) {
+    if (!(mb.guiDue_ > now_)) return false;
+    Records& records = records_[index];
+    // Its drawing stands where the drawing before it ends as it did; else it draws again.
+    if (records.owner == mb.GetInstanceID() &&
+        (type != EventType::Repaint ||
+         (records.drawnFirst == callCount_ && records.drawnFirst + records.drawnCount <= calls_.size()))) {
+        if (type == EventType::Repaint) callCount_ += records.drawnCount;
+        return true;
+    }
+    mb.WakeGUI();
+    return false;
+}
+
+void GuiState::SleepCall(const MonoBehaviour& mb, double dueRealtime) {
+    if (!current_ || current_->type() != EventType::Repaint || behaviourIndex_ >= behaviourCount_ ||
+        BehaviourAt(behaviourIndex_) != &mb)
+        return;
+    sleepAsked_ = true;
+    sleepDue_ = dueRealtime;
+}
+
+void MonoBehaviour::SleepGUI(double dueRealtime) {
+    if (GuiState* gui = GuiState::Active()) gui->SleepCall(*this, dueRealtime);
 }
 
 bool GuiState::ToGuiEvent(const InputEvent& in, float screenHeight, Event& out) {
@@ -144,9 +180,9 @@ void GuiState::RunEvent(WorldSystems& systems, Event& event) {
         lastRepaintSerial_ = repaintSerial_;
         repaintSerial_ = passSerial_;
     }
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* mb = behaviours_[i].get();
-        if (!mb) continue;
+    for (std::size_t i = 0; i < behaviourCount_; ++i) {
+        MonoBehaviour* mb = BehaviourAt(i);
+        if (!mb || Stands(i, *mb, event.type())) continue;
         if (event.type() == EventType::Layout && !mb->useGUILayout()) {
             // Nothing laid out: the other passes find no groups of an earlier frame's.
             if (records_[i].used) records_[i].used = 0;
@@ -175,6 +211,7 @@ void GuiState::BeginCall(std::size_t index, int owner) {
     callSerial_ = ++g_serial;
     callStart_ = callCount_;
     keeping_ = nullptr;
+    sleepAsked_ = false;
     if (layoutPass()) {
         // The last frame's records stay readable for a call that stands on them.
         Records& records = records_[index];
@@ -189,8 +226,17 @@ void GuiState::BeginCall(std::size_t index, int owner) {
 void GuiState::EndCall() {
     // Groups a script left open are closed here, as the engine does.
     while (!groups_.empty()) EndGroup();
-    if (keeping_ && behaviours_[behaviourIndex_]) Capture(*keeping_);
+    MonoBehaviour* mb = BehaviourAt(behaviourIndex_);
+    if (keeping_ && mb) Capture(*keeping_);
     keeping_ = nullptr;
+    if (passSerial_ != repaintSerial_) return;
+    Records& records = records_[behaviourIndex_];
+    records.owner = owner_;
+    records.drawnFirst = callStart_;
+    records.drawnCount = callCount_ - callStart_;
+    // A script destroyed or switched off during its call does not sleep.
+    if (sleepAsked_ && mb && mb->enabledCalled_) mb->guiDue_ = sleepDue_;
+    sleepAsked_ = false;
 }
 
 GuiState::GroupRecord* GuiState::RecordFor(std::size_t index) {

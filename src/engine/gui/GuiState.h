@@ -45,7 +45,7 @@ class GuiState {
 public:
     GuiState();
 
-    void Drive(WorldSystems& systems, std::span<MonoBehaviour* const> behaviours);
+    void Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& behaviours);
 
     // What the last Repaint pass of this frame drew; empty in a frame without one.
     std::span<const GuiDrawCall> Drawn() const;
@@ -99,6 +99,10 @@ public:
     // call draws once it ends.
     bool Replay(GuiReplay& replay, std::uint64_t key);
     void KeepAtEnd(GuiReplay& replay);
+    // For MonoBehaviour::SleepGUI: the Repaint call in progress of `mb` sleeps
+    // until `dueRealtime` once it ends.
+    void SleepCall(const MonoBehaviour& mb, double dueRealtime);
+    void WakeAll() noexcept;
 
 private:
     void RunEvent(WorldSystems& systems, Event& event);
@@ -106,19 +110,29 @@ private:
     void EndCall();
     bool ToGuiEvent(const struct InputEvent& in, float screenHeight, Event& out);
     GroupRecord* RecordFor(std::size_t index);
+    bool Stands(std::size_t index, MonoBehaviour& mb, EventType type);
     void Capture(GuiReplay& replay);
 
     std::vector<GuiDrawCall> calls_;
     std::size_t callCount_ = 0;
     int frame_ = -1;
 
-    std::vector<Ref<MonoBehaviour>> behaviours_;
-    // The layout groups of each behaviour of the frame: the first `used` of
-    // `list` (the rest is room kept, so that a call kept from the last frame
-    // can stand on its records).
+    // The world's GUI list (a member of the world, kept from the first
+    // frame's GUI on), read by place at each call, and its length at the
+    // start of the frame's GUI.
+    const std::vector<MonoBehaviour*>* behaviours_ = nullptr;
+    std::size_t behaviourCount_ = 0;
+    MonoBehaviour* BehaviourAt(std::size_t i) const noexcept { return (*behaviours_)[i]; }
+    // Per place in the list: the layout groups of its behaviour, the first
+    // `used` of `list` (the rest is room kept, so that a call kept from the
+    // last frame can stand on its records), and the draw calls of its last
+    // Repaint call, which a sleeping behaviour stands on.
     struct Records {
         std::vector<GroupRecord> list;
         std::size_t used = 0;
+        int owner = 0;  // the behaviour whose Repaint call drew `drawnFirst`..
+        std::size_t drawnFirst = 0;
+        std::size_t drawnCount = 0;
     };
     std::vector<Records> records_;
     std::vector<Group> groups_;
@@ -142,6 +156,9 @@ private:
     std::size_t keptUsed_ = 0;   // the call's layout records of the last frame
     GroupRecord keptRoot_;
     GuiReplay* keeping_ = nullptr;  // kept when the call in progress ends
+    double sleepDue_ = 0;           // asked by the Repaint call in progress
+    bool sleepAsked_ = false;
+    double now_ = 0;                // the world's real time of this frame's GUI
 };
 
 }  // namespace engine

@@ -56,6 +56,17 @@ public:
     bool useGUILayout() const noexcept { return useGUILayout_; }
     void set_useGUILayout(bool value) noexcept { useGUILayout_ = value; }
 
+    // A script whose OnGUI would lay out and draw the same until something it
+    // knows of changes says so from its Repaint call: the GUI keeps what it
+    // laid out and drew and calls it again only after WakeGUI(), once
+    // Time::realtimeSinceStartup reaches `dueRealtime`, in a frame with an
+    // input event or a new screen size, or when the drawing of the scripts
+    // before it changed in length. Outside its own Repaint call this does
+    // nothing; disabling the script wakes it.
+    void SleepGUI(double dueRealtime = std::numeric_limits<double>::infinity());
+    void WakeGUI() noexcept { guiDue_ = kGuiAwake; }
+    bool guiAsleep() const noexcept { return guiDue_ != kGuiAwake; }
+
     bool started() const noexcept { return started_; }
     bool awoken() const noexcept { return awoken_; }
 
@@ -93,12 +104,16 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class GuiState;
+
+    static constexpr double kGuiAwake = -std::numeric_limits<double>::infinity();
 
     bool awoken_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable sent and OnDisable not yet
     bool startPending_ = false;
     bool useGUILayout_ = true;
+    double guiDue_ = kGuiAwake;  // the GUI skips its OnGUI while the world's time is before this
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
     std::int32_t sleeperSlot_ = -1;  // in the world's sleepers while the Update sleeps
 };

@@ -133,12 +133,7 @@ void World::Step() {
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
     RunList<&MonoBehaviour::LateUpdate>(kLateList, "LateUpdate");
-    if (guiDriver_ && !lists_[kGuiList].items.empty()) {
-        guiScratch_.clear();
-        for (MonoBehaviour* mb : lists_[kGuiList].items)
-            if (mb) guiScratch_.push_back(mb);
-        guiDriver_(guiScratch_);
-    }
+    if (guiDriver_ && !lists_[kGuiList].items.empty()) guiDriver_(lists_[kGuiList].items);
     ResumeCoroutines(WaitKind::EndOfFrame);
     RunDestroyQueue();
     CompactLists();
@@ -324,6 +319,7 @@ void World::Enable(MonoBehaviour* mb) {
 void World::Disable(MonoBehaviour* mb) {
     if (!mb->enabledCalled_) return;
     mb->enabledCalled_ = false;
+    mb->guiDue_ = MonoBehaviour::kGuiAwake;
     Unlist(mb);
     Guard("OnDisable", [&] { mb->OnDisable(); });
 }

@@ -77,7 +77,10 @@ public:
     // Called at the start of every frame after the time step (web requests, input).
     void AddFramePump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
     // Runs the immediate-mode GUI over the behaviours that draw; without one, OnGUI is not called.
-    using GuiDriver = std::function<void(std::span<MonoBehaviour* const> behaviours)>;
+    // The driver reads the world's GUI list by place at each call: a script
+    // that leaves it during the pass reads as null, one that joins waits for
+    // the next frame.
+    using GuiDriver = std::function<void(const std::vector<MonoBehaviour*>& behaviours)>;
     void SetGuiDriver(GuiDriver driver) { guiDriver_ = std::move(driver); }
     // Calls OnGUI of one behaviour (for the GUI driver), catching its errors.
     void CallOnGUI(MonoBehaviour* behaviour);
@@ -195,7 +198,6 @@ private:
     };
     FrameListEntries lists_[kListCount];
     std::vector<MonoBehaviour*> startQueue_;
-    std::vector<MonoBehaviour*> guiScratch_;
     // The scripts whose Update sleeps: what wakes each, and the earliest due time.
     struct Sleeper {
         MonoBehaviour* behaviour;

@@ -188,7 +188,7 @@ void Input::Attach(World& world, std::shared_ptr<InputSource> source) {
     WorldSystems& systems = WorldSystems::For(world);
     if (source) systems.input.source = std::move(source);
     WorldSystems* raw = &systems;
-    world.SetGuiDriver([raw](std::span<MonoBehaviour* const> behaviours) {
+    world.SetGuiDriver([raw](const std::vector<MonoBehaviour*>& behaviours) {
         raw->gui->Drive(*raw, behaviours);
     });
 }

@@ -245,7 +245,8 @@ void CFeatureEntryButton::BuildDebugStates() {
 }
 
 void CFeatureEntryButton::OnGUI() {
-    if (!AppGlobals::DebugFlag || !debugDrawing_) return;
+    // Nothing to draw until debug drawing is switched on (the debug setting wakes the GUI).
+    if (!AppGlobals::DebugFlag || !debugDrawing_) return SleepGUI();
     if (engine::GUI::Button({5, 355, 90, 20}, kDebugRebuild) || debugStates_.empty()) BuildDebugStates();
     const std::string top = engine::GUI::TextField({100, 355, 30, 20}, std::to_string(debugTop_));
     std::int32_t parsed = 0;

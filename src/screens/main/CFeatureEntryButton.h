@@ -67,7 +67,10 @@ public:
     // The game reset.
     void Reset();
     void BuildDebugStates();
-    void SetDebugDrawing(bool on) noexcept { debugDrawing_ = on; }
+    void SetDebugDrawing(bool on) noexcept {
+        debugDrawing_ = on;
+        WakeGUI();
+    }
 
     engine::GameObject* GetRoot() const { return root_.get(); }
     bool IsShown() const;
