@@ -19,89 +19,123 @@ namespace {
 using engine::GameObject;
 using engine::MonoBehaviour;
 
-std::vector<std::string> g_calls;
+// The Update and the LateUpdate pass sleep alike: each case runs in both.
+enum Pass { kUpdatePass, kLatePass };
 
-// Notes its Update and LateUpdate; sleeps in its Update when told to.
+// The scripts' calls in each pass, by name.
+std::vector<std::string> g_calls[2];
+
+// Notes its Update and LateUpdate; sleeps in the pass it is given when told to.
 class Sleeper : public MonoBehaviour {
     ENGINE_COMPONENT(Sleeper, MonoBehaviour)
 public:
+    Pass pass = kUpdatePass;
     std::uint8_t sleepWake = engine::kWakeNone;
     double sleepFor = -1;  // below 0: stay awake
     Sleeper* wakes = nullptr;
+    std::function<void()> inPass;  // run once in its pass
+
+    void Wake() {
+        if (pass == kUpdatePass) WakeUpdate();
+        else WakeLateUpdate();
+    }
+    bool asleep() const { return pass == kUpdatePass ? updateAsleep() : lateUpdateAsleep(); }
 
 protected:
-    void Update() override {
-        g_calls.push_back(name() + ".Update");
-        if (wakes) wakes->WakeUpdate();
-        if (sleepFor >= 0) SleepUpdateFor(sleepWake, sleepFor);
+    void Update() override { Run(kUpdatePass); }
+    void LateUpdate() override { Run(kLatePass); }
+
+private:
+    void Run(Pass p) {
+        g_calls[p].push_back(name());
+        if (p != pass) return;
+        if (wakes) wakes->Wake();
+        if (auto run = std::exchange(inPass, nullptr)) run();
+        if (sleepFor < 0) return;
+        if (pass == kUpdatePass) SleepUpdateFor(sleepWake, sleepFor);
+        else SleepLateUpdate(sleepWake, gameObject()->world().time().realtimeSinceStartup + sleepFor);
     }
-    void LateUpdate() override { g_calls.push_back(name() + ".Late"); }
 };
 ENGINE_REGISTER(Sleeper);
 
-class UpdateSleep : public testing_support::WorldFixture {
+using Calls = std::vector<std::string>;
+
+class UpdateSleep : public testing_support::WorldFixture, public testing::WithParamInterface<Pass> {
 protected:
-    UpdateSleep() { g_calls.clear(); }
-    std::vector<std::string> Take() { return std::exchange(g_calls, {}); }
+    UpdateSleep() {
+        for (auto& calls : g_calls) calls.clear();
+    }
+    // The calls of the pass that sleeps since the last look; the other's are dropped.
+    Calls Take() {
+        Calls taken = std::exchange(g_calls[GetParam()], {});
+        g_calls[1 - GetParam()].clear();
+        return taken;
+    }
+    const Calls& Others() const { return g_calls[1 - GetParam()]; }
     Sleeper* Make(const char* name, std::uint8_t wake, double seconds = 1e9) {
         auto* s = GameObject::Create(name)->AddComponent<Sleeper>();
+        s->pass = GetParam();
         s->sleepWake = wake;
         s->sleepFor = seconds;
         return s;
     }
 };
 
-using Calls = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(Passes, UpdateSleep, testing::Values(kUpdatePass, kLatePass),
+                         [](const testing::TestParamInfo<Pass>& info) {
+                             return info.param == kUpdatePass ? "Update" : "LateUpdate";
+                         });
 
-TEST_F(UpdateSleep, ASleepingUpdateSkipsItsTurnUntilWokenWhileItsOtherMessagesGoOn) {
+TEST_P(UpdateSleep, ASleepingPassSkipsItsTurnUntilWokenWhileItsOtherMessagesGoOn) {
     Sleeper* s = Make("s", engine::kWakeNone);
     Frame();
-    EXPECT_EQ(Take(), (Calls{"s.Update", "s.Late"}));
-    EXPECT_TRUE(s->updateAsleep());
+    EXPECT_EQ(Take(), (Calls{"s"}));
+    EXPECT_TRUE(s->asleep());
     Frames(3);
-    EXPECT_EQ(Take(), (Calls{"s.Late", "s.Late", "s.Late"}));
+    EXPECT_EQ(Others(), (Calls{"s", "s", "s"}));
+    EXPECT_EQ(Take(), (Calls{}));
     s->sleepFor = -1;
-    s->WakeUpdate();
+    s->Wake();
     Frames(2);
-    EXPECT_EQ(Take(), (Calls{"s.Update", "s.Late", "s.Update", "s.Late"}));
+    EXPECT_EQ(Take(), (Calls{"s", "s"}));
     EXPECT_EQ(world->sleepingUpdates(), 0u);
 }
 
-TEST_F(UpdateSleep, ADueTimeWakesItOnTheFirstFrameAtOrPastIt) {
+TEST_P(UpdateSleep, ADueTimeWakesItOnTheFirstFrameAtOrPastIt) {
     Make("s", engine::kWakeNone, 0.05);
     Frame();  // sleeps until 0.05 s after this frame
     Take();
     Frames(2);  // 1/30 s on: not due
-    EXPECT_EQ(Take(), (Calls{"s.Late", "s.Late"}));
+    EXPECT_EQ(Take(), (Calls{}));
     Frame();  // 0.05 s on
-    EXPECT_EQ(Take(), (Calls{"s.Update", "s.Late"}));
+    EXPECT_EQ(Take(), (Calls{"s"}));
 }
 
-TEST_F(UpdateSleep, ASceneOrInputChangeWakesOnlyTheScriptsThatWaitForIt) {
+TEST_P(UpdateSleep, ASceneOrInputChangeWakesOnlyTheScriptsThatWaitForIt) {
     testing_support::InputInjector input{*world};
     Make("scene", engine::kWakeOnScene);
     Make("input", engine::kWakeOnInput);
     Frame();
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Late", "input.Late"}));
+    EXPECT_EQ(Take(), (Calls{}));
 
     GameObject::Create("new");
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late", "input.Late"}));
+    EXPECT_EQ(Take(), (Calls{"scene"}));
     input.KeyDown(engine::KeyCode::Escape);
     Frame();
-    EXPECT_EQ(Take(), (Calls{"input.Update", "scene.Late", "input.Late"}));
+    EXPECT_EQ(Take(), (Calls{"input"}));
     Frame();  // the key is still held
-    EXPECT_EQ(Take(), (Calls{"input.Update", "scene.Late", "input.Late"}));
+    EXPECT_EQ(Take(), (Calls{"input"}));
     input.KeyUp(engine::KeyCode::Escape);
     Frame();
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Late", "input.Late"}));
+    EXPECT_EQ(Take(), (Calls{}));
 }
 
-TEST_F(UpdateSleep, AnObjectsOwnFlagSwitchedUnderAParentThatIsOffIsASceneChange) {
+TEST_P(UpdateSleep, AnObjectsOwnFlagSwitchedUnderAParentThatIsOffIsASceneChange) {
     GameObject* parent = GameObject::Create("parent");
     GameObject* child = GameObject::Create("child");
     child->transform()->SetParent(parent->transform(), false);
@@ -111,13 +145,13 @@ TEST_F(UpdateSleep, AnObjectsOwnFlagSwitchedUnderAParentThatIsOffIsASceneChange)
     Take();
     child->SetActive(false);
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"})) << "a script reading activeSelf sees it change";
+    EXPECT_EQ(Take(), (Calls{"scene"})) << "a script reading activeSelf sees it change";
     child->SetActive(false);
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Late"})) << "no change, no wake";
+    EXPECT_EQ(Take(), (Calls{})) << "no change, no wake";
 }
 
-TEST_F(UpdateSleep, AWakeUpDuringThePassRunsTheWokenInThisPassWhenItsTurnIsStillToCome) {
+TEST_P(UpdateSleep, AWakeUpDuringThePassRunsTheWokenInThisPassWhenItsTurnIsStillToCome) {
     Sleeper* first = Make("first", engine::kWakeNone);
     Sleeper* waker = Make("waker", engine::kWakeNone);
     Sleeper* last = Make("last", engine::kWakeNone);
@@ -126,39 +160,56 @@ TEST_F(UpdateSleep, AWakeUpDuringThePassRunsTheWokenInThisPassWhenItsTurnIsStill
     Take();
     waker->wakes = last;
     Frame();
-    EXPECT_EQ(Take(), (Calls{"waker.Update", "last.Update", "first.Late", "waker.Late", "last.Late"}));
+    EXPECT_EQ(Take(), (Calls{"waker", "last"}));
     waker->wakes = first;
     Frame();  // first's turn has passed: it runs in the next frame
-    EXPECT_EQ(Take(), (Calls{"waker.Update", "first.Late", "waker.Late", "last.Late"}));
+    EXPECT_EQ(Take(), (Calls{"waker"}));
     waker->wakes = nullptr;
     Frame();
-    EXPECT_EQ(Take(), (Calls{"first.Update", "waker.Update", "first.Late", "waker.Late", "last.Late"}));
+    EXPECT_EQ(Take(), (Calls{"first", "waker"}));
 }
 
-TEST_F(UpdateSleep, DisablingOrDestroyingASleeperForgetsItsSleep) {
+TEST_P(UpdateSleep, AChangeDuringThePassWakesTheSleepersWaitingForItWhoseTurnIsStillToCome) {
+    Make("first", engine::kWakeOnScene);
+    Sleeper* changer = Make("changer", engine::kWakeNone);
+    Make("last", engine::kWakeOnScene);
+    changer->sleepFor = -1;
+    Frame();
+    Take();
+    changer->inPass = [] { GameObject::Create("made"); };
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"changer", "last"}));
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"first", "changer"}));
+}
+
+TEST_P(UpdateSleep, DisablingOrDestroyingASleeperForgetsItsSleep) {
     Sleeper* s = Make("s", engine::kWakeNone);
     Sleeper* other = Make("other", engine::kWakeNone);
     Frame();
     Take();
     s->sleepFor = -1;
     s->set_enabled(false);
-    EXPECT_FALSE(s->updateAsleep());
+    EXPECT_FALSE(s->asleep());
     s->set_enabled(true);
     GameObject::Destroy(other->gameObject());  // at the end of the frame
     Frame();
-    EXPECT_EQ(Take(), (Calls{"s.Update", "other.Late", "s.Late"}));
+    EXPECT_EQ(Take(), (Calls{"s"}));
     EXPECT_EQ(world->sleepingUpdates(), 0u);
     // Asking a disabled script to sleep does nothing.
     s->set_enabled(false);
+    s->sleepFor = 1e9;
     s->SleepUpdate(engine::kWakeNone);
+    s->SleepLateUpdate(engine::kWakeNone);
     EXPECT_FALSE(s->updateAsleep());
+    EXPECT_FALSE(s->lateUpdateAsleep());
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(UpdateSleep, AMoveOfAnyKindWakesTheScriptsThatWaitForOneAndOnlyAMoveSinceTheySlept) {
+TEST_P(UpdateSleep, AMoveOfAnyKindWakesTheScriptsThatWaitForOneAndOnlyAMoveSinceTheySlept) {
     GameObject* thing = GameObject::Create("thing");
     auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
     const std::vector<std::pair<const char*, std::function<void()>>> moves = {
@@ -176,36 +227,138 @@ TEST_F(UpdateSleep, AMoveOfAnyKindWakesTheScriptsThatWaitForOneAndOnlyAMoveSince
         SCOPED_TRACE(what);
         move();
         Frame();
-        EXPECT_EQ(Take(), (Calls{"mover.Update", "mover.Late", "still.Late"}));
+        EXPECT_EQ(Take(), (Calls{"mover"}));
         Frame();  // nothing moved since it slept again
-        EXPECT_EQ(Take(), (Calls{"mover.Late", "still.Late"}));
+        EXPECT_EQ(Take(), (Calls{}));
     }
     // The same value again is no move.
     thing->transform()->set_localPosition({1, 2, 3});
     engine::Screen::SetResolution(800, 600);
     Frame();
-    EXPECT_EQ(Take(), (Calls{"mover.Late", "still.Late"}));
+    EXPECT_EQ(Take(), (Calls{}));
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(UpdateSleep, AComponentAddedOrDestroyedOnItsOwnIsASceneChange) {
+TEST_P(UpdateSleep, AComponentAddedOrDestroyedOnItsOwnIsASceneChange) {
     GameObject* holder = GameObject::Create("holder");
     Make("scene", engine::kWakeOnScene);
     Frame();
     Take();
     auto* camera = holder->AddComponent<engine::Camera>();
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"}));
+    EXPECT_EQ(Take(), (Calls{"scene"}));
     engine::Object::Destroy(camera);
     Frame();  // the destruction comes at the end of this frame
     Take();
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Update", "scene.Late"}));
+    EXPECT_EQ(Take(), (Calls{"scene"}));
     Frame();
-    EXPECT_EQ(Take(), (Calls{"scene.Late"}));
+    EXPECT_EQ(Take(), (Calls{}));
+}
+
+}  // namespace
+
+namespace {
+
+// Does what it is given in its Update, or when invoked.
+class Actor : public MonoBehaviour {
+    ENGINE_COMPONENT(Actor, MonoBehaviour)
+public:
+    std::function<void()> inUpdate;
+    std::function<void()> act;
+    void Act() { act(); }
+
+protected:
+    void Update() override {
+        if (auto run = std::exchange(inUpdate, nullptr)) run();
+    }
+};
+ENGINE_REGISTER(Actor, ENGINE_METHOD(Act));
+
+// Sleeps its Update and its LateUpdate until woken.
+class Twin : public MonoBehaviour {
+    ENGINE_COMPONENT(Twin, MonoBehaviour)
+protected:
+    void Update() override {
+        g_calls[kUpdatePass].push_back("Update");
+        SleepUpdate(engine::kWakeNone);
+    }
+    void LateUpdate() override {
+        g_calls[kLatePass].push_back("Late");
+        SleepLateUpdate(engine::kWakeNone);
+    }
+};
+ENGINE_REGISTER(Twin);
+
+class LateUpdateSleep : public testing_support::WorldFixture {
+protected:
+    LateUpdateSleep() {
+        for (auto& calls : g_calls) calls.clear();
+    }
+    Calls TakeLate() {
+        g_calls[kUpdatePass].clear();
+        return std::exchange(g_calls[kLatePass], {});
+    }
+};
+
+TEST_F(LateUpdateSleep, AWakeEarlierInTheFrameRunsTheSleepingLateUpdateInThatFramesPass) {
+    auto* late = GameObject::Create("late")->AddComponent<Sleeper>();
+    late->pass = kLatePass;
+    late->sleepWake = engine::kWakeOnScene | engine::kWakeOnMove;
+    late->sleepFor = 1e9;
+    auto* actor = GameObject::Create("actor")->AddComponent<Actor>();
+    GameObject* thing = GameObject::Create("thing");
+    float x = 0;
+    const std::vector<std::pair<const char*, std::function<void()>>> wakes = {
+        {"woken by an Update", [&] { actor->inUpdate = [&] { late->WakeLateUpdate(); }; }},
+        {"an object made in an Update", [&] { actor->inUpdate = [] { GameObject::Create("made"); }; }},
+        {"a move in an Update", [&] { actor->inUpdate = [&] { thing->transform()->set_localPosition({++x, 0, 0}); }; }},
+        {"an object switched off by an invoke",
+         [&] {
+             actor->act = [&] { thing->SetActive(!thing->activeSelf()); };
+             actor->Invoke("Act", 0);
+         }},
+        {"a move by an invoke",
+         [&] {
+             actor->act = [&] { thing->transform()->set_localPosition({++x, 0, 0}); };
+             actor->Invoke("Act", 0);
+         }},
+    };
+    Frame();
+    TakeLate();
+    for (const auto& [what, wake] : wakes) {
+        SCOPED_TRACE(what);
+        wake();
+        Frame();
+        EXPECT_EQ(TakeLate(), (Calls{"late"}));
+        Frame();
+        EXPECT_EQ(TakeLate(), (Calls{}));
+    }
+}
+
+TEST_F(LateUpdateSleep, EachPassSleepsAndWakesOnItsOwn) {
+    auto* twin = GameObject::Create("twin")->AddComponent<Twin>();
+    Frame();
+    EXPECT_TRUE(twin->updateAsleep());
+    EXPECT_TRUE(twin->lateUpdateAsleep());
+    EXPECT_EQ(world->sleepingUpdates(), 2u);
+    g_calls[kUpdatePass].clear();
+    TakeLate();
+    twin->WakeLateUpdate();
+    Frame();
+    EXPECT_EQ(g_calls[kUpdatePass], (Calls{}));
+    EXPECT_EQ(TakeLate(), (Calls{"Late"}));
+    twin->WakeUpdate();
+    Frame();
+    EXPECT_EQ(g_calls[kUpdatePass], (Calls{"Update"}));
+    EXPECT_EQ(TakeLate(), (Calls{}));
+    twin->set_enabled(false);
+    EXPECT_FALSE(twin->updateAsleep());
+    EXPECT_FALSE(twin->lateUpdateAsleep());
+    EXPECT_EQ(world->sleepingUpdates(), 0u);
 }
 
 }  // namespace

@@ -20,18 +20,26 @@ void MonoBehaviour::OnEnabledChanged() {
 }
 
 void MonoBehaviour::SleepUpdate(std::uint8_t wake, double dueRealtime) {
-    if (gameObject()) gameObject()->world().SleepUpdate(this, wake, dueRealtime);
+    if (gameObject()) gameObject()->world().Sleep(this, World::kUpdateList, wake, dueRealtime);
 }
 
 void MonoBehaviour::SleepUpdateFor(std::uint8_t wake, double seconds) {
     if (gameObject()) {
         World& world = gameObject()->world();
-        world.SleepUpdate(this, wake, world.time().realtimeSinceStartup + seconds);
+        world.Sleep(this, World::kUpdateList, wake, world.time().realtimeSinceStartup + seconds);
     }
 }
 
+void MonoBehaviour::SleepLateUpdate(std::uint8_t wake, double dueRealtime) {
+    if (gameObject()) gameObject()->world().Sleep(this, World::kLateList, wake, dueRealtime);
+}
+
 void MonoBehaviour::WakeUpdate() noexcept {
-    if (sleeperSlot_ >= 0 && gameObject()) gameObject()->world().WakeUpdate(this);
+    if (sleeperSlots_[World::kUpdateList] >= 0) Wake(World::kUpdateList);
+}
+
+void MonoBehaviour::Wake(int list) noexcept {
+    if (gameObject()) gameObject()->world().Wake(this, static_cast<World::FrameList>(list));
 }
 
 namespace {

@@ -81,7 +81,15 @@ public:
     // The same, due `seconds` of real time from this frame.
     void SleepUpdateFor(std::uint8_t wake, double seconds);
     void WakeUpdate() noexcept;
-    bool updateAsleep() const noexcept { return sleeperSlot_ >= 0; }
+    bool updateAsleep() const noexcept { return sleeperSlots_[0] >= 0; }
+    // The same for LateUpdate, each pass's sleep its own. A wake-up before
+    // the LateUpdate pass (in an Update, an invoke or a routine of the frame)
+    // runs the woken LateUpdate in that frame's pass.
+    void SleepLateUpdate(std::uint8_t wake, double dueRealtime = std::numeric_limits<double>::infinity());
+    void WakeLateUpdate() noexcept {
+        if (sleeperSlots_[1] >= 0) Wake(1);
+    }
+    bool lateUpdateAsleep() const noexcept { return sleeperSlots_[1] >= 0; }
 
 protected:
     virtual void Awake() {}
@@ -106,6 +114,8 @@ private:
     friend class GameObject;
     friend class GuiState;
 
+    void Wake(int list) noexcept;
+
     static constexpr double kGuiAwake = -std::numeric_limits<double>::infinity();
 
     bool awoken_ = false;
@@ -115,7 +125,8 @@ private:
     bool useGUILayout_ = true;
     double guiDue_ = kGuiAwake;  // the GUI skips its OnGUI while the world's time is before this
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
-    std::int32_t sleeperSlot_ = -1;  // in the world's sleepers while the Update sleeps
+    // In the world's sleepers while the Update (0) or the LateUpdate (1) sleeps.
+    std::int32_t sleeperSlots_[2] = {-1, -1};
 };
 
 }  // namespace engine

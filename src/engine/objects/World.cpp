@@ -132,6 +132,8 @@ void World::Step() {
     RunList<&MonoBehaviour::Update>(kUpdateList, "Update");
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
+    // What the routines and invokes changed reaches the sleeping LateUpdates now.
+    if (WakePending()) WakeSleepers();
     RunList<&MonoBehaviour::LateUpdate>(kLateList, "LateUpdate");
     if (guiDriver_ && !lists_[kGuiList].items.empty()) guiDriver_(lists_[kGuiList].items);
     ResumeCoroutines(WaitKind::EndOfFrame);
@@ -162,7 +164,7 @@ void World::RunStarts() {
         mb->started_ = true;
         for (int l = 0; l < kListCount; ++l)
             if (std::int32_t slot = mb->frameSlots_[l]; slot >= 0)
-                lists_[l].ready[static_cast<std::size_t>(slot)] = l != kUpdateList || mb->sleeperSlot_ < 0;
+                lists_[l].ready[static_cast<std::size_t>(slot)] = l >= kSleepLists || mb->sleeperSlots_[l] < 0;
         Guard("Start", [&] { mb->Start(); });
     }
     startQueue_.clear();
@@ -181,44 +183,46 @@ void World::RunList(FrameList list, const char* context) {
         } catch (const std::exception& e) {
             ReportError(e, context);
         }
-        // A sleeping Update woken by this call runs in this pass when its turn is still to come.
-        if (list == kUpdateList && (wakePending_ || MovedSinceSeen())) WakeSleepers();
+        // A sleeper woken by this call runs in this pass when its turn is still to come.
+        if (list < kSleepLists && WakePending()) WakeSleepers();
     }
 }
 
-void World::SleepUpdate(MonoBehaviour* mb, std::uint8_t wake, double dueRealtime) {
-    const std::int32_t slot = mb->frameSlots_[kUpdateList];
+void World::Sleep(MonoBehaviour* mb, FrameList list, std::uint8_t wake, double dueRealtime) {
+    static_assert(kUpdateList == 0 && kLateList == 1 && kSleepLists == 2, "MonoBehaviour's sleeper slots follow the lists");
+    const std::int32_t slot = mb->frameSlots_[list];
     if (!mb->enabledCalled_ || slot < 0) return;
-    const Sleeper sleeper{mb, dueRealtime, MoveCount(), wake};
-    if (mb->sleeperSlot_ < 0) {
-        mb->sleeperSlot_ = static_cast<std::int32_t>(sleepers_.size());
+    const Sleeper sleeper{mb, dueRealtime, MoveCount(), wake, static_cast<std::uint8_t>(list)};
+    std::int32_t& sleeperSlot = mb->sleeperSlots_[list];
+    if (sleeperSlot < 0) {
+        sleeperSlot = static_cast<std::int32_t>(sleepers_.size());
         sleepers_.push_back(sleeper);
     } else {
-        Sleeper& old = sleepers_[static_cast<std::size_t>(mb->sleeperSlot_)];
+        Sleeper& old = sleepers_[static_cast<std::size_t>(sleeperSlot)];
         if (old.wake & kWakeOnMove) --moveSleepers_;
         old = sleeper;
     }
     if (wake & kWakeOnMove) ++moveSleepers_;
-    lists_[kUpdateList].ready[static_cast<std::size_t>(slot)] = 0;
+    lists_[list].ready[static_cast<std::size_t>(slot)] = 0;
     nextDue_ = std::min(nextDue_, dueRealtime);
 }
 
-void World::WakeUpdate(MonoBehaviour* mb) noexcept {
-    if (mb->sleeperSlot_ < 0) return;
-    RemoveSleeper(mb);
-    if (const std::int32_t slot = mb->frameSlots_[kUpdateList]; slot >= 0 && mb->started_)
-        lists_[kUpdateList].ready[static_cast<std::size_t>(slot)] = 1;
+void World::Wake(MonoBehaviour* mb, FrameList list) noexcept {
+    if (mb->sleeperSlots_[list] < 0) return;
+    RemoveSleeper(mb, list);
+    if (const std::int32_t slot = mb->frameSlots_[list]; slot >= 0 && mb->started_)
+        lists_[list].ready[static_cast<std::size_t>(slot)] = 1;
 }
 
-void World::RemoveSleeper(MonoBehaviour* mb) noexcept {
-    const std::size_t i = static_cast<std::size_t>(mb->sleeperSlot_);
+void World::RemoveSleeper(MonoBehaviour* mb, FrameList list) noexcept {
+    const std::size_t i = static_cast<std::size_t>(mb->sleeperSlots_[list]);
     if (sleepers_[i].wake & kWakeOnMove) --moveSleepers_;
     if (i + 1 != sleepers_.size()) {
         sleepers_[i] = sleepers_.back();
-        sleepers_[i].behaviour->sleeperSlot_ = static_cast<std::int32_t>(i);
+        sleepers_[i].behaviour->sleeperSlots_[sleepers_[i].list] = static_cast<std::int32_t>(i);
     }
     sleepers_.pop_back();
-    mb->sleeperSlot_ = -1;
+    mb->sleeperSlots_[list] = -1;
 }
 
 std::uint64_t World::MoveCount() noexcept {
@@ -240,7 +244,7 @@ void World::WakeSleepers() {
         // A mover sleeping since the last move has seen it.
         const bool woken = (s.wake & kinds & ~kWakeOnMove) || ((s.wake & kinds & kWakeOnMove) && s.moves != moves);
         if (woken || s.due <= now) {
-            WakeUpdate(s.behaviour);  // the last sleeper moves into slot i
+            Wake(s.behaviour, static_cast<FrameList>(s.list));  // the last sleeper moves into slot i
             continue;
         }
         next = std::min(next, s.due);
@@ -370,7 +374,8 @@ void World::PropagateActive(GameObject* go) {
 }
 
 void World::Unlist(MonoBehaviour* mb) {
-    if (mb->sleeperSlot_ >= 0) RemoveSleeper(mb);
+    for (int l = 0; l < kSleepLists; ++l)
+        if (mb->sleeperSlots_[l] >= 0) RemoveSleeper(mb, static_cast<FrameList>(l));
     for (int l = 0; l < kListCount; ++l) {
         std::int32_t slot = mb->frameSlots_[l];
         if (slot < 0) continue;

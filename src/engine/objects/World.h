@@ -100,9 +100,7 @@ public:
     // happened (UpdateWake bits); they run again in this frame's Update pass,
     // or in the next one's once this one is over.
     void NoteWake(std::uint8_t kinds) noexcept { wakePending_ |= kinds; }
-    // Sleeping Updates (see MonoBehaviour::SleepUpdate).
-    void SleepUpdate(MonoBehaviour* mb, std::uint8_t wake, double dueRealtime);
-    void WakeUpdate(MonoBehaviour* mb) noexcept;
+    // The Updates and LateUpdates asleep (see MonoBehaviour::SleepUpdate).
     std::size_t sleepingUpdates() const noexcept { return sleepers_.size(); }
 
     void Destroy(Object* object, float delay = 0.0f);
@@ -137,7 +135,8 @@ private:
     friend class MonoBehaviour;
     friend class Transform;
 
-    enum FrameList { kUpdateList, kLateList, kFixedList, kGuiList, kListCount };
+    // The lists before kSleepLists are those whose scripts may sleep.
+    enum FrameList { kUpdateList, kLateList, kFixedList, kGuiList, kListCount, kSleepLists = kFixedList };
 
     void AddObject(std::unique_ptr<GameObject> go);
     void RemoveObject(GameObject* go);
@@ -169,8 +168,13 @@ private:
     void RunList(FrameList list, const char* context);
     void CompactLists();
     void Unlist(MonoBehaviour* mb);
+    // Sleeping Updates and LateUpdates (see MonoBehaviour::SleepUpdate):
+    // one list of sleepers, each naming the pass it sleeps in.
+    void Sleep(MonoBehaviour* mb, FrameList list, std::uint8_t wake, double dueRealtime);
+    void Wake(MonoBehaviour* mb, FrameList list) noexcept;
     void WakeSleepers();
-    void RemoveSleeper(MonoBehaviour* mb) noexcept;
+    bool WakePending() const noexcept { return wakePending_ || MovedSinceSeen(); }
+    void RemoveSleeper(MonoBehaviour* mb, FrameList list) noexcept;
     void RunFixedSteps();
     void ResumeCoroutines(WaitKind phase);
     void RunEntry(detail::CoroutineEntry& entry);
@@ -198,12 +202,13 @@ private:
     };
     FrameListEntries lists_[kListCount];
     std::vector<MonoBehaviour*> startQueue_;
-    // The scripts whose Update sleeps: what wakes each, and the earliest due time.
+    // The scripts whose Update or LateUpdate sleeps: what wakes each, and the earliest due time.
     struct Sleeper {
         MonoBehaviour* behaviour;
         double due;
         std::uint64_t moves;  // MoveCount() when it went to sleep
         std::uint8_t wake;
+        std::uint8_t list;  // a FrameList below kSleepLists
     };
     // Moves are counted where they happen (transforms, colliders, the screen,
     // cameras); a sleeper that waits for one compares the count.
