@@ -26,6 +26,9 @@ public:
     // Told when the pointer that pressed or dragged the slider is released.
     std::function<void()> onDragFinished;
     int numberOfSteps = 0;
+    // Woken (WakeUpdate) with every value the slider reports, so that a
+    // script that follows the value may leave the Update pass until then.
+    engine::Ref<engine::MonoBehaviour> valueWatcher;
 
     // The slider whose change is being reported.
     static UISlider* current;

@@ -19,6 +19,13 @@ int UITextList::visibleLines() const {
     return sy > 0.0f ? Mathf::FloorToInt((maxHeight - heightMargin) / sy) : 100000;
 }
 
+void UITextList::set_scroll(float value) {
+    const bool changed = value != scroll_;
+    scroll_ = value;
+    if (changed)
+        if (MonoBehaviour* watcher = scrollWatcher.get()) watcher->WakeUpdate();
+}
+
 void UITextList::WrapParagraph(Paragraph& p) const {
     p.lines.clear();
     const UILabel* label = textLabel.get();
@@ -63,7 +70,7 @@ void UITextList::Rebuild() {
 void UITextList::Clear() {
     paragraphs_.clear();
     totalLines_ = 0;
-    scroll_ = 0.0f;
+    set_scroll(0.0f);
     UpdateVisibleText();
 }
 
@@ -74,7 +81,7 @@ void UITextList::UpdateVisibleText() {
     int scrollOffset = Mathf::RoundToInt(scroll_);
     if (maxLines + scrollOffset > totalLines_) {
         scrollOffset = Mathf::Max(0, totalLines_ - maxLines);
-        scroll_ = static_cast<float>(scrollOffset);
+        set_scroll(static_cast<float>(scrollOffset));
     }
     // Chat style counts the scroll up from the newest line.
     const int offset = style == Style::Chat ? Mathf::Max(0, totalLines_ - maxLines - scrollOffset) : scrollOffset;
@@ -93,6 +100,6 @@ void UITextList::UpdateVisibleText() {
 void UITextList::OnScroll(float val) {
     if (!supportScrollWheel) return;
     val *= style == Style::Chat ? 10.0f : -10.0f;
-    scroll_ = Mathf::Max(0.0f, scroll_ + val);
+    set_scroll(Mathf::Max(0.0f, scroll_ + val));
     UpdateVisibleText();
 }

@@ -36,7 +36,10 @@ public:
 
     const std::deque<Paragraph>& paragraphs() const noexcept { return paragraphs_; }
     float scroll() const noexcept { return scroll_; }
-    void set_scroll(float value) { scroll_ = value; }
+    void set_scroll(float value);
+    // Woken (WakeUpdate) whenever the scroll changes, so that a script that
+    // follows the scroll may leave the Update pass until it does.
+    engine::Ref<engine::MonoBehaviour> scrollWatcher;
     int totalLines() const noexcept { return totalLines_; }
     // Lines that fit the height (100000 without a height).
     int visibleLines() const;
@@ -53,9 +56,9 @@ public:
 protected:
     void Start() override;
     std::deque<Paragraph> paragraphs_;
-    float scroll_ = 0.0f;
     int totalLines_ = 0;
 
 private:
+    float scroll_ = 0.0f;
     void WrapParagraph(Paragraph& p) const;
 };

@@ -17,6 +17,7 @@
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/UpdateWake.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "net/CNetConnection.h"
@@ -94,6 +95,7 @@ void CDragListScreen::FindParts() {
     list->supportScrollWheel = true;
     list->screen = this;
     list->style = UITextList::Style::Chat;
+    list->scrollWatcher = this;
     logList_ = list;
 
     logLabel_ = Require(kLogLabelName)->GetComponent<UILabel>();
@@ -109,6 +111,7 @@ void CDragListScreen::FindParts() {
     engine::GameObject* bar = Require(kScrollBarName);
     scrollCollider_ = bar->GetComponent<engine::BoxCollider>();
     scrollSlider_ = bar->GetComponent<UISlider>();
+    if (UISlider* slider = scrollSlider_.get()) slider->valueWatcher = this;
     scrollThumb_ = Require(kScrollThumbName);
     scrollTrack_ = Require(kScrollTrackName);
     if (engine::GameObject* tabs = engine::GameObject::Find(kChannelTabsName)) {
@@ -172,6 +175,7 @@ void CDragListScreen::FormatLine(std::int32_t type, const std::string& sender, s
             break;
     }
     unread_ = true;
+    WakeUpdate();
 }
 
 bool CDragListScreen::ValidateTarget() {
@@ -260,11 +264,20 @@ void CDragListScreen::CheckCovered() {
 void CDragListScreen::SetAutoFront(bool flag) {
     autoFront_ = flag;
     ApplyFront(flag);
+    WakeUpdate();
 }
 
 void CDragListScreen::Update() {
     Tick();
     BlinkUnread();
+    // Nothing to do until something it looks at changes, unless a timer
+    // counts frame time: the double tap's, or the blink's while unread lines
+    // wait behind the closed panel. The slider and the log wake it with
+    // their values, FormatLine, OnLogTap and SetAutoFront with its own state;
+    // the panel's place and the window's depth are moves; the covering
+    // windows are scene changes; Tab is input.
+    if (tapTimer_ <= 0.0f && (panelSeenOpen_ != 0 || !unread_))
+        SleepUpdate(engine::kWakeOnInput | engine::kWakeOnScene | engine::kWakeOnMove);
 }
 
 void CDragListScreen::Tick() {
@@ -315,6 +328,7 @@ void CDragListScreen::BlinkUnread() {
 void CDragListScreen::OnLogTap() {
     if (tapTimer_ <= 0.0f) {
         tapTimer_ = kDoubleTapSeconds;
+        WakeUpdate();
         return;
     }
     PickNameAtTouch();

@@ -5,7 +5,8 @@
 // closed and unread lines exist. Lines go out as 22/2 (public) or 22/4
 // (private) and come back, like every received line, through OnListMessage.
 // The screen sits in the game scene and finds its parts by name at start;
-// the hub holds it and shows it with the game interface.
+// the hub holds it and shows it with the game interface. Its Update sleeps
+// while no timer counts and nothing it looks at changes.
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,12 @@
 // The chat window of the game scene, made from the scene's own objects,
 // against the scripted server: the lines it sends (bytes on the wire), the
 // lines it formats, the scroll bar, the resize grip, the unread indicator,
-// picking a sender's name from the log and its depth.
+// picking a sender's name from the log, its depth, and its Update sleeping
+// while nothing it watches changes.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "../../net/NetFixture.h"
 #include "assets/CBundleTextStore.h"
@@ -17,6 +20,7 @@
 #include "screens/chat/CDragListScreen.h"
 #include "support/ChatEcho.h"
 #include "support/ChatScene.h"
+#include "support/InputInjector.h"
 #include "support/TableBundles.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIInput.h"
@@ -234,6 +238,63 @@ TEST_F(ChatScreenTest, TheScrollBarFollowsTheLinesAndTheSlider) {
     }
 }
 
+TEST_F(ChatScreenTest, AnIdleScreenSleepsAndTakesEachChangeItWatchesInTheFrameOfTheChange) {
+    engine::Transform* panel = At("ChatPanel");
+    engine::Transform* thumb = At("ChatPanel/ChatScrollThumb");
+    const float track = At("ChatPanel/ChatScrollTrack")->localScale().y;
+    UISlider* slider = Part<UISlider>("ChatPanel/ChatScrollBar");
+    Frame();
+    EXPECT_TRUE(chat->updateAsleep()) << "closed, nothing unread";
+    panel->set_localPosition({0, 20, -1});
+    Frame();
+    EXPECT_TRUE(chat->updateAsleep()) << "open: new lines do not blink";
+    for (int i = 1; i <= 10; ++i) {
+        std::string line = "line " + std::to_string(i);
+        chat->OnListMessage(3, "", line, true);
+    }
+    Frame();
+    ASSERT_TRUE(chat->updateAsleep());
+
+    // Each change, made while it sleeps, is taken in the frame that follows;
+    // 10 lines, 6 rows: a line of scroll is a tenth of the track.
+    struct TCase {
+        const char* what;
+        std::function<void()> change;
+        float scroll;
+    };
+    const TCase cases[] = {
+        {"the slider moved", [&] { slider->set_sliderValue(0.2f); }, 2},
+        {"the log scrolled", [&] { log->ScrollUp(); }, 3},
+        {"the log scrolled by the wheel", [&] { log->OnScroll(-0.1f); }, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frame();
+        EXPECT_EQ(log->scroll(), c.scroll);
+        EXPECT_FLOAT_EQ(thumb->localPosition().y, c.scroll * 0.1f * track - 5.5f);
+        EXPECT_TRUE(chat->updateAsleep());
+    }
+
+    testing_support::InputInjector input{*world};
+    input.KeyDown(engine::KeyCode::Tab);
+    input.KeyUp(engine::KeyCode::Tab);
+    Frame();
+    EXPECT_TRUE(chat->GetTargetInput()->selected()) << "Tab in its frame";
+    EXPECT_EQ(chat->GetChannelTabs()->GetSelected(), Screen::kPrivateItem);
+    Frame();
+    EXPECT_TRUE(chat->updateAsleep());
+
+    // Closing the panel after it was seen open puts the indicator back and
+    // clears the unread mark in the frame of the close.
+    chat->GetIndicator()->set_spriteName(std::string(Screen::kIndicatorHighlight));
+    panel->set_localPosition({-1200, 20, -1});
+    Frame();
+    EXPECT_EQ(chat->GetIndicator()->spriteName(), Screen::kIndicatorNormal);
+    EXPECT_FALSE(chat->IsUnread());
+    EXPECT_TRUE(chat->updateAsleep());
+}
+
 TEST_F(ChatScreenTest, TheGripStaysInItsBoundsAndEachStepGrowsTheLog) {
     engine::Transform* grip = At("ChatPanel/ChatResizeGrip");
     ASSERT_NE(grip->gameObject()->GetComponent<CChatResizeHandle>(), nullptr);
@@ -295,10 +356,12 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     engine::Transform* panel = At("ChatPanel");
     Seconds(0.5);
     ASSERT_NE(panel->localPosition().x, 0.0f) << "closed";
+    ASSERT_TRUE(chat->updateAsleep());
     indicator->set_spriteName(std::string(Screen::kIndicatorNormal));
     std::string text = "news";
     chat->OnListMessage(3, "", text, true);
     Seconds(0.55);
+    EXPECT_FALSE(chat->updateAsleep()) << "awake while it blinks";
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorHighlight);
     Seconds(0.55);
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal);
@@ -313,6 +376,7 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     EXPECT_FALSE(chat->IsUnread());
     Seconds(1.5);
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal) << "no more blinking";
+    EXPECT_TRUE(chat->updateAsleep());
 }
 
 TEST_F(ChatScreenTest, ASecondTapInsideASendersNamePutsItIntoTheTargetInput) {
@@ -351,20 +415,42 @@ TEST_F(ChatScreenTest, ASecondTapInsideASendersNamePutsItIntoTheTargetInput) {
         EXPECT_EQ(chat->GetTargetInput()->text(), c.picks ? "Rowan" : "");
         EXPECT_EQ(chat->GetChannelTabs()->GetSelected(), c.picks ? Screen::kPrivateItem : Screen::kPublicItem);
     }
+
+    // The first tap's time runs out in the frames that follow it, asleep or not.
+    chat->GetTargetInput()->set_text({});
+    Seconds(0.5);
+    ASSERT_TRUE(chat->updateAsleep());
+    tapAt(105, 15);
+    Seconds(0.35);
+    tapAt(105, 15);
+    EXPECT_EQ(chat->GetTargetInput()->text(), "") << "too late for a second tap";
     UICamera::currentCamera = nullptr;
 }
 
 TEST_F(ChatScreenTest, ACoveringObjectPutsTheWindowBehind) {
     EXPECT_EQ(root->transform()->localPosition().z, -9.0f);
+    Frame();
+    ASSERT_TRUE(chat->updateAsleep());
     engine::GameObject* cover = engine::GameObject::Create(std::string(Screen::kCoverName1));
     Frame();
     EXPECT_EQ(root->transform()->localPosition().z, 10.0f);
     engine::Object::DestroyImmediate(cover);
     Frame();
     EXPECT_EQ(root->transform()->localPosition().z, -9.0f);
+    // Put elsewhere by hand, it goes back in the frame of the move.
+    root->transform()->set_localPosition({0, 0, 3});
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, -9.0f);
     chat->SetAutoFront(false);
     Frame();
     EXPECT_EQ(root->transform()->localPosition().z, 10.0f) << "no longer chosen each frame";
+    engine::GameObject::Create(std::string(Screen::kCoverName2));
+    root->transform()->set_localPosition({0, 0, -9});
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, -9.0f) << "left where it is put";
+    chat->SetAutoFront(true);
+    Frame();
+    EXPECT_EQ(root->transform()->localPosition().z, 10.0f) << "chosen again from the next frame";
 }
 
 TEST_F(ChatScreenTest, TheHubShowsTheChatWithTheGameInterface) {
