@@ -152,16 +152,7 @@ bool CNetClient::IsConnected() {
     try {
         TLock scope(*this);
         if (!socket_.Connected()) return false;
-        if (!threaded_) {
-            const int frame = engine::Time::frameCount();
-            if (frame != checkFrame_) NoteFrameStart();
-            checkFrame_ = frame;
-            // Taken in every look, so the watcher's news is never older than the last look.
-            if (QuietSinceLastLook() && paced_) {
-                readableAtCheck_ = false;
-                return true;
-            }
-        }
+        if (!threaded_ && QuietLook(engine::Time::frameCount())) return true;
         const auto [readable, writable] = socket_.PollNow();
         if (!threaded_) {
             readableAtCheck_ = readable;
@@ -177,6 +168,24 @@ bool CNetClient::IsConnected() {
         CScreenLogger::ConsoleWarning(fmt::format("net client state: {}", e.what()));
         return false;
     }
+}
+
+bool CNetClient::IdleThisFrame(int frame) {
+    // What would make the frame do anything is read before the look, so
+    // that a busy frame leaves the whole look to its IsConnected.
+    if (threaded_ || connecting_ || !quiet_ || keyBoardTaken_ || pendingSendBytes_ != 0 || !received_.empty() ||
+        !socket_.Connected())
+        return false;
+    return QuietLook(frame);
+}
+
+bool CNetClient::QuietLook(int frame) {
+    if (frame != checkFrame_) NoteFrameStart();
+    checkFrame_ = frame;
+    // Taken in every look, so the watcher's news is never older than the last look.
+    if (!QuietSinceLastLook() || !paced_) return false;
+    readableAtCheck_ = false;
+    return true;
 }
 
 bool CNetClient::QuietSinceLastLook() {
@@ -475,6 +484,8 @@ void CNetClient::SetKey(std::int32_t key) { key_ = key; }
 void CNetClient::SetProtocol(CNetProtocol protocol) {
     TLock scope(*this);
     protocol_ = std::move(protocol);
+    // The bytes still uncut are read against the new mark by the next pump.
+    quiet_ = false;
 }
 
 std::string CNetClient::GetEndpointText() const {

@@ -22,7 +22,8 @@
 #include "net/CPayloadQueue.h"
 #include "net/CSocketWatcher.h"
 
-class CNetClient {
+// Aligned so that what an idle frame reads sits in its first two cache lines.
+class alignas(64) CNetClient {
 public:
     static constexpr std::uint8_t kHeaderLength = 4;
     static constexpr std::int32_t kInitialReceiveBufferSize = 8192;
@@ -63,6 +64,13 @@ public:
     // found the socket quiet, the answer costs no system call. Frames run
     // back to back ask the socket, so they see bytes the moment they come.
     bool IsConnected();
+    // The look of an unthreaded client in a paced frame with nothing to do:
+    // true when the socket is connected and quiet since the last look by the
+    // watcher's account, and nothing waits to be cut, sent or taken. It then
+    // stands for the frame's IsConnected (true) and for its Poll and take,
+    // which would find nothing. False: nothing was left undone that the
+    // frame's IsConnected does not do as always.
+    bool IdleThisFrame(int frame);
     bool IsConnecting() const noexcept { return connecting_; }
     void SetConnectTimeout(double seconds) noexcept { connectTimeout_ = seconds; }
     double connectTimeout() const noexcept { return connectTimeout_; }
@@ -172,6 +180,9 @@ private:
     void ReceiveAvailable(bool nothingToRead);
     // Whether this frame's readiness check (unthreaded) found nothing to read.
     bool NothingToReadThisFrame() const;
+    // The look of frame `frame` that trusts the watcher (unthreaded): true
+    // when the socket is quiet since the last look and the frame is paced.
+    bool QuietLook(int frame);
     // Whether the socket is as the last look found it, quiet, by the
     // watcher's account; starts the watch of a newly connected socket.
     bool QuietSinceLastLook();
@@ -184,11 +195,11 @@ private:
     void NewSocket();
     void MakeEndpointText();
 
-    // What an idle frame reads comes first, so that it takes few cache lines.
+    // What an idle frame reads comes first, in the first two cache lines:
+    // the flags, the frame's look, what waits to be sent and taken, the
+    // watcher and the socket's connected flag.
     const bool threaded_;
     std::atomic<bool> connecting_{false};
-    // The frame of the last readiness check (unthreaded) and what it found.
-    int checkFrame_ = -1;
     bool readableAtCheck_ = false;
     // The watch of the connected socket (unthreaded): quiet_ holds while
     // the last look found nothing to read and sending would not block, and
@@ -199,7 +210,12 @@ private:
     // Whether this frame began paced apart from the last (the watch is
     // trusted only then), and when the last began.
     bool paced_ = false;
+    bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
+    // The frame of the last readiness check (unthreaded) and what it found.
+    int checkFrame_ = -1;
     std::chrono::steady_clock::time_point frameStart_{};
+    std::size_t pendingSendBytes_ = 0;  // 0: every queued frame has gone
+    CPayloadQueue received_;
     CSocketWatcher watcher_;
     engine::TcpSocket socket_;
 
@@ -212,15 +228,12 @@ private:
     // still to be taken; the cutting waits while it is not 0.
     std::size_t framesBeforeKey_ = 0;
     std::size_t framesTaken_ = 0;  // the payloads of a batch taken and not yet given back
-    bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
     bool streamBroken_ = false;    // a wrong mark was seen; cleared by Open
     // Frames to send from sendHead_ on; the storage is reused once all are sent.
     std::vector<TPendingFrame> sendQueue_;
     std::size_t sendHead_ = 0;
     // The storage of frames sent, kept for the next ones (a few at most).
     std::vector<std::string> spareFrameBytes_;
-    std::size_t pendingSendBytes_ = 0;
-    CPayloadQueue received_;
 
     std::string host_;
     std::uint16_t port_ = 0;

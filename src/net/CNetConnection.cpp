@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <thread>
 
 #include "core/AppGlobals.h"
@@ -124,6 +125,7 @@ bool CNetConnection::RunConnectAttempts() {
     timedOut_ = false;
     lastHeartbeatSent_ = Now();
     lastHeartbeatAnswer_ = lastHeartbeatSent_;
+    heartbeatDue_ = 0.0;
     return true;
 }
 
@@ -142,11 +144,10 @@ void CNetConnection::WatchState() {
         live_ = now;
         liveKnown_ = true;
         liveFrame_ = engine::Time::frameCount();
-        CNetListener* listener = GetListener();
         if (was && !now) {
             // connected_ stays set until Disconnect or Connect clears it, so
             // this repeats every frame until then.
-            if (listener) {
+            if (CNetListener* listener = GetListener()) {
                 liveKnown_ = false;
                 listener->OnConnectionLost();
             }
@@ -155,12 +156,19 @@ void CNetConnection::WatchState() {
         if (!was && now) {
             connected_ = true;
         } else if (now) {
-            if (AppGlobals::IsHeartbeatOn()) Heartbeat();
-        } else if (timedOut_ && listener) {
-            LogAnalyticsEvent(kTimeoutReportEvent);
-            liveKnown_ = false;
-            listener->OnSendWhileDisconnected();
-            timedOut_ = false;
+            // Before its due time the heartbeat would do nothing, whatever its switch says.
+            if (const double time = Now(); time >= heartbeatDue_) {
+                if (AppGlobals::IsHeartbeatOn()) Heartbeat();
+                heartbeatDue_ = NextHeartbeatDue(time);
+            }
+        } else if (timedOut_) {
+            if (CNetListener* listener = GetListener()) {
+                LogAnalyticsEvent(kTimeoutReportEvent);
+                liveKnown_ = false;
+                listener->OnSendWhileDisconnected();
+                timedOut_ = false;
+                heartbeatDue_ = 0.0;
+            }
         }
     } catch (const std::exception& e) {
         liveKnown_ = false;
@@ -200,8 +208,37 @@ void CNetConnection::Heartbeat() {
     }
 }
 
+double CNetConnection::NextHeartbeatDue(double now) const noexcept {
+    if (timedOut_) return std::numeric_limits<double>::infinity();
+    // The first whole second of elapsed time from now on at which Heartbeat
+    // acts: a seconds part above 10, and a minutes part other than 0 once
+    // the answer is checked (only a send is left then).
+    const double elapsed = now - lastHeartbeatSent_;
+    std::int64_t whole = elapsed > 0.0 ? static_cast<std::int64_t>(std::floor(elapsed)) : 0;
+    if (whole % 60 <= kHeartbeatSecondsPart) whole += kHeartbeatSecondsPart + 1 - whole % 60;
+    if (answerChecked_ && (whole / 60) % 60 == 0) whole = (whole / 60 + 1) * 60 + kHeartbeatSecondsPart + 1;
+    return lastHeartbeatSent_ + static_cast<double>(whole);
+}
+
+bool CNetConnection::IdleFrame() {
+    // The connection's own state first: a frame with a connect under way, a
+    // first dispatch still to note or a heartbeat due leaves the client unasked.
+    if (!connected_ || attemptsWanted_ > 0 || dispatchStart_ == 0.0f || !client_ || Now() >= heartbeatDue_)
+        return false;
+    const int frame = engine::Time::frameCount();
+    if (!client_->IdleThisFrame(frame)) return false;
+    live_ = true;
+    liveKnown_ = true;
+    liveFrame_ = frame;
+    return true;
+}
+
 void CNetConnection::Update() {
     try {
+        // Connected, nothing come, nothing to send, nothing queued, no
+        // heartbeat due: the state watch, the pump and the dispatch would
+        // all find nothing.
+        if (IdleFrame()) return;
         WatchState();
         if (connected_) {
             try {

@@ -104,9 +104,15 @@ protected:
     void OnGUI() override;
 
 private:
+    // A paced frame with the connection up and nothing come, queued or due:
+    // true once the frame's look has been taken, and the frame is done.
+    bool IdleFrame();
     void WatchState();
     bool RunConnectAttempts();
     void Heartbeat();
+    // The first real time at which Heartbeat could do anything in its
+    // present state; before it, neither the heartbeat nor its switch is asked.
+    double NextHeartbeatDue(double now) const noexcept;
     // Routes one payload; false when its handler failed (logged).
     bool DispatchMessage(std::string_view message);
     [[gnu::cold]] void LogDispatch(std::string_view message);
@@ -117,17 +123,20 @@ private:
     }
     static inline EventHook analyticsHook_ = nullptr;
 
+    // What an idle frame reads comes first.
     std::unique_ptr<CNetClient> client_;
+    double heartbeatDue_ = 0.0;  // 0: ask at the next state watch
+    float dispatchStart_ = 0.0f;
+    // IsConnected's answer of this frame's state watch, while nothing since may have changed it.
+    int liveFrame_ = -1;
+    std::int32_t attemptsWanted_ = 0;
+    bool connected_ = false;
+    bool live_ = false;
+    bool liveKnown_ = false;
     // The net log's line of the message being routed.
     std::string netLogLine_;
     std::unique_ptr<CNetBoard> board_;
     CPayloadQueue pass_;  // a dispatch pass's payloads, its storage kept between passes
-    float dispatchStart_ = 0.0f;
-    bool connected_ = false;
-    // IsConnected's answer of this frame's state watch, while nothing since may have changed it.
-    bool live_ = false;
-    bool liveKnown_ = false;
-    int liveFrame_ = -1;
     CNetListener* listener_ = nullptr;
     engine::Ref<engine::Component> listenerOwner_;
     bool listenerIsComponent_ = false;
@@ -140,7 +149,6 @@ private:
     std::string connectHost_;
     std::string connectLabel_;  // the host as the log names it
     std::uint16_t connectPort_ = 0;
-    std::int32_t attemptsWanted_ = 0;
     std::int32_t attemptsMade_ = 0;
     std::string liveLine_, flagLine_;  // the overlay's kept lines
     engine::GuiReplay overlayDrawn_;    // the overlay as drawn, keyed by what it shows

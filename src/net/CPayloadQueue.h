@@ -39,7 +39,8 @@ private:
     };
     void Compact() noexcept;
 
-    std::string bytes_;
+    // The spans and the head first: an empty queue is told from them alone.
     std::vector<TSpan> spans_;
     std::size_t head_ = 0;  // the spans before it are let go
+    std::string bytes_;
 };

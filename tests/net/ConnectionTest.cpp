@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetFixture.h"
@@ -148,6 +149,21 @@ TEST_F(ConnectionTest, HeartbeatAnsweredKeepsTheConnection) {
     Seconds(12.0);
     EXPECT_FALSE(connection->IsTimedOut());
     EXPECT_TRUE(connection->GetConnectedFlag());
+
+    // After a long pause only the minutes and seconds parts count: an hour
+    // and 30 seconds sends nothing, the first frame of an hour, a minute and
+    // 11 seconds sends.
+    const double sent = connection->GetLastHeartbeatSent();
+    const struct {
+        double elapsed;
+        bool sends;
+    } jumps[] = {{3630.0, false}, {3670.5, false}, {3671.5, true}};
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.elapsed);
+        Frame(sent + jump.elapsed - engine::Time::realtimeSinceStartup());
+        EXPECT_EQ(connection->GetLastHeartbeatSent() != sent, jump.sends);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return HeartbeatsReceived() == 2; }, 0.0));
 }
 
 TEST_F(ConnectionTest, MissedHeartbeatTimesOutOnceAndReportsOnceDown) {
@@ -168,6 +184,68 @@ TEST_F(ConnectionTest, MissedHeartbeatTimesOutOnceAndReportsOnceDown) {
     Frames(3);
     EXPECT_EQ(listener.sendWhileDown, 1);
     EXPECT_GT(listener.idle, 0);
+}
+
+// Frames paced as the client runs them, where an idle frame asks neither the
+// socket nor the queues: a message queued, a send, the heartbeat and its
+// missed answer are each acted on in the frame they were before, and what
+// the server sends or closes still reaches the game.
+TEST_F(ConnectionTest, PacedIdleFramesActOnEachChangeInItsFrame) {
+    RecordingListener listener;
+    connection->SetListener(&listener);
+    auto* client = connection->GetClient();
+    auto paced = [&](double dt = kFrame) {
+        std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+        Frame(dt);
+    };
+    auto pacedUntil = [&](auto done) {
+        for (int i = 0; i < 200; ++i) {
+            paced(0.0);
+            if (done()) return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 4; ++i) paced();
+
+    Session().AddListedId(5);
+    client->AcceptReceived(ScriptedGameServer::Frame(Bytes({3, 107})));
+    paced();
+    EXPECT_EQ(Session().GetListedIdCount(), 0);
+
+    connection->SendPacketDefault(Bytes({3, 107}));
+    paced();
+    EXPECT_EQ(client->PendingSendBytes(), 0u);
+    ASSERT_TRUE(pacedUntil([&] { return server.Received().size() == 1; }));
+
+    Session().AddListedId(6);
+    server.Send(Bytes({3, 107}));
+    ASSERT_TRUE(pacedUntil([&] { return Session().GetListedIdCount() == 0; }));
+
+    server.SetAnswerHeartbeat(false);
+    const double connected = connection->GetLastHeartbeatSent();
+    paced(connected + 70.9 - engine::Time::realtimeSinceStartup());
+    EXPECT_EQ(connection->GetLastHeartbeatSent(), connected);
+    paced(0.2);
+    const double sent = connection->GetLastHeartbeatSent();
+    EXPECT_GT(sent, connected);
+    EXPECT_EQ(client->PendingSendBytes(), 0u);
+    ASSERT_TRUE(pacedUntil([&] { return HeartbeatsReceived() == 1; }));
+    paced(sent + 10.9 - engine::Time::realtimeSinceStartup());
+    EXPECT_FALSE(connection->IsTimedOut());
+    paced(0.2);
+    EXPECT_TRUE(connection->IsTimedOut());
+    EXPECT_TRUE(connection->IsTimeoutArmed());
+    paced(0.2);  // the delayed disconnect, half the time-out frame later
+    EXPECT_FALSE(connection->GetConnectedFlag());
+    paced();
+    EXPECT_EQ(listener.sendWhileDown, 1);
+    EXPECT_GT(listener.idle, 0);
+
+    ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
+    ASSERT_TRUE(pacedUntil([&] { return server.ClientCount() == 2; }));
+    for (int i = 0; i < 4; ++i) paced();
+    server.CloseClient();
+    ASSERT_TRUE(pacedUntil([&] { return listener.lost > 0; }));
 }
 
 TEST_F(ConnectionTest, ACloseSeenByTheListener) {

@@ -15,6 +15,7 @@
 #include "support/LoopbackPeer.h"
 #include "support/ScriptedGameServer.h"
 #include "engine/objects/Clock.h"
+#include "engine/objects/Time.h"
 #include "engine/objects/World.h"
 
 namespace {
@@ -503,6 +504,14 @@ TEST(NetClientSocket, PacedFramesSeeBytesAnswersTheCloseAndTheNextConnection) {
         }
         client.StatusTextInto(status);
         EXPECT_EQ(status, "connected: true\navailable: 0\nno delay: false");
+        // A quiet paced frame is told idle without asking the socket; a
+        // frame run straight after it is not, and asks.
+        frame();
+        EXPECT_TRUE(client.IdleThisFrame(engine::Time::frameCount()));
+        clock.Advance(1.0 / 60);
+        world.Step();
+        EXPECT_FALSE(client.IdleThisFrame(engine::Time::frameCount()));
+        EXPECT_TRUE(client.IsConnected());
 
         server.Send(Bytes({3, 29, connection}));
         ASSERT_TRUE(pacedUntil([&] { return client.QueuedMessageCount() == 1; }));
