@@ -10,6 +10,7 @@
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/WorldSystems.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -193,6 +194,101 @@ TEST_F(AudioTest, AnIdleSourceStillStartsOnWakeAndPlaysWhenTold) {
     EXPECT_LT(source->oneShots()[0].remaining, 0.03f);
     Frames(3);
     EXPECT_TRUE(source->oneShots().empty());
+}
+
+// A playing source is left alone between frames and its time worked out when
+// read: frame by frame it must read as the per-frame steps read, and end or
+// wrap in the same frame.
+TEST_F(AudioTest, APlayingSourceReadsAsIfSteppedEveryFrame) {
+    struct Case {
+        float length, pitch;
+        bool loop;
+    } cases[] = {{0.51f, 1.0f, false}, {1.234f, 1.5f, false}, {0.3f, 1.0f, true}, {0.7f, -0.8f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << (c.loop ? " loop" : "") << " pitch " << c.pitch);
+        AudioSource* source = Source(c.length);
+        source->set_pitch(c.pitch);
+        source->set_loop(c.loop);
+        source->Play();
+        // The steps as the engine makes them: real seconds times pitch, a wrap or a stop at the end.
+        float expected = 0.0f;
+        bool playing = true;
+        bool coasted = false;
+        for (int frame = 1; frame <= 120; ++frame) {
+            Frame();
+            if (playing) {
+                expected += static_cast<float>(kFrame) * std::fabs(c.pitch);
+                if (expected >= c.length) {
+                    if (c.loop) expected = std::fmod(expected, c.length);
+                    else {
+                        playing = false;
+                        expected = 0.0f;
+                    }
+                }
+            }
+            ASSERT_EQ(source->isPlaying(), playing) << "frame " << frame;
+            const float apart = std::fabs(source->time() - expected);
+            ASSERT_LT(std::min(apart, c.length - apart), 1e-4f) << "frame " << frame;
+            coasted = coasted || !WorldSystems::Existing()->audioCoasting.empty();
+        }
+        EXPECT_TRUE(coasted);
+        Object::DestroyImmediate(source->gameObject());
+    }
+}
+
+// Whatever a playing source depends on, changed while it is left alone,
+// shows in the frame it shows when the source is stepped every frame.
+TEST_F(AudioTest, ChangesToAPlayingSourceTakeEffectInTheirFrame) {
+    auto* closet = GameObject::Create("closet");
+    closet->SetActive(false);
+    const float dt = static_cast<float>(kFrame);
+    const auto same = [](float t) { return t; };
+    const auto zero = [](float) { return 0.0f; };
+    struct Case {
+        const char* what;
+        std::function<void(AudioSource*)> change;
+        std::function<float(float)> now;    // its time right after the change, from the time before
+        bool playing;                       // a frame later
+        std::function<float(float)> later;  // its time a frame later
+    } cases[] = {
+        {"pitch", [](AudioSource* s) { s->set_pitch(2.0f); }, same, true, [&](float t) { return t + 2 * dt; }},
+        {"time", [](AudioSource* s) { s->set_time(0.75f); }, [](float) { return 0.75f; }, true,
+         [&](float) { return 0.75f + dt; }},
+        {"pause", [](AudioSource* s) { s->Pause(); }, same, false, same},
+        {"stop", [](AudioSource* s) { s->Stop(); }, zero, false, zero},
+        {"switched off", [](AudioSource* s) { s->set_enabled(false); }, same, false, zero},
+        {"object off", [](AudioSource* s) { s->gameObject()->SetActive(false); }, same, false, zero},
+        {"moved under an object that is off",
+         [closet](AudioSource* s) { s->transform()->SetParent(closet->transform()); }, same, false, zero},
+        {"listener paused", [](AudioSource*) { AudioListener::set_pause(true); }, same, true, same},
+        {"clip destroyed", [](AudioSource* s) { Object::DestroyImmediate(s->clip()); }, same, false, zero},
+        {"new clip", [](AudioSource* s) { s->set_clip(AudioClip::Create("other", 4000, 1, 1000)); }, zero, true,
+         [&](float) { return dt; }},
+        {"one-shot", [](AudioSource* s) { s->PlayOneShot(AudioClip::Create("tick", 500, 1, 1000)); }, same, true,
+         [&](float t) { return t + dt; }},
+        {"no loop", [](AudioSource* s) { s->set_loop(false); }, same, true, [&](float t) { return t + dt; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioSource* source = Source(1.0f);
+        source->set_loop(true);
+        source->Play();
+        Frames(100);  // past a wrap
+        ASSERT_FALSE(WorldSystems::Existing()->audioCoasting.empty());
+        const float before = source->time();
+        EXPECT_NEAR(before, std::fmod(100 * dt, 1.0f), 1e-4f);
+        c.change(source);
+        EXPECT_NEAR(source->time(), c.now(before), 1e-4f);
+        Frame();
+        EXPECT_EQ(source->isPlaying(), c.playing);
+        EXPECT_NEAR(source->time(), c.later(before), 1e-4f);
+        if (AudioListener::pause()) {
+            AudioListener::set_pause(false);
+            Frame();
+            EXPECT_NEAR(source->time(), before + dt, 1e-4f);
+        }
+        Object::DestroyImmediate(source->gameObject());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/objects/Errors.h"
 #include "engine/platform/Input.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -96,6 +98,38 @@ TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+}
+
+// Frames without input skip the frame's bookkeeping: each kind of event
+// after a run of them is seen in its frame and gone in the next.
+TEST_F(InputTest, AfterFramesWithoutInputEachEventIsSeenInItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> inject;
+        std::function<bool()> seen;
+    } cases[] = {
+        {"key", [&] { input.KeyDown(KeyCode::Space); }, [] { return Input::GetKeyDown(KeyCode::Space); }},
+        {"key up", [&] { input.KeyUp(KeyCode::Space); }, [] { return Input::GetKeyUp(KeyCode::Space); }},
+        {"click", [&] { input.Press(Vector2(5, 5)); }, [] { return Input::GetMouseButtonDown(0); }},
+        {"release", [&] { input.Release(Vector2(5, 5)); }, [] { return Input::GetMouseButtonUp(0); }},
+        {"touch", [&] { input.Touch(2, TouchPhase::Began, Vector2(7, 7)); }, 
+         [] { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began; }},
+        {"touch ended", [&] { input.Touch(2, TouchPhase::Ended, Vector2(7, 7)); },
+         [] { return Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended; }},
+        {"scroll", [&] { input.source().Scroll(Vector2(0, 1)); }, [] { return Input::mouseScrollDelta().y == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frames(3);
+        ASSERT_FALSE(c.seen());
+        c.inject();
+        Frame();
+        EXPECT_TRUE(c.seen());
+        Frame();
+        EXPECT_FALSE(c.seen());
+    }
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::anyKey());
 }
 
 TEST_F(InputTest, BadIndicesAreErrors) {

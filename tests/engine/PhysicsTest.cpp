@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,48 @@ TEST_F(PhysicsTest, CollisionEnterWhenAMovedBoxStartsToOverlap) {
     mover->transform()->set_position(Vector3(5, 1.5f, 0));
     Frames(2);
     EXPECT_EQ(moverLog->touched, (std::vector<std::string>{"wall", "wall"}));
+}
+
+// Between changes the contact pass is skipped: each change that can part two
+// boxes or bring them together still shows as an entry in the frame after it.
+TEST_F(PhysicsTest, EachKindOfChangeBringsItsEntryInTheNextFrame) {
+    BoxCollider* mover = Box("mover", Vector3(0, 0, 0), Vector3(1, 1, 1));
+    auto* moverLog = mover->gameObject()->AddComponent<CollisionRecorder>();
+    BoxCollider* wall = Box("wall", Vector3(0.5f, 0, 0), Vector3(1, 4, 4));
+    Box("far", Vector3(50, 0, 0), Vector3(1, 1, 1))->gameObject()->AddComponent<Rigidbody>();
+    Frames(2);
+    EXPECT_TRUE(moverLog->touched.empty()) << "no body, no contact";
+    auto* body = mover->gameObject()->AddComponent<Rigidbody>();
+    Frame();
+    EXPECT_EQ(moverLog->touched.size(), 1u) << "a body added";
+    struct Case {
+        const char* what;
+        std::function<void()> part, join;
+    } cases[] = {
+        {"moved", [&] { mover->transform()->set_position(Vector3(9, 0, 0)); },
+         [&] { mover->transform()->set_position(Vector3(0, 0, 0)); }},
+        {"moved by its body", [&] { body->MovePosition(Vector3(9, 0, 0)); },
+         [&] { body->MovePosition(Vector3(0, 0, 0)); }},
+        {"object switched", [&] { wall->gameObject()->SetActive(false); },
+         [&] { wall->gameObject()->SetActive(true); }},
+        {"collider switched", [&] { wall->set_enabled(false); }, [&] { wall->set_enabled(true); }},
+        {"made a trigger", [&] { wall->set_isTrigger(true); }, [&] { wall->set_isTrigger(false); }},
+        {"box moved on its object", [&] { wall->set_center(Vector3(5, 0, 0)); },
+         [&] { wall->set_center(Vector3(0, 0, 0)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t entries = moverLog->touched.size();
+        Frames(3);
+        c.part();
+        Frames(2);
+        EXPECT_EQ(moverLog->touched.size(), entries);
+        c.join();
+        Frame(0.021);  // a fixed step comes in this frame
+        EXPECT_EQ(moverLog->touched.size(), entries + 1);
+        Frames(3);
+        EXPECT_EQ(moverLog->touched.size(), entries + 1) << "staying in contact";
+    }
 }
 
 TEST_F(PhysicsTest, CollidersAtOneDistanceKeepTheOrderTheyCameInWhenOthersGo) {

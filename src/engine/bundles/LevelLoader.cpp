@@ -28,7 +28,10 @@ LevelLoader& LevelLoader::For(World& world) {
     if (auto existing = entry.lock()) return *existing;
     auto loader = std::make_shared<LevelLoader>(world);
     entry = loader;
-    world.AddFramePump([loader] { loader->Pump(); });
+    // Most frames load nothing: the pump looks at the queue and goes.
+    world.AddFramePump([loader] {
+        if (!loader->queue_.empty()) loader->Pump();
+    });
     return *loader;
 }
 
@@ -59,7 +62,6 @@ std::shared_ptr<AsyncOperation> LevelLoader::Request(int index) {
 }
 
 void LevelLoader::Pump() {
-    if (queue_.empty()) return;
     Pending next = std::move(queue_.front());
     queue_.pop_front();
     Load(next.index, *next.operation);

@@ -42,8 +42,8 @@ private:
     void Pump();
     void Load(int index, AsyncOperation& operation);
 
+    std::deque<Pending> queue_;  // first: what every frame reads
     World* world_;
-    std::deque<Pending> queue_;
     int loadedLevel_ = 0;
     bool loadedAny_ = false;
     std::string loadedLevelName_;

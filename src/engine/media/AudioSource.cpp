@@ -1,6 +1,7 @@
 #include "engine/media/AudioSource.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioListener.h"
@@ -19,6 +20,11 @@ namespace {
 void Warn(const char* text) {
     if (World* world = World::Current()) world->Log(LogType::Warning, text);
 }
+
+// A coasting source comes back to the frame's steps this long (in clip
+// seconds) before its clip ends, so that the end falls in the frame where
+// the per-frame steps put it.
+constexpr double kEndLead = 0.05;
 
 }  // namespace
 
@@ -40,6 +46,7 @@ AudioSource::~AudioSource() {
     if (!systems_) return;
     systems_->audioSources.Remove(this);
     if (busy_) std::erase(systems_->audioBusy, this);
+    if (coasting_) std::erase(systems_->audioCoasting, this);
 }
 
 void AudioSource::OnAttached() {
@@ -52,16 +59,63 @@ void AudioSource::OnAttached() {
 void AudioSource::OnEnabledChanged() { Unsettle(); }
 
 void AudioSource::Unsettle() {
-    if (!systems_ || busy_) return;
+    if (!systems_) return;
+    StopCoasting();
+    if (busy_) return;
     busy_ = true;
     systems_->audioBusy.push_back(this);
+}
+
+void AudioSource::StopCoasting() {
+    if (!coasting_) return;
+    time_ = CoastedTime();
+    coasting_ = false;
+    std::erase(systems_->audioCoasting, this);
+}
+
+float AudioSource::CoastedTime() const noexcept {
+    const double played = time_ + (systems_->audioClock - coastFrom_) * std::fabs(pitch_);
+    return static_cast<float>(coastWrap_ > 0.0 ? std::fmod(played, coastWrap_) : played);
+}
+
+bool AudioSource::CanCoast(double now, double& due) noexcept {
+    if (!playing_ || paused_ || !oneShots_.empty() || AudioListener::pause()) return false;
+    const AudioClip* c = clip();
+    const double length = c ? c->length() : 0.0;
+    const double speed = std::fabs(pitch_);
+    if ((loop_ && length > 0.0) || speed == 0.0) {
+        due = std::numeric_limits<double>::infinity();
+        coastWrap_ = loop_ ? length : 0.0;
+        return true;
+    }
+    const double left = length - time_;
+    if (left <= kEndLead) return false;
+    due = now + (left - kEndLead) / speed;
+    coastWrap_ = 0.0;
+    return true;
 }
 
 AudioClip* AudioSource::clip() const { return clip_ && !clip_->IsDestroyed() ? clip_.get() : nullptr; }
 
 void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
+    if (coasting_) Unsettle();
     clip_ = std::move(clip);
     time_ = 0.0f;
+}
+
+void AudioSource::set_pitch(float value) {
+    if (coasting_) Unsettle();
+    pitch_ = value;
+}
+
+void AudioSource::set_loop(bool value) {
+    if (coasting_) Unsettle();
+    loop_ = value;
+}
+
+void AudioSource::set_time(float value) {
+    if (coasting_) Unsettle();
+    time_ = value < 0.0f ? 0.0f : value;
 }
 
 void AudioSource::set_volume(float value) noexcept { volume_ = Mathf::Clamp01(value); }
@@ -80,6 +134,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    StopCoasting();
     playing_ = false;
     paused_ = false;
     time_ = 0.0f;
@@ -87,6 +142,7 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
+    if (coasting_) Unsettle();
     if (playing_) paused_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/objects/AssetChanges.h"
 #include "engine/objects/BehaviourPool.h"
 #include "engine/objects/SpareRoom.h"
 
@@ -45,6 +46,9 @@ void Object::set_name(std::string_view name) {
     name_.assign(name);
 }
 
-void Object::MarkDestroyed() noexcept { life_->object = nullptr; }
+void Object::MarkDestroyed() noexcept {
+    life_->object = nullptr;
+    AssetChanges::NoteDestroyed();
+}
 
 }  // namespace engine

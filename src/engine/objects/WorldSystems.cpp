@@ -1,13 +1,16 @@
 #include "engine/objects/WorldSystems.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/media/Animation.h"
+#include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collision.h"
+#include "engine/objects/AssetChanges.h"
 #include "engine/objects/GameObject.h"
 #include "engine/gui/GuiState.h"
 #include "engine/objects/MonoBehaviour.h"
@@ -61,11 +64,13 @@ bool Solid(const Collider* c) {
 
 }  // namespace
 
-WorldSystems::WorldSystems(World& world) : gui(std::make_unique<GuiState>()), world_(&world) {
+WorldSystems::WorldSystems(World& world) : world_(&world), gui(std::make_unique<GuiState>()) {
     cameraOrder.reserve(8);
     contacts.reserve(16);
     contactScratch.reserve(16);
     audioBusy.reserve(16);
+    audioCoasting.reserve(16);
+    audioDue = std::numeric_limits<double>::infinity();
     solidScratch.reserve(64);
     lastFixedTime_ = world.time().fixedTime;
 }
@@ -99,58 +104,130 @@ WorldSystems* WorldSystems::Existing() {
 
 void WorldSystems::Pump() {
     const TimeState& time = world_->time();
-    input.BeginFrame(static_cast<float>(time.unscaledDeltaTime));
-    if (!input.frameEvents.empty() || !input.touches.empty() || input.held.any()) world_->NoteWake(kWakeOnInput);
-    StepPhysics();
+    if (input.BeginFrame(static_cast<float>(time.unscaledDeltaTime))) world_->NoteWake(kWakeOnInput);
+    // Each system below is looked at only when it holds something; the
+    // checks read the few fields at the head of this object.
+    if (movesPending || !bodies.Items().empty() || !contacts.empty()) StepPhysics();
+    if (!audioSources.Items().empty()) {
+        if (AudioStill(time.unscaledTime)) audioClock = time.unscaledTime;
+        else AdvanceAudio(time.unscaledTime, static_cast<float>(time.unscaledDeltaTime));
+    }
     const float dt = static_cast<float>(time.deltaTime);
-    const float realDt = static_cast<float>(time.unscaledDeltaTime);
-    AdvanceAudio(realDt);
     for (std::size_t i = 0; i < animations.Items().size(); ++i) animations.Items()[i]->Advance(dt);
     for (std::size_t i = 0; i < particleSystems.Items().size(); ++i) particleSystems.Items()[i]->Advance(dt);
 }
 
-void WorldSystems::AdvanceAudio(float realDt) {
+bool WorldSystems::AudioStill(double clock) const {
+    // No source to step, none coasting to its end or into the listener's
+    // pause, and nothing moved, switched or destroyed since the last pass.
+    return audioBusy.empty() && audioStepped_ && Transform::worldChanges() == audioMoves_ &&
+           Physics::sceneChanges() == audioScene_ && AssetChanges::destroyed() == audioGone_ &&
+           (audioCoasting.empty() || (clock < audioDue && !AudioListener::pause()));
+}
+
+void WorldSystems::AdvanceAudio(double clock, float realDt) {
     // A source that neither plays nor has a one-shot left has matched its
     // start-on-wake state to its object's at its last step: it has nothing to
     // do until it is told to play, switched, or its object is switched or
-    // moved (which may put it under a switched-off parent).
-    // With every source busy (music, say) there is nothing to skip, nor any
-    // count to look at; the next frame with an idle one steps them all.
-    if (audioBusy.size() == audioSources.Items().size()) audioStepped_ = false;
-    else if (const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
-             !audioStepped_ || moves != audioMoves_ || scene != audioScene_) {
+    // moved (which may put it under a switched-off parent). A coasting one
+    // waits for the same, for its clip's end or for the listener's pause.
+    // With every source busy there is nothing to skip, nor any count to look
+    // at; the next frame with an idle or coasting one steps them all.
+    bool stepAll = false;
+    if (audioBusy.size() == audioSources.Items().size()) {
+        audioStepped_ = false;
+    } else if (const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges(),
+               gone = AssetChanges::destroyed();
+               !audioStepped_ || moves != audioMoves_ || scene != audioScene_ || gone != audioGone_) {
         audioStepped_ = true;
         audioMoves_ = moves;
         audioScene_ = scene;
-        audioBusy.clear();
-        for (std::size_t i = 0; i < audioSources.Items().size(); ++i) {
-            AudioSource* source = audioSources.Items()[i];
-            source->busy_ = false;
-            source->Advance(realDt);
-            if (!source->settled() && !source->busy_) {
-                source->busy_ = true;
-                audioBusy.push_back(source);
-            }
-        }
-        return;
+        audioGone_ = gone;
+        stepAll = true;
+    } else if (!audioCoasting.empty() && (clock >= audioDue || AudioListener::pause())) {
+        StopCoasting();
     }
+    if (stepAll) {
+        StepAllAudio(realDt);
+    } else {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < audioBusy.size(); ++i) {
+            AudioSource* source = audioBusy[i];
+            source->Advance(realDt);
+            if (source->settled()) source->busy_ = false;
+            else audioBusy[kept++] = source;
+        }
+        audioBusy.resize(kept);
+    }
+    audioClock = clock;
+    Coast();
+}
+
+void WorldSystems::StepAllAudio(float realDt) {
+    StopCoasting();
+    audioBusy.clear();
+    for (std::size_t i = 0; i < audioSources.Items().size(); ++i) {
+        AudioSource* source = audioSources.Items()[i];
+        source->busy_ = false;
+        source->Advance(realDt);
+        if (!source->settled() && !source->busy_) {
+            source->busy_ = true;
+            audioBusy.push_back(source);
+        }
+    }
+}
+
+void WorldSystems::StopCoasting() {
+    for (AudioSource* source : audioCoasting) {
+        source->time_ = source->CoastedTime();
+        source->coasting_ = false;
+        if (!source->busy_) {
+            source->busy_ = true;
+            audioBusy.push_back(source);
+        }
+    }
+    audioCoasting.clear();
+    audioDue = std::numeric_limits<double>::infinity();
+}
+
+void WorldSystems::Coast() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < audioBusy.size(); ++i) {
         AudioSource* source = audioBusy[i];
-        source->Advance(realDt);
-        if (source->settled()) source->busy_ = false;
-        else audioBusy[kept++] = source;
+        double due = 0.0;
+        if (!source->CanCoast(audioClock, due)) {
+            audioBusy[kept++] = source;
+            continue;
+        }
+        source->busy_ = false;
+        source->coasting_ = true;
+        source->coastFrom_ = audioClock;
+        audioCoasting.push_back(source);
+        audioDue = std::min(audioDue, due);
     }
     audioBusy.resize(kept);
 }
 
 void WorldSystems::StepPhysics() {
+    // A body's move waits for a fixed step; the due time it carries, not this
+    // check, says which one.
     const double fixedTime = world_->time().fixedTime;
     if (fixedTime > lastFixedTime_) {
-        for (std::size_t i = 0; i < bodies.Items().size(); ++i) bodies.Items()[i]->ApplyPendingMoves(fixedTime);
         lastFixedTime_ = fixedTime;
+        if (movesPending) {
+            movesPending = false;
+            for (std::size_t i = 0; i < bodies.Items().size(); ++i)
+                if (bodies.Items()[i]->ApplyPendingMoves(fixedTime)) movesPending = true;
+        }
     }
     if (bodies.Items().empty() && contacts.empty()) return;
+    // With nothing moved, switched, resized or given a body since the last
+    // pass the same pairs touch as then, and none begins to.
+    const std::uint64_t moves = Transform::worldChanges(), scene = Physics::sceneChanges();
+    if (!physicsChanged && moves == physicsMoves_ && scene == physicsScene_) return;
+    physicsChanged = false;
+    physicsMoves_ = moves;
+    physicsScene_ = scene;
 
     // Overlaps of the boxes that rigidbodies carry with every other box.
     contactScratch.clear();

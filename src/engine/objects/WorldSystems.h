@@ -86,23 +86,45 @@ public:
 
     World& world() const noexcept { return *world_; }
 
-    ComponentRegistry<Camera> cameras;
-    ComponentRegistry<Collider> colliders;
+private:
+    // What an idle frame's pump reads comes first, so that it shares few
+    // lines: the world, the counts of the last audio pass, the registries.
+    World* world_;
+    // The change counts at the last audio pass: a move or a switch of an
+    // object can switch the sources under it; a clip may have been destroyed.
+    std::uint64_t audioMoves_ = 0;
+    std::uint64_t audioScene_ = 0;
+    std::uint64_t audioGone_ = 0;
+    bool audioStepped_ = false;
+
+public:
+    // A body added or gone, or a move asked of one: the next step looks again.
+    bool physicsChanged = false;
+    bool movesPending = false;
     ComponentRegistry<Rigidbody> bodies;
     ComponentRegistry<AudioSource> audioSources;
+    ComponentRegistry<Animation> animations;
+    ComponentRegistry<ParticleSystem> particleSystems;
     // The sources that may have something to advance (playing, added, told
     // to play, switched on or off); the others wait for a switch or a move
     // of an object, which steps them all again.
     std::vector<AudioSource*> audioBusy;
-    ComponentRegistry<Animation> animations;
-    ComponentRegistry<ParticleSystem> particleSystems;
+    // The sources that play on with nothing to decide before `audioDue`
+    // (a clip's end); their time is worked out from `audioClock`, the
+    // unscaled frame clock of the last step.
+    std::vector<AudioSource*> audioCoasting;
+    double audioClock = 0.0;
+    double audioDue = 0.0;
+    // Box pairs that overlapped in the last physics step (by instance id, lower first).
+    std::vector<std::pair<int, int>> contacts;
     InputState input;
+
+    ComponentRegistry<Camera> cameras;
+    ComponentRegistry<Collider> colliders;
     std::unique_ptr<GuiState> gui;
 
     // Reused by Camera::allCameras.
     std::vector<Camera*> cameraOrder;
-    // Box pairs that overlapped in the last physics step (by instance id, lower first).
-    std::vector<std::pair<int, int>> contacts;
     std::vector<std::pair<int, int>> contactScratch;
     struct SolidBox {
         Collider* collider;
@@ -116,15 +138,18 @@ private:
     void Pump();
     void StepPhysics();
 
-    void AdvanceAudio(float realDt);
+    bool AudioStill(double clock) const;
+    void AdvanceAudio(double clock, float realDt);
+    void StepAllAudio(float realDt);
+    // Back to the frame's steps, each at its time as of the last step.
+    void StopCoasting();
+    // The busy sources that only play on leave the steps.
+    void Coast();
 
-    World* world_;
     double lastFixedTime_ = 0.0;
-    // The transform and scene change counts at the last audio pass: a move
-    // or a switch of an object can switch the sources under it.
-    std::uint64_t audioMoves_ = 0;
-    std::uint64_t audioScene_ = 0;
-    bool audioStepped_ = false;
+    // The change counts at the last contact pass.
+    std::uint64_t physicsMoves_ = 0;
+    std::uint64_t physicsScene_ = 0;
 };
 
 }  // namespace engine

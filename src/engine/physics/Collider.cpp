@@ -38,6 +38,12 @@ void Collider::set_enabled(bool value) noexcept {
     Physics::NoteSceneChange();
 }
 
+void Collider::set_isTrigger(bool value) noexcept {
+    if (isTrigger_ == value) return;
+    isTrigger_ = value;
+    Physics::NoteSceneChange();
+}
+
 bool Collider::GetWorldBox(OrientedBox&) const { return false; }
 
 Bounds Collider::bounds() const {

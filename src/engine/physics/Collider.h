@@ -24,7 +24,7 @@ public:
     bool enabled() const noexcept { return enabled_; }
     void set_enabled(bool value) noexcept;
     bool isTrigger() const noexcept { return isTrigger_; }
-    void set_isTrigger(bool value) noexcept { isTrigger_ = value; }
+    void set_isTrigger(bool value) noexcept;
 
     // The world-space box that holds the shape.
     virtual Bounds bounds() const;

@@ -20,13 +20,16 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.velocity_) {}
 
 Rigidbody::~Rigidbody() {
-    if (systems_) systems_->bodies.Remove(this);
+    if (!systems_) return;
+    systems_->bodies.Remove(this);
+    systems_->physicsChanged = true;
 }
 
 void Rigidbody::OnAttached() {
     if (systems_ || !gameObject()) return;
     systems_ = &WorldSystems::For(gameObject()->world());
     systems_->bodies.Add(this);
+    systems_->physicsChanged = true;
 }
 
 double Rigidbody::DueTime() const {
@@ -39,19 +42,21 @@ void Rigidbody::MovePosition(const Vector3& position) {
     pendingPosition_ = position;
     positionDue_ = DueTime();
     hasPosition_ = true;
+    if (systems_) systems_->movesPending = true;
 }
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     pendingRotation_ = rotation;
     rotationDue_ = DueTime();
     hasRotation_ = true;
+    if (systems_) systems_->movesPending = true;
 }
 
 Vector3 Rigidbody::position() const { return transform()->position(); }
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 
-void Rigidbody::ApplyPendingMoves(double fixedTime) {
-    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
+bool Rigidbody::ApplyPendingMoves(double fixedTime) {
+    if (!gameObject() || !gameObject()->activeInHierarchy()) return hasPosition_ || hasRotation_;
     if (hasPosition_ && fixedTime >= positionDue_) {
         hasPosition_ = false;
         transform()->set_position(pendingPosition_);
@@ -60,6 +65,7 @@ void Rigidbody::ApplyPendingMoves(double fixedTime) {
         hasRotation_ = false;
         transform()->set_rotation(pendingRotation_);
     }
+    return hasPosition_ || hasRotation_;
 }
 
 // ---------------------------------------------------------------------------

@@ -34,8 +34,9 @@ public:
     Vector3 position() const;
     Quaternion rotation() const;
 
-    // Applies the moves asked before the fixed step that ends at `fixedTime`.
-    void ApplyPendingMoves(double fixedTime);
+    // Applies the moves asked before the fixed step that ends at `fixedTime`;
+    // true when a move is still waiting (its object is switched off).
+    bool ApplyPendingMoves(double fixedTime);
 
 protected:
     void OnAttached() override;

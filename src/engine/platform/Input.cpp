@@ -39,8 +39,7 @@ InputState::InputState() {
     frameEvents.reserve(32);
 }
 
-void InputState::BeginFrame(float deltaTime) {
-    deltaTime_ = deltaTime;
+bool InputState::BeginBusyFrame() {
     if (edges_) {
         down.reset();
         up.reset();
@@ -54,13 +53,15 @@ void InputState::BeginFrame(float deltaTime) {
         for (Touch& t : touches) {
             t.phase = TouchPhase::Stationary;
             t.deltaPosition = Vector2();
-            t.deltaTime = deltaTime;
+            t.deltaTime = deltaTime_;
         }
     }
     if (touches.empty()) mouseTouch_ = false;
     if (source && !source->empty()) source->Drain(frameEvents);
     else frameEvents.clear();
     for (const InputEvent& e : frameEvents) Apply(e);
+    quiet_ = frameEvents.empty() && touches.empty() && !held.any();
+    return !quiet_;
 }
 
 void InputState::Press(int code) {
@@ -86,6 +87,7 @@ Touch* InputState::FindTouch(int fingerId) {
 
 void InputState::Apply(const InputEvent& e) {
     using Kind = InputEvent::Kind;
+    quiet_ = false;
     switch (e.kind) {
         case Kind::MouseMove: {
             mousePosition = e.position;
