@@ -407,6 +407,37 @@ TEST_F(GuiTest, ASleepingScriptIsNotAskedAndItsDrawingStandsUntilWoken) {
     EXPECT_FALSE(menu->guiAsleep());
 }
 
+TEST_F(GuiTest, WithEveryScriptAsleepTheDrawingStandsUntilAScriptComesGoesOrWakes) {
+    auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
+    menu->sleepFor = std::numeric_limits<double>::infinity();
+    auto* twin = GameObject::Create("twin")->AddComponent<KeptMenu>();
+    twin->sleepFor = std::numeric_limits<double>::infinity();
+    twin->text = "Twin";
+    Frames(2);
+    const std::vector<std::string> both = DrawnLines();
+    ASSERT_EQ(both.size(), 6u);
+    Frames(2);
+    EXPECT_EQ(DrawnLines(), both);
+    // A script that comes draws in its first frame.
+    auto* rows = GameObject::Create("rows")->AddComponent<LabelRun>();
+    Frame();
+    EXPECT_EQ(DrawnLines().size(), 7u);
+    // One that goes (at the end of the frame) leaves nothing behind.
+    Object::Destroy(rows->gameObject());
+    Frames(2);
+    EXPECT_EQ(DrawnLines(), both);
+    Object::Destroy(twin->gameObject());
+    Frames(2);
+    EXPECT_EQ(DrawnLines().size(), 3u);
+    // A wake, with the rest asleep, draws the change in its frame.
+    menu->text = "Status: busy";
+    menu->key = 2;
+    menu->WakeGUI();
+    Frame();
+    ASSERT_EQ(DrawnLines().size(), 3u);
+    EXPECT_NE(DrawnLines().back().find("Status: busy"), std::string::npos);
+}
+
 TEST_F(GuiTest, AKeptLayoutPlacesTheSameAsAFreshOne) {
     auto* menu = GameObject::Create("menu")->AddComponent<KeptMenu>();
     Frame();

@@ -1,6 +1,7 @@
 #include "engine/gui/GuiState.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/gui/GuiReplay.h"
 #include "engine/gui/GUISkin.h"
@@ -61,8 +62,13 @@ GuiState::ControlId GuiState::NextControl() { return ControlId{owner_, ++control
 void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& behaviours) {
     frame_ = Time::frameCount();
     now_ = Time::realtimeSinceStartup();
-    callCount_ = 0;
     const int width = Screen::width(), height = Screen::height();
+    if (allAsleep_ && MonoBehaviour::guiWakes_ == asleepWakes_ && behaviours.size() == asleepCount_ &&
+        &behaviours == behaviours_ && now_ < asleepDue_ && systems.input.frameEvents.empty() &&
+        width == screenWidth_ && height == screenHeight_)
+        return;  // the last frame's drawing stands as a whole
+    allAsleep_ = false;
+    callCount_ = 0;
     behaviours_ = &behaviours;
     behaviourCount_ = behaviours.size();
     if (records_.size() < behaviourCount_) records_.resize(behaviourCount_);
@@ -83,6 +89,18 @@ void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& b
     Event repaint(EventType::Repaint);
     repaint.set_mousePosition(mouse);
     RunEvent(systems, repaint);
+    // Did every script of the frame end asleep?
+    double due = std::numeric_limits<double>::infinity();
+    bool asleep = true;
+    for (MonoBehaviour* mb : behaviours) {
+        if (!mb) continue;
+        asleep = asleep && mb->guiDue_ > now_;
+        due = std::min(due, mb->guiDue_);
+    }
+    allAsleep_ = asleep;
+    asleepWakes_ = MonoBehaviour::guiWakes_;
+    asleepCount_ = behaviours.size();
+    asleepDue_ = due;
     behaviourCount_ = 0;
 }
 

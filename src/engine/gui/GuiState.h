@@ -159,6 +159,13 @@ private:
     double sleepDue_ = 0;           // asked by the Repaint call in progress
     bool sleepAsked_ = false;
     double now_ = 0;                // the world's real time of this frame's GUI
+    // Every script slept at the end of the last frame's GUI: with no wake,
+    // event, new screen or new script since and none due, there is nothing
+    // to run.
+    bool allAsleep_ = false;
+    std::uint64_t asleepWakes_ = 0;
+    std::size_t asleepCount_ = 0;
+    double asleepDue_ = 0;
 };
 
 }  // namespace engine

@@ -64,7 +64,11 @@ public:
     // before it changed in length. Outside its own Repaint call this does
     // nothing; disabling the script wakes it.
     void SleepGUI(double dueRealtime = std::numeric_limits<double>::infinity());
-    void WakeGUI() noexcept { guiDue_ = kGuiAwake; }
+    void WakeGUI() noexcept {
+        if (guiDue_ == kGuiAwake) return;
+        guiDue_ = kGuiAwake;
+        ++guiWakes_;
+    }
     bool guiAsleep() const noexcept { return guiDue_ != kGuiAwake; }
 
     bool started() const noexcept { return started_; }
@@ -124,6 +128,7 @@ private:
     bool startPending_ = false;
     bool useGUILayout_ = true;
     double guiDue_ = kGuiAwake;  // the GUI skips its OnGUI while the world's time is before this
+    static inline std::uint64_t guiWakes_ = 0;  // sleeping GUIs woken, in every world
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
     // In the world's sleepers while the Update (0) or the LateUpdate (1) sleeps.
     std::int32_t sleeperSlots_[2] = {-1, -1};

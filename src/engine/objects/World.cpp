@@ -323,7 +323,6 @@ void World::Enable(MonoBehaviour* mb) {
 void World::Disable(MonoBehaviour* mb) {
     if (!mb->enabledCalled_) return;
     mb->enabledCalled_ = false;
-    mb->guiDue_ = MonoBehaviour::kGuiAwake;
     Unlist(mb);
     Guard("OnDisable", [&] { mb->OnDisable(); });
 }
@@ -374,6 +373,8 @@ void World::PropagateActive(GameObject* go) {
 }
 
 void World::Unlist(MonoBehaviour* mb) {
+    // Off the GUI list, its GUI sleeps no more (and a GUI asleep as a whole wakes).
+    mb->WakeGUI();
     for (int l = 0; l < kSleepLists; ++l)
         if (mb->sleeperSlots_[l] >= 0) RemoveSleeper(mb, static_cast<FrameList>(l));
     for (int l = 0; l < kListCount; ++l) {
