@@ -152,6 +152,7 @@ void CNamedObjectRegistry::Add(const TNamedObjectContent& content, std::int32_t 
     ApplyParams(*record, content);
     CNamedObjectRecord& kept = *record;
     records_.insert_or_assign(content.ObjectName, std::move(record));
+    WakeLateUpdate();
     if (AppGlobals::IsFlagC()) CScreenLogger::Log(fmt::format("{}{}", kRecordCountText, records_.size()));
     if (engine::GameObject* object = InstantiateObject(content.ObjectName)) {
         kept.object = object;
@@ -342,6 +343,7 @@ void CNamedObjectRegistry::ApplyParams(CNamedObjectRecord& record, const TNamedO
             if (record.mode == 1) {
                 markerArmed_ = true;
                 markerObjectName_ = content.ObjectName;
+                WakeLateUpdate();
             }
             break;
         case 2:
@@ -521,8 +523,12 @@ void CNamedObjectRegistry::AnimateFrames() {
 
 void CNamedObjectRegistry::FrameUpdate() {
     // Every step below works on one of these; without them the frame has
-    // nothing to look at.
-    if (records_.empty() && pendingToken_ <= 0 && !markerArmed_) return;
+    // nothing to look at, and the registry sleeps until a record is added, a
+    // token pends or the marker is armed.
+    if (records_.empty() && pendingToken_ <= 0 && !markerArmed_) {
+        SleepLateUpdate(engine::kWakeNone);
+        return;
+    }
     ReportPendingTokenIfDue();
     if (CRequestThrottle* modes = ModeController(); modes && modes->GetMode() != 0) CheckObjectTokens(false);
     UpdateMarker();

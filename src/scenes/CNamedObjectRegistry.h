@@ -90,7 +90,10 @@ public:
     // its frame and scale), as after windows that hid the scene close.
     void RefreshAll();
 
-    void SetPendingToken(std::int32_t token) noexcept { pendingToken_ = token; }
+    void SetPendingToken(std::int32_t token) noexcept {
+        pendingToken_ = token;
+        if (token > 0) WakeLateUpdate();
+    }
     std::int32_t GetPendingToken() const noexcept { return pendingToken_; }
     bool HasVisibleObject() const;
     // A tap: the pending token and every shown line's token are reported.

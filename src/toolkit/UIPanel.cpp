@@ -39,28 +39,28 @@ void UIPanel::set_alpha(float value) {
     const float v = Mathf::Clamp01(value);
     if (v == alpha_) return;
     alpha_ = v;
-    changed_ = true;
+    NoteChanged();
 }
 
 void UIPanel::set_clipping(int value) {
     if (value == clipping_) return;
     clipping_ = value;
-    changed_ = true;
+    NoteChanged();
 }
 
 void UIPanel::set_clipRange(const Vector4& value) {
     clipRange_ = value;
-    changed_ = true;
+    NoteChanged();
 }
 
 void UIPanel::set_clipSoftness(const Vector2& value) {
     clipSoftness_ = value;
-    changed_ = true;
+    NoteChanged();
 }
 
 void UIPanel::SetClipParameter(float value) {
     clipParameter_ = value;
-    changed_ = true;
+    NoteChanged();
 }
 
 Camera* UIPanel::camera() const { return camera_.get(); }
@@ -143,7 +143,7 @@ void UIPanel::AddWidget(UIWidget* widget) {
     engine::SpareRoom<std::vector<TSortKey>>::Fill(sortKeys_, widgets_.capacity());
     if (sortKeys_.capacity() < widgets_.capacity()) sortKeys_.reserve(widgets_.capacity());
     sortNeeded_ = true;
-    changed_ = true;
+    NoteChanged();
 }
 
 void UIPanel::RemoveWidget(UIWidget* widget) {
@@ -151,6 +151,7 @@ void UIPanel::RemoveWidget(UIWidget* widget) {
     widgets_[widget->panelPlace_] = nullptr;
     widget->panelPlace_ = static_cast<std::size_t>(-1);
     ++gaps_;
+    WakeLateUpdate();
 }
 
 UIPanel* UIPanel::Find(const Transform* transform) {
@@ -244,4 +245,10 @@ void UIPanel::Refresh() {
     changed_ = false;
 }
 
-void UIPanel::LateUpdate() { Refresh(); }
+void UIPanel::LateUpdate() {
+    Refresh();
+    if (changed_ || widgetMarked_ || sortNeeded_ || gaps_ != 0) return;
+    // Until something changes the next refresh would do nothing; a clipped
+    // panel culls again after a move above or under it.
+    SleepLateUpdate(clipping_ != kNone ? engine::kWakeOnMove : engine::kWakeNone);
+}

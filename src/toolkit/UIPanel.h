@@ -88,10 +88,13 @@ public:
     void RemoveWidget(UIWidget* widget);
     // Refreshes changed widgets and re-culls now (otherwise done once per frame).
     void Refresh();
-    void MarkWidgetsChanged() noexcept { changed_ = true; }
+    void MarkWidgetsChanged() noexcept { NoteChanged(); }
     // For a widget of the panel that was marked changed: the next refresh
     // looks for the marked ones.
-    void NoteWidgetMarked() noexcept { widgetMarked_ = true; }
+    void NoteWidgetMarked() noexcept {
+        widgetMarked_ = true;
+        WakeLateUpdate();
+    }
 
     // The nearest panel on the object or above it.
     static UIPanel* Find(const engine::Transform* transform);
@@ -134,6 +137,13 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A refresh that finds nothing to do leaves the panel asleep until a
+    // widget is marked, added or dropped, the panel itself changes, or, when
+    // it clips, something moves.
+    void NoteChanged() noexcept {
+        changed_ = true;
+        WakeLateUpdate();
+    }
     void Cull(const engine::Matrix4x4& worldToLocal);
     bool Holds(const UIWidget* widget) const noexcept;
     // Drops the places removed widgets left, the others keeping their order.

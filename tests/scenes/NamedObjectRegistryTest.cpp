@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ScenesFixture.h"
 #include "core/CIdleMonitor.h"
 #include "engine/objects/Errors.h"
@@ -276,6 +278,35 @@ TEST_F(NamedObjectRegistryTest, RefreshAllRestoresEachObjectsRecordedState) {
     door->SetActive(true);
     registry->RefreshAll();
     EXPECT_FALSE(door->activeSelf());
+}
+
+
+// With nothing to watch the registry leaves the frame; a token that comes
+// during a frame is still reported in that frame, and a record keeps it at
+// work until the sweep has released it.
+TEST_F(NamedObjectRegistryTest, AnIdleRegistrySleepsUntilATokenPendsOrARecordComes) {
+    Step();
+    EXPECT_TRUE(registry->lateUpdateAsleep());
+    SetMode(2);
+    std::int32_t token = 0;
+    world->AddFramePump([&] {
+        if (token > 0) registry->SetPendingToken(std::exchange(token, 0));
+    });
+    token = 41;
+    Step();
+    EXPECT_TRUE(Reported(41)) << "in the frame it was set";
+    Step();
+    EXPECT_TRUE(registry->lateUpdateAsleep());
+
+    SetMode(0);
+    const CNamedObjectRecord* record = AddLoaded(Content("Door", "door_1"), 7);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(registry->lateUpdateAsleep());
+    registry->Hide(Content("Door"), 0);
+    Seconds(21.0);
+    EXPECT_FALSE(registry->Contains("Door"));
+    Step();
+    EXPECT_TRUE(registry->lateUpdateAsleep());
 }
 
 }  // namespace

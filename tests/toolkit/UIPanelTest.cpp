@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "support/AllocationCounter.h"
@@ -221,4 +222,93 @@ TEST_F(UIPanelTest, WidgetsDroppedTogetherLeaveTheOthersInTheirOrderAndComeBackL
     Frame();
     EXPECT_EQ(order(), "w0 w5 w2 w1 ");
     for (const UIWidget* w : panel->widgets()) EXPECT_EQ(w->panel(), panel);
+}
+
+namespace {
+
+// Runs what it is given once, in its Update: a change made there must show
+// in the same frame.
+class UpdateAction : public MonoBehaviour {
+    ENGINE_COMPONENT(UpdateAction, MonoBehaviour)
+public:
+    std::function<void()> once;
+
+protected:
+    void Update() override {
+        if (auto run = std::exchange(once, nullptr)) run();
+    }
+};
+ENGINE_REGISTER(UpdateAction);
+
+}  // namespace
+
+TEST_F(UIPanelTest, AnIdlePanelSleepsAndEachChangeRefreshesItInTheFrameOfTheChange) {
+    const auto sprite = [](GameObject* parent, float x) {
+        GameObject* go = UITools::AddChild(parent);
+        go->transform()->set_localPosition(Vector3(x, 0, 0));
+        go->transform()->set_localScale(Vector3(10, 10, 1));
+        return go->AddComponent<UISprite>();
+    };
+    // An open panel with two widgets; a clipped one with a row holding a widget in its clip.
+    GameObject* openGo = GameObject::Create("Open");
+    UIPanel* open = openGo->AddComponent<UIPanel>();
+    UISprite* a = sprite(openGo, 0);
+    UISprite* b = sprite(openGo, 20);
+    UISprite* added = nullptr;
+    GameObject* clippedGo = GameObject::Create("Clipped");
+    UIPanel* clipped = clippedGo->AddComponent<UIPanel>();
+    clipped->set_clipping(UIPanel::kHardClip);
+    clipped->set_clipRange(Vector4(0, 0, 100, 100));
+    GameObject* row = UITools::AddChild(clippedGo);
+    UISprite* c = sprite(row, 0);
+    auto* action = GameObject::Create("Action")->AddComponent<UpdateAction>();
+    const auto order = [&] {
+        std::vector<UIWidget*> widgets(open->widgets().begin(), open->widgets().end());
+        return widgets;
+    };
+    struct Case {
+        const char* what;
+        UIPanel* panel;
+        std::function<void()> change;
+        std::function<bool()> refreshed;
+        int frames = 1;  // a change of depth sorts in the frame after its refresh
+    };
+    const Case cases[] = {
+        {"a widget is marked", open, [&] { a->set_color(engine::Color::red); }, [&] { return !a->isChanged(); }},
+        {"the panel fades",
+         open,
+         [&] {
+             a->SetVisibleByPanel(false);
+             open->set_alpha(0.5f);
+         },
+         [&] { return a->isVisible(); }},
+        {"a widget joins", open, [&] { added = sprite(openGo, 40); }, [&] { return !added->isChanged(); }},
+        {"a widget's depth changes", open, [&] { b->set_depth(-1); },
+         [&] { return order() == std::vector<UIWidget*>{b, a, added}; }, 2},
+        {"a widget leaves", open, [&] { added->gameObject()->SetActive(false); },
+         [&] { return order() == std::vector<UIWidget*>{b, a}; }},
+        {"the row moves out of the clip", clipped, [&] { row->transform()->set_localPosition(Vector3(200, 0, 0)); },
+         [&] { return !c->isVisible(); }},
+        {"the clip follows it", clipped, [&] { clipped->set_clipRange(Vector4(200, 0, 100, 100)); },
+         [&] { return c->isVisible(); }},
+        {"the widget moves out under the row", clipped,
+         [&] { c->transform()->set_localPosition(Vector3(-200, 0, 0)); }, [&] { return !c->isVisible(); }},
+    };
+    Frames(3);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_TRUE(open->lateUpdateAsleep());
+        EXPECT_TRUE(clipped->lateUpdateAsleep());
+        action->once = k.change;
+        Frames(k.frames);
+        EXPECT_TRUE(k.refreshed());
+        Frame();
+        EXPECT_TRUE(k.panel->lateUpdateAsleep()) << "idle again";
+    }
+    // An open panel need not look at a move: it shows everything.
+    a->SetVisibleByPanel(false);
+    row->transform()->set_localPosition(Vector3(0, 0, 0));
+    Frame();
+    EXPECT_TRUE(open->lateUpdateAsleep());
+    EXPECT_FALSE(a->isVisible());
 }

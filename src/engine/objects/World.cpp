@@ -57,10 +57,16 @@ World::~World() {
     for (auto& entry : coroutines_)
         if (entry->top) entry->top.destroy();
     coroutines_.clear();
-    for (auto& list : lists_) {
-        list.items.clear();
-        list.ready.clear();
+    // The scripts destroyed below find themselves in no list and asleep in none.
+    for (int l = 0; l < kListCount; ++l) {
+        for (MonoBehaviour* mb : lists_[l].items)
+            if (mb) mb->frameSlots_[l] = -1;
+        lists_[l].items.clear();
+        lists_[l].ready.clear();
     }
+    for (const Sleeper& s : sleepers_) s.behaviour->sleeperSlots_[s.list] = -1;
+    sleepers_.clear();
+    moveSleepers_ = 0;
     startQueue_.clear();
     invokes_.clear();
     destroyQueue_.clear();
