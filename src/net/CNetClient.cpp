@@ -50,6 +50,7 @@ void CNetClient::SetTarget(std::string host, std::uint16_t port) {
     TLock scope(*this);
     host_ = std::move(host);
     port_ = port;
+    targetSet_ = !host_.empty() && port_ != 0;
     MakeEndpointText();
 }
 
@@ -64,6 +65,7 @@ void CNetClient::NewSocket() {
     watchRefused_ = false;
     socket_ = engine::TcpSocket();
     noDelayKnown_ = false;
+    statusQuiet_ = false;
     socket_.SetLinger(false, 0);
 }
 
@@ -510,7 +512,8 @@ void CNetClient::StatusTextInto(std::string& out) {
 }
 
 std::string_view CNetClient::StatusText() {
-    if (!socket_.IsOpen() || host_.empty() || port_ == 0 || !socket_.Connected()) return kNotConnectedText;
+    if (!targetSet_ || !socket_.IsOpen() || !socket_.Connected()) return kNotConnectedText;
+    if (statusQuiet_ && NothingToReadThisFrame()) return statusText_;
     TLock scope(*this);
     // The no-delay switch is only ever the socket's own: read once a socket.
     if (!noDelayKnown_) {
@@ -528,6 +531,7 @@ std::string_view CNetClient::StatusText() {
         shownAvailable_ = available;
         shownNoDelay_ = noDelay_;
     }
+    statusQuiet_ = available == 0;
     return statusText_;
 }
 

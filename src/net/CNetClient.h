@@ -197,7 +197,7 @@ private:
 
     // What an idle frame reads comes first, in the first two cache lines:
     // the flags, the frame's look, what waits to be sent and taken, the
-    // watcher and the socket's connected flag.
+    // watcher and the socket's open and connected flags.
     const bool threaded_;
     std::atomic<bool> connecting_{false};
     bool readableAtCheck_ = false;
@@ -211,6 +211,10 @@ private:
     // trusted only then), and when the last began.
     bool paced_ = false;
     bool keyBoardTaken_ = false;  // the key board left the queue; its key is set by the next take
+    bool targetSet_ = false;      // a host and a port other than 0
+    // The status text says this socket is connected with nothing available:
+    // a frame whose check found nothing to read shows it as it stands.
+    bool statusQuiet_ = false;
     // The frame of the last readiness check (unthreaded) and what it found.
     int checkFrame_ = -1;
     std::chrono::steady_clock::time_point frameStart_{};
@@ -241,8 +245,8 @@ private:
     bool noDelayKnown_ = false;
     // The texts the overlay shows, made again only when what they show changes.
     std::string endpointText_;
+    std::uint64_t textChanges_ = 0;  // beside the status text, which an overlay reads with it
     std::string statusText_;
-    std::uint64_t textChanges_ = 0;
     int shownAvailable_ = 0;
     bool shownNoDelay_ = false;
     bool statusShown_ = false;

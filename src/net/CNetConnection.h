@@ -133,6 +133,10 @@ private:
     bool connected_ = false;
     bool live_ = false;
     bool liveKnown_ = false;
+    // And what the overlay's unchanged frame reads.
+    float overlayX_ = 160.0f, overlayY_ = 5.0f;
+    float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
+    engine::GuiReplay overlayDrawn_;  // the overlay as drawn, keyed by what it shows
     // The net log's line of the message being routed.
     std::string netLogLine_;
     std::unique_ptr<CNetBoard> board_;
@@ -151,7 +155,4 @@ private:
     std::uint16_t connectPort_ = 0;
     std::int32_t attemptsMade_ = 0;
     std::string liveLine_, flagLine_;  // the overlay's kept lines
-    engine::GuiReplay overlayDrawn_;    // the overlay as drawn, keyed by what it shows
-    float overlayX_ = 160.0f, overlayY_ = 5.0f;
-    float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
 };
