@@ -7,6 +7,7 @@
 #include "engine/bundles/SceneDocument.h"
 #include "engine/bundles/SceneList.h"
 #include "engine/objects/World.h"
+#include "engine/objects/WorldSystems.h"
 
 namespace engine {
 
@@ -28,10 +29,10 @@ LevelLoader& LevelLoader::For(World& world) {
     if (auto existing = entry.lock()) return *existing;
     auto loader = std::make_shared<LevelLoader>(world);
     entry = loader;
-    // Most frames load nothing: the pump looks at the queue and goes.
-    world.AddFramePump([loader] {
-        if (!loader->queue_.empty()) loader->Pump();
-    });
+    // Loads run after the frame's engine steps, which look at one flag of
+    // theirs in the frames that load nothing.
+    loader->systems_ = &WorldSystems::For(world);
+    loader->systems_->loadLevel = [loader] { loader->Pump(); };
     return *loader;
 }
 
@@ -41,7 +42,7 @@ LevelLoader* LevelLoader::Existing() {
     auto& table = Table();
     auto it = table.find(world);
     if (it == table.end()) return nullptr;
-    return it->second.lock().get();  // the pump holds it while the world lives
+    return it->second.lock().get();  // the world's systems hold it while the world lives
 }
 
 std::string LevelLoader::loadedLevelName() const {
@@ -58,12 +59,18 @@ std::shared_ptr<AsyncOperation> LevelLoader::Request(int index) {
         return operation;
     }
     queue_.push_back({index, operation});
+    systems_->levelLoadWaiting = true;
     return operation;
 }
 
 void LevelLoader::Pump() {
+    if (queue_.empty()) {
+        systems_->levelLoadWaiting = false;
+        return;
+    }
     Pending next = std::move(queue_.front());
     queue_.pop_front();
+    systems_->levelLoadWaiting = !queue_.empty();
     Load(next.index, *next.operation);
 }
 

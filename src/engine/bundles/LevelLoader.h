@@ -12,6 +12,7 @@
 namespace engine {
 
 class World;
+class WorldSystems;
 
 class LevelLoader {
 public:
@@ -19,7 +20,8 @@ public:
     LevelLoader(const LevelLoader&) = delete;
     LevelLoader& operator=(const LevelLoader&) = delete;
 
-    // The world's loader, made with its frame pump on first use.
+    // The world's loader, made on first use; its loads run at the end of
+    // the world's engine steps (WorldSystems), one a frame.
     static LevelLoader& For(World& world);
     // The current world's if made already, else null.
     static LevelLoader* Existing();
@@ -42,8 +44,9 @@ private:
     void Pump();
     void Load(int index, AsyncOperation& operation);
 
-    std::deque<Pending> queue_;  // first: what every frame reads
+    std::deque<Pending> queue_;
     World* world_;
+    WorldSystems* systems_ = nullptr;
     int loadedLevel_ = 0;
     bool loadedAny_ = false;
     std::string loadedLevelName_;

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/ResetRegistry.h"
+#include "engine/objects/WorldSystems.h"
 
 namespace engine {
 
@@ -17,13 +18,12 @@ bool g_pause = false;
 
 ENGINE_RESET_SLOTS("audio listener", g_volume, g_pause)
 
-namespace {
-
-}  // namespace
-
 float AudioListener::volume() noexcept { return g_volume; }
 void AudioListener::set_volume(float value) noexcept { g_volume = Mathf::Clamp01(value); }
 bool AudioListener::pause() noexcept { return g_pause; }
-void AudioListener::set_pause(bool value) noexcept { g_pause = value; }
+void AudioListener::set_pause(bool value) {
+    if (value && !g_pause) WorldSystems::ListenerPaused();
+    g_pause = value;
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     static float volume() noexcept;
     static void set_volume(float value) noexcept;
     static bool pause() noexcept;
-    static void set_pause(bool value) noexcept;
+    static void set_pause(bool value);
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "engine/media/Animation.h"
-#include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -115,14 +114,23 @@ void WorldSystems::Pump() {
     const float dt = static_cast<float>(time.deltaTime);
     for (std::size_t i = 0; i < animations.Items().size(); ++i) animations.Items()[i]->Advance(dt);
     for (std::size_t i = 0; i < particleSystems.Items().size(); ++i) particleSystems.Items()[i]->Advance(dt);
+    if (levelLoadWaiting && loadLevel) loadLevel();
 }
 
 bool WorldSystems::AudioStill(double clock) const {
-    // No source to step, none coasting to its end or into the listener's
-    // pause, and nothing moved, switched or destroyed since the last pass.
+    // No source to step, none coasting to its end, and nothing moved,
+    // switched or destroyed since the last pass. (The listener's pause
+    // stops the coasting at once: ListenerPaused.)
     return audioBusy.empty() && audioStepped_ && Transform::worldChanges() == audioMoves_ &&
            Physics::sceneChanges() == audioScene_ && AssetChanges::destroyed() == audioGone_ &&
-           (audioCoasting.empty() || (clock < audioDue && !AudioListener::pause()));
+           clock < audioDue;
+}
+
+void WorldSystems::ListenerPaused() {
+    // The pause is process-wide: every world's coasting sources go back to
+    // the frame's steps, which hold them while it lasts.
+    for (auto& [world, entry] : Table())
+        if (auto systems = entry.lock()) systems->StopCoasting();
 }
 
 void WorldSystems::AdvanceAudio(double clock, float realDt) {
@@ -144,7 +152,7 @@ void WorldSystems::AdvanceAudio(double clock, float realDt) {
         audioScene_ = scene;
         audioGone_ = gone;
         stepAll = true;
-    } else if (!audioCoasting.empty() && (clock >= audioDue || AudioListener::pause())) {
+    } else if (!audioCoasting.empty() && clock >= audioDue) {
         StopCoasting();
     }
     if (stepAll) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -86,6 +87,9 @@ public:
 
     World& world() const noexcept { return *world_; }
 
+    // The audio listener was paused: no playing source may coast past it.
+    static void ListenerPaused();
+
 private:
     // What an idle frame's pump reads comes first, so that it shares few
     // lines: the world, the counts of the last audio pass, the registries.
@@ -101,6 +105,8 @@ public:
     // A body added or gone, or a move asked of one: the next step looks again.
     bool physicsChanged = false;
     bool movesPending = false;
+    // A level load waits: the pump runs `loadLevel` after its steps.
+    bool levelLoadWaiting = false;
     ComponentRegistry<Rigidbody> bodies;
     ComponentRegistry<AudioSource> audioSources;
     ComponentRegistry<Animation> animations;
@@ -122,6 +128,7 @@ public:
     ComponentRegistry<Camera> cameras;
     ComponentRegistry<Collider> colliders;
     std::unique_ptr<GuiState> gui;
+    std::function<void()> loadLevel;
 
     // Reused by Camera::allCameras.
     std::vector<Camera*> cameraOrder;
