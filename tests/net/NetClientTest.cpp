@@ -352,6 +352,33 @@ bool PollUntil(CNetClient& client, Done done) {
     return false;
 }
 
+// Threaded, the connect and the pumping run on the client's own threads:
+// the main thread only sends, takes and asks.
+TEST(NetClientSocket, AThreadedClientConnectsReceivesAndSendsOnItsOwnThreads) {
+    ScriptedGameServer server;
+    CNetClient client(true);
+    client.SetTarget("127.0.0.1", server.Port());
+    client.Open();
+    auto waitFor = [](auto done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return client.IsConnected(); }));
+    ASSERT_TRUE(server.WaitForClient());
+    server.Send(Bytes({3, 29, 1}));
+    ASSERT_TRUE(waitFor([&] { return client.QueuedMessageCount() == 1; }));
+    EXPECT_EQ(*client.DequeueMessage(), Bytes({3, 29, 1}));
+    client.EnqueueSend(Bytes({7, 1}), false);
+    ASSERT_TRUE(waitFor([&] { return server.Received().size() == 1; }));
+    EXPECT_EQ(server.Received()[0].payload, Bytes({7, 1}));
+    server.CloseClient();
+    EXPECT_TRUE(waitFor([&] { return !client.IsConnected(); }));
+}
+
 TEST(NetClientSocket, AConnectNobodyAnswersDoesNotBlock) {
     HostilePeer peer = HostilePeer::NeverAccepts();
     CNetClient client(false);
