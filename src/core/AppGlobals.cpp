@@ -16,6 +16,7 @@
 #include "engine/io/WWW.h"
 #include "engine/objects/ResetRegistry.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/World.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ const bool AppGlobals::resetHook_ = engine::ResetRegistry::Add("AppGlobals", [] 
     ShowIdsFlag = 0;
     inputGateOn = false;
     gameClock_ = 0.0f;
+    clockFollowsPass_ = false;
     developerHost_ = false;
 });
 
@@ -89,7 +91,20 @@ CNetMsgHandlers* AppGlobals::GetNetMsgHandlers() {
     return mc ? mc->GetNetMsgHandlers() : nullptr;
 }
 
-void AppGlobals::SampleGameClock() noexcept { gameClock_ = engine::Time::realtimeSinceStartup(); }
+void AppGlobals::SampleGameClock() noexcept {
+    gameClock_ = engine::Time::realtimeSinceStartup();
+    clockFollowsPass_ = false;
+}
+
+float AppGlobals::UpdatePassClock() noexcept {
+    const engine::World* world = engine::World::Current();
+    return world ? static_cast<float>(world->markedTurnRealtime()) : gameClock_;
+}
+
+void AppGlobals::FollowUpdatePass(bool on) noexcept {
+    if (clockFollowsPass_ && !on) gameClock_ = UpdatePassClock();
+    clockFollowsPass_ = on;
+}
 
 CNameRegistry& AppGlobals::GetNameRegistry() { return NameRegistry(); }
 

@@ -187,11 +187,17 @@ public:
                            std::source_location where = std::source_location::current());
     static void TraceStop();
 
-    // Engine real time since start-up, as the main controller sampled it this frame.
-    static float GetGameClock() noexcept { return gameClock_; }
+    // Engine real time since start-up, as the main controller sampled it at
+    // its Update this frame (before that, the last frame's sample).
+    static float GetGameClock() noexcept { return clockFollowsPass_ ? UpdatePassClock() : gameClock_; }
     static void SampleGameClock() noexcept;
+    // While the main controller's Update sleeps, the clock reads the real
+    // time the world noted at the controller's place in the Update pass:
+    // the very value its sample would have been. Handing it back keeps the
+    // clock where it stood.
+    static void FollowUpdatePass(bool on) noexcept;
     // True once `interval` seconds of the game clock have passed since `start`.
-    static bool HasElapsed(float start, float interval) noexcept { return interval <= gameClock_ - start; }
+    static bool HasElapsed(float start, float interval) noexcept { return interval <= GetGameClock() - start; }
 
     static CNameRegistry& GetNameRegistry();
     // Always off; gates the event channel.
@@ -296,7 +302,10 @@ private:
     static void* GetSlotRaw(ESlot slot);
     static MessageBoxHandler& MessageBoxHook();
 
+    static float UpdatePassClock() noexcept;
+
     static inline float gameClock_ = 0.0f;
+    static inline bool clockFollowsPass_ = false;
     static inline bool developerHost_ = false;
     static const bool resetHook_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
@@ -12,12 +13,16 @@
 #include "core/CNameRegistry.h"
 #include "core/COrderedRows.h"
 #include "core/CScreenLogger.h"
+#include "engine/gui/Event.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/lib/TextCompare.h"
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Time.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/UpdateWake.h"
+#include "engine/objects/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -59,8 +64,8 @@ COrderedRows<CMainController::TStartupStep>& WakeUpTable() {
     return table;
 }
 
-COrderedRows<CMainController::TStartupStep>& FrameTable() {
-    static COrderedRows<CMainController::TStartupStep> table;
+COrderedRows<CMainController::TFrameStep>& FrameTable() {
+    static COrderedRows<CMainController::TFrameStep> table;
     return table;
 }
 
@@ -91,6 +96,10 @@ void LogFields(std::string_view handler, std::string_view fields) {
 
 void CMainController::Awake() {
     AppGlobals::RegisterMainController(this);
+    // The world notes this update's place in each frame, for the game clock
+    // and the frames its steps count while it sleeps.
+    if (engine::World* world = engine::World::Current(); world && AppGlobals::GetMainController() == this)
+        world->SetTurnMark(this);
     engine::Application::set_targetFrameRate(kTargetFrameRate);
     engine::Application::set_runInBackground(true);
     engine::Input::set_multiTouchEnabled(false);
@@ -111,9 +120,9 @@ std::span<const CMainController::TStartupStep> CMainController::WakeUpSteps() { 
 
 bool CMainController::AddWakeUpStep(const TStartupStep& step) { return WakeUpTable().Add(step); }
 
-std::span<const CMainController::TStartupStep> CMainController::FrameSteps() { return FrameTable().Rows(); }
+std::span<const CMainController::TFrameStep> CMainController::FrameSteps() { return FrameTable().Rows(); }
 
-bool CMainController::AddFrameStep(const TStartupStep& step) { return FrameTable().Add(step); }
+bool CMainController::AddFrameStep(const TFrameStep& step) { return FrameTable().Add(step); }
 
 void CMainController::ApplyConfig(const CClientConfig& config) {
     AppGlobals::DebugFlag = config.debug ? 1 : 0;
@@ -160,6 +169,8 @@ void CMainController::RegisterPartSlot(EPart part, engine::Component* component,
     if (!mc || !component || component->gameObject() != mc->gameObject()) return;
     if (mc->parts_.Has(part)) return;
     mc->parts_.SetRaw(part, component, typed);
+    // A new part may be one the update ticks.
+    mc->WakeUpdate();
 }
 
 void CMainController::RegisterChildPartSlot(EPart part, engine::Component* component, void* typed) {
@@ -168,6 +179,7 @@ void CMainController::RegisterChildPartSlot(EPart part, engine::Component* compo
     const engine::Transform* parent = component->gameObject()->transform()->parent();
     if (!parent || parent != mc->transform() || mc->parts_.Has(part)) return;
     mc->parts_.SetRaw(part, component, typed);
+    mc->WakeUpdate();
 }
 
 void CMainController::SetLoggerEnabled(bool on) {
@@ -217,9 +229,12 @@ void CMainController::RunStartupSteps(std::span<const TStartupStep> steps) {
 }
 
 void CMainController::Update() {
-    // This update never sleeps: every reader of the game clock relies on its
-    // sample here each frame, and the frame rate display counts every frame.
     // Following the device's orientation joins once the engine reports one.
+    const std::int32_t frame = engine::Time::frameCount();
+    const std::int32_t frames = framesOwed_ + (updateSleeps_ ? frame - lastUpdateFrame_ : 1);
+    framesOwed_ = 0;
+    updateSleeps_ = false;
+    lastUpdateFrame_ = frame;
     AppGlobals::SampleGameClock();
     // An address the server asked for opens through the platform's handler.
     if (!pendingUrl_.empty()) {
@@ -229,13 +244,45 @@ void CMainController::Update() {
     }
     // The subsystems' own per-frame steps (the connection, the wait indicator
     // and the preloader run their own updates).
-    for (const TStartupStep& step : FrameSteps()) {
+    double due = std::numeric_limits<double>::infinity();
+    for (const TFrameStep& step : FrameSteps()) {
         try {
-            step.run(*this);
+            due = std::min(due, step.run(*this, frames));
         } catch (const std::exception& e) {
             CScreenLogger::LogException(this, e);
+            due = -std::numeric_limits<double>::infinity();
         }
     }
+    SleepUntilDue(due);
+}
+
+void CMainController::SleepUntilDue(double due) {
+    // With nothing to do before `due`, the update sleeps until then or until
+    // a URL is asked for or a part joins; the game clock meanwhile reads the
+    // world's note of this update's turn.
+    engine::World* world = engine::World::Current();
+    if (!pendingUrl_.empty() || !world || AppGlobals::GetMainController() != this ||
+        due <= world->time().realtimeSinceStartup)
+        return;
+    SleepUpdate(engine::kWakeNone, due);
+    if (!updateAsleep()) return;
+    updateSleeps_ = true;
+    AppGlobals::FollowUpdatePass(true);
+}
+
+CMainController::~CMainController() {
+    // Gone with the world, it keeps the clock where its last turn left it.
+    if (updateSleeps_) AppGlobals::FollowUpdatePass(false);
+}
+
+void CMainController::OnDisable() {
+    if (!updateSleeps_) return;
+    // Its turns went on while it slept; the steps get them with the first
+    // frame it runs again.
+    updateSleeps_ = false;
+    if (const engine::World* world = engine::World::Current())
+        framesOwed_ += world->markedTurnFrame() - lastUpdateFrame_;
+    AppGlobals::FollowUpdatePass(false);
 }
 
 COrderedRows<CMainController::TDeveloperMenuRow>& CMainController::DeveloperMenuRows() {
@@ -243,11 +290,7 @@ COrderedRows<CMainController::TDeveloperMenuRow>& CMainController::DeveloperMenu
     return rows;
 }
 
-void CMainController::OnGUI() {
-    if (!AppGlobals::DebugFlag) return;
-    // The developer menu; the features add their own rows (the command
-    // panel's button among them). While no row's state changed, it stands
-    // as it was laid out and drawn in the last frame.
+void CMainController::AskMenuRows() {
     const std::span<const TDeveloperMenuRow> rows = DeveloperMenuRows().Rows();
     if (menuShown_.size() != rows.size()) {
         menuShown_.assign(rows.size(), 0);
@@ -260,10 +303,25 @@ void CMainController::OnGUI() {
             ++menuChanges_;
         }
     }
+}
+
+void CMainController::OnGUI() {
+    if (!AppGlobals::DebugFlag) return;
+    // The developer menu; the features add their own rows (the command
+    // panel's button among them). While no row's state changed, it stands
+    // as it was laid out and drawn in the last frame. The rows' states are
+    // asked once a frame, as it is laid out: the Repaint draws what the
+    // Layout laid out, unless an input event came between them.
+    const engine::Event* event = engine::Event::current();
+    const engine::EventType type = event ? event->type() : engine::EventType::Layout;
+    const bool layout = type == engine::EventType::Layout;
+    const bool repaint = type == engine::EventType::Repaint;
+    if (layout || (repaint && menuInputSeen_)) AskMenuRows();
+    menuInputSeen_ = !layout && !repaint;
     if (menuDrawn_.Unchanged(menuChanges_)) return;
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
-    for (const TDeveloperMenuRow& row : rows) row.draw();
+    for (const TDeveloperMenuRow& row : DeveloperMenuRows().Rows()) row.draw();
     engine::GUILayout::EndArea();
     menuDrawn_.Keep();
 }

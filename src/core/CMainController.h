@@ -75,6 +75,8 @@ class CCommandPanel;
 class CMainController : public engine::MonoBehaviour {
     ENGINE_COMPONENT(CMainController, engine::MonoBehaviour)
 public:
+    ~CMainController() override;
+
     // One numbered step of the start-up; a failing step is logged with its
     // number and the start-up goes on. Each subsystem adds its own steps.
     struct TStartupStep {
@@ -449,8 +451,11 @@ public:
     void OnModule3Cmd19(std::string_view fields);
     void OnModule36Cmd1();
 
-    // A URL opened by the next frame's update.
-    void OpenURLLater(std::string url) { pendingUrl_ = std::move(url); }
+    // A URL opened by the next turn of the update.
+    void OpenURLLater(std::string url) {
+        pendingUrl_ = std::move(url);
+        WakeUpdate();
+    }
 
     // Saved numbers: 0 for a missing key; a set is written at once.
     static int GetPrefInt(std::string_view key);
@@ -469,24 +474,43 @@ public:
     static std::span<const TStartupStep> WakeUpSteps();
     static bool AddWakeUpStep(const TStartupStep& step);
     // What the per-frame update runs after its own work, in number order:
-    // each subsystem adds the parts it ticks; a failing one is logged.
-    static std::span<const TStartupStep> FrameSteps();
-    static bool AddFrameStep(const TStartupStep& step);
+    // each subsystem adds the parts it ticks; a failing one is logged. A step
+    // is given the frames since it last ran, this one included (more than
+    // one after the update slept), and returns the real time (as
+    // Time::realtimeSinceStartup) of the first frame that must run it again.
+    struct TFrameStep {
+        int number;
+        std::string_view name;
+        double (*run)(CMainController& controller, std::int32_t frames);
+    };
+    static std::span<const TFrameStep> FrameSteps();
+    static bool AddFrameStep(const TFrameStep& step);
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnGUI() override;
+    void OnDisable() override;
 
 private:
     friend struct CMainControllerSteps;
 
     // The developer menu as last drawn: its entries' states, and a count of
-    // their changes that keys what was drawn.
+    // their changes that keys what was drawn. They are asked in the Layout
+    // pass, and again in a Repaint that follows an input event.
     engine::GuiReplay menuDrawn_;
     std::vector<std::uint64_t> menuShown_;
     std::uint64_t menuChanges_ = 0;
+    bool menuInputSeen_ = false;
+    void AskMenuRows();
+
+    // The update sleeps between the frames its steps name; the frames it
+    // slept through are its steps' to count when it next runs.
+    void SleepUntilDue(double due);
+    bool updateSleeps_ = false;
+    std::int32_t lastUpdateFrame_ = 0;
+    std::int32_t framesOwed_ = 0;  // slept through before it was switched off
 
     void ApplyConfig(const CClientConfig& config);
     static void RegisterPartSlot(EPart part, engine::Component* component, void* typed);

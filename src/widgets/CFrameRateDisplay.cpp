@@ -1,6 +1,9 @@
 #include "widgets/CFrameRateDisplay.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,6 +13,7 @@
 #include "engine/math/Rect.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/World.h"
 #include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 
@@ -26,8 +30,11 @@ void AddDisplay(CMainController& mc) {
     if (!mc.GetComponent<CFrameRateDisplay>()) mc.gameObject()->AddComponent<CFrameRateDisplay>();
 }
 
-void TickDisplay(CMainController& mc) {
-    if (CFrameRateDisplay* display = mc.GetFrameRateDisplay()) display->Tick();
+double TickDisplay(CMainController& mc, std::int32_t frames) {
+    CFrameRateDisplay* display = mc.GetFrameRateDisplay();
+    if (!display) return std::numeric_limits<double>::infinity();
+    display->TickFrames(frames);
+    return display->NextIntervalDue();
 }
 
 [[maybe_unused]] const bool kSteps[] = {
@@ -38,6 +45,8 @@ void TickDisplay(CMainController& mc) {
 }  // namespace
 
 void CFrameRateDisplay::Awake() {
+    // The main controller's next turn is the first that ticks it.
+    if (const engine::World* world = engine::World::Current()) firstFrame_ = world->markedTurnFrame() + 1;
     // Its lines are placed by rectangles: no Layout pass to run.
     set_useGUILayout(false);
     CMainController::RegisterPart(CMainController::EPart::FrameRateDisplay, this);
@@ -61,8 +70,9 @@ UILabel* CFrameRateDisplay::GetLabel() {
     return label_.get();
 }
 
-void CFrameRateDisplay::Tick() {
-    const std::int32_t n = frames_ + 1;
+void CFrameRateDisplay::TickFrames(std::int32_t frames) {
+    const std::int32_t since = engine::Time::frameCount() - firstFrame_ + 1;
+    const std::int32_t n = frames_ + std::max(1, std::min(frames, since));
     const float now = engine::Time::timeSinceLevelLoad();
     if (now - lastTime_ > 1.0f) {
         rate_ = n;
@@ -71,6 +81,20 @@ void CFrameRateDisplay::Tick() {
     } else {
         frames_ = n;
     }
+}
+
+double CFrameRateDisplay::NextIntervalDue() const {
+    const engine::World* world = engine::World::Current();
+    if (!world) return -std::numeric_limits<double>::infinity();
+    const engine::TimeState& time = world->time();
+    const float now = engine::Time::timeSinceLevelLoad();
+    // The level clock runs no faster than real time times the time scale
+    // (its frames' times are cut at the longest step, and a level load sets it back).
+    const double left = static_cast<double>(lastTime_) + 1.0 - static_cast<double>(now);
+    const double scale = std::max(1.0, static_cast<double>(time.timeScale));
+    const double rounding = (std::abs(static_cast<double>(now)) + std::abs(static_cast<double>(lastTime_)) + 1.0) *
+                            2.0 * std::numeric_limits<float>::epsilon();
+    return time.realtimeSinceStartup + left / scale - std::max(1.0 / 60.0, rounding);
 }
 
 void CFrameRateDisplay::OnGUI() {

@@ -32,7 +32,16 @@ public:
     UILabel* GetLabel();
     // One drawn frame; the count of the last interval longer than a second
     // is published when it ends.
-    void Tick();
+    void Tick() { TickFrames(1); }
+    // The same for `frames` drawn frames ending with this one, as the main
+    // controller hands them over after its Update slept: none of those it
+    // slept through could end an interval (see NextIntervalDue). Frames
+    // before this display was made are not counted.
+    void TickFrames(std::int32_t frames);
+    // The real time (the world's, as Time::realtimeSinceStartup) before
+    // which no frame can end the running interval; a frame early, so that
+    // the rounding of the level clock cannot make it late.
+    double NextIntervalDue() const;
     std::int32_t GetRate() const noexcept { return rate_; }
 
     // The text eight times in black one unit around (10, -187), then once in
@@ -48,6 +57,7 @@ private:
     float lastTime_ = 0.0f;
     std::int32_t frames_ = 0;
     std::int32_t rate_ = 0;
+    std::int32_t firstFrame_ = 0;  // the first frame it can be ticked in
     engine::Ref<UILabel> label_;
     // The label is looked for in every drawn frame until it is found.
     engine::KeptFind labelObject_;

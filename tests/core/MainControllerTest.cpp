@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CIdleMonitor.h"
@@ -13,6 +15,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GuiState.h"
+#include "support/InputInjector.h"
+#include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/Time.h"
 
 namespace {
 
@@ -104,6 +112,141 @@ TEST_F(Startup, TheGameClockIsSampledOncePerFrame) {
     EXPECT_NEAR(AppGlobals::GetGameClock(), engine::Time::realtimeSinceStartup(), 1e-6);
     EXPECT_TRUE(AppGlobals::HasElapsed(before, 1.25f));
     EXPECT_FALSE(AppGlobals::HasElapsed(AppGlobals::GetGameClock(), 0.5f));
+}
+
+// Notes the game clock as each kind of reader meets it in a frame: a fixed
+// step and a Start come before every Update, an Update and a LateUpdate at
+// their place in the pass.
+class ClockReader : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(ClockReader, engine::MonoBehaviour)
+public:
+    float start = -1, fixed = -1, update = -1, late = -1;
+    std::function<void()> onStart, onUpdate;
+
+protected:
+    void Start() override {
+        start = AppGlobals::GetGameClock();
+        if (onStart) std::exchange(onStart, nullptr)();
+    }
+    void FixedUpdate() override { fixed = AppGlobals::GetGameClock(); }
+    void Update() override {
+        update = AppGlobals::GetGameClock();
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+    void LateUpdate() override { late = AppGlobals::GetGameClock(); }
+};
+ENGINE_REGISTER(ClockReader);
+
+ClockReader* MakeReader(const char* name) { return engine::GameObject::Create(name)->AddComponent<ClockReader>(); }
+
+// The controller's update sleeps between the frames its steps name, and the
+// game clock reads what its sample would have in every frame: the last
+// frame's before its turn (frame pumps, fixed steps, Starts, the scripts
+// ahead of it in the pass), this frame's from its turn on.
+TEST_F(Startup, WhileItsUpdateSleepsTheGameClockReadsWhatItsSampleWouldHave) {
+    ClockReader* ahead = MakeReader("Ahead");
+    CMainController* mc = MakeMainController();
+    ClockReader* behind = MakeReader("Behind");
+    float pumped = -1;
+    world->AddFramePump([&pumped] { pumped = AppGlobals::GetGameClock(); });
+    Frame();
+    float last = engine::Time::realtimeSinceStartup();
+    const double steps[] = {1.0 / 60, 0.02, 1.0 / 30, 0.25, 1.0 / 60, 0.5, 1.0 / 60, 1.0 / 60};
+    int asleep = 0;
+    for (int frame = 0; frame < 160; ++frame) {
+        SCOPED_TRACE(frame);
+        ClockReader* starter = MakeReader("Starter");  // made between frames, it starts in the next one
+        ahead->fixed = -1;
+        Frame(steps[frame % std::size(steps)]);
+        const float now = engine::Time::realtimeSinceStartup();
+        ASSERT_NE(now, last);
+        EXPECT_EQ(pumped, last);
+        EXPECT_EQ(starter->start, last);
+        if (ahead->fixed != -1) {
+            EXPECT_EQ(ahead->fixed, last);
+        }
+        EXPECT_EQ(ahead->update, last);
+        EXPECT_EQ(behind->update, now);
+        EXPECT_EQ(behind->late, now);
+        EXPECT_EQ(ahead->late, now);
+        EXPECT_EQ(AppGlobals::GetGameClock(), now);
+        asleep += mc->updateAsleep() ? 1 : 0;
+        engine::Object::DestroyImmediate(starter->gameObject());
+        last = now;
+    }
+    EXPECT_GT(asleep, 140) << "awake only about the frame rate display's once-a-second count";
+    // Switched off, the clock stands at its last turn, as it did when the update stopped sampling it.
+    mc->set_enabled(false);
+    Frames(3);
+    EXPECT_EQ(AppGlobals::GetGameClock(), last);
+    mc->set_enabled(true);
+    Frame();
+    EXPECT_EQ(AppGlobals::GetGameClock(), engine::Time::realtimeSinceStartup());
+}
+
+// A URL asked for opens at the controller's next turn, asleep or not: in the
+// same frame when asked before it, in the next when asked after it.
+TEST_F(Startup, APendingUrlOpensAtTheUpdatesNextTurn) {
+    std::vector<std::string> opened;
+    engine::Application::SetOpenURLHandler([&opened](const std::string& url) { opened.push_back(url); });
+    struct TRestore {
+        ~TRestore() { engine::Application::SetOpenURLHandler(nullptr); }
+    } restore;
+    CMainController* mc = MakeMainController();
+    ClockReader* behind = MakeReader("Behind");
+    Frames(2);
+    ASSERT_TRUE(mc->updateAsleep());
+
+    mc->OpenURLLater("https://example.org/between");  // between frames, as a message handler after its turn
+    Frame();
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/between"}));
+
+    ClockReader* starter = MakeReader("Starter");
+    starter->onStart = [mc] { mc->OpenURLLater("https://example.org/start"); };
+    Frame();
+    EXPECT_EQ(opened.back(), "https://example.org/start") << "a Start comes before its turn";
+
+    behind->onUpdate = [mc] { mc->OpenURLLater("https://example.org/later"); };
+    Frame();
+    EXPECT_EQ(opened.size(), 2u) << "asked after its turn";
+    Frame();
+    EXPECT_EQ(opened.back(), "https://example.org/later");
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(mc->updateAsleep());
+}
+
+std::uint64_t g_menuAsks = 0;
+std::uint64_t CountedMenuRowShown() {
+    ++g_menuAsks;
+    return 1;
+}
+void CountedMenuRowDraw() { engine::GUILayout::Label("counted row"); }
+
+// The developer menu asks its rows' states as it is laid out, once a frame;
+// a frame with an input event asks again for its Repaint, so that what the
+// event changed shows in that frame.
+TEST_F(Startup, TheDeveloperMenuAsksItsRowsOnceAFrameAndAgainAfterAnInputEvent) {
+    [[maybe_unused]] static const bool added =
+        CMainController::DeveloperMenuRows().Add({99, "counted row", &CountedMenuRowDraw, &CountedMenuRowShown});
+    testing_support::InputInjector input{*world};
+    MakeMainController();
+    AppGlobals::DebugFlag = 1;  // after the wake-up, which takes it from the configuration
+    Frames(2);
+    g_menuAsks = 0;
+    Frames(5);
+    EXPECT_EQ(g_menuAsks, 5u);
+    const auto drawn = [] {
+        for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
+            if (call.text == "counted row") return true;
+        return false;
+    };
+    EXPECT_TRUE(drawn()) << "the menu stands as it was drawn";
+    input.Click(testing_support::InputInjector::GuiPoint(500, 500));
+    Frame();
+    EXPECT_EQ(g_menuAsks, 7u);
+    EXPECT_TRUE(drawn());
+    Frame();
+    EXPECT_EQ(g_menuAsks, 8u);
 }
 
 }  // namespace

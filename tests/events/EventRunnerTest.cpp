@@ -437,6 +437,7 @@ TEST_F(EventRunnerTest, TheDeveloperMenuShowsTheRunStateAndResetsAWaitingRunner)
     input.Click(testing_support::InputInjector::GuiPoint(reset->x + reset->width / 2, reset->y + reset->height / 2));
     Frame();
     EXPECT_EQ(runner->GetRunState(), CEventRunner::kStateIdle);
+    EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle))) << "in the click's own frame";
     EXPECT_TRUE(manager->GetPendingRequests().empty());
     Frame();
     EXPECT_TRUE(drawn("Event runner state: " + std::to_string(CEventRunner::kStateIdle)));

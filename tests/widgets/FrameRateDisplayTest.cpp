@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../core/CoreFixture.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiState.h"
+#include "engine/objects/Time.h"
 #include "engine/platform/Input.h"
 #include "toolkit/UILabel.h"
 #include "widgets/CFrameRateDisplay.h"
@@ -33,6 +36,62 @@ TEST_F(FrameRateDisplayTest, TheFirstRateComesAfterMoreThanASecondOfTicksFromThe
     EXPECT_EQ(display->GetRate(), 5) << "held until the next interval ends";
     Frame(0.3);
     EXPECT_EQ(display->GetRate(), 4);
+}
+
+// The count as the display made it with a tick in every frame of the main
+// controller's turn.
+struct TEveryFrameCount {
+    float lastTime = 0;
+    std::int32_t frames = 0, rate = 0;
+    void Tick(float now) {
+        const std::int32_t n = frames + 1;
+        if (now - lastTime > 1.0f) {
+            rate = n;
+            lastTime = now;
+            frames = 0;
+        } else {
+            frames = n;
+        }
+    }
+};
+
+// The controller's update sleeps through the frames that cannot end an
+// interval; the rate still comes at the same frames with the same count, on
+// steady and uneven frames, across a level load, while the controller is
+// switched off for a while, and for a display made while it sleeps.
+TEST_F(FrameRateDisplayTest, WhileTheControllerSleepsTheRateComesAtTheSameFramesWithTheSameCount) {
+    CMainController* mc = MakeMainController();
+    TEveryFrameCount model{engine::Time::timeSinceLevelLoad()};
+    model.Tick(engine::Time::timeSinceLevelLoad());
+    bool ticking = true;
+    int asleep = 0, published = 0;
+    std::int32_t lastRate = 0;
+    const double uneven[] = {1.0 / 60, 1.0 / 30, 0.004, 0.5, 1.0 / 60, 0.07, 1.0 / 60, 1.0 / 120};
+    for (int frame = 0; frame < 900; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 300) world->NotifyLevelLoaded(1);
+        if (frame == 400 || frame == 470) {
+            ticking = frame == 470;
+            mc->set_enabled(ticking);
+        }
+        if (frame == 600) {
+            engine::Object::DestroyImmediate(mc->GetFrameRateDisplay());
+            mc->gameObject()->AddComponent<CFrameRateDisplay>();
+            model = TEveryFrameCount{};
+        }
+        Frame(frame < 200 ? 1.0 / 60 : uneven[frame % std::size(uneven)]);
+        const float now = engine::Time::timeSinceLevelLoad();
+        if (frame == 600) model.lastTime = now;  // its Start
+        if (ticking) model.Tick(now);
+        CFrameRateDisplay* display = mc->GetFrameRateDisplay();
+        ASSERT_NE(display, nullptr);
+        ASSERT_EQ(display->GetRate(), model.rate);
+        if (model.rate != lastRate) ++published;
+        lastRate = model.rate;
+        asleep += mc->updateAsleep() ? 1 : 0;
+    }
+    EXPECT_GT(published, 8);
+    EXPECT_GT(asleep, 600);
 }
 
 TEST_F(FrameRateDisplayTest, WithoutALabelEachRepaintDrawsEightBlackCopiesAroundTheColouredText) {

@@ -182,7 +182,12 @@ void World::RunList(FrameList list, const char* context) {
     // Behaviours that join during the pass wait for the next frame. The arrays
     // may grow during a call, so they are indexed afresh each time.
     const std::size_t count = entries.items.size();
+    const std::int32_t mark = list == kUpdateList && turnMark_ ? turnMark_->frameSlots_[kUpdateList] : -1;
     for (std::size_t i = 0; i < count; ++i) {
+        if (static_cast<std::int32_t>(i) == mark) {
+            markedFrame_ = time_.frameCount;
+            markedRealtime_ = time_.realtimeSinceStartup;
+        }
         if (!entries.ready[i]) continue;
         try {
             (entries.items[i]->*Message)();
@@ -395,6 +400,7 @@ void World::Unlist(MonoBehaviour* mb) {
 
 void World::ForgetBehaviour(MonoBehaviour* mb) {
     Unlist(mb);
+    if (mb == turnMark_) turnMark_ = nullptr;
     if (mb->startPending_) {
         std::replace(startQueue_.begin(), startQueue_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
         mb->startPending_ = false;

@@ -102,6 +102,12 @@ public:
     void NoteWake(std::uint8_t kinds) noexcept { wakePending_ |= kinds; }
     // The Updates and LateUpdates asleep (see MonoBehaviour::SleepUpdate).
     std::size_t sleepingUpdates() const noexcept { return sleepers_.size(); }
+    // The behaviour whose place in the Update pass is noted each frame,
+    // whether its Update runs or sleeps: what it samples there can be read
+    // from the note while it sleeps (the frame and the real time).
+    void SetTurnMark(MonoBehaviour* mb) noexcept { turnMark_ = mb; }
+    int markedTurnFrame() const noexcept { return markedFrame_; }
+    double markedTurnRealtime() const noexcept { return markedRealtime_; }
 
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
@@ -219,6 +225,9 @@ private:
     std::uint64_t movesSeen_ = 0;
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::uint8_t wakePending_ = 0;
+    MonoBehaviour* turnMark_ = nullptr;
+    int markedFrame_ = 0;
+    double markedRealtime_ = 0.0;
 
 public:
     struct InvokeEntry {
