@@ -138,7 +138,8 @@ void WorldSystems::AdvanceAudio(double clock, float realDt) {
     // start-on-wake state to its object's at its last step: it has nothing to
     // do until it is told to play, switched, or its object is switched or
     // moved (which may put it under a switched-off parent). A coasting one
-    // waits for the same, for its clip's end or for the listener's pause.
+    // waits for the same or for its clip's end (the listener's pause calls
+    // it back at once).
     // With every source busy there is nothing to skip, nor any count to look
     // at; the next frame with an idle or coasting one steps them all.
     bool stepAll = false;
