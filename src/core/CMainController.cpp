@@ -306,7 +306,9 @@ void CMainController::AskMenuRows() {
 }
 
 void CMainController::OnGUI() {
-    if (!AppGlobals::DebugFlag) return;
+    // Without the debug setting there is nothing to draw until the settings
+    // change, which wakes the GUI.
+    if (!AppGlobals::DebugFlag) return SleepGUI();
     // The developer menu; the features add their own rows (the command
     // panel's button among them). While no row's state changed, it stands
     // as it was laid out and drawn in the last frame. The rows' states are
@@ -318,12 +320,14 @@ void CMainController::OnGUI() {
     const bool repaint = type == engine::EventType::Repaint;
     if (layout || (repaint && menuInputSeen_)) AskMenuRows();
     menuInputSeen_ = !layout && !repaint;
-    if (menuDrawn_.Unchanged(menuChanges_)) return;
+    // The menu then sleeps until its rows' states change (they wake the GUI).
+    if (menuDrawn_.Unchanged(menuChanges_)) return SleepGUI();
     engine::GUILayout::BeginArea(engine::Rect(kDebugMenuX, kDebugMenuY, kDebugMenuWidth, kDebugMenuHeight));
     engine::GUILayout::Label(kDebugMenuTitle);
     for (const TDeveloperMenuRow& row : DeveloperMenuRows().Rows()) row.draw();
     engine::GUILayout::EndArea();
     menuDrawn_.Keep();
+    SleepGUI();
 }
 
 bool CMainController::OpenWaitingBundle(std::string_view name, std::int32_t kind, std::int32_t mode,

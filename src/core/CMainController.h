@@ -158,7 +158,8 @@ public:
     // controls (the features add theirs). `shown`, when set, gives the state
     // the entry's drawing depends on; an entry without it draws the same in
     // every frame. A frame where no entry's state changed draws the menu as
-    // it stood.
+    // it stood; between frames with input the menu's GUI sleeps, so a change
+    // of that state wakes the GUI (engine::GUI::WakeSleepingScripts).
     struct TDeveloperMenuRow {
         int number;
         std::string_view name;

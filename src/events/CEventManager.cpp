@@ -10,6 +10,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTableRegistry.h"
 #include "data/tables/CDataTable07.h"
+#include "engine/gui/GUI.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 #include "events/CEventRunner.h"
@@ -47,11 +48,18 @@ void CEventManager::Awake() {
             manager->ReportEventToken(CEventToken::Make(value));
     };
     runner_ = std::make_unique<CEventRunner>(this);
+    // The developer menu shows the runner from now on.
+    engine::GUI::WakeSleepingScripts();
     if (engine::GameObject* named = engine::GameObject::Find(kObjectName)) {
         engine::Vector3 local = named->transform()->localPosition();
         local.x = kParkedX;
         named->transform()->set_localPosition(local);
     }
+}
+
+void CEventManager::OnDisable() {
+    // The developer menu shows no runner of a manager switched off or gone.
+    engine::GUI::WakeSleepingScripts();
 }
 
 void CEventManager::Update() {

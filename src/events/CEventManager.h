@@ -200,6 +200,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     engine::Routine DownloadRoutine(std::string address, bool events);
     void Update() override;
 

@@ -9,6 +9,7 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "engine/gui/GUI.h"
 #include "net/CRequestThrottle.h"
 #include "core/CScreenLogger.h"
 #include "core/GameClockDue.h"
@@ -207,6 +208,8 @@ void CEventRunner::RunEvent(std::string_view token, std::int32_t branch) {
 void CEventRunner::SetState(std::int32_t state) {
     if (state != state_) {
         state_ = state;
+        // The developer menu shows the state.
+        engine::GUI::WakeSleepingScripts();
         if (state == kStateWaiting) {
             waitStart_ = AppGlobals::GetGameClock();
             if (manager_) manager_->WakeUpdate();

@@ -238,7 +238,13 @@ void CNetConnection::Update() {
         // Connected, nothing come, nothing to send, nothing queued, no
         // heartbeat due: the state watch, the pump and the dispatch would
         // all find nothing.
-        if (IdleFrame()) return;
+        // An idle frame leaves the overlay's lines as they stand unless the
+        // client's texts changed; any other frame may change what they show.
+        if (IdleFrame()) {
+            if (client_->textChanges() != overlayTextChanges_ || !overlayLive_) WakeGUI();
+            return;
+        }
+        WakeGUI();
         WatchState();
         if (connected_) {
             try {
@@ -272,6 +278,7 @@ void CNetConnection::SendPacket(std::string_view message, bool scramble) {
 
 void CNetConnection::Disconnect() {
     if (!client_) throw engine::NullReferenceError("CNetConnection.Disconnect: no client");
+    WakeGUI();
     connected_ = false;
     liveKnown_ = false;
     attemptsWanted_ = 0;
@@ -355,7 +362,10 @@ void CNetConnection::ReportDispatchFailure(std::string_view message, const std::
 void CNetConnection::OnGUI() {
     try {
         CMainController* mc = AppGlobals::GetMainController();
-        if (!mc || !mc->sceneFlowLog || !mc->developerPanel) return;
+        if (!mc) return;
+        // Off, it sleeps until the settings change (which wakes the GUI); on,
+        // until the update sees a frame that may change its lines.
+        if (!mc->sceneFlowLog || !mc->developerPanel) return SleepGUI();
         const engine::Event* event = engine::Event::current();
         if (!event || event->type() != engine::EventType::Repaint) return;
         const bool live =
@@ -370,7 +380,9 @@ void CNetConnection::OnGUI() {
         key = key * 0x9E3779B97F4A7C15ull ^ (bits(overlayShadowX_) << 32 | bits(overlayShadowY_));
         key = key * 0x9E3779B97F4A7C15ull ^ (std::uint64_t{client_ != nullptr} | std::uint64_t{live} << 1 |
                                              std::uint64_t{connected_} << 2 | std::uint64_t{showStatus} << 3);
-        if (overlayDrawn_.Unchanged(key)) return;
+        overlayTextChanges_ = client_ ? client_->textChanges() : 0;
+        overlayLive_ = live;
+        if (overlayDrawn_.Unchanged(key)) return SleepGUI();
         float y = kOverlayTop;
         auto line = [&](std::string_view text) {
             CDrawHelper::DrawShadowedText(text, kOverlayLeft, y, 1);
@@ -394,6 +406,7 @@ void CNetConnection::OnGUI() {
             CDrawHelper::DrawColoredText(status, 1, overlayX_, overlayY_);
         }
         overlayDrawn_.Keep();
+        SleepGUI();
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);
     }

@@ -135,6 +135,9 @@ private:
     bool liveKnown_ = false;
     // And what the overlay's unchanged frame reads.
     float overlayX_ = 160.0f, overlayY_ = 5.0f;
+    // What the overlay's sleeping lines were drawn with.
+    std::uint64_t overlayTextChanges_ = 0;
+    bool overlayLive_ = false;
     float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
     engine::GuiReplay overlayDrawn_;  // the overlay as drawn, keyed by what it shows
     // The net log's line of the message being routed.

@@ -78,6 +78,7 @@ void CFrameRateDisplay::TickFrames(std::int32_t frames) {
         rate_ = n;
         lastTime_ = now;
         frames_ = 0;
+        if (rate_ != shownRate_) WakeGUI();
     } else {
         frames_ = n;
     }
@@ -109,6 +110,9 @@ void CFrameRateDisplay::OnGUI() {
         DrawOutlinedText(text_);
         drawn_.Keep();
     }
+    // The same until the rate changes (the count wakes it) or a scene change
+    // may bring or take its label.
+    SleepGUI(engine::kWakeOnScene);
 }
 
 void CFrameRateDisplay::DrawOutlinedText(std::string_view text) {

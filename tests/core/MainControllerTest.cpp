@@ -222,31 +222,41 @@ std::uint64_t CountedMenuRowShown() {
 }
 void CountedMenuRowDraw() { engine::GUILayout::Label("counted row"); }
 
-// The developer menu asks its rows' states as it is laid out, once a frame;
-// a frame with an input event asks again for its Repaint, so that what the
-// event changed shows in that frame.
-TEST_F(Startup, TheDeveloperMenuAsksItsRowsOnceAFrameAndAgainAfterAnInputEvent) {
+// The developer menu asks its rows' states as it is laid out, once in a
+// frame its GUI is woken (by a change of a row's state or of the settings,
+// or an input event) and sleeps between; a frame with an input event asks
+// again for its Repaint, so that what the event changed shows in that frame.
+TEST_F(Startup, TheDeveloperMenuAsksItsRowsOnceAFrameItWakesAndAgainAfterAnInputEvent) {
     [[maybe_unused]] static const bool added =
         CMainController::DeveloperMenuRows().Add({99, "counted row", &CountedMenuRowDraw, &CountedMenuRowShown});
     testing_support::InputInjector input{*world};
     MakeMainController();
-    AppGlobals::DebugFlag = 1;  // after the wake-up, which takes it from the configuration
-    Frames(2);
-    g_menuAsks = 0;
-    Frames(5);
-    EXPECT_EQ(g_menuAsks, 5u);
+    // After the wake-up, which takes it from the configuration; a change of
+    // the settings wakes what they show.
+    AppGlobals::DebugFlag = 1;
+    engine::GUI::WakeSleepingScripts();
     const auto drawn = [] {
         for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())
             if (call.text == "counted row") return true;
         return false;
     };
+    g_menuAsks = 0;
+    Frame();
+    EXPECT_EQ(g_menuAsks, 1u);
+    EXPECT_TRUE(drawn());
+    Frames(5);
+    EXPECT_EQ(g_menuAsks, 1u) << "asleep, it asks nothing";
     EXPECT_TRUE(drawn()) << "the menu stands as it was drawn";
     input.Click(testing_support::InputInjector::GuiPoint(500, 500));
     Frame();
-    EXPECT_EQ(g_menuAsks, 7u);
+    EXPECT_EQ(g_menuAsks, 3u);
     EXPECT_TRUE(drawn());
     Frame();
-    EXPECT_EQ(g_menuAsks, 8u);
+    EXPECT_EQ(g_menuAsks, 3u);
+    engine::GUI::WakeSleepingScripts();
+    Frame();
+    EXPECT_EQ(g_menuAsks, 4u);
+    EXPECT_TRUE(drawn());
 }
 
 }  // namespace

@@ -252,12 +252,13 @@ public:
     int layouts = 0, repaints = 0;  // calls that drew afresh
     std::vector<EventType> events;
     double sleepFor = -1;  // from 0: its Repaint call sleeps that long (infinity: until woken)
+    std::uint8_t wake = kWakeNone;
 
 protected:
     void OnGUI() override {
         const EventType type = Event::current()->type();
         events.push_back(type);
-        if (type == EventType::Repaint && sleepFor >= 0) SleepGUI(Time::realtimeSinceStartup() + sleepFor);
+        if (type == EventType::Repaint && sleepFor >= 0) SleepGUI(wake, Time::realtimeSinceStartup() + sleepFor);
         if (replay_.Unchanged(key)) return;
         layouts += type == EventType::Layout;
         repaints += type == EventType::Repaint;
@@ -401,6 +402,20 @@ TEST_F(GuiTest, ASleepingScriptIsNotAskedAndItsDrawingStandsUntilWoken) {
     EXPECT_EQ(menu->events.size(), events);
     Seconds(0.2);
     EXPECT_GT(menu->events.size(), events);
+    // Asleep until a scene change, it is asked in the frame after one (and
+    // only then, with everything else asleep too).
+    menu->wake = kWakeOnScene;
+    menu->sleepFor = std::numeric_limits<double>::infinity();
+    Object::Destroy(rows->gameObject());
+    Object::Destroy(after->gameObject());
+    menu->WakeGUI();
+    Frames(3);
+    const std::size_t before = menu->events.size();
+    Frames(2);
+    EXPECT_EQ(menu->events.size(), before);
+    GameObject::Create("new");
+    Frame();
+    EXPECT_GT(menu->events.size(), before);
     // Outside its own Repaint call a sleep does nothing.
     menu->WakeGUI();
     menu->SleepGUI();

@@ -248,6 +248,30 @@ TEST_F(ConnectionTest, PacedIdleFramesActOnEachChangeInItsFrame) {
     ASSERT_TRUE(pacedUntil([&] { return listener.lost > 0; }));
 }
 
+TEST_F(ConnectionTest, TheOverlaySleepsThroughPacedIdleFramesAndDrawsAChangeInItsFrame) {
+    engine::Input::Attach(*world);  // the input source also drives the GUI
+    mc->sceneFlowLog = true;
+    mc->developerPanel = true;
+    engine::GUI::WakeSleepingScripts();  // as a change of the settings does
+    const auto shows = [](std::string_view text) {
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.text == text) return true;
+        return false;
+    };
+    const std::string live = std::string(CNetConnection::kLiveLabel) + "true";
+    const std::string down = std::string(CNetConnection::kFlagLabel) + "false";
+    for (int i = 0; i < 4; ++i) {
+        std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+        Frame();
+    }
+    EXPECT_TRUE(connection->guiAsleep());
+    EXPECT_TRUE(shows(live));
+    connection->Disconnect();
+    std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+    Frame();
+    EXPECT_TRUE(shows(down));
+}
+
 TEST_F(ConnectionTest, ACloseSeenByTheListener) {
     RecordingListener listener;
     connection->SetListener(&listener);

@@ -63,9 +63,10 @@ void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& b
     frame_ = Time::frameCount();
     now_ = Time::realtimeSinceStartup();
     const int width = Screen::width(), height = Screen::height();
+    scene_ = systems.world().sceneChanges();
     if (allAsleep_ && MonoBehaviour::guiWakes_ == asleepWakes_ && behaviours.size() == asleepCount_ &&
         &behaviours == behaviours_ && now_ < asleepDue_ && systems.input.frameEvents.empty() &&
-        width == screenWidth_ && height == screenHeight_)
+        width == screenWidth_ && height == screenHeight_ && (!asleepOnScene_ || scene_ == asleepScene_))
         return;  // the last frame's drawing stands as a whole
     allAsleep_ = false;
     callCount_ = 0;
@@ -91,13 +92,16 @@ void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& b
     RunEvent(systems, repaint);
     // Did every script of the frame end asleep?
     double due = std::numeric_limits<double>::infinity();
-    bool asleep = true;
+    bool asleep = true, onScene = false;
     for (MonoBehaviour* mb : behaviours) {
         if (!mb) continue;
         asleep = asleep && mb->guiDue_ > now_;
         due = std::min(due, mb->guiDue_);
+        onScene = onScene || mb->guiOnScene_;
     }
     allAsleep_ = asleep;
+    asleepOnScene_ = onScene;
+    asleepScene_ = scene_;
     asleepWakes_ = MonoBehaviour::guiWakes_;
     asleepCount_ = behaviours.size();
     asleepDue_ = due;
@@ -112,6 +116,10 @@ void GuiState::WakeAll() noexcept {
 
 bool GuiState::Stands(std::size_t index, MonoBehaviour& mb, EventType type) {
     if (!(mb.guiDue_ > now_)) return false;
+    if (mb.guiOnScene_ && mb.guiScene_ != scene_) {
+        mb.WakeGUI();
+        return false;
+    }
     Records& records = records_[index];
     // Its drawing stands where the drawing before it ends as it did; else it draws again.
     if (records.owner == mb.GetInstanceID() &&
@@ -124,16 +132,17 @@ bool GuiState::Stands(std::size_t index, MonoBehaviour& mb, EventType type) {
     return false;
 }
 
-void GuiState::SleepCall(const MonoBehaviour& mb, double dueRealtime) {
+void GuiState::SleepCall(const MonoBehaviour& mb, bool onScene, double dueRealtime) {
     if (!current_ || current_->type() != EventType::Repaint || behaviourIndex_ >= behaviourCount_ ||
         BehaviourAt(behaviourIndex_) != &mb)
         return;
     sleepAsked_ = true;
+    sleepOnScene_ = onScene;
     sleepDue_ = dueRealtime;
 }
 
-void MonoBehaviour::SleepGUI(double dueRealtime) {
-    if (GuiState* gui = GuiState::Active()) gui->SleepCall(*this, dueRealtime);
+void MonoBehaviour::SleepGUI(std::uint8_t wake, double dueRealtime) {
+    if (GuiState* gui = GuiState::Active()) gui->SleepCall(*this, (wake & kWakeOnScene) != 0, dueRealtime);
 }
 
 bool GuiState::ToGuiEvent(const InputEvent& in, float screenHeight, Event& out) {
@@ -253,7 +262,11 @@ void GuiState::EndCall() {
     records.drawnFirst = callStart_;
     records.drawnCount = callCount_ - callStart_;
     // A script destroyed or switched off during its call does not sleep.
-    if (sleepAsked_ && mb && mb->enabledCalled_) mb->guiDue_ = sleepDue_;
+    if (sleepAsked_ && mb && mb->enabledCalled_) {
+        mb->guiDue_ = sleepDue_;
+        mb->guiOnScene_ = sleepOnScene_;
+        mb->guiScene_ = scene_;
+    }
     sleepAsked_ = false;
 }
 

@@ -101,7 +101,7 @@ public:
     void KeepAtEnd(GuiReplay& replay);
     // For MonoBehaviour::SleepGUI: the Repaint call in progress of `mb` sleeps
     // until `dueRealtime` once it ends.
-    void SleepCall(const MonoBehaviour& mb, double dueRealtime);
+    void SleepCall(const MonoBehaviour& mb, bool onScene, double dueRealtime);
     void WakeAll() noexcept;
 
 private:
@@ -158,6 +158,8 @@ private:
     GuiReplay* keeping_ = nullptr;  // kept when the call in progress ends
     double sleepDue_ = 0;           // asked by the Repaint call in progress
     bool sleepAsked_ = false;
+    bool sleepOnScene_ = false;
+    std::uint64_t scene_ = 0;       // the world's scene changes at this frame's GUI
     double now_ = 0;                // the world's real time of this frame's GUI
     // Every script slept at the end of the last frame's GUI: with no wake,
     // event, new screen or new script since and none due, there is nothing
@@ -166,6 +168,8 @@ private:
     std::uint64_t asleepWakes_ = 0;
     std::size_t asleepCount_ = 0;
     double asleepDue_ = 0;
+    bool asleepOnScene_ = false;  // one of them wakes on a scene change
+    std::uint64_t asleepScene_ = 0;
 };
 
 }  // namespace engine

@@ -60,10 +60,11 @@ public:
     // knows of changes says so from its Repaint call: the GUI keeps what it
     // laid out and drew and calls it again only after WakeGUI(), once
     // Time::realtimeSinceStartup reaches `dueRealtime`, in a frame with an
-    // input event or a new screen size, or when the drawing of the scripts
-    // before it changed in length. Outside its own Repaint call this does
-    // nothing; disabling the script wakes it.
-    void SleepGUI(double dueRealtime = std::numeric_limits<double>::infinity());
+    // input event or a new screen size, when the drawing of the scripts
+    // before it changed in length, or (with kWakeOnScene in `wake`, the one
+    // kind it takes) in a frame after a scene change. Outside its own Repaint
+    // call this does nothing; disabling the script wakes it.
+    void SleepGUI(std::uint8_t wake = kWakeNone, double dueRealtime = std::numeric_limits<double>::infinity());
     void WakeGUI() noexcept {
         if (guiDue_ == kGuiAwake) return;
         guiDue_ = kGuiAwake;
@@ -128,6 +129,8 @@ private:
     bool startPending_ = false;
     bool useGUILayout_ = true;
     double guiDue_ = kGuiAwake;  // the GUI skips its OnGUI while the world's time is before this
+    std::uint64_t guiScene_ = 0;  // with guiOnScene_: the world's scene changes when it slept
+    bool guiOnScene_ = false;
     static inline std::uint64_t guiWakes_ = 0;  // sleeping GUIs woken, in every world
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
     // In the world's sleepers while the Update (0) or the LateUpdate (1) sleeps.

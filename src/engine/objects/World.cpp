@@ -294,7 +294,7 @@ void World::AddObject(std::unique_ptr<GameObject> go) {
     go->worldIndex_ = static_cast<std::int32_t>(objects_.size());
     objects_.push_back(std::move(go));
     ++findableChanges_;
-    wakePending_ |= kWakeOnScene;
+    NoteWake(kWakeOnScene);
 }
 
 void World::RemoveObject(GameObject* go) {
@@ -351,7 +351,7 @@ void World::PropagateActive(GameObject* go) {
     if (active == go->activeInHierarchy_) return;
     go->activeInHierarchy_ = active;
     if (active) ++findableChanges_;
-    wakePending_ |= kWakeOnScene;
+    NoteWake(kWakeOnScene);
     Ref<GameObject> keep(go);
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         auto* mb = dynamic_cast<MonoBehaviour*>(go->components_[i].get());
@@ -451,7 +451,7 @@ void World::DestroyNow(Object* object) {
 void World::DestroyGameObject(GameObject* go) {
     if (go->pendingDestroy_) return;
     go->pendingDestroy_ = true;
-    wakePending_ |= kWakeOnScene;
+    NoteWake(kWakeOnScene);
     Ref<GameObject> keep(go);
     // Switch the tree off (OnDisable), then tell every woken behaviour (OnDestroy).
     if (go->activeInHierarchy_) {
@@ -497,7 +497,7 @@ void World::DestroyComponent(Component* component) {
     }
     GameObject* go = component->gameObject();
     Ref<Component> keep(component);
-    wakePending_ |= kWakeOnScene;
+    NoteWake(kWakeOnScene);
     if (auto* mb = dynamic_cast<MonoBehaviour*>(component)) {
         Disable(mb);
         if (!keep) return;

@@ -94,12 +94,17 @@ public:
     std::uint64_t findableChanges() const noexcept { return findableChanges_; }
     void NoteFindableChange() noexcept {
         ++findableChanges_;
-        wakePending_ |= kWakeOnScene;
+        NoteWake(kWakeOnScene);
     }
     // Tells the sleeping Updates that wait for it that this kind of change
     // happened (UpdateWake bits); they run again in this frame's Update pass,
     // or in the next one's once this one is over.
-    void NoteWake(std::uint8_t kinds) noexcept { wakePending_ |= kinds; }
+    void NoteWake(std::uint8_t kinds) noexcept {
+        wakePending_ |= kinds;
+        if (kinds & kWakeOnScene) ++sceneChanges_;
+    }
+    // Counts the scene changes that wake kWakeOnScene sleepers.
+    std::uint64_t sceneChanges() const noexcept { return sceneChanges_; }
     // The Updates and LateUpdates asleep (see MonoBehaviour::SleepUpdate).
     std::size_t sleepingUpdates() const noexcept { return sleepers_.size(); }
     // The behaviour whose place in the Update pass is noted each frame,
@@ -225,6 +230,7 @@ private:
     std::uint64_t movesSeen_ = 0;
     double nextDue_ = std::numeric_limits<double>::infinity();
     std::uint8_t wakePending_ = 0;
+    std::uint64_t sceneChanges_ = 0;
     MonoBehaviour* turnMark_ = nullptr;
     int markedFrame_ = 0;
     double markedRealtime_ = 0.0;
