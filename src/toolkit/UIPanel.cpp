@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-ENGINE_REGISTER(UIPanel, ENGINE_METHOD(Refresh));
+ENGINE_REGISTER(UIPanel, ENGINE_METHOD(Refresh), ENGINE_METHOD(RequestClose));
 ENGINE_FIELDS(UIPanel, ENGINE_FIELD_AS(clipping_, "clipping"), ENGINE_FIELD_AS(clipRange_, "clipRange"),
               ENGINE_FIELD_AS(clipSoftness_, "clipSoftness"));
 
@@ -165,6 +165,12 @@ void UIPanel::SetCallbackHook(int index, Callback callback) {
 }
 
 const UIPanel::Callback& UIPanel::GetCallbackHook(int index) const { return At(hooks_, index, "callback hook"); }
+
+void UIPanel::RequestClose() {
+    if (!closeCallback_) return;
+    Callback close = closeCallback_;  // the close may destroy the panel or rebind it
+    close();
+}
 
 bool UIPanel::RunCallbackHook(int index) {
     Callback& hook = At(hooks_, index, "callback hook");

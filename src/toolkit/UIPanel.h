@@ -116,6 +116,9 @@ public:
     void set_showCallback(Callback c) { showCallback_ = std::move(c); }
     const Callback& closeCallback() const noexcept { return closeCallback_; }
     void set_closeCallback(Callback c) { closeCallback_ = std::move(c); }
+    // Runs the close callback: the message a button of the panel's own
+    // document sends to close the window bound to it; nothing when none is.
+    void RequestClose();
 
     // The window event subscriptions: show, close, a third, and the press of a panel area.
     UIEventList<> showEvent;

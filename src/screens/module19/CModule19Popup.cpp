@@ -196,8 +196,8 @@ void CModule19Popup::OnAction() {
     if (!module40 || module40->GetShownId() == 0) return;
     CModule40Window* window = hub ? hub->GetModule40Window() : nullptr;
     if (module40->IsSlotDone(1, true) && window) {
-        window->SetClaimRequest(1, shownKey_, module40->GetShownId());
-        window->RequestOpen();
+        // The claim opens the window on the entry's sender: mode 1, its name and id.
+        window->Open(1, shownKey_, module40->GetShownId());
         SetValue(true);
         return;
     }

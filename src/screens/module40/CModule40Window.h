@@ -81,16 +81,6 @@ public:
     void NextMessage();
     void CloseWindow() { Close(); }
 
-    // The claim request the next opening makes: its flag, the entry's key and value.
-    void SetClaimRequest(std::uint8_t flag, std::string key, std::int32_t value) {
-        claimFlag_ = flag;
-        claimKey_ = std::move(key);
-        claimValue_ = value;
-    }
-    std::uint8_t GetClaimFlag() const noexcept { return claimFlag_; }
-    const std::string& GetClaimKey() const noexcept { return claimKey_; }
-    std::int32_t GetClaimValue() const noexcept { return claimValue_; }
-
 protected:
     void Awake() override;
 
@@ -111,7 +101,4 @@ private:
     engine::Ref<UILabel> lastTextLabel_;
     engine::Ref<UILabel> noTextLabel_;
     engine::Ref<UILabel> moreLabel_;
-    std::uint8_t claimFlag_ = 0;
-    std::string claimKey_;
-    std::int32_t claimValue_ = 0;
 };

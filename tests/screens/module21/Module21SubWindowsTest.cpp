@@ -133,6 +133,17 @@ TEST_F(Module21SubWindowsTest, ThePopupStandsInFrontOfItsAnchorAndNeedsOne) {
     ASSERT_NE(popup->GetRoot(), nullptr);
     EXPECT_FLOAT_EQ(popup->GetRoot()->transform()->localPosition().z,
                     sub->GetRoot()->transform()->localPosition().z - 20.0f);
+
+    // Its prefab's close button and its backdrop close it.
+    for (const char* button : {"CloseButton", "Backdrop"}) {
+        SubChild(S::kInfoButtonName)->GetComponent<CImageButton>()->GetClickAction()();
+        ASSERT_NE(popup->GetRoot(), nullptr) << button;
+        engine::GameObject* press = CCommonUtil::FindChild(popup->GetRoot(), button);
+        ASSERT_NE(press, nullptr) << button;
+        press->SendMessage("OnClick");
+        Frame();
+        EXPECT_EQ(popup->GetRoot(), nullptr) << button;
+    }
 }
 
 class Module21SideWindowTest : public Module21Fixture {

@@ -113,9 +113,9 @@ TEST_F(Module19PopupTest, AClaimGoesThroughTheModule40WindowOnceSlotOneIsDone) {
     SlotOne(true, 0);
     Press();
     CModule40Window* module40Window = hub->GetModule40Window();
-    EXPECT_EQ(module40Window->GetClaimFlag(), 1);
-    EXPECT_EQ(module40Window->GetClaimKey(), "Gift");
-    EXPECT_EQ(module40Window->GetClaimValue(), 12);
+    EXPECT_EQ(module40Window->GetMode(), 1);
+    EXPECT_EQ(module40Window->GetReceiverName(), "Gift");
+    EXPECT_EQ(module40Window->GetReceiverId(), 12);
     EXPECT_TRUE(module40Window->IsShown());
     EXPECT_TRUE(popup->GetValue()) << "suppressed until someone clears it";
 }
