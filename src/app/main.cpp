@@ -73,6 +73,15 @@ std::string CheckSeconds(const std::string& text) {
     return {};
 }
 
+// "" for a whole number of frames not below 0, else the reason.
+std::string CheckFrames(const std::string& text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        return "wants a whole number of frames not below 0, got '" + text + "'";
+    return {};
+}
+
 struct TServer {
     std::string host;
     std::uint16_t port = 0;
@@ -146,7 +155,7 @@ int main(int argc, char** argv) {
     std::string contentDir = "content";
     std::string configFile;
     std::string server;
-    app.add_option("--frames", frames, "End after this many frames");
+    app.add_option("--frames", frames, "End after this many frames")->check(CheckFrames, "FRAMES");
     app.add_option("--seconds", seconds, "End after this many seconds")->check(CheckSeconds, "SECONDS");
     app.add_option("--content", contentDir, "The content folder (built-in resources, default settings)");
     app.add_option("--config", configFile, "The configuration file (default: <content>/client.json)");

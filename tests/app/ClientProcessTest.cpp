@@ -131,6 +131,7 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "inf"}, "--seconds"},
         {{"--seconds", "1e999"}, "--seconds"},
+        {{"--frames", "-3"}, "--frames: wants a whole number of frames not below 0, got '-3'"},
         {{"--server", "nohost"}, "--server wants host:port"},
         {{"--server", "127.0.0.1:70000"}, "--server wants host:port"},
         {{"--config", huge.string()}, "at most 1048576 are read"},
@@ -143,7 +144,8 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         std::vector<std::string> args = c.args;
         if (c.args[0] != "--config") args.insert(args.end(), {"--config", Config()});
         if (c.args[0] != "--content") args.insert(args.end(), {"--content", content.string()});
-        args.insert(args.end(), {"--frames", "5"});
+        // A run that takes a bad frame count as no limit still ends.
+        args.insert(args.end(), {c.args[0] == "--frames" ? "--seconds" : "--frames", "5"});
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         ClientProcess client(args);
         EXPECT_NE(client.Finish(), 0);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/play against the built client and stand-in server: a normal run,
-# a battle played to its result, a taken port (fails and says why), and
-# --server passed through.
+# a battle played to its result, a stop signal sent to the script, bad input
+# (one line each), a taken port (fails and says why), and --server passed
+# through.
 set -uo pipefail
 root=$1
 build=$2
@@ -66,6 +67,82 @@ grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12; 
 clean "the battle run" "$out"
 out=$(timeout 60 scripts/play --battle ../secret 2>&1) && fail "a battle path passed: $out"
 
+# A stop signal sent to the script alone, in main play, goes on to the
+# client: its quit path runs (its last line, exit 143, no warning), then the
+# stand-ins stop and the script's folder goes; no process of the run is left.
+own=$(mktemp -d)
+sed '/^sleep 2$/,$d' content/drive/login.txt >"$own/stay.txt"
+grep -q quit "$own/stay.txt" && fail "the login drive's end moved: $own/stay.txt"
+mkfifo "$own/out"
+scripts/play --fresh --drive "$own/stay.txt" >"$own/out" 2>&1 &
+play=$!
+exec 5<"$own/out"
+out=
+deadline=$((SECONDS + 90))
+while [ $SECONDS -lt $deadline ] && IFS= read -r -t 90 line <&5; do
+    out+=$line$'\n'
+    [[ $line != *"main play: the main window shows"* ]] || break
+done
+run_pids() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        echo "$child"
+        run_pids "$child"
+    done
+}
+pids=$(run_pids "$play")
+kill -TERM "$play"
+# The output ends when the last process of the run has gone.
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ] && IFS= read -r -t 60 line <&5; do out+=$line$'\n'; done
+exec 5<&-
+status=0
+wait "$play" || status=$?
+left=
+for pid in $pids; do
+    kill -0 "$pid" 2>/dev/null && left+=" $(ps -o comm= -p "$pid")" && kill -KILL "$pid"
+done
+[ -z "$left" ] || fail "a TERM to scripts/play left$left running: $out"
+[ "$status" -eq 143 ] || fail "a TERM to scripts/play ended it with $status: $out"
+grep -q "^client: ran [0-9]* frames in .*; stopped by SIGTERM; game state 4; player Tester level 12$" <<<"$out" ||
+    fail "the client did not quit through its quit path: $out"
+work=$(grep -o "data '[^']*/data'" <<<"$out" | head -n 1 | sed "s/^data '//; s|/data'$||")
+[ -n "$work" ] || fail "no data folder named: $out"
+[ ! -e "$work" ] || fail "the script's folder $work is left: $out"
+clean "a run stopped by TERM" "$out"
+rm -rf "$own"
+
+# Bad input gets one line that says what is wrong and, for a setting, names
+# the user's own file, and a failing exit: no traceback, no file of the
+# script's own.
+bad=$(mktemp -d)
+mkdir "$bad/content"
+echo '{"debug": 3}' >"$bad/content/client.json"
+while IFS='|' read -r args settings want; do
+    [ -z "$settings" ] || echo "$settings" >"$bad/mine.json"
+    # shellcheck disable=SC2086 # the arguments are words
+    out=$(timeout 30 scripts/play $args 2>&1) && fail "scripts/play $args ($settings) passed: $out"
+    rest=$(grep -v -e '^devserver: ' -e '^Run with --help for more information.$' <<<"$out")
+    [ "$rest" = "$want" ] || fail "scripts/play $args ($settings) did not say only '$want': $out"
+done <<TABLE
+--battle||scripts/play: --battle wants a fixture name (content/devserver/battles/NAME.txt)
+--battle= --frames 5||scripts/play: --battle wants a fixture name (content/devserver/battles/NAME.txt)
+--frames -3||--frames: wants a whole number of frames not below 0, got '-3'
+--content $bad/content --frames 5||client: $bad/content/client.json: configuration: 'debug' must be true or false
+--config $bad/mine.json --frames 5|{"debug": 3}|client: $bad/mine.json: configuration: 'debug' must be true or false
+--config $bad/mine.json --frames 5|{"dataFolder": 5}|client: $bad/mine.json: configuration: 'dataFolder' must be a text
+--fresh --config $bad/mine.json --frames 5|{"dataFolder": 5}|client: $bad/mine.json: configuration: 'dataFolder' must be a text
+--config $bad/mine.json --frames 5|{"payments": 7}|client: $bad/mine.json: configuration: 'payments' must be an object
+--config $bad/mine.json --frames 5|{"payments": {"wechatUnifiedOrderUrl": 5}}|client: $bad/mine.json: configuration: 'payments.wechatUnifiedOrderUrl' must be a text
+--config $bad/mine.json --frames 5|{"debug": NaN}|scripts/play: $bad/mine.json is not valid JSON: NaN is not a JSON value
+TABLE
+# A misspelt setting is named in the user's file, and the run goes on.
+echo '{"debg": true}' >"$bad/mine.json"
+out=$(timeout 30 scripts/play --config "$bad/mine.json" --frames 5 2>&1) || fail "a misspelt setting stopped the run: $out"
+grep -qF "client: warning: $bad/mine.json: configuration: unknown setting 'debg' is ignored; did you mean 'debug'?" <<<"$out" ||
+    fail "the misspelt setting was not named in the user's file: $out"
+rm -rf "$bad"
+
 exec 4< <(exec python3 -c '
 import socket, sys, time
 s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(1)
@@ -89,15 +166,18 @@ grep -q -- "--battle NAME" <<<"$out" || fail "--help does not list the script's 
 grep -q -- "--frames INT" <<<"$out" || fail "--help does not list the client's options: $out"
 
 # A configuration file of one's own that names no bundle server of its own
-# gets the stand-in's, as a plain run does; its data folder stays its own.
+# gets the stand-in's, as a plain run does; its data folder and its saved
+# login stay its own, beside the file.
 own=$(mktemp -d)
 python3 -c '
 import json, sys
-s = json.load(open("content/client.json")); s["dataFolder"] = "mydata"; s.pop("bundleBaseAddress")
+s = json.load(open("content/client.json")); s["dataFolder"] = "mydata"; s["credentialFile"] = "login"
+s.pop("bundleBaseAddress")
 json.dump(s, open(sys.argv[1], "w"))' "$own/mine.json"
-out=$(timeout 60 scripts/play --config "$own/mine.json" --frames 120 2>&1) || fail "a --config run failed: $out"
+out=$(timeout 60 scripts/play --config "$own/mine.json" --drive content/drive/login.txt 2>&1) || fail "a --config run failed: $out"
 grep -q "devserver: content: /linux/" <<<"$out" || fail "the --config run got no bundle from the stand-in: $out"
 [ -d "$own/mydata" ] || fail "the --config run did not keep its own data folder: $out"
+[ -f "$own/login" ] || fail "the --config run did not keep its saved login beside its file: $out"
 clean "a --config run" "$out"
 rm -rf "$own"
 kill "$holder" 2>/dev/null
