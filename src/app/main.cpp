@@ -2,8 +2,9 @@
 // and runs the engine world's frame loop headless at the target rate.
 // Exit status: 0 after a run to its end, 1 when the start-up cannot run,
 // CLI11's status for bad arguments, and 128 + the signal's number (130 for
-// SIGINT, 143 for SIGTERM) after a stop by signal, as shells do; a signal
-// still runs the quit path (preferences saved, connection closed, summary).
+// SIGINT, 143 for SIGTERM) after a stop by signal, as shells do; a signal in
+// the frame loop still runs the quit path (preferences saved, connection
+// closed, summary), one before it ends the start-up at once with one line.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "battle/CBattleLog.h"
@@ -52,8 +54,22 @@ constexpr int kStartupFailed = 1;
 
 // The signal that asked the client to stop; the next frame runs the quit path.
 volatile std::sig_atomic_t g_stopSignal = 0;
+// Set as the frame loop starts. Before it nothing has been changed that the
+// quit path would save, and a start-up step may wait on a file or a lock
+// that never comes, so a stop signal ends the process from the handler.
+volatile std::sig_atomic_t g_frameLoopRunning = 0;
 
-void OnStopSignal(int signal) { g_stopSignal = signal; }
+void OnStopSignal(int signal) {
+    if (g_frameLoopRunning == 0) {
+        // Only async-signal-safe calls here: write and _exit.
+        constexpr std::string_view kSigint = "client: stopped by SIGINT during the start-up\n";
+        constexpr std::string_view kSigterm = "client: stopped by SIGTERM during the start-up\n";
+        const std::string_view line = signal == SIGINT ? kSigint : kSigterm;
+        (void)!::write(STDERR_FILENO, line.data(), line.size());
+        ::_exit(128 + signal);
+    }
+    g_stopSignal = signal;
+}
 
 void InstallStopSignals() {
     struct sigaction action {};
@@ -104,21 +120,35 @@ void LoadFirstScene(const std::filesystem::path& content) {
     engine::Application::LoadLevel(kFirstScene);
 }
 
-// The device folders the engine keeps its files in.
-void OpenDataFolder(const std::filesystem::path& dataFolder) {
+// "FOLDER cannot be made: why" or "FOLDER cannot be written: why"; "" when
+// the folder is there or made and takes a new file.
+std::string WriteFailure(const std::filesystem::path& folder) {
     std::error_code ec;
-    std::filesystem::create_directories(dataFolder, ec);
-    if (ec) throw engine::IOError("data folder cannot be made: " + dataFolder.string() + ": " + ec.message());
-    // Preferences, the saved login and the bundle cache are all written
-    // here: a folder that takes no file would lose them all without a word.
-    const std::filesystem::path probe = dataFolder / ".write-check";
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return folder.string() + " cannot be made: " + ec.message();
+    const std::filesystem::path probe = folder / ".write-check";
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw engine::IOError("data folder cannot be written: " + dataFolder.string() + ": " +
-                              std::generic_category().message(errno));
+    if (fd < 0) return folder.string() + " cannot be written: " + std::generic_category().message(errno);
     ::close(fd);
     std::filesystem::remove(probe, ec);
-    engine::Caching::SetCacheRoot(dataFolder / "cache");
+    return {};
+}
+
+// The device folders the engine keeps its files in.
+void OpenDataFolder(const std::filesystem::path& dataFolder) {
+    // Preferences, the saved login and the bundle cache are all written
+    // here: a folder that takes no file would lose them all without a word.
+    if (const std::string failure = WriteFailure(dataFolder); !failure.empty())
+        throw engine::IOError("data folder " + failure);
+    // Without the cache the run goes on, downloading every bundle again at
+    // every start; the user is told once which folder to mend.
+    const std::filesystem::path cache = dataFolder / "cache";
+    if (const std::string failure = WriteFailure(cache); !failure.empty())
+        std::fprintf(stderr,
+                     "client: warning: bundle cache folder %s; downloaded bundles are not kept, so every start "
+                     "downloads them again\n",
+                     failure.c_str());
+    engine::Caching::SetCacheRoot(cache);
     engine::PlayerPrefs::Open(dataFolder);
 }
 
@@ -246,6 +276,7 @@ int main(int argc, char** argv) {
     }
     CScreenLogger::Log(config.Describe());
 
+    g_frameLoopRunning = 1;
     double next = clock.Now();
     for (int frame = 0;; ++frame) {
         if (g_stopSignal != 0) break;

@@ -8,10 +8,9 @@
 #include <cmath>
 #include <optional>
 #include <vector>
-#include <fstream>
 #include <system_error>
-#include <sstream>
 
+#include "engine/io/FileIO.h"
 #include "engine/objects/Errors.h"
 
 namespace json = boost::json;
@@ -220,18 +219,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxFileBytes)
-        throw engine::IOError(fmt::format("configuration file {} is {} bytes; at most {} are read", file.string(),
-                                          size, kMaxFileBytes));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::IOError("configuration file cannot be read: " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw engine::IOError("configuration file cannot be read: " + file.string());
+    const std::string text = engine::FileIO::ReadAll(file, kMaxFileBytes, "configuration file");
     try {
-        return Parse(text.str(), file.parent_path());
+        return Parse(text, file.parent_path());
     } catch (const engine::FormatError& e) {
         throw engine::FormatError(fmt::format("{}: {}", file.string(), e.what()));
     }

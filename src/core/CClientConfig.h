@@ -85,7 +85,7 @@ public:
     // A configuration is small; a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
-    // Throws IOError when the file cannot be read or is larger than
+    // Throws IOError when the file cannot be read, is not a regular file or is larger than
     // kMaxFileBytes, and FormatError when it is
     // not a configuration (names the bad member, never a secret's value).
     static CClientConfig Load(const std::filesystem::path& file);

@@ -7,9 +7,8 @@
 #include <boost/json.hpp>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "engine/io/FileIO.h"
 #include "engine/objects/Errors.h"
 
 namespace json = boost::json;
@@ -22,14 +21,9 @@ CFileCredentialStore::CFileCredentialStore(std::filesystem::path file) : file_(s
     }
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         throw engine::IOError("credential file " + file_.string() + " is open to others; it must have mode 0600");
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes)
-        throw engine::IOError("credential file " + file_.string() + " is too large");
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) throw engine::IOError("credential file " + file_.string() + " cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = engine::FileIO::ReadAll(file_, kMaxFileBytes, "credential file");
     boost::system::error_code ec;
-    json::value root = json::parse(text.str(), ec);
+    json::value root = json::parse(text, ec);
     if (ec || !root.is_object()) throw engine::FormatError("credential file " + file_.string() + " is not an object");
     for (const auto& [key, value] : root.get_object()) {
         if (!value.is_string())

@@ -14,8 +14,8 @@ public:
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 10;
 
     // Reads the file when it exists. Throws IOError when it cannot be read,
-    // is too large or is open to the group or others, and FormatError when
-    // it is not a credential file.
+    // is not a regular file, is too large or is open to the group or others,
+    // and FormatError when it is not a credential file.
     explicit CFileCredentialStore(std::filesystem::path file);
 
     std::optional<std::string> Get(std::string_view key) const override;

@@ -3,10 +3,9 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "engine/io/FileIO.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/ResetRegistry.h"
 
@@ -53,17 +52,7 @@ const std::vector<std::int64_t>* CNetProtocol::Scramble(std::string_view name) c
 }
 
 CNetProtocol CNetProtocol::Load(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxFileBytes)
-        throw engine::IOError(fmt::format("protocol settings file {} is {} bytes; at most {} are read", file.string(),
-                                          size, kMaxFileBytes));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::IOError("protocol settings file cannot be read: " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw engine::IOError("protocol settings file cannot be read: " + file.string());
-    return Parse(text.str());
+    return Parse(engine::FileIO::ReadAll(file, kMaxFileBytes, "protocol settings file"));
 }
 
 CNetProtocol CNetProtocol::Parse(std::string_view jsonText) {

@@ -72,7 +72,7 @@ public:
     // The named scramble's values; none when the file gives none.
     const std::vector<std::int64_t>* Scramble(std::string_view name) const;
 
-    // Throws IOError when the file cannot be read or is larger than
+    // Throws IOError when the file cannot be read, is not a regular file or is larger than
     // kMaxFileBytes, and FormatError naming the member that is not a valid
     // value.
     static CNetProtocol Load(const std::filesystem::path& file);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The client run as a process, its standard output and error read through
-// one pipe; a run that outlives the deadline is killed.
+// one pipe; a run that outlives the deadline is killed (and answers -1).
 class ClientProcess {
 public:
     static constexpr auto kDeadline = std::chrono::seconds(20);
@@ -61,6 +65,7 @@ public:
     int Finish() {
         while (ReadSome()) {
         }
+        if (std::chrono::steady_clock::now() >= end_) ::kill(pid_, SIGKILL);
         int status = 0;
         ::waitpid(pid_, &status, 0);
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -123,6 +128,15 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
     std::ofstream(badScene / "scenes" / "Start.scene.json", std::ios::binary) << random;
     const fs::path huge = temp.path() / "huge.json";
     std::ofstream(huge) << "{\"debug\": false, \"pad\": \"" << std::string(2u << 20, 'x') << "\"}";
+    // Files that are not files: one is read without end, the others' open
+    // would wait for a writer for ever.
+    const fs::path fifo = temp.path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path fifoProtocol = temp.path() / "fifo-protocol";
+    fs::create_directories(fifoProtocol / "scenes");
+    fs::create_directory_symlink(fs::absolute(content / "resources"), fifoProtocol / "resources");
+    std::ofstream(fifoProtocol / "scenes" / "scenes.json") << someScene;
+    ASSERT_EQ(::mkfifo((fifoProtocol / "protocol.json").c_str(), 0600), 0);
 
     struct Case {
         std::vector<std::string> args;
@@ -135,6 +149,10 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         {{"--server", "nohost"}, "--server wants host:port"},
         {{"--server", "127.0.0.1:70000"}, "--server wants host:port"},
         {{"--config", huge.string()}, "at most 1048576 are read"},
+        {{"--config", "/dev/zero"}, "client: configuration file /dev/zero is not a regular file"},
+        {{"--config", fifo.string()}, "client: configuration file " + fifo.string() + " is not a regular file"},
+        {{"--content", fifoProtocol.string()},
+         "client: protocol settings file " + (fifoProtocol / "protocol.json").string() + " is not a regular file"},
         {{"--content", emptyList.string()}, "holds no scene"},
         {{"--content", badScene.string()}, "no main controller"},
         {{"--content", (temp.path() / "nowhere").string()}, "content folder " + (temp.path() / "nowhere").string() +
@@ -158,9 +176,24 @@ TEST_F(ClientProcessTest, ADataFolderThatTakesNoFileStopsTheStartUp) {
     WriteConfig(R"({"dataFolder": "/proc", "debug": true})");
     ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "5"});
     EXPECT_EQ(client.Finish(), 1);
-    EXPECT_NE(client.Output().find("client: data folder cannot be written: /proc: "), std::string::npos)
+    EXPECT_NE(client.Output().find("client: data folder /proc cannot be written: "), std::string::npos)
         << client.Output();
     EXPECT_EQ(client.Output().find("configuration: bundles"), std::string::npos) << client.Output();
+}
+
+TEST_F(ClientProcessTest, ACacheFolderThatTakesNoFileIsNamedOnceAndTheRunGoesOn) {
+    // A file where the cache folder goes: no folder can be made there, for
+    // root too (a read-only folder would not stop root).
+    fs::create_directories(temp.path() / "data");
+    std::ofstream(temp.path() / "data" / "cache") << "not a folder";
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "5"});
+    EXPECT_EQ(client.Finish(), 0);
+    const std::string line = "client: warning: bundle cache folder " + (temp.path() / "data" / "cache").string() +
+                             " cannot be made: ";
+    const std::size_t at = client.Output().find(line);
+    EXPECT_NE(at, std::string::npos) << client.Output();
+    EXPECT_EQ(client.Output().find(line, at + 1), std::string::npos) << client.Output();
+    EXPECT_NE(client.Output().find("client: ran 5 frames"), std::string::npos) << client.Output();
 }
 
 TEST_F(ClientProcessTest, ASettingNoneReadsIsNamedAtTheStart) {
@@ -195,6 +228,29 @@ TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {
                   std::string::npos)
             << client.Output();
     }
+}
+
+TEST_F(ClientProcessTest, AStopSignalEndsAStartUpThatWaits) {
+    // Another process holds the data folder's lock, so the start-up waits in
+    // reading the saved preferences; the misspelt setting's warning shows
+    // that the client has passed its signal set-up.
+    WriteConfig(R"({"dataFolder": "data", "debug": false, "debgu": true})");
+    fs::create_directories(temp.path() / "data");
+    std::ofstream(temp.path() / "data" / engine::PlayerPrefs::kFileName) << "held";
+    const int folder = ::open((temp.path() / "data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "5"});
+        ASSERT_TRUE(client.WaitForOutput("unknown setting 'debgu'")) << client.Output();
+        client.Signal(signal);
+        EXPECT_EQ(client.Finish(), 128 + signal) << client.Output();
+        const std::string line = signal == SIGINT ? "client: stopped by SIGINT during the start-up\n"
+                                                  : "client: stopped by SIGTERM during the start-up\n";
+        EXPECT_TRUE(client.Output().ends_with("?\n" + line)) << client.Output();
+    }
+    ::close(folder);
 }
 
 }  // namespace

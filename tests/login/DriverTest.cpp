@@ -106,16 +106,22 @@ TEST(DriveFileTest, AFileThatIsNoDriveIsRefused) {
     };
     struct TCase {
         std::string path;
-        const char* reason;
+        std::string reason;
     };
     std::filesystem::create_directory(dir.path() / "bad\x07" "folder");
+    // One byte past the limit, of steps that would each parse.
+    std::string longDrive;
+    while (longDrive.size() + 7 <= HeadlessDriver::kMaxFileBytes + 1) longDrive += "wait A\n";
+    longDrive.resize(HeadlessDriver::kMaxFileBytes + 1, '\n');
+    const std::string tooLong = write("long.txt", longDrive);
     const TCase cases[] = {
-        {dir.path().string(), "is not a file"},
-        {"/dev/null", "is not a file"},
+        {dir.path().string(), "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {tooLong, "drive file " + tooLong + " is 1048577 bytes; at most 1048576 are read"},
         {write("empty.txt", ""), "holds no step"},
         {write("comments.txt", "# nothing but a comment\n\n"), "holds no step"},
         {(dir.path() / "missing.txt").string(), "cannot be read"},
-        {(dir.path() / "bad\x07" "folder").string(), "bad\\x07folder is not a file"},
+        {(dir.path() / "bad\x07" "folder").string(), "bad\\x07folder is not a regular file"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.path);

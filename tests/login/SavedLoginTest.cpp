@@ -101,6 +101,9 @@ TEST(CredentialFileTest, TheFileIsOwnerOnlyAndAFileOpenToOthersIsRefused) {
     std::ofstream(dir.path() / "bad.json") << "[1]";
     ::chmod((dir.path() / "bad.json").c_str(), 0600);
     EXPECT_THROW(CFileCredentialStore{dir.path() / "bad.json"}, engine::FormatError);
+    // Owner-only, but no file: refused at once, not waited on for a writer.
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
+    EXPECT_THROW(CFileCredentialStore{dir.path() / "fifo.json"}, engine::IOError);
 }
 
 TEST_F(SavedLoginTest, TheDeveloperLoginNeedsTheDebugFlagAndTheExactCredential) {

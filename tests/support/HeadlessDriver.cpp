@@ -6,12 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/gui/GUI.h"
+#include "engine/io/FileIO.h"
 #include "engine/gui/GuiState.h"
 #include "engine/media/Camera.h"
 #include "engine/objects/GameObject.h"
@@ -222,19 +221,9 @@ std::vector<HeadlessDriver::TStep> HeadlessDriver::Parse(std::string_view script
 }
 
 std::vector<HeadlessDriver::TStep> HeadlessDriver::Load(const std::string& file) {
-    const std::string name = Printable(file);
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status)) throw std::runtime_error("drive file " + name + " cannot be read");
-    if (!std::filesystem::is_regular_file(status)) throw std::runtime_error("drive file " + name + " is not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("drive file " + name + " cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("drive file " + name + " cannot be read");
-    std::vector<TStep> steps = Parse(text.str());
+    std::vector<TStep> steps = Parse(engine::FileIO::ReadAll(file, kMaxFileBytes, "drive file"));
     // A run without steps would go on undriven as if that had been asked for.
-    if (steps.empty()) throw std::runtime_error("drive file " + name + " holds no step");
+    if (steps.empty()) throw std::runtime_error("drive file " + Printable(file) + " holds no step");
     return steps;
 }
 

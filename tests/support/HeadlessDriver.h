@@ -31,7 +31,7 @@
 //
 // A step with an object waits for it to be shown (10 s) and fails naming its
 // line and its text when it is not, with the roots shown instead. A drive file starts with its first step: a file that
-// is not a regular file or holds no step is refused.
+// is not a regular file, is larger than kMaxFileBytes or holds no step is refused.
 // Test and play tooling, not a game feature.
 
 #include <cstdint>
@@ -79,12 +79,15 @@ public:
     static constexpr int kMaxDragFrames = 6000;
     // The confirm step's target: the main controller's message box's confirm button.
     static constexpr std::string_view kConfirmPath = "MessageBox/ConfirmButton";
+    // The longest drive of the sample content is a few kilobytes; its steps
+    // take some 40 times their text's size once parsed.
+    static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
 
     // Throws std::runtime_error naming the first line that is not a step. A
     // byte-order mark before the first line is skipped.
     static std::vector<TStep> Parse(std::string_view script);
     // Throws std::runtime_error when the path is not a regular file, cannot
-    // be read or holds no step.
+    // be read, is larger than kMaxFileBytes or holds no step.
     static std::vector<TStep> Load(const std::string& file);
     // The text with its control bytes written as \xNN, for messages that
     // quote a drive file.

@@ -40,18 +40,30 @@ private:
 
 }  // namespace
 
-std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit, std::string_view what) {
+    // The name as a log line can carry it: a control byte in it is shown, not sent.
+    std::string name;
+    for (const char ch : path.native()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F)
+            name += fmt::format("\\x{:02X}", c);
+        else
+            name += ch;
+    }
+    // Opening without waiting: a FIFO with no writer would block the open
+    // itself. On a regular file the flag changes nothing.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
-        throw IOError(fmt::format("Cannot open {}: {}", path.string(), ErrnoText(errno)));
+        throw IOError(fmt::format("{} {} cannot be read: {}", what, name, ErrnoText(errno)));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        throw IOError(fmt::format("Cannot read {}: {}", path.string(), ErrnoText(errno)));
+        throw IOError(fmt::format("{} {} cannot be read: {}", what, name, ErrnoText(errno)));
     if (!S_ISREG(st.st_mode))
-        throw IOError(fmt::format("Cannot read {}: not a regular file", path.string()));
+        throw IOError(fmt::format("{} {} is not a regular file", what, name));
     if (static_cast<std::uint64_t>(st.st_size) > limit)
-        throw IOError(fmt::format("Cannot read {}: {} bytes is more than the limit of {}",
-                                  path.string(), st.st_size, limit));
+        throw IOError(fmt::format("{} {} is {} bytes; at most {} are read", what, name, st.st_size, limit));
+    // Never more than the size seen here, so a file that grows while it is
+    // read stays within the limit.
     std::string out(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     while (done < out.size()) {
@@ -59,7 +71,7 @@ std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw IOError(fmt::format("Cannot read {}: {}", path.string(), ErrnoText(errno)));
+            throw IOError(fmt::format("{} {} cannot be read: {}", what, name, ErrnoText(errno)));
         }
         if (n == 0)
             break;  // shrank while reading

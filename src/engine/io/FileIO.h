@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file reads and atomic replacement, for the version cache, the
-// built-in resources and the bundle packer.
+// built-in resources, the bundle packer and every settings or saved file.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,9 +9,12 @@
 
 namespace engine::FileIO {
 
-// The file's bytes. Throws IOError naming the file when it cannot be read or
-// is larger than `limit`.
-std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit = UINT64_MAX);
+// The file's bytes. Throws IOError naming the file as `what` ("configuration
+// file /x/client.json ...") when it cannot be read, is not a regular file or
+// is larger than `limit`. A FIFO, a device or a folder is refused as it is
+// opened, never waited on nor read without end.
+std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit = UINT64_MAX,
+                    std::string_view what = "file");
 
 // Writes a temporary file beside `path`, flushes it and renames it over
 // `path`, so that readers see the old file or the new one, never a torn one.

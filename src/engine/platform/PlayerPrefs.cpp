@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <system_error>
@@ -25,6 +24,7 @@
 #include <fmt/format.h>
 
 #include "engine/lib/Crypto.h"
+#include "engine/io/FileIO.h"
 #include "engine/objects/Errors.h"
 
 namespace engine {
@@ -207,17 +207,11 @@ ValueMap Parse(std::string_view file) {
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        throw CorruptFile("cannot read it: " + ec.message());
-    if (size > kMaxFileBytes)
-        throw CorruptFile(fmt::format("{} bytes, more than a preferences file holds", size));
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || in.peek() != EOF)
-        throw CorruptFile("cannot read it whole");
-    return bytes;
+    try {
+        return FileIO::ReadAll(path, kMaxFileBytes, "preferences file");
+    } catch (const IOError& e) {
+        throw CorruptFile(e.what());
+    }
 }
 
 // Renames a bad file to the first free "<name>.corrupt-<n>"; answers the
