@@ -10,6 +10,8 @@
 #include "data/tables/CLevelLimitTable.h"
 #include "engine/objects/Object.h"
 #include "engine/platform/Application.h"
+#include "feedback/CTipItem.h"
+#include "feedback/CTipManager.h"
 #include "feedback/CWaitIndicator.h"
 #include "login/CSceneFlow.h"
 #include "net/CNetBoard.h"
@@ -47,7 +49,17 @@ TEST_F(DispatcherTest, EveryBoundCallNamesOneRow) {
 }
 
 TEST_F(DispatcherTest, RowsReachTheirReceivers) {
-    LoadTexts({{100217, "Your request was received"}, {100999, "The server says hello"}, {500041, "Go on outside?"}});
+    LoadTexts({{100217, "Your request was received"},
+               {100999, "The server says hello"},
+               {500041, "Go on outside?"},
+               {2000001, "A gift is waiting"},
+               {100291, "The season has ended"}});
+    // The last tip asked for, waiting or showing.
+    const auto lastTip = [] {
+        const CTipManager* tips = AppGlobals::GetMessageUI();
+        return tips && !tips->GetQueue().empty() && tips->GetQueue().back() ? tips->GetQueue().back()->GetText()
+                                                                             : std::string();
+    };
     CTableRegistry* registry = mc->GetTableRegistry();
     ASSERT_NE(registry, nullptr);
     ASSERT_NE(registry->DisabledFeatures(), nullptr);
@@ -98,6 +110,8 @@ TEST_F(DispatcherTest, RowsReachTheirReceivers) {
          [&] { return registry->DisabledFeatures()->GetIds() == std::vector<std::int16_t>{5}; }},
         {"35/2 two flags cleared", Head(35, 2), [&] { Session().SetModule35Value(3), Session().SetGrade(2); },
          [&] { return Session().GetModule35Value() == 0 && Session().GetGrade() == 0; }},
+        {"31/4 plain tip", Head(31, 4), nullptr, [&] { return lastTip() == "A gift is waiting"; }},
+        {"48/3 plain tip", Head(48, 3), nullptr, [&] { return lastTip() == "The season has ended"; }},
         {"36/2 heartbeat answer", Head(36, 2), [&] { Frame(); },
          [&] { return connection->GetLastHeartbeatAnswer() > 0.0; }},
         // Last: the wire key it sets changes how later frames are read.
