@@ -1,10 +1,25 @@
 #include "screens/module21/CModule21Entry.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/objects/Errors.h"
 #include "net/CPacketReader.h"
-#include "services/ServerArithmetic.h"
+
+namespace {
+
+// The ranking's extra value as the float it narrows to: a double beyond a
+// float's range is an infinity of its sign, and the side window shows it so.
+// Nothing orders or counts with this value, so it is not held finite.
+float NarrowToFloat(double value) noexcept {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (value > kMax) return std::numeric_limits<float>::infinity();
+    if (value < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+}  // namespace
 
 void CModule21Entry::Clear() { *this = CModule21Entry(); }
 
@@ -23,7 +38,7 @@ CModule21Entry CModule21Entry::Read(CPacketReader& in) {
     const std::int32_t ownerId = in.ReadInt32();
     std::string name = in.ReadText();
     const std::int32_t icon = in.ReadInt32();
-    const float extra = server_math::NarrowToFloat(in.ReadDouble());
+    const float extra = NarrowToFloat(in.ReadDouble());
     const std::uint16_t count = in.ReadUInt16();
     CModule21Entry entry;
     entry.Set(entryId, ownerId, icon, std::move(name), count, extra);

@@ -179,7 +179,12 @@ TEST_F(Module21SideWindowTest, PagesOfTenWithFramedRanksAndAcknowledgedFills) {
 
     std::vector<TRecord> records = Records(1, 15);
     records[0].icon = 0;
+    records[2].extra = 1e300;
+    records[3].extra = -1e300;
     side->FillRanking(Page(1, records));
+    EXPECT_EQ(side->GetRankingRow(1)->valueLabel->text(), "v1.5");
+    EXPECT_EQ(side->GetRankingRow(3)->valueLabel->text(), "vinf") << "a double too large for a float";
+    EXPECT_EQ(side->GetRankingRow(4)->valueLabel->text(), "v-inf");
     EXPECT_EQ(RankLabel(7), "[_7_]");
     EXPECT_EQ(side->GetRankingRow(1)->GetIconSprite()->spriteName(), "icon_10000");
     EXPECT_EQ(side->GetRankingRow(1)->nameLabel->text(), "P1");

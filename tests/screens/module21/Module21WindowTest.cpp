@@ -86,7 +86,7 @@ TEST_F(Module21WindowTest, RecordsKeepTheirFieldsAndAnIdPastOneHundredStopsThePa
     EXPECT_EQ(list[1].GetIconItemId(), 4465) << "the low 16 bits of 70001";
     EXPECT_EQ(list[1].GetGradedCount(), 65535);
     EXPECT_FLOAT_EQ(list[1].GetExtraValue(), 2.5f);
-    EXPECT_EQ(list[2].GetExtraValue(), std::numeric_limits<float>::max()) << "a double past a float's range";
+    EXPECT_EQ(list[2].GetExtraValue(), std::numeric_limits<float>::infinity()) << "a double too large for a float";
     EXPECT_EQ(list[2].GetIconItemId(), CModule21Entry::kDefaultIconItemId);
 
     Deliver(Part(2, {{5, 3005, "Cy"}, {101, 3101, "Far"}, {6, 3006, "Di"}}));
