@@ -491,6 +491,18 @@ public:
     CModule18Popup* GetModule18Popup() const { return GetSlot<CModule18Popup>(ESlot::Module18Popup); }
     CModule20Window* GetModule20Window() const { return GetSlot<CModule20Window>(ESlot::Module20Window); }
     CTable01TipWindow* GetTable01TipWindow() const { return GetSlot<CTable01TipWindow>(ESlot::Table01TipWindow); }
+    // Shows the table 01 tip for the row beside a UI object: kTable01TipRight
+    // units to its right, or to its left by the tip's width and
+    // kTable01TipMargin when it would pass the screen's right edge;
+    // kTable01TipDown units down, raised to the screen's bottom edge when it
+    // would pass it; kTable01TipFront units in front of the object. Nothing
+    // without the tip or the object; errors are logged. Defined beside the tip
+    // (screens/items).
+    static constexpr float kTable01TipRight = 140.0f;
+    static constexpr float kTable01TipDown = 53.0f;
+    static constexpr float kTable01TipFront = 100.0f;
+    static constexpr float kTable01TipMargin = 10.0f;
+    void ShowTable01Tip(engine::GameObject* object, std::int32_t rowId);
     CTable33PreviewWindow* GetTable33PreviewWindow() const {
         return GetSlot<CTable33PreviewWindow>(ESlot::Table33PreviewWindow);
     }

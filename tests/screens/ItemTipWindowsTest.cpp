@@ -1,5 +1,5 @@
 // The table 01 tip wraps a row's description into lines of at most 24
-// code-page bytes; the table 33 preview shows one row's prefab with its
+// code-page bytes and the hub places it beside an object; the table 33 preview shows one row's prefab with its
 // numbered parts hidden and lets go of bundles it does not show.
 
 #include <gtest/gtest.h>
@@ -10,9 +10,11 @@
 #include "data/tables/CDataTable01.h"
 #include "data/tables/CDataTable33.h"
 #include "engine/objects/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "player/PlayerFixture.h"
 #include "screens/items/CTable01TipWindow.h"
 #include "screens/items/CTable33PreviewWindow.h"
+#include "toolkit/UICamera.h"
 #include "toolkit/UILabel.h"
 #include "ui/CWindowHost.h"
 
@@ -85,6 +87,45 @@ TEST_F(ItemTipWindowsTest, AnIdWithoutARowClosesTheTip) {
     ASSERT_NE(tip->GetRoot(), nullptr);
     tip->ShowItem(8);
     EXPECT_TRUE(tip->GetRoot() == nullptr || !tip->GetRoot()->activeSelf());
+}
+
+// The hub puts the tip 140 right of the object and 53 down, 100 in front;
+// to its left when it would pass the right edge, raised to the bottom edge
+// when it would pass that. Screen 1024 x 768, one UI unit a pixel, the UI
+// root's origin at the screen's centre; the tip is 240 x 120.
+TEST_F(ItemTipWindowsTest, TheHubPlacesTheTipBesideTheObjectInsideTheScreen) {
+    LoadTable(CTableRegistry::GetTable01(), R"(1
+{"name":"Lamp","id":7,"int8":42,"text2":"x"})");
+    engine::Screen::SetResolution(1024, 768);
+    MakeUiCameraObject()->AddComponent<UICamera>();
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->transform()->SetParent(engine::GameObject::Find("UI Root")->transform(), false);
+    panel->transform()->set_localPosition({100.0f, 50.0f, 0.0f});
+    engine::GameObject* slot = engine::GameObject::Create("Slot");
+    slot->transform()->SetParent(panel->transform(), false);
+
+    struct Case {
+        const char* what;
+        engine::Vector3 slotAt;  // under the panel
+        engine::Vector3 tipAt;
+    } cases[] = {
+        // First, while the tip is not made yet: its width still counts.
+        {"past the right edge: to the left by width and margin", {200.0f, 0.0f, -4.0f}, {50.0f, -3.0f, -104.0f}},
+        {"inside the screen", {0.0f, 0.0f, -4.0f}, {240.0f, -3.0f, -104.0f}},
+        {"past the bottom: raised to the bottom edge", {0.0f, -350.0f, -4.0f}, {240.0f, -264.0f, -104.0f}},
+        {"past both", {200.0f, -350.0f, 6.0f}, {50.0f, -264.0f, -94.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slot->transform()->set_localPosition(c.slotAt);
+        hub->ShowTable01Tip(slot, 7);
+        ASSERT_NE(tip->GetRoot(), nullptr);
+        const engine::Vector3 at = tip->GetRoot()->transform()->localPosition();
+        EXPECT_FLOAT_EQ(at.x, c.tipAt.x);
+        EXPECT_FLOAT_EQ(at.y, c.tipAt.y);
+        EXPECT_FLOAT_EQ(at.z, c.tipAt.z);
+        EXPECT_EQ(tip->GetRoot()->transform()->Find("NameLabel")->gameObject()->GetComponent<UILabel>()->text(), "Lamp");
+    }
 }
 
 TEST_F(ItemTipWindowsTest, ThePreviewHidesPartsOneToTheRowsCount) {
