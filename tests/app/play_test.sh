@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/play against the built client and stand-in server: a normal run,
-# a battle played to its result, a stop signal sent to the script, bad input
+# a battle played to its result, a stop signal sent to the script, a KILL of
+# its group (the stand-in goes with it), bad input
 # (one line each), a taken port (fails and says why), and --server passed
 # through.
 set -uo pipefail
@@ -110,6 +111,25 @@ work=$(grep -o "data '[^']*/data'" <<<"$out" | head -n 1 | sed "s/^data '//; s|/
 [ -n "$work" ] || fail "no data folder named: $out"
 [ ! -e "$work" ] || fail "the script's folder $work is left: $out"
 clean "a run stopped by TERM" "$out"
+rm -rf "$own"
+
+# A KILL to the script's whole process group leaves the stand-in, which runs
+# in a session of its own, without the process that started it: it stops too.
+own=$(mktemp -d)
+setsid scripts/play --frames 0 >"$own/out" 2>&1 &
+group=$!
+deadline=$((SECONDS + 60))
+until grep -q "devserver: content on " "$own/out" 2>/dev/null || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+stand_in=$(pgrep -P "$group" -x devserver)
+[ -n "$stand_in" ] || fail "no stand-in under the script: $(cat "$own/out")"
+kill -KILL -- -"$group"
+wait "$group" 2>/dev/null
+deadline=$((SECONDS + 10))
+while kill -0 "$stand_in" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+if kill -0 "$stand_in" 2>/dev/null; then
+    kill -KILL "$stand_in"
+    fail "the stand-in outlived a KILL of the script's group"
+fi
 rm -rf "$own"
 
 # Bad input gets one line that says what is wrong and, for a setting, names

@@ -27,6 +27,9 @@
 #include <string_view>
 #include <thread>
 
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include "ContentServer.h"
 #include "core/CClientConfig.h"
 #include "net/CNetProtocol.h"
@@ -116,6 +119,12 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The stand-in runs in a session of its own (a Ctrl-C meant for the client
+    // must not stop it first), so it would outlive a killed parent: it takes
+    // a stop when the process that started it ends, however that ends.
+    const pid_t parent = getppid();
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) g_stop = true;
     try {
         CNetProtocol protocol;
         // A file asked for by name must be there; the default one may be missing.
