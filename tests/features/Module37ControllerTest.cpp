@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "Module19FamilyFixture.h"
 #include "engine/lib/DateTime.h"
 #include "features/module37/CModule37Controller.h"
@@ -126,6 +130,7 @@ TEST_F(Module37ControllerTest, SetFieldSelectorsCutTheValueToTheField) {
     EXPECT_EQ(module37->GetEntryTimer(6), 120);
 }
 
+// The wall clock moves with the frame clock, as in the client.
 TEST_F(Module37ControllerTest, CountdownsStepOncePerChangeOfTheSecond) {
     module37->HandleMessage(Msg({37, 4, 12, 1}) + U32Bytes(1));
     module37->HandleMessage(Msg({37, 4, 2, 1}) + U32Bytes(2));
@@ -143,25 +148,111 @@ TEST_F(Module37ControllerTest, CountdownsStepOncePerChangeOfTheSecond) {
     };
     for (const TStep& step : steps) {
         now += step.advanceMs;
-        Frame(0.0);
+        Frame(static_cast<double>(step.advanceMs) / 1000.0);
         EXPECT_EQ(module37->GetEntryTimer(1), step.timer) << now;
         EXPECT_EQ(module37->GetEntryList()[1].headCountdown, step.head) << now;
     }
 }
 
-TEST_F(Module37ControllerTest, WithNothingCountingItSleepsAndAMessageCountsFromTheNextChangeOfTheSecond) {
+TEST_F(Module37ControllerTest, WithNothingCountingAMessageCountsFromTheSecondTheLastFrameSaw) {
     Frame(0.0);
-    EXPECT_TRUE(module37->updateAsleep());
-    now += 3500;  // second 3, unseen while asleep
-    Frame(0.0);
-    EXPECT_TRUE(module37->updateAsleep());
+    EXPECT_TRUE(module37->updateAsleep()) << "asleep till the next second";
+    now += 3500;  // second 3
+    Frame(3.5);
     module37->HandleMessage(Msg({37, 4, 12, 1}) + U32Bytes(1));
     Frame(0.0);
     EXPECT_EQ(module37->GetEntryTimer(1), 60) << "still second 3: no step";
-    EXPECT_FALSE(module37->updateAsleep());
     now += 600;  // second 4
-    Frame(0.0);
+    Frame(0.6);
     EXPECT_EQ(module37->GetEntryTimer(1), 59);
+
+    // The second changes after the last frame and before the message, which
+    // the connection hands over ahead of the controller's turn: the change is
+    // the frame's step, as the frame's own reading would count it.
+    module37->HandleMessage(Msg({37, 4, 12, 1}) + U32Bytes(0));  // nothing counts
+    for (int i = 0; i < 30; ++i) {  // still second 4
+        now += 16;
+        Frame(0.016);
+    }
+    now += 1000;  // second 5, with no frame between
+    module37->HandleMessage(Msg({37, 4, 12, 2}) + U32Bytes(1));
+    Frame(0.0);
+    EXPECT_EQ(module37->GetEntryTimer(2), 59);
+}
+
+// Against the every-frame rule (at the controller's turn, the wall clock's
+// second; a change steps every non-zero countdown and timer once), over
+// uneven frames whose changes of second fall between two frames, stalls and
+// messages that the connection hands over ahead of the controller's turn: the
+// same values after every frame, while the clock is read about once a second.
+TEST_F(Module37ControllerTest, WhileItSleepsBetweenSecondsEveryStepComesInTheFrameTheEveryFrameRuleGivesIt) {
+    struct TMessage {
+        int frame;
+        int selector;  // 2 the head countdown, 12 the timer in minutes
+        int slot;
+        std::uint32_t value;
+    };
+    struct TCase {
+        const char* name;
+        std::int64_t intoMinuteMs;  // where the wall clock stands at the case's start
+        std::vector<double> frames;  // repeated until `count` frames
+        int count;
+        std::vector<TMessage> messages;
+    };
+    const std::vector<TCase> cases = {
+        {"30 idle frames, then a message after a change of second",
+         2490, {1.0 / 60.0}, 3800, {{30, 12, 1, 1}, {31, 2, 4, 3}}},
+        {"uneven frames", 990, {0.007, 0.033, 0.0161, 0.051, 0.0004, 0.021, 0.3, 0.0149}, 900,
+         {{0, 2, 3, 5}, {5, 12, 2, 1}, {57, 2, 3, 40}, {200, 2, 3, 0}, {201, 2, 5, 7}, {640, 12, 2, 0}}},
+        {"frames on the second's edge and stalls", 0, {0.25, 0.25, 0.25, 0.25, 2.5, 0.0005, 0.9995, 1.0 / 60.0}, 400,
+         {{1, 2, 6, 30}, {4, 12, 7, 1}, {90, 2, 6, 2}}},
+    };
+    const std::int64_t minute = now - now % 60'000;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        module37->ResetEntries();
+        // Wall clock = the case's start + the frame clock since then.
+        const double base = clock.Now() + 2.0;
+        const auto wallMs = [&] {
+            return minute + c.intoMinuteMs + static_cast<std::int64_t>(std::floor((clock.Now() - base) * 1000.0 + 0.5));
+        };
+        int reads = 0;
+        engine::DateTime::SetNowSource([&] {
+            ++reads;
+            return wallMs();
+        });
+        Frame(2.0);  // past any earlier wake; the controller reads the case's first second
+        std::array<std::int32_t, CModule37Controller::kTableLength> timer{}, head{};
+        int lastSecond = static_cast<int>(c.intoMinuteMs / 1000 % 60);
+        const auto second = [&] { return static_cast<int>(wallMs() / 1000 % 60); };
+        reads = 0;
+        for (int f = 0; f < c.count; ++f) {
+            clock.Advance(c.frames[static_cast<std::size_t>(f) % c.frames.size()]);
+            for (const TMessage& m : c.messages) {
+                if (m.frame != f) continue;
+                module37->HandleMessage(Msg({37, 4, m.selector, m.slot}) + U32Bytes(m.value));
+                (m.selector == 2 ? head : timer)[static_cast<std::size_t>(m.slot)] =
+                    static_cast<std::int32_t>(m.selector == 2 ? m.value : m.value * 60);
+            }
+            Frame(0.0);
+            if (const int s = second(); s != lastSecond) {
+                lastSecond = s;
+                for (std::size_t i = 1; i < timer.size(); ++i) {
+                    if (head[i] != 0) --head[i];
+                    if (timer[i] != 0) --timer[i];
+                }
+            }
+            for (std::size_t i = 1; i < timer.size(); ++i) {
+                ASSERT_EQ(module37->GetEntryTimer(static_cast<std::int32_t>(i)), timer[i]) << "slot " << i << ", frame " << f;
+                ASSERT_EQ(module37->GetEntryList()[i].headCountdown, head[i]) << "slot " << i << ", frame " << f;
+            }
+        }
+        double seconds = 0.0;
+        for (int f = 0; f < c.count; ++f) seconds += c.frames[static_cast<std::size_t>(f) % c.frames.size()];
+        EXPECT_LE(reads, static_cast<int>(seconds * 4.0) + 2 * static_cast<int>(c.messages.size()) + 4)
+            << "the wall clock read a few times a second, over " << c.count << " frames";
+        engine::DateTime::SetNowSource([this] { return now; });
+    }
 }
 
 TEST_F(Module37ControllerTest, UsedEntriesWrapAroundTheTenSlots) {

@@ -3,10 +3,10 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/WallClockSecond.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CItemTable.h"
-#include "engine/lib/DateTime.h"
 #include "engine/objects/Errors.h"
 #include "feedback/CTipManager.h"
 #include "net/CNetConnection.h"
@@ -243,30 +243,16 @@ void CModule37Controller::UpdateTierParts() {
 
 // ---- counting down
 
-namespace {
-
-std::uint8_t WallClockSecond() {
-    const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
-    return static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);
-}
-
-}  // namespace
-
-// With every countdown and timer at 0 a step changes nothing but the second
-// it last saw, so the Update sleeps until a message sets something counting;
-// the wall clock is its own clock, so the waking message takes the current
-// second as the one last seen, and the first step comes at the next change.
+// A step comes only with a change of the wall clock's second, so between the
+// changes the Update sleeps to a little before the next one: the second it
+// last saw is then the one the last frame saw, and a message that sets a
+// countdown takes its first step at the next change, in the frame the
+// every-frame reading would. The message still wakes it, so a wall clock set
+// between frames is read in the message's frame.
 void CModule37Controller::Update() {
-    Tick(WallClockSecond());
-    for (std::size_t i = 1; i < kTableLength; ++i)
-        if (entries_[i].headCountdown != 0 || entries_[i].timer != 0) return;
-    SleepUpdate(engine::kWakeNone);
-}
-
-void CModule37Controller::ResumeCounting() {
-    if (!updateAsleep()) return;
-    lastSecond_ = WallClockSecond();
-    WakeUpdate();
+    const TWallClockSecond now = ReadWallClockSecond();
+    Tick(now.second);
+    SleepUpdateFor(engine::kWakeNone, now.wakeIn);
 }
 
 void CModule37Controller::Tick(std::uint8_t second) {
@@ -291,7 +277,7 @@ void CModule37Controller::RefreshIfSelected(std::uint8_t slot) {
 }
 
 void CModule37Controller::HandleMessage(std::string_view payload) {
-    ResumeCounting();
+    WakeUpdate();
     CPacketReader in(payload, 1);
     const std::uint8_t command = in.ReadByte();
     switch (command) {

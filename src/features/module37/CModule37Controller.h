@@ -125,7 +125,6 @@ private:
     TModule37Entry& EntryAt(std::uint8_t slot);
     void RefreshIfSelected(std::uint8_t slot);
     void Send(std::string_view message);
-    void ResumeCounting();
 
     TEntries entries_{};
     std::uint8_t lastSecond_ = 0;

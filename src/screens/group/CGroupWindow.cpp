@@ -12,7 +12,7 @@
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable03.h"
-#include "engine/lib/DateTime.h"
+#include "core/WallClockSecond.h"
 #include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "feedback/CTipManager.h"
@@ -48,9 +48,6 @@ ENGINE_REGISTER(CGroupWindow, ENGINE_METHOD(SelectTab), ENGINE_METHOD(SelectRow)
                 ENGINE_METHOD(SelectFirstRow), ENGINE_METHOD(OnCloseButton));
 
 namespace {
-
-// How much before the next wall-clock second the once-a-second sleep ends.
-constexpr double kSecondWakeEarly = 0.02;
 
 CGroupListHandler& GroupHandler() {
     CGroupListHandler* handler = CGroupListHandler::Find();
@@ -120,16 +117,14 @@ void CGroupWindow::Show() {
 // Between wall-clock seconds nothing runs: the window sleeps to the next
 // one (a root attached meanwhile wakes it for its set-up).
 void CGroupWindow::Update() {
-    Guard([this] {
+    const TWallClockSecond now = ReadWallClockSecond();
+    Guard([this, &now] {
         if (engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
-        const std::int32_t second = static_cast<std::int32_t>(engine::DateTime::UtcNowUnixSeconds() % 60);
-        if (second == lastSecond_) return;
-        lastSecond_ = second;
+        if (now.second == lastSecond_) return;
+        lastSecond_ = now.second;
         Tick();
     });
-    // The wall clock and the frame's real time are separate clocks: wake a little early, never late.
-    const std::int64_t intoSecond = (engine::DateTime::UtcNowUnixMilliseconds() % 1000 + 1000) % 1000;
-    SleepUpdateFor(engine::kWakeNone, static_cast<double>(1000 - intoSecond) / 1000.0 - kSecondWakeEarly);
+    SleepUpdateFor(engine::kWakeNone, now.wakeIn);
 }
 
 void CGroupWindow::StartWindow() {

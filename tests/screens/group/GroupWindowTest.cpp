@@ -312,6 +312,30 @@ TEST_F(GroupWindowTest, TimedGroupsCountDownOnEachNewSecondAndLeaveAtZero) {
     EXPECT_EQ(timed->SecondsLeft, 5);
 }
 
+// The window reads the wall clock once a wake: a second that begins while it
+// reads is its step in the next frame, as in a frame that reads the clock once.
+TEST_F(GroupWindowTest, ASecondThatBeginsAsTheWindowReadsTheClockStepsInTheNextFrame) {
+    Group(1, 1, false, 10, true);
+    Seconds(1);
+    nowMs += 500;
+    Frame(0.5);
+    const std::int32_t before = handler->FindGroup(1)->SecondsLeft;
+    // A millisecond before the next second, and a millisecond passes between
+    // a frame's first reading and any other.
+    nowMs += 499;
+    int reads = 0;
+    engine::DateTime::SetNowSource([&] { return nowMs + (reads++ == 0 ? 0 : 1); });
+    window->RequestOpen();  // wakes the window between its seconds
+    ASSERT_NE(window->GetRoot(), nullptr);
+    Frame(0.0);
+    EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, before) << "the same second";
+    reads = 0;
+    nowMs += 17;
+    Frame(1.0 / 60.0);
+    EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, before - 1) << "the new second, in the first frame that reads it";
+    engine::DateTime::SetNowSource([this] { return nowMs; });
+}
+
 TEST_F(GroupWindowTest, ThePendingFlagDrivesTheModule19SideIndicator) {
     auto* module19 = hub->gameObject()->AddComponent<CModule19Window>();
     hub->SetSlot(CManagerHub::ESlot::Module19Window, module19);
