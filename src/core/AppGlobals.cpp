@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/bundles/Prefab.h"
+#include "engine/gui/GUI.h"
 #include "engine/io/Caching.h"
 #include "engine/io/Resources.h"
 #include "engine/io/WWW.h"
@@ -114,6 +115,8 @@ void AppGlobals::SetConfig(const CClientConfig& config) {
     // Every web request started from now on keeps to the stall rule.
     engine::WWW::SetStallLimit(config.downloads.stallSeconds, config.downloads.stallMinBytes);
 }
+
+void AppGlobals::WakeOverlays() noexcept { engine::GUI::WakeSleepingScripts(); }
 
 void AppGlobals::SetShowIds(bool on) noexcept {
     if (DebugFlag) ShowIdsFlag = on ? 1 : 0;

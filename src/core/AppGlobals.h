@@ -11,6 +11,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class CAccountSettings;
 class CBagWindow;
@@ -208,7 +209,19 @@ public:
     static void SetConfig(const CClientConfig& config);
 
     // The debug flag: console logging, the developer menu and tools.
+    // Written through SetDebugFlag, as an overlay draws from it.
     static inline std::uint8_t DebugFlag = 0;
+    static void SetDebugFlag(bool on) noexcept { SetOverlaySwitch(DebugFlag, on ? 1 : 0); }
+    // Writes a switch that an overlay's drawing reads (the debug flag, the
+    // main controller's netLog, sceneFlowLog, developerPanel, downloadLog and
+    // its logger display): every writer comes here, so a change wakes the
+    // sleeping GUIs and the overlays draw it in its frame, input or none.
+    template <class T>
+    static void SetOverlaySwitch(T& field, std::type_identity_t<T> value) noexcept {
+        if (field == value) return;
+        field = value;
+        WakeOverlays();
+    }
     // The developer id overlay; switchable only while the debug flag is set.
     static inline std::uint8_t ShowIdsFlag = 0;
     static void SetShowIds(bool on) noexcept;
@@ -303,6 +316,7 @@ private:
     static MessageBoxHandler& MessageBoxHook();
 
     static float UpdatePassClock() noexcept;
+    static void WakeOverlays() noexcept;
 
     static inline float gameClock_ = 0.0f;
     static inline bool clockFollowsPass_ = false;

@@ -125,23 +125,21 @@ std::span<const CMainController::TFrameStep> CMainController::FrameSteps() { ret
 bool CMainController::AddFrameStep(const TFrameStep& step) { return FrameTable().Add(step); }
 
 void CMainController::ApplyConfig(const CClientConfig& config) {
-    AppGlobals::DebugFlag = config.debug ? 1 : 0;
+    AppGlobals::SetDebugFlag(config.debug);
     CScreenLogger::SetConsoleEnabled(config.debug);
-    developerPanel = config.debug;
+    AppGlobals::SetOverlaySwitch(developerPanel, config.debug);
     // A developer's run starts the item lessons from their reported codes too.
     guideSwitch = config.debug;
-    netLog = config.log.network;
-    downloadLog = config.log.downloads;
-    sceneFlowLog = config.log.sceneFlow;
+    AppGlobals::SetOverlaySwitch(netLog, config.log.network);
+    AppGlobals::SetOverlaySwitch(downloadLog, config.log.downloads);
+    AppGlobals::SetOverlaySwitch(sceneFlowLog, config.log.sceneFlow);
     tableLog = config.log.tables;
     resourceLog = config.log.resources;
     resourceLogFilter = config.log.resourceFilter;
     soundLog = config.log.sound;
     guideLog = config.log.guide;
     battleLog = config.log.battle;
-    loggerEnabled_ = config.loggerDisplay;
-    // The overlays drawn from these settings draw again.
-    engine::GUI::WakeSleepingScripts();
+    AppGlobals::SetOverlaySwitch(loggerEnabled_, config.loggerDisplay);
 }
 
 void CMainController::AddEarlyComponents() {
@@ -183,8 +181,7 @@ void CMainController::RegisterChildPartSlot(EPart part, engine::Component* compo
 }
 
 void CMainController::SetLoggerEnabled(bool on) {
-    loggerEnabled_ = on;
-    engine::GUI::WakeSleepingScripts();
+    AppGlobals::SetOverlaySwitch(loggerEnabled_, on);
     if (CScreenLogger* logger = logger_.get()) logger->SetDisplay(on);
 }
 

@@ -212,7 +212,9 @@ public:
     static constexpr std::string_view kDeveloperCredentialSecret = "developerCredential";
 
     // Switches other subsystems read (through AppGlobals where it forwards);
-    // set from the configuration at wake-up.
+    // set from the configuration at wake-up. Those an overlay draws from
+    // (netLog, sceneFlowLog, downloadLog, developerPanel) are written through
+    // AppGlobals::SetOverlaySwitch.
     bool netLog = false;
     bool sceneFlowLog = false;
     bool tableLog = false;

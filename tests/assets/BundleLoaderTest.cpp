@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(BundleLoaderTest, TwoLoadsOfOneFileSendDifferentAddressesAndKeepOnlyTheSecond) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     MakeScreen({}, "", "");
     const std::string path = WriteBundle("my bundles");
     loader->set_filePath(path);
@@ -127,7 +127,7 @@ TEST_F(BundleLoaderTest, TwoLoadsOfOneFileSendDifferentAddressesAndKeepOnlyTheSe
 }
 
 TEST_F(BundleLoaderTest, SelectedAddressDropsLineBreaksOfTheChoices) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     MakeScreen({"li\nnux", "ui\n"}, "\nmain", "hd\n\nx");
     const std::string expected = std::string(CBundleLoader::kUrlPrefix) + "linux/ui_main_hdx" +
                                  std::string(CBundleLoader::kUrlSuffix);
@@ -139,14 +139,14 @@ TEST_F(BundleLoaderTest, SelectedAddressDropsLineBreaksOfTheChoices) {
 
 // A run whose content has no loader screen: the view has nothing to follow.
 TEST_F(BundleLoaderTest, WithoutItsScreenTheLoaderSleeps) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     loader = GameObject::Create("Loader")->AddComponent<CBundleLoader>();
     Frame();
     EXPECT_TRUE(loader->updateAsleep());
 }
 
 TEST_F(BundleLoaderTest, LogBackgroundGrowsByALineHeightPerLineWithinItsMargin) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     MakeScreen({}, "", "");
     std::vector<float> heights;
     for (int line = 0; line < 3; ++line) {
@@ -162,7 +162,7 @@ TEST_F(BundleLoaderTest, LogBackgroundGrowsByALineHeightPerLineWithinItsMargin) 
 }
 
 TEST_F(BundleLoaderTest, WithoutTheDebugFlagNothingLoads) {
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     MakeScreen({}, "", "");
     loader->set_filePath(WriteBundle("off"));
     loader->LoadFromFile();

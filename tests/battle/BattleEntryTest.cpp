@@ -106,13 +106,13 @@ TEST_F(BattleEntryTest, ButtonSpritesCarryTheActionsIconNumber) {
 
 TEST_F(BattleEntryTest, TheReplayOfTheLogNeedsTheDebugFlagAndALog) {
     const std::uint8_t flag = AppGlobals::DebugFlag;
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     battle->DebugReplayLog();
     EXPECT_FALSE(battle->IsLocalPlayback());
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     battle->DebugReplayLog();
     EXPECT_FALSE(battle->IsLocalPlayback()) << "nothing was recorded";
-    AppGlobals::DebugFlag = flag;
+    AppGlobals::SetDebugFlag(flag);
 }
 
 TEST_F(BattleEntryTest, AHiddenBattleSleepsAndPlaysInTheFrameItsRootIsShownOrSet) {

@@ -151,7 +151,7 @@ TEST_F(MarkerLayerTest, RemoveAllDestroysEveryMarker) {
 }
 
 TEST_F(MarkerLayerTest, WithoutTemplateNothingIsPlaced) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     CScreenLogger::SetConsoleEnabled(true);
     // No main controller: the layer's prefab cannot be made.
     CMarkerLayer* layer = MakeHub()->GetMarkerLayer();
@@ -164,7 +164,7 @@ TEST_F(MarkerLayerTest, WithoutTemplateNothingIsPlaced) {
     bool told = false;
     for (const std::string& line : console) told = told || line.find("no marker template") != std::string::npos;
     EXPECT_TRUE(told);
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(Globals, ClearPutsEveryLayersSlotsBack) {
         std::function<bool()> fresh;
     };
     const TCase cases[] = {
-        {"debug flag", [] { AppGlobals::DebugFlag = 1; }, [] { return AppGlobals::DebugFlag == 0; }},
+        {"debug flag", [] { AppGlobals::SetDebugFlag(1); }, [] { return AppGlobals::DebugFlag == 0; }},
         {"input gate", [] { AppGlobals::inputGateOn = true; }, [] { return !AppGlobals::inputGateOn; }},
         {"developer host", [] { AppGlobals::SetDeveloperHostOn(true); }, [] { return !AppGlobals::IsDeveloperHostOn(); }},
         {"configuration", [] { CClientConfig c; c.debug = true; AppGlobals::SetConfig(c); },
@@ -133,7 +133,7 @@ TEST_F(Globals, SwitchesComeFromTheConfiguration) {
 TEST_F(Globals, TheIdOverlaySwitchesOnlyUnderTheDebugFlag) {
     AppGlobals::SetShowIds(true);
     EXPECT_EQ(AppGlobals::ShowIdsFlag, 0);
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     AppGlobals::SetShowIds(true);
     EXPECT_EQ(AppGlobals::ShowIdsFlag, 1);
 }
@@ -149,11 +149,11 @@ TEST_F(Globals, DeveloperLoginTurnsTheDeveloperHostOn) {
     EXPECT_FALSE(AppGlobals::IsFixedServerMode());
     // Honoured only with the debug flag; the account without case, the credential exactly.
     EXPECT_FALSE(mc->LoadOptions("DEV", "Open-Sesame"));
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     EXPECT_FALSE(mc->LoadOptions("DEV", "open-sesame"));
     EXPECT_FALSE(AppGlobals::IsDeveloperHostOn());
     EXPECT_TRUE(mc->LoadOptions("DEV", "Open-Sesame"));
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_TRUE(AppGlobals::IsFixedServerMode());
     EXPECT_TRUE(AppGlobals::IsDeveloperHostOn());
     for (const auto& line : Lines()) EXPECT_EQ(line.find("esame"), std::string::npos) << line;

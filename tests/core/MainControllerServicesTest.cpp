@@ -173,7 +173,7 @@ TEST_F(MainControllerServices, TheServerTextOfTheKeyBoardMessageIsApplied) {
 TEST_F(MainControllerServices, MessagesWithoutAUseAreLoggedWithTheNetworkLogOnly) {
     const std::string m = Head(2, 36) + C::EncodeByte(0xab) + C::EncodeUInt16(7);
     for (bool on : {false, true}) {
-        mc->netLog = on;
+        AppGlobals::SetOverlaySwitch(mc->netLog, on);
         CPacketReader reader(m);
         CNetDispatcher::Route(*AppGlobals::GetConnection(), reader);
         EXPECT_EQ(HasLine("info: module 2 command 36: [ab 07 00]"), on);

@@ -233,7 +233,7 @@ TEST_F(Startup, TheDeveloperMenuAsksItsRowsOnceAFrameItWakesAndAgainAfterAnInput
     MakeMainController();
     // After the wake-up, which takes it from the configuration; a change of
     // the settings wakes what they show.
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     engine::GUI::WakeSleepingScripts();
     const auto drawn = [] {
         for (const engine::GuiDrawCall& call : engine::GUI::DrawnThisFrame())

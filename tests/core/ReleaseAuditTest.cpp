@@ -27,7 +27,7 @@ TEST_F(ReleaseAuditTest, EachSwitchOffItsReleaseStateFailsTheSwitchCheck) {
     };
     const Case cases[] = {
         {"heartbeatOn", [](CMainController& m, bool undo) { m.heartbeatOn = undo; }},
-        {"netLog", [](CMainController& m, bool undo) { m.netLog = !undo; }},
+        {"netLog", [](CMainController& m, bool undo) { AppGlobals::SetOverlaySwitch(m.netLog, !undo); }},
         {"flagD", [](CMainController& m, bool undo) { m.flagD = undo ? 0 : 1; }},
         {"resourceLogFilter", [](CMainController& m, bool undo) { m.resourceLogFilter = undo ? "" : "ui"; }},
         {"logger", [](CMainController& m, bool undo) { m.SetLoggerEnabled(!undo); }},

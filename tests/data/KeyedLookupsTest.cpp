@@ -73,9 +73,9 @@ TEST_F(KeyedLookupsTest, KeyedAndListedTables) {
 
 TEST_F(KeyedLookupsTest, Table38NumberMaps) {
     Registry();
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     auto* t = Load<CDataTable38>(38, std::string(damaged_tables::kTable38));
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_EQ(t->LookupA(5), 9);   // the first of two kind-0 rows
     EXPECT_EQ(t->LookupB(9), 5);   // the first of two kind-1 rows
     EXPECT_EQ(t->LookupA(6), -1);  // kind 2 changes nothing
@@ -92,7 +92,7 @@ TEST_F(KeyedLookupsTest, Table22KeysAndRepeats) {
         bool warned;
     };
     for (const Case c : {Case{false, false}, Case{true, true}}) {
-        AppGlobals::DebugFlag = c.debug ? 1 : 0;
+        AppGlobals::SetDebugFlag(c.debug ? 1 : 0);
         auto* t = Load<CDataTable22>(22, std::string(damaged_tables::kTable22));
         ASSERT_TRUE(t->IsLoaded());
         // "shop" + "_title" and "shop_" + "title" join to one key: the second
@@ -105,7 +105,7 @@ TEST_F(KeyedLookupsTest, Table22KeysAndRepeats) {
         EXPECT_EQ(HasLine("skips a repeated key: shop_title"), c.warned);
         EXPECT_THROW(t->GetRow(65536), engine::IndexOutOfRangeError);
     }
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 
     // A bad record is logged and the load goes on; a count of 0 fails.
     bool ok = false;
@@ -193,10 +193,10 @@ TEST_F(KeyedLookupsTest, Table33ValueLists) {
     EXPECT_TRUE(HasLine(std::string(CDataTable33::kBadValueText) + "4, list 3002"));  // an empty list
 
     // With the debug flag, a value of list 4 that no list of the row holds is reported.
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     t = Load<CDataTable33>(33, R"(1
 {"key":5,"maximum":4,"group":1,"list1":"1","list2":"2","list3":"1,2","list4":"2,3"})", &ok);
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(HasLine(std::string(CDataTable33::kSpareText) + "5: 3"));
     EXPECT_FALSE(HasLine(std::string(CDataTable33::kSpareText) + "5: 2"));

@@ -71,16 +71,16 @@ TEST_F(EventEditorTest, SelectionNeedsTheDebugFlagAndNoEditLock) {
     EXPECT_EQ(CEventManager::MakeObjectKeyRaw(button), "OkBox(Clone)");
     EXPECT_EQ(CEventManager::MakeObjectKey(parent), "Box(Clone)");
 
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_EQ(manager->SelectEventChain(100, button), "");
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     manager->SetEditLock(true);
     EXPECT_EQ(manager->SelectEventChain(100, button), "");
     EXPECT_EQ(manager->GetSelectedKey(), "");
     manager->SetEditLock(false);
     EXPECT_EQ(manager->SelectEventChain(100, button), "OkBox(Clone)");
     EXPECT_EQ(manager->GetSelectedKey(), "OkBox(Clone)");
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 }
 
 TEST_F(EventEditorTest, OnceTheBindingRowsAreEmptiedTheSelectedRowIsNoLongerFound) {
@@ -96,9 +96,9 @@ TEST_F(EventEditorTest, OnceTheBindingRowsAreEmptiedTheSelectedRowIsNoLongerFoun
     rows[1].ObjectName = "Cancel";
     rows[1].ParentName = "Box(Clone)";
     manager->InstallBindingRows(2, &rows);
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     ASSERT_EQ(manager->SelectEventChain(100, button), "OkBox(Clone)");
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     manager->SetSelectedRowEvent(77);
     ASSERT_EQ(manager->GetBindingRows()[0].EventId, 77);
 

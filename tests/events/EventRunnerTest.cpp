@@ -417,8 +417,8 @@ TEST_F(EventRunnerTest, AFailedListedConditionEndsTheAutomaticMode) {
 // button returns a runner waiting for the server to idle.
 TEST_F(EventRunnerTest, TheDeveloperMenuShowsTheRunStateAndResetsAWaitingRunner) {
     struct TDebugFlag {
-        TDebugFlag() { AppGlobals::DebugFlag = 1; }
-        ~TDebugFlag() { AppGlobals::DebugFlag = 0; }
+        TDebugFlag() { AppGlobals::SetDebugFlag(1); }
+        ~TDebugFlag() { AppGlobals::SetDebugFlag(0); }
     } debug;
     testing_support::InputInjector input{*world};
     Install({Event(760, kAskServer, kRecordAction, 0)});

@@ -209,7 +209,7 @@ TEST_F(NoticeSwitchPanelTest, ACommittedChangeWritesItsLineOnlyWithTheDebugFlagA
     };
     for (const Case c : {Case{0, true, false}, Case{1, false, false}, Case{1, true, true}}) {
         SCOPED_TRACE(std::to_string(c.debug) + "/" + std::to_string(c.logSwitch));
-        AppGlobals::DebugFlag = c.debug;
+        AppGlobals::SetDebugFlag(c.debug);
         panel.logSwitch = c.logSwitch;
         logs.clear();
         console.clear();
@@ -217,7 +217,7 @@ TEST_F(NoticeSwitchPanelTest, ACommittedChangeWritesItsLineOnlyWithTheDebugFlagA
         DragAndRelease(sliders[0], 1.0f);
         EXPECT_EQ(Logged(line) || HasLine(line), c.logged);
     }
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 }
 
 }  // namespace

@@ -272,12 +272,12 @@ TEST_F(Module19ControllerTest, EnteringChecksTheCostAndOffersARefillWhenItFalls)
 }
 
 TEST_F(Module19ControllerTest, TheDebugSwitchLetsEveryKnownEntryPassWithAWarning) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     controller->SetCheckRequirements(0);
     Session().SetStat1(0);
     EXPECT_TRUE(controller->CanUse(701));
     EXPECT_FALSE(controller->CanUse(55555));
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_FALSE(controller->CanUse(701));
 }
 

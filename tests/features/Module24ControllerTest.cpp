@@ -243,9 +243,9 @@ TEST_F(Module24ControllerTest, RemovingIsRefusedAboveTheLockValueUnlessDebugging
     Session().SetModule24FlagB(3);
     EXPECT_EQ(module24->RemoveContact(0), 0);
     EXPECT_EQ(TipsWith("Locked").size(), 1u);
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     EXPECT_EQ(module24->RemoveContact(0), 1);
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_EQ(module24->GetEntryCount(), 0);
     EXPECT_EQ(TipsWith("Removed Known.").size(), 1u);
     ASSERT_TRUE(SentCount(24, 1));

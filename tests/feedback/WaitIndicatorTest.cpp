@@ -122,7 +122,7 @@ TEST_F(WaitIndicatorTest, KeyTable) {
 }
 
 TEST_F(WaitIndicatorTest, ServerWaitShowsItsMarkerAtOnceAndTheDumpNamesTheKeys) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     engine::GameObject* window = engine::GameObject::Create("ShopWindow");
     wait->BeginServerWait(window);
     EXPECT_NE(engine::GameObject::Find(CWaitIndicator::kServerMarkerName), nullptr);

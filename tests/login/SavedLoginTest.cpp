@@ -120,12 +120,12 @@ TEST_F(SavedLoginTest, TheDeveloperLoginNeedsTheDebugFlagAndTheExactCredential) 
                            {1, "Dev", "", false}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.account) + "/" + c.credential + " debug " + std::to_string(c.debug));
-        AppGlobals::DebugFlag = c.debug;
+        AppGlobals::SetDebugFlag(c.debug);
         AppGlobals::SetDeveloperHostOn(false);
         EXPECT_EQ(mc->LoadOptions(c.account, c.credential), c.on);
         EXPECT_EQ(AppGlobals::IsDeveloperHostOn(), c.on);
     }
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     AppGlobals::SetDeveloperHostOn(false);
     for (const auto& line : console) EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
 }
@@ -136,7 +136,7 @@ TEST_F(SavedLoginTest, TheDeveloperHostFromTheSecretsIsUsedAndNeverLogged) {
     config.SetSecret(std::string(CNetConnection::kDeveloperHostSecret), "127.0.0.1");
     AppGlobals::SetConfig(config);
     AppGlobals::SetDeveloperHostOn(true);
-    mc->sceneFlowLog = true;
+    AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, true);
     // A host that does not resolve: only the developer host can answer.
     connection->Connect("no-such-host.invalid", developerServer.Port(), 1);
     ASSERT_TRUE(FramesUntil([&] { return connection->IsConnected(); }));

@@ -410,7 +410,7 @@ TEST_F(SceneFlowTest, TheStateCaptionIsDrawnInTheFrameTheStateChangesAndStandsBe
     const auto expected = [](std::int32_t state) {
         return std::string(CSceneFlow::kDebugCaption) + std::string(CSceneFlow::StateName(state));
     };
-    mc->sceneFlowLog = true;
+    AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, true);
     mc->SetLoggerEnabled(true);
     Frame(0);
     EXPECT_EQ(caption(), expected(flow->GetState()));

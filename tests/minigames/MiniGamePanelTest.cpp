@@ -198,12 +198,12 @@ TEST_F(MiniGamePanelTest, AHiddenGameIsEndedAndTheResultOutlivesTheReset) {
 }
 
 TEST_F(MiniGamePanelTest, CommandsWithNoGameChangeNothing) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     panel->SetGameVisible(true);
     panel->RunCommandA();
     EXPECT_TRUE(HasLine(std::string(CMiniGamePanel::kIdleLine)));
     EXPECT_TRUE(panel->IsIdle(false));
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 }
 
 TEST_F(MiniGamePanelTest, TheIdlePanelSleepsAndAGameHiddenLaterIsStillEndedInThatFrame) {

@@ -17,6 +17,7 @@
 #include "net/CNetListener.h"
 #include "net/CNetProtocol.h"
 #include "net/CPacketCodec.h"
+#include "screens/developer/CCommandPanel.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ TEST_F(ConnectionTest, DeveloperOverlayShowsTheConnectionOnRepaint) {
         std::size_t drawn;
     } cases[] = {{false, true, true, 0}, {true, false, true, 0}, {true, true, false, 6}, {true, true, true, 8}};
     for (const auto& c : cases) {
-        mc->sceneFlowLog = c.sceneFlowLog;
-        mc->developerPanel = c.developerPanel;
-        mc->netLog = c.netLog;
+        AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, c.sceneFlowLog);
+        AppGlobals::SetOverlaySwitch(mc->developerPanel, c.developerPanel);
+        AppGlobals::SetOverlaySwitch(mc->netLog, c.netLog);
         Frame();
         const auto drawn = connectionLines();
         ASSERT_EQ(drawn.size(), c.drawn) << c.sceneFlowLog << c.developerPanel << c.netLog;
@@ -250,9 +251,8 @@ TEST_F(ConnectionTest, PacedIdleFramesActOnEachChangeInItsFrame) {
 
 TEST_F(ConnectionTest, TheOverlaySleepsThroughPacedIdleFramesAndDrawsAChangeInItsFrame) {
     engine::Input::Attach(*world);  // the input source also drives the GUI
-    mc->sceneFlowLog = true;
-    mc->developerPanel = true;
-    engine::GUI::WakeSleepingScripts();  // as a change of the settings does
+    AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, true);
+    AppGlobals::SetOverlaySwitch(mc->developerPanel, true);
     const auto shows = [](std::string_view text) {
         for (const auto& d : engine::GUI::DrawnThisFrame())
             if (d.text == text) return true;
@@ -270,6 +270,35 @@ TEST_F(ConnectionTest, TheOverlaySleepsThroughPacedIdleFramesAndDrawsAChangeInIt
     std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
     Frame();
     EXPECT_TRUE(shows(down));
+}
+
+// The command panel's log switch, written without an input event (which
+// would wake every GUI), shows or takes the status line in its frame.
+TEST_F(ConnectionTest, TheLogSwitchWrittenWithoutInputChangesTheStatusLineInItsFrame) {
+    engine::Input::Attach(*world);  // the input source also drives the GUI
+    AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, true);
+    AppGlobals::SetOverlaySwitch(mc->developerPanel, true);
+    engine::GameObject* holder = engine::GameObject::Create("command panel");
+    holder->SetActive(false);  // the switch's handler alone, without the panel's scene
+    CCommandPanel* panel = holder->AddComponent<CCommandPanel>();
+    const auto statusShown = [] {
+        for (const auto& d : engine::GUI::DrawnThisFrame())
+            if (d.text.starts_with("connected: ")) return true;
+        return false;
+    };
+    const auto pacedFrame = [&] {
+        std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+        Frame();
+    };
+    for (int i = 0; i < 4; ++i) pacedFrame();
+    ASSERT_TRUE(connection->guiAsleep());
+    EXPECT_FALSE(statusShown());
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        panel->OnLogSwitchToggled(on);
+        pacedFrame();
+        EXPECT_EQ(statusShown(), on);
+    }
 }
 
 TEST_F(ConnectionTest, ACloseSeenByTheListener) {
@@ -364,7 +393,7 @@ TEST_F(ConnectionTest, AFailingHandlerEndsThePassAndTheRestWait) {
 }
 
 TEST_F(ConnectionTest, RoutesModulesAndDropsUnknownOnes) {
-    mc->netLog = true;
+    AppGlobals::SetOverlaySwitch(mc->netLog, true);
     LoadTexts({{100205, "The server is busy"}, {100249, "The list has changed"}});
     Frames(2);
     auto* client = connection->GetClient();
@@ -386,7 +415,7 @@ class ConnectAttemptsTest : public NetFixture {
 protected:
     void SetUp() override {
         MakeConnection();
-        mc->sceneFlowLog = true;
+        AppGlobals::SetOverlaySwitch(mc->sceneFlowLog, true);
         connection->GetClient()->SetConnectTimeout(kTimeout);
     }
     int AttemptsLogged() const {
@@ -434,7 +463,7 @@ TEST_F(ConnectAttemptsTest, ARefusedAttemptIsFollowedByTheNextAtOnce) {
 }
 
 TEST_F(ConnectAttemptsTest, TheSocketClosedLineNamesWhatClosedAnOpenSocket) {
-    mc->netLog = true;
+    AppGlobals::SetOverlaySwitch(mc->netLog, true);
     CScreenLogger::SetConsoleEnabled(true);
     ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port(), 1));
     connection->Disconnect();

@@ -34,7 +34,7 @@ class DispatcherTest : public NetFixture {
 protected:
     void SetUp() override {
         MakeConnection();
-        mc->netLog = true;
+        AppGlobals::SetOverlaySwitch(mc->netLog, true);
         connection->ProcessNetMessages();  // the first call only starts the clock
         Frames(2);
     }

@@ -16,7 +16,7 @@ namespace {
 class IdOverlayTest : public WidgetsFixture {
 protected:
     CIdOverlay* Overlay(bool debug) {
-        AppGlobals::DebugFlag = debug ? 1 : 0;
+        AppGlobals::SetDebugFlag(debug ? 1 : 0);
         MakeHub();
         CIdOverlay* overlay = AppGlobals::GetHub()->GetIdOverlay();
         EXPECT_NE(overlay, nullptr);

@@ -430,7 +430,7 @@ void CCommandPanel::OnRepeatToggled(bool on) {
 }
 
 void CCommandPanel::OnLogSwitchToggled(bool on) {
-    if (CMainController* mc = AppGlobals::GetMainController()) mc->netLog = on;
+    if (CMainController* mc = AppGlobals::GetMainController()) AppGlobals::SetOverlaySwitch(mc->netLog, on);
 }
 
 void CCommandPanel::Update() {

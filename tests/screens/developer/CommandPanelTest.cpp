@@ -38,11 +38,11 @@ class CommandPanelTest : public FeatureFixture {
         LoadTable<CDataTable20>(20, kTable20);
     }
     void TearDown() override {
-        AppGlobals::DebugFlag = 0;
+        AppGlobals::SetDebugFlag(0);
         FeatureFixture::TearDown();
     }
     P& Panel() {
-        AppGlobals::DebugFlag = 1;
+        AppGlobals::SetDebugFlag(1);
         P* panel = mc->GetOnlineComponent();
         EXPECT_NE(panel, nullptr);
         return *panel;

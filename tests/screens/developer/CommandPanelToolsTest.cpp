@@ -61,12 +61,12 @@ class CommandPanelToolsTest : public FeatureFixture {
     void SetUp() override {
         FeatureFixture::SetUp();
         engine::Resources::SetRoot(std::filesystem::path(std::getenv("CLIENT_CONTENT_DIR")) / "resources");
-        AppGlobals::DebugFlag = 1;
+        AppGlobals::SetDebugFlag(1);
         panel = mc->GetOnlineComponent();
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override {
-        AppGlobals::DebugFlag = 0;
+        AppGlobals::SetDebugFlag(0);
         FeatureFixture::TearDown();
     }
     template <class T>

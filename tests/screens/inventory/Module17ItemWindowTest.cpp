@@ -95,7 +95,7 @@ protected:
     }
     void TearDown() override {
         CGameFormula::SetCostRateSource(savedRate_);
-        AppGlobals::DebugFlag = 0;
+        AppGlobals::SetDebugFlag(0);
         FeatureFixture::TearDown();
     }
     // The bag, then the window opened on its prefab with the pending item.
@@ -246,7 +246,7 @@ TEST_F(Module17ItemWindowTest, ExecuteSendsTheMainPositionAndFiveMaterialPositio
     EXPECT_EQ(Sent(17)[5], Request({17, 4, 2, 0}));
     EXPECT_EQ(Sent(17)[6], Request({17, 5}));
     // The developer panel's toggle: its value, clamped to a byte, before the main position.
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     CCommandPanel* panel = mc->GetOnlineComponent();
     ASSERT_NE(panel, nullptr);
     UIInput* repeat = panel->Input("Repeat/Group/Count");

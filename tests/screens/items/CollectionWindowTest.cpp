@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(window->IsShown()) << testing::PrintToString(Lines());
     }
     void TearDown() override {
-        AppGlobals::DebugFlag = 0;
+        AppGlobals::SetDebugFlag(0);
         AppGlobals::ShowIdsFlag = 0;
         FeatureFixture::TearDown();
     }
@@ -227,7 +227,7 @@ TEST_F(CollectionWindowTest, IdLabelsShowTheItemIdOnlyUnderTheDeveloperSwitches)
     };
     CModule28Data& data = Session().GetModule28Data();
     for (const TIdLabelCase& c : cases) {
-        AppGlobals::DebugFlag = c.debug;
+        AppGlobals::SetDebugFlag(c.debug);
         AppGlobals::ShowIdsFlag = c.showIds;
         data.SetDebugOverride(c.overridden);
         window->RequestClose();
@@ -244,7 +244,7 @@ TEST_F(CollectionWindowTest, IdLabelsShowTheItemIdOnlyUnderTheDeveloperSwitches)
 }
 
 TEST_F(CollectionWindowTest, TheIdOverlaysSwitchFlipsTheIdLabelsWhileTheWindowIsShown) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     AppGlobals::ShowIdsFlag = 1;
     Session().GetModule28Data().SetDebugOverride(true);
     window->RequestClose();

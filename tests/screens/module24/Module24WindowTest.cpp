@@ -167,10 +167,10 @@ TEST_F(Module24WindowTest, RemovalAsksFirstUnlessTheLimitIsReached) {
     window->SelectRow(1);
     window->OnButton(3);
     EXPECT_EQ(Tips().back(), "Not today");
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     const std::size_t tips = Tips().size();
     window->OnButton(3);
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     EXPECT_EQ(Tips().size(), tips) << "the debug flag lifts the limit";
 }
 

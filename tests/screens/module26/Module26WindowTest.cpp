@@ -30,7 +30,7 @@ class Module26WindowTest : public Module26Fixture {
 protected:
     void SetUp() override {
         Module26Fixture::SetUp();
-        AppGlobals::DebugFlag = 1;
+        AppGlobals::SetDebugFlag(1);
         Session().SetCurrency1(1000);
         Session().SetCurrency2(9000);
         FillBag(0);
@@ -41,7 +41,7 @@ protected:
         ASSERT_NE(pager, nullptr);
     }
     void TearDown() override {
-        AppGlobals::DebugFlag = 0;
+        AppGlobals::SetDebugFlag(0);
         Module26Fixture::TearDown();
     }
     engine::GameObject* Child(std::string_view path) const {
@@ -139,7 +139,7 @@ TEST_F(Module26WindowTest, AcceptSendsThePendingTypeAndARequestInFlightRefusesBo
 
 TEST_F(Module26WindowTest, TheDebugButtonShowsOnlyWithTheDebugFlag) {
     EXPECT_TRUE(Active(W::kDebugObjectName));
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
     window->SetControlsActive(true);
     EXPECT_FALSE(Active(W::kDebugObjectName));
     EXPECT_TRUE(Active(W::kGroupBName));

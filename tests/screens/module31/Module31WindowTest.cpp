@@ -196,7 +196,7 @@ TEST_F(Module31WindowTest, ARowShowsItsRewardItemsOnceUnlockedAndEmptyPlaceholde
 }
 
 TEST_F(Module31WindowTest, UnlockedRowsGetTheDeveloperButtonWhileIdsShowAndItSendsCommand11) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     CIdOverlay* overlay = hub->GetIdOverlay();
     ASSERT_NE(overlay, nullptr);
     ASSERT_NE(overlay->GetTemplate(), nullptr);
@@ -217,7 +217,7 @@ TEST_F(Module31WindowTest, UnlockedRowsGetTheDeveloperButtonWhileIdsShowAndItSen
 }
 
 TEST_F(Module31WindowTest, ARowTheServerUnlocksWhileIdsShowGetsItsDeveloperButtonAtOnce) {
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     CIdOverlay* overlay = hub->GetIdOverlay();
     ASSERT_NE(overlay, nullptr);
     Open();

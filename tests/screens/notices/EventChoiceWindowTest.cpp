@@ -149,7 +149,7 @@ TEST_F(EventChoiceWindowTest, OpeningShowsTheCaptionsOnTheIdOverlaysLabelsWhileI
     model->transform()->SetParent(anchor->transform(), false);
     CIdOverlay* overlay = hub->GetIdOverlay();
     ASSERT_NE(overlay, nullptr);
-    AppGlobals::DebugFlag = 1;
+    AppGlobals::SetDebugFlag(1);
     window->AddChoice(Choice(71, 901));
     window->AddChoice(Choice(72, 902));
     struct TCase {
@@ -168,7 +168,7 @@ TEST_F(EventChoiceWindowTest, OpeningShowsTheCaptionsOnTheIdOverlaysLabelsWhileI
         }
         window->SetOpen(false);
     }
-    AppGlobals::DebugFlag = 0;
+    AppGlobals::SetDebugFlag(0);
 }
 
 }  // namespace
