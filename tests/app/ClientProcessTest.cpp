@@ -216,6 +216,18 @@ TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {
     EXPECT_NE(client.Output().find("[error] Download failed: versions"), std::string::npos) << client.Output();
 }
 
+TEST_F(ClientProcessTest, TheSampleContentStartsFromAFileBundleAddress) {
+    // The built bundle folder read from disk: the sample server text keeps
+    // the address the settings name, so nothing is refused or fails.
+    WriteConfig(R"({"dataFolder": "data", "debug": false, "bundleBaseFromStart": true, "bundleBaseAddress": "file://)" +
+                fs::absolute(CLIENT_CONTENT_SERVER_DIR).string() + R"(/"})");
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
+                          "--frames", "120"});
+    EXPECT_EQ(client.Finish(), 0);
+    EXPECT_EQ(client.Output().find("[warning]"), std::string::npos) << client.Output();
+    EXPECT_EQ(client.Output().find("[error]"), std::string::npos) << client.Output();
+}
+
 TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {
     WriteConfig(R"({"dataFolder": "data", "debug": true})");
     for (int signal : {SIGINT, SIGTERM}) {

@@ -16,8 +16,6 @@
 namespace devserver {
 
 namespace {
-constexpr const char* kServerText = "/server.txt";
-constexpr const char* kBasePlaceholder = "{base}";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,10 +64,6 @@ ContentServer::ContentServer(std::filesystem::path folder, std::uint16_t port) :
             return;
         }
         std::string body = ReadFile(file);
-        if (request.path == kServerText)
-            for (auto at = body.find(kBasePlaceholder); at != std::string::npos; at = body.find(kBasePlaceholder))
-                body.replace(at, std::string(kBasePlaceholder).size(),
-                             "http://127.0.0.1:" + std::to_string(impl->port) + "/");
         impl->Log("content: " + request.path + " (" + std::to_string(body.size()) + " bytes)");
         response.set_content(body, "application/octet-stream");
     });

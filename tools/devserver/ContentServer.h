@@ -1,8 +1,7 @@
 #pragma once
 // The stand-in bundle server: serves a content folder over HTTP on a
-// loopback port from a background thread. The server text names the address
-// it is served from, so "{base}" in it becomes that address. It also stands
-// in for the payment merchant service's unified order.
+// loopback port from a background thread, each file as it is on disk. It
+// also stands in for the payment merchant service's unified order.
 
 #include <cstdint>
 #include <filesystem>

@@ -481,8 +481,8 @@ void CSessionInfoWindow::FillRow(engine::GameObject* rowObject, const TModule3Cm
             label->set_text(Kind20CountText(Session()));
         } else {
             const CModule3Cmd69List* list = EntryList();
-            label->set_text(fmt::format("{}{}{}{}", kCountLead, Text(kCountText), kSeparator,
-                                        list ? list->GetCount(entry->entryId) : 0));
+            label->set_text(
+                fmt::format("{}{}{}", Text(kCountText), kSeparator, list ? list->GetCount(entry->entryId) : 0));
         }
     }
 }

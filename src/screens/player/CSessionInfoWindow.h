@@ -82,7 +82,6 @@ public:
 
     static constexpr std::string_view kMaximumPrefix = "/";
     static constexpr std::string_view kSeparator = ": ";
-    static constexpr std::string_view kCountLead = " ";
     static constexpr std::string_view kLineBreak = "\n";
     static constexpr std::string_view kNewItemBadgeText = "new";
     static constexpr std::string_view kUseSound = "item_use";
