@@ -145,7 +145,7 @@ TEST_F(SessionInfoWindowTest, RowsListOwnedEntriesThenTheUnownedListedItems) {
     EXPECT_EQ(window->GetRows()[3].count, 0);
     EXPECT_EQ(LabelText(1, W::kNameLabelName), T(W::kNameText) + ": Stone");
     EXPECT_EQ(LabelText(1, W::kInfoLabelName), T(W::kInfoText) + ": about Stone");
-    EXPECT_EQ(LabelText(1, W::kCountLabelName), " " + T(W::kCountText) + ": 4");
+    EXPECT_EQ(LabelText(1, W::kCountLabelName), T(W::kCountText) + ": 4");
     EXPECT_NE(RowObject(1)->name(), RowObject(2)->name());
     EXPECT_FALSE(Active(CCommonUtil::FindChild(Root(), W::kRowTemplatePath))) << "the template stays hidden";
 
