@@ -274,7 +274,8 @@ std::string_view CClientConfig::GetSecret(std::string_view name) const {
 bool CClientConfig::HasSecret(std::string_view name) const { return secrets_.find(name) != secrets_.end(); }
 
 std::string CClientConfig::BundleBaseHint(std::string_view url) const {
-    if (bundleBaseAddress.empty() || !url.starts_with(bundleBaseAddress)) return {};
+    if (bundleBaseAddress.empty()) return std::string(kNoBundleBaseHint);
+    if (!url.starts_with(bundleBaseAddress)) return {};
     return fmt::format(" ({} is the configuration's 'bundleBaseAddress')", bundleBaseAddress);
 }
 

@@ -99,9 +99,12 @@ public:
     // One line for the log: the settings, and the secrets by name only.
     std::string Describe() const;
     // For a failed download's line: where its address came from when it lies
-    // under the bundle base of these settings ("" otherwise), so that a user
-    // whose downloads all fail knows which setting to change.
+    // under the bundle base of these settings, or that these settings name
+    // none ("" for an address of another base), so that a user whose
+    // downloads all fail knows which setting to change.
     std::string BundleBaseHint(std::string_view url) const;
+    static constexpr std::string_view kNoBundleBaseHint =
+        " (the configuration names no 'bundleBaseAddress'; the built-in address is used)";
 
 private:
     std::map<std::string, std::string, std::less<>> secrets_;

@@ -228,6 +228,17 @@ TEST_F(ClientProcessTest, TheSampleContentStartsFromAFileBundleAddress) {
     EXPECT_EQ(client.Output().find("[error]"), std::string::npos) << client.Output();
 }
 
+TEST_F(ClientProcessTest, AFailedDownloadNamesTheBundleAddressSettingThatIsMissing) {
+    WriteConfig(R"({"dataFolder": "data", "debug": false, "log": {"downloads": true}})");
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
+                          "--frames", "30"});
+    EXPECT_EQ(client.Finish(), 0);
+    EXPECT_NE(client.Output().find("download versions failed: "), std::string::npos) << client.Output();
+    EXPECT_NE(client.Output().find("(the configuration names no 'bundleBaseAddress'; the built-in address is used)"),
+              std::string::npos)
+        << client.Output();
+}
+
 TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {
     WriteConfig(R"({"dataFolder": "data", "debug": true})");
     for (int signal : {SIGINT, SIGTERM}) {

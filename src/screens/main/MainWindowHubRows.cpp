@@ -36,8 +36,9 @@ void OnStateEntered(CManagerHub& hub, std::int32_t state, std::int32_t /*previou
     window->SetVisible(true);
     if (!firstMainPlay) return;
     if (CPlayerInfo* local = CNetMsgHandlers::FindLocalSession()) window->ShowRecord(*local);
-    // Headless, the console is where the player's values are read.
-    CScreenLogger::Log("main play: the main window shows " + window->DescribeValues());
+    // Headless, the console is where the player's values are read: those of
+    // the start, which later messages may change.
+    CScreenLogger::Log("main play: the main window shows " + window->DescribeValues() + " as main play begins");
 }
 
 void OnUIShown(CManagerHub& hub, bool shown) {
