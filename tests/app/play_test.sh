@@ -118,12 +118,14 @@ rm -rf "$own"
 own=$(mktemp -d)
 setsid scripts/play --frames 0 >"$own/out" 2>&1 &
 group=$!
+# Out of the shell's jobs: a killed job would have the shell write a note of
+# it on the test's output.
+disown "$group"
 deadline=$((SECONDS + 60))
 until grep -q "devserver: content on " "$own/out" 2>/dev/null || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
 stand_in=$(pgrep -P "$group" -x devserver)
 [ -n "$stand_in" ] || fail "no stand-in under the script: $(cat "$own/out")"
 kill -KILL -- -"$group"
-wait "$group" 2>/dev/null
 deadline=$((SECONDS + 10))
 while kill -0 "$stand_in" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
 if kill -0 "$stand_in" 2>/dev/null; then
