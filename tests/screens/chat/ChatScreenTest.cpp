@@ -361,7 +361,7 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     std::string text = "news";
     chat->OnListMessage(3, "", text, true);
     Seconds(0.55);
-    EXPECT_FALSE(chat->updateAsleep()) << "awake while it blinks";
+    EXPECT_TRUE(chat->updateAsleep()) << "asleep between the switches";
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorHighlight);
     Seconds(0.55);
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal);
@@ -377,6 +377,74 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     Seconds(1.5);
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal) << "no more blinking";
     EXPECT_TRUE(chat->updateAsleep());
+}
+
+// Against the every-frame rule of the indicator (each frame: the panel seen
+// open, or closed again after that, which restores the normal sprite and
+// clears the unread mark; then, closed with lines unread, the frame time is
+// added while the timer is at most half a second, else the sprite switches
+// and the timer starts again from 0): over frames of 1/60 s, whose float sum
+// passes the half second only by its rounding, uneven frames whose half
+// seconds end between two frames, a stall, new lines and the panel opened
+// and closed in the middle, the sprite switches in the same frames while the
+// screen sleeps through most of them.
+TEST_F(ChatScreenTest, WhileItSleepsThroughTheBlinkEachSwitchComesInTheFrameTheEveryFrameRuleGivesIt) {
+    UISprite* indicator = chat->GetIndicator();
+    engine::Transform* panel = At("ChatPanel");
+    ASSERT_NE(panel->localPosition().x, 0.0f) << "closed";
+    ASSERT_FALSE(chat->IsUnread());
+    indicator->set_spriteName(std::string(Screen::kIndicatorNormal));
+    struct TModel {
+        bool seenOpen = false, unread = false, highlight = false;
+        float timer = 0.0f;
+    } model;
+    struct TCase {
+        const char* name;
+        std::vector<double> frames;  // repeated until `count` frames
+        int count;
+        int lineAt, openAt, closeAt;
+    };
+    const TCase cases[] = {
+        {"frames of 1/60 s", {1.0 / 60.0}, 400, 0, -1, -1},
+        {"uneven frames", {0.007, 0.033, 0.0161, 0.051, 0.0004, 0.021, 0.3, 0.0149, 0.0093}, 500, 3, 200, 230},
+        {"a stall and lines while it blinks", {0.016, 0.017, 2.0, 0.016, 0.0165, 0.25, 0.25}, 300, 1, 150, 151},
+    };
+    int asleep = 0, frames = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int f = 0; f < c.count; ++f) {
+            if (f == c.lineAt || f == c.count / 2) {
+                std::string text = "news";
+                chat->OnListMessage(3, "", text, true);
+                model.unread = true;
+            }
+            if (f == c.openAt) panel->set_localPosition({0, 20, -1});
+            if (f == c.closeAt) panel->set_localPosition({-1200, 20, -1});
+            Frame(c.frames[static_cast<std::size_t>(f) % c.frames.size()]);
+            if (panel->localPosition().x == 0.0f) {
+                model.seenOpen = true;
+            } else {
+                if (model.seenOpen) {
+                    model.highlight = false;
+                    model.unread = false;
+                    model.seenOpen = false;
+                }
+                if (model.unread) {
+                    if (model.timer <= Screen::kBlinkSeconds) {
+                        model.timer += engine::Time::deltaTime();
+                    } else {
+                        model.highlight = !model.highlight;
+                        model.timer = 0.0f;
+                    }
+                }
+            }
+            ASSERT_EQ(indicator->spriteName(), model.highlight ? Screen::kIndicatorHighlight : Screen::kIndicatorNormal)
+                << "frame " << f;
+            ++frames;
+            asleep += chat->updateAsleep();
+        }
+    }
+    EXPECT_GT(asleep, frames * 3 / 4) << "asleep between the switches";
 }
 
 TEST_F(ChatScreenTest, ASecondTapInsideASendersNamePutsItIntoTheTargetInput) {
