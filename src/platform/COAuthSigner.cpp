@@ -59,8 +59,8 @@ TRequestUri TRequestUri::Parse(std::string_view address) {
         throw engine::ArgumentError("request address without a port for its scheme");
     }
     const std::size_t queryAt = rest.find('?');
-    uri.path = std::string(rest.substr(0, queryAt));
-    if (uri.path.empty()) uri.path = "/";
+    const std::string_view path = rest.substr(0, queryAt);
+    uri.path = path.empty() ? std::string("/") : std::string(path);
     if (queryAt != std::string_view::npos) uri.query = std::string(rest.substr(queryAt));
     return uri;
 }
@@ -149,8 +149,10 @@ std::string COAuthSigner::GenerateSignatureBase(const TRequestUri& url, std::str
     std::sort(parameters.begin(), parameters.end(), CQueryParameterComparer{});
 
     std::string address = url.scheme + "://" + url.host;
-    if (!((url.scheme == "http" && url.port == 80) || (url.scheme == "https" && url.port == 443)))
-        address += ":" + std::to_string(url.port);
+    if (!((url.scheme == "http" && url.port == 80) || (url.scheme == "https" && url.port == 443))) {
+        address += ':';
+        address += std::to_string(url.port);
+    }
     address += url.path;
     normalizedUrl = address;
     normalizedRequestParameters = NormalizeRequestParameters(parameters);

@@ -5,6 +5,7 @@
 
 #include "AssetsFixture.h"
 #include "assets/CBundleCache.h"
+#include "assets/CBundleObjectCache.h"
 #include "assets/CBundleTextStore.h"
 #include "assets/CResourcePreloader.h"
 #include "assets/CStartupDataSequence.h"

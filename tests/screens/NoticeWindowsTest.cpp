@@ -16,6 +16,7 @@
 #include "screens/notices/CServerMessageHost.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UIScrollBar.h"
+#include "ui/CImageButton.h"
 #include "ui/CWindowHost.h"
 #include "ui/CWindowRegistry.h"
 

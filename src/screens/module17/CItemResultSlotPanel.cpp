@@ -52,6 +52,8 @@ void CItemResultSlotPanel::SetVisible(bool visible) {
     if (UIPanel* panel = panel_.get()) panel->gameObject()->SetActive(visible);
 }
 
+void CItemResultSlotPanel::SetWindow(CWindowBase* window) { window_ = window; }
+
 engine::GameObject* CItemResultSlotPanel::GetSlotObject() const {
     CItemSlot* slot = slot_.get();
     return slot ? slot->gameObject() : nullptr;

@@ -30,7 +30,7 @@ public:
     void SetVisible(bool visible);
     engine::GameObject* GetSlotObject() const;
     CWindowBase* GetWindow() const { return window_.get(); }
-    void SetWindow(CWindowBase* window) { window_ = window; }
+    void SetWindow(CWindowBase* window);
     engine::GameObject* GetRankMarker() const { return rankMarker_.get(); }
     CItemSlot* GetSlot() const { return slot_.get(); }
 

@@ -53,6 +53,8 @@ double StepPart(std::int64_t done, std::int32_t level) {
 
 }  // namespace
 
+void CItemStatComparePanel::SetWindow(CWindowBase* window) { window_ = window; }
+
 CLabelGroup* CItemStatComparePanel::GetRow(std::int32_t n) const {
     return n >= 1 && n <= kRows ? rows_[static_cast<std::size_t>(n)].get() : nullptr;
 }

@@ -55,7 +55,7 @@ public:
     void Close();
 
     CWindowBase* GetWindow() const { return window_.get(); }
-    void SetWindow(CWindowBase* window) { window_ = window; }
+    void SetWindow(CWindowBase* window);
     CLabelGroup* GetRow(std::int32_t n) const;
     std::int32_t GetRowCount() const noexcept { return rowCount_; }
     UISprite* GetBar() const { return bar_.get(); }

@@ -33,6 +33,14 @@ void CModule29RowView::SetRowObject(engine::GameObject* object) {
     Bind();
 }
 
+void CModule29RowView::SetIconObject(engine::GameObject* object) { iconObject_ = object; }
+
+void CModule29RowView::SetItemIcon(CItemIcon* icon) { itemIcon_ = icon; }
+
+void CModule29RowView::SetBadgeClone(engine::GameObject* clone) { badgeClone_ = clone; }
+
+void CModule29RowView::SetStateBadge(CStateBadge* badge) { stateBadge_ = badge; }
+
 void CModule29RowView::Bind() {
     try {
         engine::GameObject* row = rowObject_.get();

@@ -51,13 +51,13 @@ public:
     UILabel* GetStateLabel() const { return stateLabel_.get(); }
     CImageButton* GetButton() const { return button_.get(); }
     engine::GameObject* GetIconObject() const { return iconObject_.get(); }
-    void SetIconObject(engine::GameObject* object) { iconObject_ = object; }
+    void SetIconObject(engine::GameObject* object);
     CItemIcon* GetItemIcon() const { return itemIcon_.get(); }
-    void SetItemIcon(CItemIcon* icon) { itemIcon_ = icon; }
+    void SetItemIcon(CItemIcon* icon);
     engine::GameObject* GetBadgeClone() const { return badgeClone_.get(); }
-    void SetBadgeClone(engine::GameObject* clone) { badgeClone_ = clone; }
+    void SetBadgeClone(engine::GameObject* clone);
     CStateBadge* GetStateBadge() const { return stateBadge_.get(); }
-    void SetStateBadge(CStateBadge* badge) { stateBadge_ = badge; }
+    void SetStateBadge(CStateBadge* badge);
 
 private:
     std::optional<CModule29Offer> offer_;

@@ -2,6 +2,8 @@
 // own that shows one entry with its third gauge and boost countdown, pages
 // through the entries, uses boost items and refills one or every entry.
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "core/AppGlobals.h"
@@ -206,7 +208,7 @@ void CModule37Window::ShowBoostEntry(std::int32_t index) {
     boostEntry_ = EntryAt(index);
     SetSprite(boostPageSprite_.get(), kPagePrefix, boostEntry_.kind);
     m37::SetText(boostGaugeValueLabel_, std::to_string(boostEntry_.grade));
-    m37::SetText(boostGaugeMaxLabel_, std::string(kSeparator) + std::to_string(boostEntry_.gradeLimit));
+    m37::SetText(boostGaugeMaxLabel_, fmt::format("{}{}", kSeparator, boostEntry_.gradeLimit));
     if (UISprite* bar = boostGaugeBar_.get())
         bar->set_fillAmount(gauge::Fill(static_cast<float>(boostEntry_.grade), static_cast<float>(boostEntry_.gradeLimit)));
     m37::SetText(boostCountdownLabel_, FormatCountdownText(boostEntryIndex_));

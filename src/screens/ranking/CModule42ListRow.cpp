@@ -74,6 +74,8 @@ void CModule42ListRow::UpdateLabels() {
     if (UILabel* label = valueLabel_.get()) label->set_text(std::to_string(value_));
 }
 
+void CModule42ListRow::SetIconObject(engine::GameObject* object) { iconObject_ = object; }
+
 CItemIcon* CModule42ListRow::GetIconPanel() const { return iconPanel_.get(); }
 
 void CModule42ListRow::SetIconPanel(CItemIcon* panel) { iconPanel_ = panel; }

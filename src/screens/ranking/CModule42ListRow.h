@@ -59,7 +59,7 @@ public:
     void OnClick();
 
     engine::GameObject* GetIconObject() const { return iconObject_.get(); }
-    void SetIconObject(engine::GameObject* object) { iconObject_ = object; }
+    void SetIconObject(engine::GameObject* object);
     CItemIcon* GetIconPanel() const;
     void SetIconPanel(CItemIcon* panel);
 
