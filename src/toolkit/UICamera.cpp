@@ -101,6 +101,16 @@ void UICamera::OnEnable() {
 
 void UICamera::OnDisable() {
     std::erase(list_, this);
+    // The camera may go with this object (a level loaded afresh): nothing
+    // may keep reaching it as the camera of the last cast or of a press.
+    if (Camera* c = cachedCamera()) {
+        if (currentCamera == c) currentCamera = nullptr;
+        for (MouseOrTouch& m : mouse_)
+            if (m.pressedCam == c) m.pressedCam = nullptr;
+        if (controller_.pressedCam == c) controller_.pressedCam = nullptr;
+        for (TouchSlot& slot : touches_)
+            if (slot.touch.pressedCam == c) slot.touch.pressedCam = nullptr;
+    }
     mouseCast_ = TCastCounts{};
     WakeDispatchers();
 }

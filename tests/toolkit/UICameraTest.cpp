@@ -4,6 +4,7 @@
 
 #include "ToolkitFixture.h"
 #include "engine/objects/Time.h"
+#include "toolkit/UICursor.h"
 #include "toolkit/UIPanel.h"
 
 using namespace engine;
@@ -138,6 +139,27 @@ TEST_F(UICameraTest, AStillPointerFollowsWhatChangesUnderIt) {
         if (c.hovered) EXPECT_EQ(UICamera::hoveredObject(), c.hovered);
         else EXPECT_EQ(UICamera::hoveredObject(), GameObject::Find("C"));
     }
+}
+
+// A level loaded afresh takes the UI camera with it: a cursor that follows
+// the pointer under the camera of the last cast stays where it was until a
+// new camera casts, rather than reaching the one that is gone.
+TEST_F(UICameraTest, TheCameraOfTheLastCastIsForgottenWhenItsObjectGoes) {
+    UICamera* camera = MakeCamera();
+    MakeButton("Button", 0, 0, 0);
+    GameObject* cursor = GameObject::Create("Cursor");
+    cursor->AddComponent<UICursor>();
+    Frame();
+    input->MouseMove(At(0, 0));
+    input->MouseDown(0, At(0, 0));
+    Frame();
+    ASSERT_NE(UICamera::currentCamera, nullptr);
+    const Vector3 kept = cursor->transform()->position();
+    Object::DestroyImmediate(camera->gameObject());
+    EXPECT_EQ(UICamera::currentCamera, nullptr);
+    input->MouseMove(At(40, 40));
+    Frame();
+    EXPECT_EQ(cursor->transform()->position(), kept);
 }
 
 TEST_F(UICameraTest, NothingUnderThePointerFallsThrough) {
