@@ -197,6 +197,26 @@ TEST(BundleWriter, PacksAFolderTypedByExtension) {
     EXPECT_EQ(bundle->Load<TextAsset>("config")->text(), "{}");
 }
 
+// Stored or deflated, a bundle reads back the same assets; only a stored
+// one carries the text as it is.
+TEST(BundleWriter, StoredEntriesReadBackAsDeflatedOnesDo) {
+    std::string text;
+    for (int row = 1; row <= 200; ++row) text += std::to_string(row) + "\twooden sword\n";
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        BundleWriter writer;
+        writer.SetStored(stored);
+        writer.Add("items", TextAsset::kTypeName, text);
+        writer.Add("empty", TextAsset::kTypeName, "");
+        writer.SetMain("items");
+        const std::string bytes = writer.Build();
+        EXPECT_EQ(bytes.find(text) != std::string::npos, stored);
+        auto bundle = AssetBundle::LoadFromMemory(bytes);
+        EXPECT_EQ(std::dynamic_pointer_cast<TextAsset>(bundle->mainAsset())->text(), text);
+        EXPECT_EQ(bundle->Load<TextAsset>("empty")->text(), "");
+    }
+}
+
 TEST(BundleWriter, RefusesDuplicatesAndAMissingMain) {
     BundleWriter writer;
     writer.Add("a", TextAsset::kTypeName, "1");

@@ -40,12 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& name = table ? table->GetTableName() : source->GetTableName();
     if (name.empty()) return 0;
 
+    // Stored, not deflated: the bundle is read back at once, and making a
+    // compressed one took more of each input than the table's load.
     engine::BundleWriter writer;
+    writer.SetStored(true);
     writer.Add(name, "TextAsset", std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     writer.SetMain(name);
     fuzz_support::DeliverTextBundle(registry, writer, kBundleName);
     if (table) table->Load();
     else source->Load();
     registry.BundleTextStore()->Remove(kBundleName);
+    fuzz_support::ReleaseUnwoundFrames();
     return 0;
 }

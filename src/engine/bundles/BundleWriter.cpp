@@ -99,9 +99,11 @@ std::string BundleWriter::Build() const {
     auto addEntry = [&](const std::string& entry, const std::string& bytes) {
         // The bytes outlive the archive (they are ours until Build returns).
         zip_source_t* data = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (!data || zip_file_add(archive, entry.c_str(), data, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = data ? zip_file_add(archive, entry.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 ||
+            (stored_ && zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)) {
             std::string why = zip_strerror(archive);
-            if (data)
+            if (data && index < 0)
                 zip_source_free(data);
             zip_discard(archive);
             ThrowZip(entry.c_str(), why);

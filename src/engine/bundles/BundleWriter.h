@@ -23,6 +23,10 @@ public:
     // The asset that AssetBundle::mainAsset gives; it must have been added by
     // the time Build runs.
     void SetMain(std::string name);
+    // Stores the entries as they are instead of deflating them: a bundle
+    // made to be read at once in the same process (a fuzz target's input)
+    // spends most of its making in the compressor otherwise.
+    void SetStored(bool stored) { stored_ = stored; }
 
     std::size_t size() const { return assets_.size(); }
 
@@ -40,6 +44,7 @@ private:
     };
     std::vector<Asset> assets_;
     std::string main_;
+    bool stored_ = false;
 };
 
 }  // namespace engine
