@@ -159,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // What the handler left for later runs in the next frame.
     session.Frame();
+    fuzz_support::ReleaseUnwoundFrames();
     if (report) {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         report->slowest = std::max(report->slowest, took.count());

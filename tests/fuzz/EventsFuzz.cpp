@@ -25,21 +25,11 @@ namespace {
 // Events run per input: enough to reach the handlers, few enough to keep the run fast.
 constexpr std::size_t kEventsRun = 4;
 
-// The scene's event manager, made when it has none: the level loaded
-// afresh takes the one before with it.
-CEventManager* EventManager(fuzz_support::TSession& session) {
-    if (CEventManager* found = AppGlobals::GetEventManager()) return found;
-    auto* made = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
-    session.Frame();
-    if (!made->GetRunner()) std::abort();
-    return made;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz_support::KeptSessionFlags(argc, argv);
-    EventManager(fuzz_support::Session(true));
+    fuzz_support::EventManager(fuzz_support::Session(true));
     return 0;
 }
 
@@ -47,11 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     fuzz_support::TSession& session = fuzz_support::Session(true);
     fuzz_support::ResetNowAndThen(session);
-    CEventManager* manager = EventManager(session);
+    CEventManager* manager = fuzz_support::EventManager(session);
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] & 1) {
         manager->OnBindingTextDownloaded(text);
         session.Frame();
+        fuzz_support::ReleaseUnwoundFrames();
         return 0;
     }
     manager->OnEventTextDownloaded(text);
@@ -74,5 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (runner->IsBusy() || i + 1 == count) session.Frame();
     }
     runner->Reset();
+    fuzz_support::ReleaseUnwoundFrames();
     return 0;
 }

@@ -10,7 +10,6 @@
 // it open (KeepGameScene).
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <time.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <sanitizer/asan_interface.h>
 
 #include "assets/CBundleTextStore.h"
 #include "core/AppGlobals.h"
@@ -36,6 +40,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
 #include "engine/platform/Application.h"
+#include "events/CEventManager.h"
 #include "ui/CWindowRegistry.h"
 
 namespace fuzz_support {
@@ -95,6 +100,21 @@ inline void KeptSessionFlags(int* argc, char*** argv) {
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
+}
+
+// Called as an input ends, in the target's entry function. The address
+// checker keeps frames on a stack of its own (to catch a use after return)
+// and frees those an exception unwound only at a later call that starts
+// above them; the entry's callees start at one depth input after input, so
+// each input that threw left one behind, and with thousands left every call
+// searched that stack for a free frame. This is a throw's own clean-up,
+// asked for with nothing thrown: the next call frees them.
+inline void ReleaseUnwoundFrames() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    __asan_handle_no_return();
+#endif
+#endif
 }
 
 struct TSession {
@@ -161,6 +181,16 @@ inline TSession& Session(bool gameScene) {
     return *session;
 }
 
+// The scene's event manager, made when it has none: the level loaded
+// afresh takes the one before with it.
+inline CEventManager* EventManager(TSession& session) {
+    if (CEventManager* found = AppGlobals::GetEventManager()) return found;
+    auto* made = engine::GameObject::Create(std::string(CEventManager::kObjectName))->AddComponent<CEventManager>();
+    session.Frame();
+    if (!made->GetRunner()) std::abort();
+    return made;
+}
+
 // Every kInputsPerReset inputs the game's state goes back to the start: the
 // reset steps, as the game runs them on its way back to the front end, and
 // the scene's objects made again (the game level loaded afresh, or those of
@@ -168,9 +198,7 @@ inline TSession& Session(bool gameScene) {
 // (lists a server may grow without end among it) and what inputs built or
 // opened, and every later input paid for it.
 constexpr std::uint64_t kInputsPerReset = 4096;
-inline void ResetNowAndThen(TSession& session) {
-    static std::uint64_t inputs = 0;
-    if (++inputs % kInputsPerReset != 0) return;
+inline void ResetGame(TSession& session) {
     session.mainController->RunResetSteps(CMainController::ResetSteps());
     if (AppGlobals::GetHub()) {
         LoadGameLevel(session);
@@ -178,6 +206,18 @@ inline void ResetNowAndThen(TSession& session) {
     }
     session.world.UnloadSceneObjects();
     session.Frame();
+}
+inline void ResetNowAndThen(TSession& session) {
+    static std::uint64_t inputs = 0;
+    if (++inputs % kInputsPerReset == 0) ResetGame(session);
+}
+
+// The CPU time this process has spent, in seconds: what a turn took,
+// whatever else the machine runs beside it.
+inline double CpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Every window of the built-in resources (UI/C...Window), by class name.
@@ -204,10 +244,38 @@ struct THeldWindow {
     static constexpr std::uint64_t kInputsPerWindow = 1024;
     std::string name;
     std::uint64_t inputs = 0;
+    std::uint64_t turnStart = 0;
     std::size_t next = 0;
-    bool unopened = false;  // it would not open: not tried again before the next turn
-    std::chrono::steady_clock::time_point since;
+    std::uint64_t lost = 0;  // times an input closed it and it would not open again
+    bool unopened = false;   // not even a fresh game scene opened it: not tried again before the next turn
+    double since = 0;        // CPU seconds at the turn's start
 };
+
+// Opens the held window when an input closed it. One that will not open
+// again (an input left the game in a state that keeps it shut) is lost for
+// the rest of the turn unless the game goes back to its start: the game
+// scene is made afresh, said with the number of inputs the turn had
+// reached, and the window opened in it.
+inline void ReopenHeldWindow(TSession& session, THeldWindow& held) {
+    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
+    if (!registry || held.unopened || registry->IsShown(held.name)) return;
+    registry->OpenWindow(held.name, 0);
+    if (registry->IsShown(held.name)) return;
+    const std::uint64_t reached = held.inputs - 1 - held.turnStart;
+    if (reached > 0) {
+        ++held.lost;
+        std::fprintf(stderr, "fuzz: the %s window was lost after %llu inputs of its turn: the game scene is made afresh\n",
+                     held.name.c_str(), static_cast<unsigned long long>(reached));
+    } else {
+        std::fprintf(stderr, "fuzz: the %s window does not open: the game scene is made afresh\n", held.name.c_str());
+    }
+    ResetGame(session);
+    registry = AppGlobals::GetWindowRegistry();
+    if (registry) registry->OpenWindow(held.name, 0);
+    held.unopened = !registry || !registry->IsShown(held.name);
+    if (held.unopened)
+        std::fprintf(stderr, "fuzz: the %s window does not open in a fresh game scene either\n", held.name.c_str());
+}
 
 // Puts back what the last message took from the game scene: the level (a
 // message may lead to another scene) and the held window; turns to the next
@@ -219,21 +287,21 @@ inline void KeepGameScene() {
     if (const char* pinned = std::getenv("CLIENT_FUZZ_WINDOW")) {
         held.name = pinned;
     } else if (held.inputs % THeldWindow::kInputsPerWindow == 0) {
-        const auto now = std::chrono::steady_clock::now();
+        const double now = CpuSeconds();
         if (!held.name.empty())
-            std::fprintf(stderr, "fuzz: %s took %.2f s%s\n", held.name.c_str(),
-                         std::chrono::duration<double>(now - held.since).count(), held.unopened ? ", not open" : "");
+            std::fprintf(stderr, "fuzz: %s took %.2f CPU s%s%s\n", held.name.c_str(), now - held.since,
+                         held.lost ? fmt::format(", lost {} times", held.lost).c_str() : "",
+                         held.unopened ? ", not open" : "");
         held.name = WindowNames()[held.next++ % WindowNames().size()];
+        held.turnStart = held.inputs;
+        held.lost = 0;
         held.unopened = false;
         held.since = now;
         std::fprintf(stderr, "fuzz: from input %llu the %s window is open (CLIENT_FUZZ_WINDOW=%s holds it)\n",
                      static_cast<unsigned long long>(held.inputs), held.name.c_str(), held.name.c_str());
     }
     ++held.inputs;
-    CWindowRegistry* registry = AppGlobals::GetWindowRegistry();
-    if (!registry || held.unopened || registry->IsShown(held.name)) return;
-    registry->OpenWindow(held.name, 0);
-    held.unopened = !registry->IsShown(held.name);
+    ReopenHeldWindow(session, held);
 }
 
 }  // namespace fuzz_support
