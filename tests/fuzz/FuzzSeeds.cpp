@@ -6,7 +6,8 @@
 // answerers send for hub_dispatch_fuzz; the sample bundles of content/
 // packed for bundle_fuzz; and for the targets of texts and files, the
 // sample files of content/ (each behind the selector byte its target reads)
-// and files written by the code that writes them.
+// and files written by the code that writes them; and a play of each
+// mini-game for minigames_fuzz.
 // Usage: fuzz_seeds OUTPUT_DIR  (makes OUTPUT_DIR/<target>/<seed>).
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include <fmt/format.h>
 
 #include "FuzzSession.h"
+#include "MiniGameSteps.h"
 #include "data/CTableLoader.h"
 #include "data/CTableSource.h"
 #include "engine/bundles/BundleWriter.h"
@@ -375,6 +377,41 @@ std::vector<TSeed> ContentTexts(std::initializer_list<std::pair<std::string, fs:
     return seeds;
 }
 
+// For minigames_fuzz, each kind's play: its first screen's buttons pressed
+// and let go, the countdown let run, presses on each of its buttons and
+// pieces with drags and the arrow keys between them, then the rest of the
+// round in long frames and a last press and key.
+std::vector<TSeed> MiniGamePlays() {
+    using namespace fuzz_support;
+    std::vector<TSeed> plays;
+    for (std::uint8_t kind = 0; kind < 6; ++kind) {
+        std::string play(1, static_cast<char>(kind));
+        const auto step = [&](EMiniGameStep what, std::uint8_t a, std::uint8_t b = 0) {
+            play += {static_cast<char>(what), static_cast<char>(a), static_cast<char>(b)};
+        };
+        for (std::uint8_t button = 0; button < 3; ++button) {
+            step(kPressOn, button);
+            step(kReleaseAt, 128, 128);
+        }
+        step(kLongFrame, 255);
+        for (std::uint8_t button = 0; button < 10; ++button) {
+            step(kPressOn, button);
+            step(kMoveTo, static_cast<std::uint8_t>(40 + 16 * button), 100);
+            step(kReleaseAt, static_cast<std::uint8_t>(40 + 16 * button), 100);
+            step(kKeyDown, button % 2);
+            step(kLongFrame, 20);
+            step(kKeyUp, button % 2);
+        }
+        for (int i = 0; i < 14; ++i) step(kLongFrame, 255);
+        step(kPressAt, 128, 128);
+        step(kReleaseAt, 128, 128);
+        step(kKeyDown, 4);
+        step(kFrames, 10);
+        plays.push_back({"play_" + std::to_string(kind + 1), std::move(play)});
+    }
+    return plays;
+}
+
 void WriteAll(const std::filesystem::path& dir, const std::vector<TSeed>& seeds) {
     std::filesystem::create_directories(dir);
     for (const TSeed& seed : seeds) {
@@ -412,6 +449,7 @@ int main(int argc, char** argv) {
         WriteAll(out / "version_list_fuzz", ContentTexts({{"versions", "bundles/versions/versions.txt"}}, std::nullopt));
         WriteAll(out / "events_fuzz", ContentTexts({{"events", "bundles/tables/event_table_a.txt"}}, 0));
         WriteAll(out / "events_fuzz", ContentTexts({{"bindings", "bundles/tables/event_table_b.txt"}}, 1));
+        WriteAll(out / "minigames_fuzz", MiniGamePlays());
         WriteAll(out / "drive_fuzz", ContentTexts({{"login", "drive/login.txt"}, {"battle", "drive/battle.txt"}}, std::nullopt));
         WriteAll(out / "settings_fuzz", ContentTexts({{"client", "client.json"}}, 0));
         WriteAll(out / "settings_fuzz", ContentTexts({{"protocol", "protocol.json"}}, 1));

@@ -1,0 +1,22 @@
+#pragma once
+// The steps of a minigames_fuzz input, after its kind byte: three bytes
+// each, the step (its number modulo kStepCount) and two values. Shared with
+// fuzz_seeds, which writes a game's play in them.
+
+#include <cstdint>
+
+namespace fuzz_support {
+
+enum EMiniGameStep : std::uint8_t {
+    kPressOn,    // a press on the game's shown collider of the first value (wrapping), moved there first
+    kPressAt,    // a press at the screen point of the two values (0 to 255 across and up)
+    kMoveTo,     // the pointer to the point
+    kReleaseAt,  // the release at the point
+    kKeyDown,    // a key the games read, by the first value
+    kKeyUp,
+    kLongFrame,  // one frame of (1 + value) frames' time: a round runs 30 to 60 s
+    kFrames,     // 1 + value % 32 frames
+    kStepCount
+};
+
+}  // namespace fuzz_support
