@@ -168,7 +168,7 @@ void BM_IdleFrameBesideFloor(benchmark::State& state) {
     state.counters["ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
-BENCHMARK(BM_IdleFrameBesideFloor)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameBesideFloor)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SendMessageByName(benchmark::State& state) {
     engine::ManualClock clock;

@@ -277,14 +277,17 @@ int main(int argc, char** argv) {
     CScreenLogger::Log(config.Describe());
 
     g_frameLoopRunning = 1;
-    double next = clock.Now();
+    // The loop reads no clock of its own: the world reads it once at the
+    // start of each frame, and the loop's checks and the pacing go by that
+    // reading (the last frame's, before a frame starts).
+    double next = world.frameClock();
     for (int frame = 0;; ++frame) {
         if (g_stopSignal != 0) break;
         if (frames > 0 && frame >= frames) break;
-        if (seconds > 0 && clock.Now() >= seconds) break;
+        if (seconds > 0 && world.frameClock() >= seconds) break;
         if (engine::Application::quitRequested()) break;
         if (driver && driver->Status() == testing_support::HeadlessDriver::EStatus::Running &&
-            driver->Tick(clock.Now()) == testing_support::HeadlessDriver::EStatus::Failed) {
+            driver->Tick(world.frameClock()) == testing_support::HeadlessDriver::EStatus::Failed) {
             std::fprintf(stderr, "client: %s\n", driver->Failure().c_str());
             driveFailed = true;
             break;
@@ -300,7 +303,8 @@ int main(int argc, char** argv) {
         int fps = engine::Application::targetFrameRate();
         if (fps > 0) {
             next += 1.0 / fps;
-            if (next < clock.Now()) next = clock.Now();  // behind: do not try to catch up
+            // Behind at the frame's start: pace on from there, not catching up.
+            if (next < world.frameClock()) next = world.frameClock();
             clock.WaitUntil(next);
         }
     }

@@ -12,6 +12,7 @@
 #include "core/CScreenLogger.h"
 #include "net/CPacketCodec.h"
 #include "engine/objects/Time.h"
+#include "engine/objects/World.h"
 
 namespace {
 
@@ -213,8 +214,12 @@ bool CNetClient::QuietSinceLastLook() {
 }
 
 void CNetClient::NoteFrameStart() {
-    const auto now = std::chrono::steady_clock::now();
-    paced_ = checkFrame_ >= 0 && now - frameStart_ >= kPacedFrameGap;
+    // The frame's own reading of the steady clock where the world has one
+    // (the client's frame clock), so a frame reads the clock once.
+    engine::World* world = engine::World::Current();
+    const double now = world ? world->FrameSteadySeconds()
+                             : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    paced_ = checkFrame_ >= 0 && now - frameStart_ >= std::chrono::duration<double>(kPacedFrameGap).count();
     frameStart_ = now;
 }
 

@@ -217,7 +217,7 @@ private:
     bool statusQuiet_ = false;
     // The frame of the last readiness check (unthreaded) and what it found.
     int checkFrame_ = -1;
-    std::chrono::steady_clock::time_point frameStart_{};
+    double frameStart_ = 0.0;  // the steady clock's seconds
     std::size_t pendingSendBytes_ = 0;  // 0: every queued frame has gone
     CPayloadQueue received_;
     CSocketWatcher watcher_;

@@ -174,17 +174,74 @@ TEST_P(UpdateSleep, AWakeUpDuringThePassRunsTheWokenInThisPassWhenItsTurnIsStill
 }
 
 TEST_P(UpdateSleep, AChangeDuringThePassWakesTheSleepersWaitingForItWhoseTurnIsStillToCome) {
-    Make("first", engine::kWakeOnScene);
-    Sleeper* changer = Make("changer", engine::kWakeNone);
-    Make("last", engine::kWakeOnScene);
-    changer->sleepFor = -1;
+    GameObject* thing = GameObject::Create("thing");
+    const struct {
+        const char* what;
+        std::uint8_t wake;
+        std::function<void()> change;
+    } cases[] = {
+        {"a scene change", engine::kWakeOnScene, [] { GameObject::Create("made"); }},
+        {"a move", engine::kWakeOnMove, [thing] { thing->transform()->Translate({1, 0, 0}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sleeper* first = Make("first", c.wake);
+        Sleeper* changer = Make("changer", engine::kWakeNone);
+        Sleeper* last = Make("last", c.wake);
+        changer->sleepFor = -1;
+        Frame();
+        Take();
+        changer->inPass = c.change;
+        Frame();
+        EXPECT_EQ(Take(), (Calls{"changer", "last"}));
+        Frame();
+        EXPECT_EQ(Take(), (Calls{"first", "changer"}));
+        for (Sleeper* s : {first, changer, last}) GameObject::DestroyImmediate(s->gameObject());
+    }
+}
+
+// A change wakes the sleepers asleep when it comes; one that goes to sleep
+// after it, in the same call that made it or a later one, has seen it.
+TEST_P(UpdateSleep, AScriptThatSleepsAfterAChangeHasSeenIt) {
+    Sleeper* changer = Make("changer", engine::kWakeOnScene);
+    Sleeper* later = Make("later", engine::kWakeOnScene);
     Frame();
     Take();
+    changer->Wake();
+    later->Wake();
     changer->inPass = [] { GameObject::Create("made"); };
     Frame();
-    EXPECT_EQ(Take(), (Calls{"changer", "last"}));
+    EXPECT_EQ(Take(), (Calls{"changer", "later"}));
     Frame();
-    EXPECT_EQ(Take(), (Calls{"first", "changer"}));
+    EXPECT_EQ(Take(), (Calls{}));
+}
+
+// Long stretches of sleepers are passed over a word at a time: every awake
+// script still runs in its turn, at either end of a stretch and between.
+TEST_P(UpdateSleep, InALongListOfSleepersEachAwakeScriptRunsInItsTurn) {
+    constexpr int kScripts = 40;
+    std::vector<Sleeper*> scripts;
+    for (int i = 0; i < kScripts; ++i) scripts.push_back(Make(("s" + std::to_string(i)).c_str(), engine::kWakeNone));
+    Frame();
+    Take();
+    for (const std::vector<int>& awake : std::vector<std::vector<int>>{
+             {0}, {39}, {8}, {9}, {1, 9, 17}, {7, 8, 16, 24, 25, 32, 33, 38, 39}, {20}}) {
+        Calls expected;
+        for (int i : awake) {
+            scripts[static_cast<std::size_t>(i)]->Wake();
+            expected.push_back("s" + std::to_string(i));
+        }
+        Frame();
+        EXPECT_EQ(Take(), expected);
+    }
+    // A wake from an early turn of a script far down the list runs it in this pass.
+    scripts[3]->sleepFor = -1;
+    scripts[3]->Wake();
+    Frame();
+    Take();
+    scripts[3]->wakes = scripts[30];
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"s3", "s30"}));
 }
 
 TEST_P(UpdateSleep, DisablingOrDestroyingASleeperForgetsItsSleep) {

@@ -13,13 +13,19 @@ public:
     virtual double Now() = 0;
     // Waits until Now() reaches `seconds` (frame pacing); a manual clock jumps.
     virtual void WaitUntil(double seconds) = 0;
+    // The system's steady clock, in seconds, at the moment `now` was read
+    // from this clock: for the steady clock worked out from that reading; a
+    // clock moved by hand reads the steady clock.
+    virtual double SteadySeconds(double now);
 };
 
 class SteadyClock final : public Clock {
 public:
     SteadyClock() : start_(std::chrono::steady_clock::now()) {}
     double Now() override;
+    // Sleeps to that reading without reading the clock first.
     void WaitUntil(double seconds) override;
+    double SteadySeconds(double now) override;
 
 private:
     std::chrono::steady_clock::time_point start_;

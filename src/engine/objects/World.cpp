@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/objects/GameObject.h"
@@ -21,6 +22,14 @@ namespace {
 World* g_current = nullptr;
 
 bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
+
+// The last of the entries from `i` on that are not ready, `i` among them:
+// sleepers and scripts not yet started are passed over eight at a time.
+[[gnu::noinline]] std::size_t LastNotReady(const std::uint8_t* ready, std::size_t i, std::size_t end) noexcept {
+    std::uint64_t eight;
+    while (i + 9 <= end && (std::memcpy(&eight, ready + i + 1, 8), eight == 0)) i += 8;
+    return i;
+}
 
 // A kept list lent out for one use: empty while lent, so that a use that
 // comes back in (a destruction that destroys more) makes its own, and given
@@ -67,6 +76,8 @@ World::~World() {
     for (const Sleeper& s : sleepers_) s.behaviour->sleeperSlots_[s.list] = -1;
     sleepers_.clear();
     moveSleepers_ = 0;
+    sleeperWakes_ = 0;
+    wakePending_ = 0;
     startQueue_.clear();
     invokes_.clear();
     destroyQueue_.clear();
@@ -135,7 +146,7 @@ void World::Step() {
         }
     }
     RunStarts();
-    WakeSleepers();
+    if (wakePending_ || moveSleepers_ || time_.realtimeSinceStartup >= nextDue_) WakeSleepers();
     RunList<&MonoBehaviour::Update>(kUpdateList, "Update");
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
@@ -147,6 +158,14 @@ void World::Step() {
     RunDestroyQueue();
     CompactLists();
     CompactCoroutines();
+}
+
+double World::FrameSteadySeconds() noexcept {
+    if (frameSteadyFrame_ != time_.frameCount) {
+        frameSteady_ = clock_->SteadySeconds(lastNow_);
+        frameSteadyFrame_ = time_.frameCount;
+    }
+    return frameSteady_;
 }
 
 void World::RunFixedSteps() {
@@ -179,25 +198,78 @@ void World::RunStarts() {
 
 template <auto Message>
 void World::RunList(FrameList list, const char* context) {
+    // Behaviours that join during the pass wait for the next frame.
+    const std::size_t count = lists_[list].items.size();
+    // The pass runs in two stretches around the marked turn, so that no
+    // call pays for looking for it.
+    std::size_t mark = count;
+    if (list == kUpdateList && turnMark_)
+        if (const std::int32_t slot = turnMark_->frameSlots_[kUpdateList]; slot >= 0) mark = static_cast<std::size_t>(slot);
+    // Only a move is looked for after each call, while a sleeper waits for
+    // one; the other wakes are made where they are noted. (A sleeper that
+    // went to sleep during the pass has had its turn.)
+    const bool sleepList = list < kSleepLists;
+    const bool watchMoves = sleepList && moveSleepers_ != 0;
+    const auto stretch = [&](std::size_t begin, std::size_t end) {
+        if (watchMoves) RunStretch<Message, true>(list, begin, end, context);
+        else RunStretch<Message, false>(list, begin, end, context);
+    };
+    // Put back as it was after the pass, for a frame stepped from inside one.
+    const bool wasInSleepPass = inSleepPass_;
+    inSleepPass_ = sleepList;
+    stretch(0, mark);
+    if (mark != count) {
+        markedFrame_ = time_.frameCount;
+        markedRealtime_ = time_.realtimeSinceStartup;
+        stretch(mark, count);
+    }
+    inSleepPass_ = wasInSleepPass;
+}
+
+template <auto Message, bool kWatchingMoves>
+void World::RunStretch(FrameList list, std::size_t begin, std::size_t end, const char* context) {
+    // The arrays may grow during a call (a script enabled joins the list):
+    // they are read through the pointers of the last look, looked at again
+    // when a call moved them.
     auto& entries = lists_[list];
-    // Behaviours that join during the pass wait for the next frame. The arrays
-    // may grow during a call, so they are indexed afresh each time.
-    const std::size_t count = entries.items.size();
-    const std::int32_t mark = list == kUpdateList && turnMark_ ? turnMark_->frameSlots_[kUpdateList] : -1;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (static_cast<std::int32_t>(i) == mark) {
-            markedFrame_ = time_.frameCount;
-            markedRealtime_ = time_.realtimeSinceStartup;
+    const std::uint8_t* ready = entries.ready.data();
+    MonoBehaviour* const* items = entries.items.data();
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!ready[i]) [[unlikely]] {
+            i = LastNotReady(ready, i, end);
+            continue;
         }
-        if (!entries.ready[i]) continue;
         try {
-            (entries.items[i]->*Message)();
+            (items[i]->*Message)();
         } catch (const std::exception& e) {
             ReportError(e, context);
         }
-        // A sleeper woken by this call runs in this pass when its turn is still to come.
-        if (list < kSleepLists && WakePending()) WakeSleepers();
+        if (entries.items.data() != items || entries.ready.data() != ready) [[unlikely]] {
+            ready = entries.ready.data();
+            items = entries.items.data();
+        }
+        // A sleeper woken by this call's moves runs in this pass when its turn is still to come.
+        if constexpr (kWatchingMoves) WakeIfMoved();
     }
+}
+
+void World::WakeIfMoved() {
+    if (MovedSinceSeen()) WakeSleepers();
+}
+
+void World::WakeWaitingFor(std::uint8_t kinds) noexcept {
+    kinds &= static_cast<std::uint8_t>(~kWakeOnMove);
+    std::uint8_t still = 0;
+    for (std::size_t i = 0; i < sleepers_.size();) {
+        const Sleeper& s = sleepers_[i];
+        if (s.wake & kinds) {
+            Wake(s.behaviour, static_cast<FrameList>(s.list));  // the last sleeper moves into slot i
+            continue;
+        }
+        still |= s.wake;
+        ++i;
+    }
+    sleeperWakes_ = still;
 }
 
 void World::Sleep(MonoBehaviour* mb, FrameList list, std::uint8_t wake, double dueRealtime) {
@@ -215,6 +287,7 @@ void World::Sleep(MonoBehaviour* mb, FrameList list, std::uint8_t wake, double d
         old = sleeper;
     }
     if (wake & kWakeOnMove) ++moveSleepers_;
+    sleeperWakes_ |= wake;
     lists_[list].ready[static_cast<std::size_t>(slot)] = 0;
     nextDue_ = std::min(nextDue_, dueRealtime);
 }
@@ -243,6 +316,7 @@ std::uint64_t World::MoveCount() noexcept {
 }
 
 void World::WakeSleepers() {
+    // The kinds noted during a pass were woken where they were noted (NoteWake).
     std::uint8_t kinds = wakePending_;
     wakePending_ = 0;
     const double now = time_.realtimeSinceStartup;
@@ -251,6 +325,7 @@ void World::WakeSleepers() {
     movesSeen_ = moves;
     if (!kinds && now < nextDue_) return;
     double next = std::numeric_limits<double>::infinity();
+    std::uint8_t still = 0;
     for (std::size_t i = 0; i < sleepers_.size();) {
         const Sleeper& s = sleepers_[i];
         // A mover sleeping since the last move has seen it.
@@ -260,9 +335,11 @@ void World::WakeSleepers() {
             continue;
         }
         next = std::min(next, s.due);
+        still |= s.wake;
         ++i;
     }
     nextDue_ = next;
+    sleeperWakes_ = still;
 }
 
 void World::CallOnGUI(MonoBehaviour* behaviour) {

@@ -65,6 +65,13 @@ public:
     void Step();
 
     Clock& clock() noexcept { return *clock_; }
+    // The clock's reading at the start of this frame, which the frame's time
+    // comes from (before the first frame, the world's start).
+    double frameClock() const noexcept { return lastNow_; }
+    // The system's steady clock in seconds at the start of this frame, for
+    // what must know how far apart frames run in real time; with a clock
+    // moved by hand it is read at the first ask in the frame.
+    double FrameSteadySeconds() noexcept;
     TimeState& time() noexcept { return time_; }
     const TimeState& time() const noexcept { return time_; }
 
@@ -100,10 +107,14 @@ public:
     }
     // Tells the sleeping Updates that wait for it that this kind of change
     // happened (UpdateWake bits); they run again in this frame's Update pass,
-    // or in the next one's once this one is over.
+    // or in the next one's once this one is over. During those passes they
+    // are woken here, so that a pass need not look for the change after
+    // every call (a script that goes to sleep after the change has seen it);
+    // a change between the passes wakes them before the next pass.
     void NoteWake(std::uint8_t kinds) noexcept {
-        wakePending_ |= kinds;
         if (kinds & kWakeOnScene) ++sceneChanges_;
+        if (!inSleepPass_) wakePending_ |= kinds;
+        else if (kinds & sleeperWakes_) WakeWaitingFor(kinds);
     }
     // Counts the scene changes that wake kWakeOnScene sleepers.
     std::uint64_t sceneChanges() const noexcept { return sceneChanges_; }
@@ -188,6 +199,11 @@ private:
     void RunStarts();
     template <auto Message>
     void RunList(FrameList list, const char* context);
+    template <auto Message, bool kWatchingMoves>
+    void RunStretch(FrameList list, std::size_t begin, std::size_t end, const char* context);
+    [[gnu::noinline]] void WakeIfMoved();
+    // Wakes the sleepers that wait for one of these kinds (not a move).
+    void WakeWaitingFor(std::uint8_t kinds) noexcept;
     void CompactLists();
     void Unlist(MonoBehaviour* mb);
     // Sleeping Updates and LateUpdates (see MonoBehaviour::SleepUpdate):
@@ -210,6 +226,8 @@ private:
     TimeState time_;
     double startNow_ = 0.0;
     double lastNow_ = 0.0;
+    double frameSteady_ = 0.0;
+    int frameSteadyFrame_ = -1;  // the frame frameSteady_ was taken in
     std::uint64_t fixedSteps_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -240,7 +258,13 @@ private:
     std::size_t moveSleepers_ = 0;
     std::uint64_t movesSeen_ = 0;
     double nextDue_ = std::numeric_limits<double>::infinity();
+    // Every kind some sleeper waits for (or did: it may hold a kind no
+    // sleeper waits for any more until the sleepers are next looked through).
+    std::uint8_t sleeperWakes_ = 0;
+    // The kinds noted outside the Update and LateUpdate passes since the
+    // sleepers were last woken, and whether one of those passes runs.
     std::uint8_t wakePending_ = 0;
+    bool inSleepPass_ = false;
     std::uint64_t sceneChanges_ = 0;
     MonoBehaviour* turnMark_ = nullptr;
     int markedFrame_ = 0;
