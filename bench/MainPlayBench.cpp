@@ -5,15 +5,46 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "BenchContent.h"
 #include "BenchWorld.h"
 #include "core/CManagerHub.h"
 #include "support/AllocationCounter.h"
+#include "support/Module19GroupAnswer.h"
+#include "support/Module37Answer.h"
+#include "support/ReplyTable.h"
 #include "support/TempDir.h"
 
 namespace {
+
+// The stand-in server's replies as a local run gets them: the reply files'
+// sends after the level-ready answer (module 37's entries, module 15's
+// timers, the chat line, the notice ...) and its answers to what main play
+// asks (the module 19 groups, the module 37 entries, the reply files').
+bench_support::ClientWorld::TOptions StandInReplies() {
+    const std::filesystem::path folder = bench_support::ContentDir() / "devserver";
+    auto replies = std::make_shared<const testing_support::ReplyTable>(
+        testing_support::ReplyTable::LoadFolder(folder / "replies"));
+    auto groups = std::make_shared<const testing_support::Module19GroupAnswer>(
+        testing_support::Module19GroupAnswer::Load(folder / "module19.txt"));
+    auto entries = std::make_shared<testing_support::Module37Answer>(
+        testing_support::Module37Answer::Load(folder / "module37.txt"));
+    bench_support::ClientWorld::TOptions options;
+    options.afterLevelReady = replies->AfterLevelReady();
+    options.answer = [replies, groups, entries](std::string_view payload) -> std::optional<std::vector<std::string>> {
+        if (auto answer = groups->Answer(payload)) return answer;
+        if (auto answer = entries->Answer(payload)) return answer;
+        if (const std::vector<std::string>* found = replies->Answer(payload)) return *found;
+        return std::nullopt;
+    };
+    return options;
+}
 
 // One frame of the whole client in main play with nothing happening.
 void BM_MainPlayIdleFrame(benchmark::State& state) {
@@ -36,10 +67,12 @@ BENCHMARK(BM_MainPlayIdleFrame)->Unit(benchmark::kMicrosecond);
 // cold and a frame that pays for what did not change shows it. The time is
 // the frame's CPU time; `sleep_us`, the floor, is the CPU time the sleep
 // itself takes in the same run (its wake-up), and `beyond_goal_us` what the
-// frame costs over the goal of 30 us of CPU a frame beyond pacing.
+// frame costs over the goal of 30 us of CPU a frame beyond pacing. The world
+// is the local run's: the stand-in server's replies running (module 37's
+// countdowns, module 15's timers, the chat line and the notice).
 void BM_MainPlayIdleFramePaced(benchmark::State& state) {
     constexpr double kGoalSeconds = 30e-6;
-    bench_support::ClientWorld client;
+    bench_support::ClientWorld client(StandInReplies());
     if (!client.Failure().empty()) {
         state.SkipWithError(client.Failure().c_str());
         return;
