@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Module19FamilyFixture.h"
+#include "services/CCommonUtil.h"
 #include "toolkit/UILabel.h"
 #include "widgets/CStateBadge.h"
 
@@ -81,6 +82,9 @@ TEST_F(Module3Cmd103WindowTest, TheTimeLabelCountsDownOnTheGameClock) {
                {CModule3Cmd103Window::kMinutesText, "m"},
                {CModule3Cmd103Window::kSecondsText, "s"}});
     Open(1);
+    const engine::GameObject* time = CCommonUtil::FindChild(refill->GetRoot(), CModule3Cmd103Window::kTimeName);
+    ASSERT_NE(time, nullptr);
+    EXPECT_FALSE(time->activeSelf()) << "no empty time label before the first second";
     Session().SetStat1(7);
     Session().SetStat2(10);
     server.Send(Reply(1, 100));
