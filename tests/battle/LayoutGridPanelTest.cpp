@@ -142,15 +142,15 @@ TEST_F(LayoutGridPanelTest, ACellShowsOnlyWhenEveryTestPasses) {
         bool shown;
     };
     const std::vector<Case> cases = {
-        {"every test passes", {true, 5, 1, true, {3}}, "3", true},
-        {"the chain cannot be gathered", {false, 5, 1, true, {3}}, "3", false},
-        {"the level is below the entry's", {true, 11, 1, true, {3}}, "3", false},
-        {"the level just meets it", {true, 10, 1, true, {3}}, "3", true},
-        {"the entry is in state 2", {true, 5, 2, true, {3}}, "3", false},
-        {"the entry is absent (state 0) but passes the rest", {true, 5, 0, true, {3}}, "3", true},
-        {"the entry is not available", {true, 5, 1, false, {3}}, "3", false},
-        {"one of two stages fails", {true, 5, 1, true, {3}}, "3,4", false},
-        {"both stages pass", {true, 5, 1, true, {3, 4}}, "3,4", true},
+        {"every test passes", TEntry{true, 5, 1, true, {3}}, "3", true},
+        {"the chain cannot be gathered", TEntry{false, 5, 1, true, {3}}, "3", false},
+        {"the level is below the entry's", TEntry{true, 11, 1, true, {3}}, "3", false},
+        {"the level just meets it", TEntry{true, 10, 1, true, {3}}, "3", true},
+        {"the entry is in state 2", TEntry{true, 5, 2, true, {3}}, "3", false},
+        {"the entry is absent (state 0) but passes the rest", TEntry{true, 5, 0, true, {3}}, "3", true},
+        {"the entry is not available", TEntry{true, 5, 1, false, {3}}, "3", false},
+        {"one of two stages fails", TEntry{true, 5, 1, true, {3}}, "3,4", false},
+        {"both stages pass", TEntry{true, 5, 1, true, {3, 4}}, "3,4", true},
     };
     std::vector<std::string> rows;
     for (std::size_t i = 0; i < cases.size(); ++i) {
