@@ -377,10 +377,10 @@ std::vector<TSeed> ContentTexts(std::initializer_list<std::pair<std::string, fs:
     return seeds;
 }
 
-// For minigames_fuzz, each kind's play: its first screen's buttons pressed
-// and let go, the countdown let run, presses on each of its buttons and
-// pieces with drags and the arrow keys between them, then the rest of the
-// round in long frames and a last press and key.
+// For minigames_fuzz, each kind's play: its first screen's buttons clicked,
+// the countdown let run, clicks on each of its buttons and pieces with a
+// drag and the arrow keys held between them, then the rest of the round in
+// long frames and a last press and key.
 std::vector<TSeed> MiniGamePlays() {
     using namespace fuzz_support;
     std::vector<TSeed> plays;
@@ -389,23 +389,24 @@ std::vector<TSeed> MiniGamePlays() {
         const auto step = [&](EMiniGameStep what, std::uint8_t a, std::uint8_t b = 0) {
             play += {static_cast<char>(what), static_cast<char>(a), static_cast<char>(b)};
         };
-        for (std::uint8_t button = 0; button < 3; ++button) {
-            step(kPressOn, button);
-            step(kReleaseAt, 128, 128);
+        for (std::uint8_t button = 0; button < 4; ++button) {
+            step(kClickOn, button);
+            step(kFrames, 4);
         }
         step(kLongFrame, 255);
         for (std::uint8_t button = 0; button < 10; ++button) {
+            step(kClickOn, button);
             step(kPressOn, button);
             step(kMoveTo, static_cast<std::uint8_t>(40 + 16 * button), 100);
             step(kReleaseAt, static_cast<std::uint8_t>(40 + 16 * button), 100);
-            step(kKeyDown, button % 2);
+            step(kKey, button % 2);
             step(kLongFrame, 20);
-            step(kKeyUp, button % 2);
+            step(kKey, button % 2);
         }
-        for (int i = 0; i < 14; ++i) step(kLongFrame, 255);
+        for (int i = 0; i < 10; ++i) step(kLongFrame, 255);
         step(kPressAt, 128, 128);
         step(kReleaseAt, 128, 128);
-        step(kKeyDown, 4);
+        step(kKey, 4);
         step(kFrames, 10);
         plays.push_back({"play_" + std::to_string(kind + 1), std::move(play)});
     }

@@ -8,12 +8,12 @@
 namespace fuzz_support {
 
 enum EMiniGameStep : std::uint8_t {
-    kPressOn,    // a press on the game's shown collider of the first value (wrapping), moved there first
+    kClickOn,    // a press on the game's shown collider of the first value (wrapping), let go there a frame later
+    kPressOn,    // a press on that collider, held (a drag's start)
     kPressAt,    // a press at the screen point of the two values (0 to 255 across and up)
     kMoveTo,     // the pointer to the point
     kReleaseAt,  // the release at the point
-    kKeyDown,    // a key the games read, by the first value
-    kKeyUp,
+    kKey,        // a key the games read, by the first value: pressed, or let go when it is down
     kLongFrame,  // one frame of (1 + value) frames' time: a round runs 30 to 60 s
     kFrames,     // 1 + value % 32 frames
     kStepCount

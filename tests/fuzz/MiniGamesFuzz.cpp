@@ -1,9 +1,10 @@
 // Plays the arcade mini-games with arbitrary input. Each input opens one of
 // the six kinds as an event's action opens it (through the runner's action
 // handler, with the hub's mini-game panel on the game scene) and plays the
-// player's input into it, a step at a time with a frame after each: presses
-// on the game's own buttons and pieces, presses, moves and releases at
-// screen points, keys, and frames that let the game's clock run on. The
+// player's input into it, a step at a time with a frame after each: clicks
+// and presses on the game's own buttons and pieces, presses, moves and
+// releases at screen points, keys, and frames that let the game's clock
+// run on. The
 // game that the last input left is ended first, and the random generator
 // starts from one seed, so that an input plays the same game each time.
 // Input: one byte choosing the kind, then steps of three bytes
@@ -94,11 +95,17 @@ void OpenKind(CEventManager& manager, std::int32_t kind) {
 void Step(fuzz_support::TSession& session, CMiniGamePanel& panel, const std::uint8_t* step) {
     const std::uint8_t a = step[1], b = step[2];
     switch (static_cast<EMiniGameStep>(step[0] % kStepCount)) {
+        case kClickOn:
         case kPressOn:
             if (auto point = ColliderPoint(panel.GetInstance(), a)) {
                 input->MouseMove(*point);
                 input->MouseDown(0, *point);
                 buttonHeld = true;
+                if (step[0] % kStepCount == kClickOn) {
+                    session.Frame();
+                    input->MouseUp(0, *point);
+                    buttonHeld = false;
+                }
             }
             break;
         case kPressAt:
@@ -110,14 +117,13 @@ void Step(fuzz_support::TSession& session, CMiniGamePanel& panel, const std::uin
             input->MouseUp(0, ScreenPoint(a, b));
             buttonHeld = false;
             break;
-        case kKeyDown:
-            input->KeyDown(kKeys[a % kKeys.size()]);
-            keysHeld[a % kKeys.size()] = true;
+        case kKey: {
+            const std::size_t k = a % kKeys.size();
+            if (keysHeld[k]) input->KeyUp(kKeys[k]);
+            else input->KeyDown(kKeys[k]);
+            keysHeld[k] = !keysHeld[k];
             break;
-        case kKeyUp:
-            input->KeyUp(kKeys[a % kKeys.size()]);
-            keysHeld[a % kKeys.size()] = false;
-            break;
+        }
         case kLongFrame: session.clock.Advance(fuzz_support::kFrame * a); break;
         case kFrames: session.Frames(a % 32); break;
         case kStepCount: break;
