@@ -490,7 +490,8 @@ void CModule19Controller::OnGroupEntries(CPacketReader& in) {
         if (entry.Id == kWatchedEntryId)
             if (CModule19Window* window = Module19WindowOf()) window->ShowEntryDetail(entry);
     }
-    CScreenLogger::Log(fmt::format("module 19: group {} holds {} entries", groupId, entries.size()));
+    CScreenLogger::Log(fmt::format("module 19: group {} holds {} {}", groupId, entries.size(),
+                                   entries.size() == 1 ? "entry" : "entries"));
     if (CModule19Window* window = Module19WindowOf(); window && window->IsListShown()) window->BuildEntryList(groupId);
     const CDataTable21* table21 = CTableRegistry::GetTable21();
     if (table21 && table21->Lookup(groupId) == kGroupTypeSelect && pendingSelect_ != 0) {
