@@ -15,6 +15,7 @@
 #include "engine/io/TcpSocket.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
+#include "support/RefusingPort.h"
 
 namespace engine {
 namespace {
@@ -315,15 +316,11 @@ TEST(TcpSocket, BeginConnectNeverWaitsAndPollConnectFollowsItUp) {
     EXPECT_FALSE(waiting.Connecting());
 
     // Refused: the follow-up reports it.
-    std::uint16_t gone;
-    {
-        TcpListener closed;
-        gone = closed.LocalPort();
-    }
+    const testing_support::RefusingPort gone;
     TcpSocket refused;
     bool failed = false;
     try {
-        refused.BeginConnect("127.0.0.1", gone);
+        refused.BeginConnect("127.0.0.1", gone.Port());
         end = Clock::now() + kDeadline;
         while (!refused.PollConnect(10) && Clock::now() < end) {
         }

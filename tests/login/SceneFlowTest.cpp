@@ -10,9 +10,9 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiState.h"
 #include "engine/bundles/SceneList.h"
-#include "engine/io/TcpListener.h"
 #include "engine/platform/Application.h"
 #include "net/CPacketReader.h"
+#include "support/RefusingPort.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextLineTable.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -27,12 +27,6 @@ std::string Bytes(std::initializer_list<int> bytes) {
     std::string out;
     for (int b : bytes) out.push_back(static_cast<char>(b));
     return out;
-}
-
-// A loopback port nothing listens on.
-std::uint16_t ClosedPort() {
-    engine::TcpListener listener(0, 1);
-    return listener.LocalPort();
 }
 
 bool ServerWaitRaised(CSceneFlow* flow) {
@@ -99,7 +93,8 @@ TEST_F(SceneFlowTest, StartViewWithASavedLoginShowsTheStartButtons) {
 
 TEST_F(SceneFlowTest, AClosedPrimaryPortFallsBackToTheSecondaryPortAndRaisesTheServerWait) {
     ServeLogin();
-    UsePorts(ClosedPort(), server.Port());
+    const testing_support::RefusingPort closed;
+    UsePorts(closed.Port(), server.Port());
     LoginForm(kAccount, kCredential);
     EXPECT_TRUE(flow->StartLogin(true));
     ASSERT_TRUE(FramesUntil([&] { return flow->GetState() >= CSceneFlow::AwaitingReply; }));
@@ -119,7 +114,8 @@ TEST_F(SceneFlowTest, ThePrimaryHostsRequestsRaiseNoServerWait) {
 }
 
 TEST_F(SceneFlowTest, NoServerAnsweringEndsIdleWithNothingSent) {
-    UsePorts(ClosedPort(), ClosedPort());
+    const testing_support::RefusingPort closed;
+    UsePorts(closed.Port(), closed.Port());
     LoginForm(kAccount, kCredential);
     flow->StartLogin(true);
     ASSERT_TRUE(FramesUntil([&] { return flow->GetState() == CSceneFlow::Idle; }));

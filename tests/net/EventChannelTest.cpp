@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
-#include "engine/io/TcpListener.h"
 #include "net/CEventChannel.h"
 #include "net/CPacketCodec.h"
 #include "support/LoopbackPeer.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -120,13 +120,9 @@ TEST_F(EventChannel, WritesOneQueuedFramePerTick) {
 }
 
 TEST_F(EventChannel, SendWhileNotConnectedDropsTheText) {
-    std::uint16_t deadPort;
-    {
-        engine::TcpListener listener;  // a port nobody listens on once it closes
-        deadPort = listener.LocalPort();
-    }
+    const testing_support::RefusingPort dead;
     KeepLines();
-    CEventChannel channel("127.0.0.1", deadPort, nullptr);
+    CEventChannel channel("127.0.0.1", dead.Port(), nullptr);
     EXPECT_FALSE(channel.IsConnected());
     EXPECT_EQ(Lines().size(), 1u);  // the refused connect, as an information line
     channel.Send("S", "1", "lost");

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "../core/CoreFixture.h"
@@ -36,12 +37,20 @@ protected:
 
     // Frames of `dt` seconds until `done` holds or the deadline passes. A
     // wait for the peer alone passes dt 0, so that game time stands still
-    // however long the loopback bytes take under load.
+    // however long the loopback bytes take under load. Either way game time
+    // moves kGameTimeBudget seconds at most: the frames run far faster than
+    // real time, and a peer slowed by a loaded machine must not read as a
+    // heartbeat's time-out (71 s of game time is a few ms of these frames).
+    static constexpr double kGameTimeBudget = 20.0;
     bool FramesUntil(const std::function<bool()>& done, double dt = kFrame) {
         auto end = std::chrono::steady_clock::now() + kDeadline;
+        double moved = 0.0;
         while (std::chrono::steady_clock::now() < end) {
-            Frame(dt);
+            const double step = moved + dt <= kGameTimeBudget ? dt : 0.0;
+            moved += step;
+            Frame(step);
             if (done()) return true;
+            if (step == 0.0) std::this_thread::yield();
         }
         return false;
     }
