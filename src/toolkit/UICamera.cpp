@@ -334,7 +334,7 @@ bool UICamera::Idle() const {
     if (!systems) return false;
     const InputState& in = systems->input;
     // An input event, or a key, button or touch held: there is something to take.
-    if (!in.frameEvents.empty() || !in.touches.empty() || in.held.any()) return false;
+    if (!in.quiet()) return false;
     if (!useMouse) return true;
     // The pointer must stand where the last frame left it, over casts that
     // still stand, with its hover taken and no tooltip due.

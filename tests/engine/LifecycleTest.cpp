@@ -269,6 +269,28 @@ TEST_F(Lifecycle, AddByNameFindAndComponentLookups) {
     EXPECT_THROW(root->transform()->SetParent(leaf->transform()), engine::ArgumentError);
 }
 
+TEST_F(Lifecycle, ChildrenKeepTheirOrderWhicheverOneLeaves) {
+    for (int leaving = 0; leaving < 4; ++leaving) {
+        SCOPED_TRACE(leaving);
+        GameObject* parent = GameObject::Create("parent");
+        std::vector<GameObject*> children;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            children.push_back(GameObject::Create(name));
+            children.back()->transform()->SetParent(parent->transform());
+        }
+        children[static_cast<std::size_t>(leaving)]->transform()->SetParent(nullptr);
+        std::string order;
+        for (int i = 0; i < parent->transform()->childCount(); ++i)
+            order += parent->transform()->GetChild(i)->gameObject()->name();
+        std::string expected = "abcd";
+        expected.erase(static_cast<std::size_t>(leaving), 1);
+        EXPECT_EQ(order, expected);
+        EXPECT_EQ(children[static_cast<std::size_t>(leaving)]->transform()->parent(), nullptr);
+        for (GameObject* child : children) GameObject::DestroyImmediate(child);
+        GameObject::DestroyImmediate(parent);
+    }
+}
+
 TEST_F(Lifecycle, SceneUnloadKeepsObjectsMarkedToSurvive) {
     GameObject* kept = GameObject::Create("kept");
     GameObject* keptChild = GameObject::Create("keptChild");

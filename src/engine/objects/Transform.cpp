@@ -1,6 +1,7 @@
 #include "engine/objects/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SpareRoom.h"
@@ -62,8 +63,11 @@ void Transform::set_localScale(const Vector3& v) {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Children mostly leave from the back (a parent that goes lets its last
+    // child go first; the newest child is the likeliest to leave), so the
+    // search starts there and the erase moves nothing in that case.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
