@@ -158,6 +158,11 @@ done <<TABLE
 --config $bad/mine.json --frames 5|{"payments": {"wechatUnifiedOrderUrl": 5}}|client: $bad/mine.json: configuration: 'payments.wechatUnifiedOrderUrl' must be a text
 --config $bad/mine.json --frames 5|{"debug": NaN}|scripts/play: $bad/mine.json is not valid JSON: NaN is not a JSON value
 TABLE
+# A settings file past the client's size limit is refused before it is read whole.
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' >"$bad/mine.json"
+out=$(timeout 30 scripts/play --config "$bad/mine.json" --frames 5 2>&1) && fail "a settings file over 1 MiB passed: $out"
+grep -qxF "scripts/play: the configuration file $bad/mine.json is over 1048576 bytes; at most 1048576 are read" <<<"$out" ||
+    fail "a settings file over 1 MiB was not named as too large: $out"
 # A misspelt setting is named in the user's file, and the run goes on.
 echo '{"debg": true}' >"$bad/mine.json"
 out=$(timeout 30 scripts/play --config "$bad/mine.json" --frames 5 2>&1) || fail "a misspelt setting stopped the run: $out"
