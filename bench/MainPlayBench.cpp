@@ -70,18 +70,31 @@ BENCHMARK(BM_MainPlayIdleFrame)->Unit(benchmark::kMicrosecond);
 // frame costs over the goal of 30 us of CPU a frame beyond pacing. The world
 // is the local run's: the stand-in server's replies running (module 37's
 // countdowns, module 15's timers, the chat line and the notice).
+// What the replies bring once plays out in paced frames before the timing:
+// the two tips they raise (the chat's restart, the contact request) rise,
+// hold and fade in about 2.7 s, and the group shortcut they show makes its
+// first start. Those allocate, `arrival_allocs` of them; the timed frames
+// after them allocate nothing, and one that does is an error.
 void BM_MainPlayIdleFramePaced(benchmark::State& state) {
     constexpr double kGoalSeconds = 30e-6;
+    constexpr int kArrivalFrames = 300;
+    const auto pace = [] { std::this_thread::sleep_for(std::chrono::microseconds(16667)); };
     bench_support::ClientWorld client(StandInReplies());
     if (!client.Failure().empty()) {
         state.SkipWithError(client.Failure().c_str());
         return;
     }
+    const long arrivalStart = testing_support::HeapAllocations();
+    for (int i = 0; i < kArrivalFrames; ++i) {
+        pace();
+        client.Frame();
+    }
+    const long arrivals = testing_support::HeapAllocations() - arrivalStart;
     double frameSeconds = 0, sleepSeconds = 0;
     long allocations = 0;
     for (auto _ : state) {
         const double s0 = bench_support::ThreadSeconds();
-        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        pace();
         const double t0 = bench_support::ThreadSeconds();
         const long before = testing_support::HeapAllocations();
         client.Frame();
@@ -95,7 +108,13 @@ void BM_MainPlayIdleFramePaced(benchmark::State& state) {
     state.counters["sleep_us"] = sleepSeconds / frames * 1e6;
     state.counters["beyond_goal_us"] = (frameSeconds / frames - kGoalSeconds) * 1e6;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["arrival_allocs"] = static_cast<double>(arrivals);
     if (client.Hub()->GetGameState() != CManagerHub::kStateMainPlay) state.SkipWithError("the client left main play");
+    else if (allocations != 0) {
+        const std::string failure =
+            "the idle frames after the replies' arrivals allocated " + std::to_string(allocations) + " times";
+        state.SkipWithError(failure.c_str());
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MainPlayIdleFramePaced)->UseManualTime()->Iterations(600)->Unit(benchmark::kMicrosecond);
