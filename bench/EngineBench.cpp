@@ -7,7 +7,9 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
+#include "engine/objects/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/AllocationCounter.h"
 #include "BenchContent.h"
 
@@ -41,6 +43,21 @@ class IdleScript3 : public MonoBehaviour {
 };
 ENGINE_REGISTER(IdleScript3);
 
+// `frames` frames of a 60 fps client.
+void StepFrames(engine::ManualClock& clock, engine::World& world, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock.Advance(1.0 / 60);
+        world.Step();
+    }
+}
+
+// Frames as items, and the heap allocations per frame since `before`.
+void ReportFrames(benchmark::State& state, long before) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(testing_support::HeapAllocations() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+
 // `objects` scene objects, each with a script that updates, one that
 // updates and late-updates and one that does neither, past their first frames.
 void FillIdleWorld(engine::ManualClock& clock, engine::World& world, int objects) {
@@ -50,10 +67,7 @@ void FillIdleWorld(engine::ManualClock& clock, engine::World& world, int objects
         go->AddComponent<IdleScript2>();
         go->AddComponent<IdleScript3>();
     }
-    for (int i = 0; i < 3; ++i) {
-        clock.Advance(1.0 / 60);
-        world.Step();
-    }
+    StepFrames(clock, world, 3);
 }
 
 // An idle frame of that world.
@@ -62,13 +76,8 @@ void BM_IdleFrame(benchmark::State& state) {
     engine::World world(clock);
     FillIdleWorld(clock, world, static_cast<int>(state.range(0)));
     long before = testing_support::HeapAllocations();
-    for (auto _ : state) {
-        clock.Advance(1.0 / 60);
-        world.Step();
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(testing_support::HeapAllocations() - before) / static_cast<double>(state.iterations());
-    state.SetItemsProcessed(state.iterations());
+    for (auto _ : state) StepFrames(clock, world, 1);
+    ReportFrames(state, before);
 }
 BENCHMARK(BM_IdleFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -197,6 +206,58 @@ void BM_InvokeScheduling(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_InvokeScheduling);
+
+// A mini-game's frame: a few boxes with bodies move every frame among
+// state.range(0) still buttons, each a box with two scripts at the foot of a
+// window tree six objects deep, whose objects carry scripts too. Every move
+// sends the physics over all the boxes again. Items are frames.
+void BM_MovingBodiesFrame(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    constexpr int kDepth = 6;
+    constexpr int kBodies = 8;
+    engine::Transform* panel = nullptr;
+    for (int level = 0; level < kDepth; ++level) {
+        GameObject* go = GameObject::Create("level");
+        go->AddComponent<IdleScript3>();
+        go->AddComponent<IdleScript3>();
+        go->transform()->SetParent(panel, false);
+        panel = go->transform();
+    }
+    const int buttons = static_cast<int>(state.range(0));
+    for (int i = 0; i < buttons; ++i) {
+        GameObject* go = GameObject::Create("button");
+        go->transform()->SetParent(panel, false);
+        go->transform()->set_localPosition(
+            engine::Vector3(static_cast<float>(i % 40) * 20, static_cast<float>(i / 40) * 20, 0));
+        go->AddComponent<IdleScript3>();
+        go->AddComponent<IdleScript3>();
+        go->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(10, 10, 0));
+    }
+    std::vector<engine::Transform*> bodies;
+    for (int i = 0; i < kBodies; ++i) {
+        GameObject* go = GameObject::Create("piece");
+        go->transform()->SetParent(panel, false);
+        go->AddComponent<engine::Rigidbody>()->set_isKinematic(true);
+        GameObject* shape = GameObject::Create("shape");
+        shape->transform()->SetParent(go->transform(), false);
+        shape->AddComponent<engine::BoxCollider>()->set_size(engine::Vector3(4, 4, 0));
+        bodies.push_back(go->transform());
+    }
+    StepFrames(clock, world, 3);
+    // The pieces fall past the rows, in front of them, and wrap round.
+    int frame = 0;
+    const long before = testing_support::HeapAllocations();
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < kBodies; ++i)
+            bodies[static_cast<std::size_t>(i)]->set_localPosition(
+                engine::Vector3(static_cast<float>(i) * 90 + 5, static_cast<float>((frame * 3 + i * 37) % 600), -1));
+        StepFrames(clock, world, 1);
+    }
+    ReportFrames(state, before);
+}
+BENCHMARK(BM_MovingBodiesFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
@@ -215,6 +217,76 @@ TEST_F(PhysicsTest, EachKindOfChangeBringsItsEntryInTheNextFrame) {
         EXPECT_EQ(moverLog->touched.size(), entries + 1);
         Frames(3);
         EXPECT_EQ(moverLog->touched.size(), entries + 1) << "staying in contact";
+    }
+}
+
+// A collider's body is looked for again after each change of parents or
+// bodies that can give it another, and kept (no new look) while things move
+// or switch. The box starts under `from` and has found its body before the
+// change.
+TEST_F(PhysicsTest, AttachedRigidbodyFollowsEachChangeOfParentsAndBodies) {
+    struct Scene {
+        GameObject* holder;  // has a body
+        GameObject* other;   // has none; `inner` below it
+        GameObject* inner;
+        BoxCollider* box;
+    };
+    struct Case {
+        const char* what;
+        const char* from;
+        std::function<void(Scene&)> change;
+        const char* owner;  // the object whose body the box has after it; "" none
+        bool looksAgain;
+    } cases[] = {
+        {"put under a body", "", [](Scene& s) { s.box->transform()->SetParent(s.holder->transform()); },
+         "holder", true},
+        {"taken away from its body", "holder",
+         [](Scene& s) { s.box->transform()->SetParent(s.other->transform()); }, "", true},
+        {"an ancestor put under a body", "inner",
+         [](Scene& s) { s.other->transform()->SetParent(s.holder->transform()); }, "holder", true},
+        {"a body added on a parent", "inner", [](Scene& s) { s.other->AddComponent<Rigidbody>(); }, "other",
+         true},
+        {"its body destroyed", "holder",
+         [](Scene& s) { Object::DestroyImmediate(s.holder->GetComponent<Rigidbody>()); }, "", true},
+        {"its body destroyed at the frame's end", "holder",
+         [this](Scene& s) {
+             Object::Destroy(s.holder->GetComponent<Rigidbody>());
+             Frame();
+         },
+         "", true},
+        {"its object destroyed and a new box made", "holder",
+         [this](Scene& s) {
+             Object::DestroyImmediate(s.box->gameObject());
+             s.box = Box("box", Vector3(0, 0, 0), Vector3(1, 1, 1));
+         },
+         "", false},
+        {"its body's object moved", "holder",
+         [](Scene& s) { s.holder->transform()->set_position(Vector3(3, 1, 0)); }, "holder", false},
+        {"its body's object switched off", "holder", [](Scene& s) { s.holder->SetActive(false); }, "holder",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s{GameObject::Create("holder"), GameObject::Create("other"), GameObject::Create("inner"),
+                Box("box", Vector3(0, 0, 0), Vector3(1, 1, 1))};
+        const auto named = [&s](std::string_view name) -> GameObject* {
+            for (GameObject* go : {s.holder, s.other, s.inner})
+                if (go->name() == name) return go;
+            return nullptr;
+        };
+        const auto bodyOf = [&](std::string_view name) {
+            GameObject* go = named(name);
+            return go ? go->GetComponent<Rigidbody>() : nullptr;
+        };
+        s.holder->AddComponent<Rigidbody>();
+        s.inner->transform()->SetParent(s.other->transform());
+        if (GameObject* from = named(c.from)) s.box->transform()->SetParent(from->transform());
+        ASSERT_EQ(s.box->attachedRigidbody(), bodyOf(c.from == std::string_view("holder") ? "holder" : ""));
+        const std::uint64_t before = Physics::attachmentChanges();
+        c.change(s);
+        EXPECT_EQ(s.box->attachedRigidbody(), bodyOf(c.owner));
+        EXPECT_EQ(Physics::attachmentChanges() != before, c.looksAgain);
+        for (GameObject* root : world->RootObjects()) Object::DestroyImmediate(root);
     }
 }
 

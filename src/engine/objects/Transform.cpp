@@ -6,6 +6,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SpareRoom.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this))
         throw ArgumentError("a transform cannot become the child of its own descendant");
+    Physics::NoteAttachmentChange();
     Vector3 worldPos;
     Quaternion worldRot;
     Vector3 worldScale;

@@ -26,6 +26,7 @@ Collider::~Collider() {
 }
 
 void Collider::OnAttached() {
+    bodyFoundAt_ = 0;
     if (systems_ || !gameObject()) return;
     systems_ = &WorldSystems::For(gameObject()->world());
     systems_->colliders.Add(this);
@@ -59,9 +60,13 @@ Bounds Collider::bounds() const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = gameObject() ? transform() : nullptr; t; t = t->parent())
-        if (Rigidbody* body = t->gameObject()->GetComponent<Rigidbody>()) return body;
-    return nullptr;
+    const std::uint64_t changes = Physics::attachmentChanges();
+    if (bodyFoundAt_ == changes) return body_;
+    body_ = nullptr;
+    for (const Transform* t = gameObject() ? transform() : nullptr; t && !body_; t = t->parent())
+        body_ = t->gameObject()->GetComponent<Rigidbody>();
+    bodyFoundAt_ = changes;
+    return body_;
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {

@@ -3,6 +3,8 @@
 // its world's physics while it exists; only enabled colliders on active
 // objects take part.
 
+#include <cstdint>
+
 #include "engine/math/Bounds.h"
 #include "engine/objects/Component.h"
 
@@ -28,7 +30,9 @@ public:
 
     // The world-space box that holds the shape.
     virtual Bounds bounds() const;
-    // The rigidbody on this object or its nearest ancestor that has one.
+    // The rigidbody on this object or its nearest ancestor that has one,
+    // switched off or not. Looked for again only after a change of parents or
+    // bodies somewhere (Physics::attachmentChanges).
     Rigidbody* attachedRigidbody() const;
     // This shape alone, whatever its enabled flag and layer.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
@@ -41,6 +45,9 @@ protected:
 
 private:
     WorldSystems* systems_ = nullptr;
+    // The body last found and the attachment count it was found at.
+    mutable Rigidbody* body_ = nullptr;
+    mutable std::uint64_t bodyFoundAt_ = 0;
     bool enabled_ = true;
     bool isTrigger_ = false;
 };

@@ -37,9 +37,16 @@ public:
     // ray's answer compares the counts it cast at.
     static std::uint64_t sceneChanges() noexcept { return sceneChanges_; }
     static void NoteSceneChange() noexcept { ++sceneChanges_; }
+    // Counts, process-wide, the changes that can give a collider another
+    // body: a transform put under another parent, a rigidbody attached or
+    // gone. A move is not one, so colliders keep the body they found while
+    // things move. It starts at 1: a collider that has not looked holds 0.
+    static std::uint64_t attachmentChanges() noexcept { return attachmentChanges_; }
+    static void NoteAttachmentChange() noexcept { ++attachmentChanges_; }
 
 private:
     static inline std::uint64_t sceneChanges_ = 0;
+    static inline std::uint64_t attachmentChanges_ = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/Transform.h"
@@ -20,12 +21,15 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.velocity_) {}
 
 Rigidbody::~Rigidbody() {
+    // Before any collider can read this body again.
+    Physics::NoteAttachmentChange();
     if (!systems_) return;
     systems_->bodies.Remove(this);
     systems_->physicsChanged = true;
 }
 
 void Rigidbody::OnAttached() {
+    Physics::NoteAttachmentChange();
     if (systems_ || !gameObject()) return;
     systems_ = &WorldSystems::For(gameObject()->world());
     systems_->bodies.Add(this);
