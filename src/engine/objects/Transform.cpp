@@ -1,7 +1,6 @@
 #include "engine/objects/Transform.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SpareRoom.h"
@@ -64,11 +63,17 @@ void Transform::set_localScale(const Vector3& v) {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    // Children mostly leave from the back (a parent that goes lets its last
-    // child go first; the newest child is the likeliest to leave), so the
-    // search starts there and the erase moves nothing in that case.
-    auto it = std::find(children_.rbegin(), children_.rend(), child);
-    if (it != children_.rend()) children_.erase(std::next(it).base());
+    // Children mostly leave from one end: a parent that goes lets its last
+    // child go first, and a list that is cleared destroys its rows first to
+    // last. The last child is looked at first, then the search runs from the
+    // front, so either end is found at once.
+    if (children_.empty()) return;
+    if (children_.back() == child) {
+        children_.pop_back();
+        return;
+    }
+    auto it = std::find(children_.begin(), children_.end() - 1, child);
+    if (it != children_.end() - 1) children_.erase(it);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
