@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -21,6 +16,7 @@ namespace engine {
 namespace {
 
 using testing_support::LoopbackPeer;
+using testing_support::RefusingPort;
 using Clock = std::chrono::steady_clock;
 
 // Loopback bytes arrive quickly but not at once; tests poll up to this long.
@@ -36,29 +32,6 @@ bool WaitAvailable(TcpSocket& socket, int count) {
     }
     return false;
 }
-
-// A port bound on 127.0.0.1 but not listening: connecting to it is refused,
-// and nobody else can take the port while the guard lives.
-class RefusingPort {
-public:
-    RefusingPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot bind a loopback port");
-        port_ = ntohs(address.sin_port);
-    }
-    ~RefusingPort() { ::close(fd_); }
-    std::uint16_t port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    std::uint16_t port_ = 0;
-};
 
 TEST(TcpSocket, ConnectsAndSendsBytesToThePeer) {
     LoopbackPeer peer;
@@ -174,11 +147,11 @@ TEST(TcpSocket, RefusedConnectionIsAnErrorAndLeavesItUnconnected) {
         SCOPED_TRACE(c.name);
         TcpSocket socket;
         try {
-            socket.Connect("127.0.0.1", refusing.port(), c.timeoutMs);
+            socket.Connect("127.0.0.1", refusing.Port(), c.timeoutMs);
             ADD_FAILURE() << "connect succeeded";
         } catch (const SocketError& e) {
             EXPECT_EQ(e.ErrorCode(), ECONNREFUSED);
-            EXPECT_NE(std::string(e.what()).find("Connect to 127.0.0.1:" + std::to_string(refusing.port())),
+            EXPECT_NE(std::string(e.what()).find("Connect to 127.0.0.1:" + std::to_string(refusing.Port())),
                       std::string::npos) << e.what();
             EXPECT_STREQ(e.TypeName(), "SocketError");
         }
@@ -197,7 +170,7 @@ TEST(TcpSocket, ShutdownOfAnUnconnectedSocketFails) {
     RefusingPort refusing;
     TcpSocket socket;
     EXPECT_THROW(socket.Shutdown(SocketShutdown::Receive), SocketError);
-    EXPECT_THROW(socket.Connect("127.0.0.1", refusing.port()), SocketError);
+    EXPECT_THROW(socket.Connect("127.0.0.1", refusing.Port()), SocketError);
     EXPECT_THROW(socket.Shutdown(SocketShutdown::Receive), SocketError);
     EXPECT_FALSE(socket.Connected());
 }
@@ -316,7 +289,7 @@ TEST(TcpSocket, BeginConnectNeverWaitsAndPollConnectFollowsItUp) {
     EXPECT_FALSE(waiting.Connecting());
 
     // Refused: the follow-up reports it.
-    const testing_support::RefusingPort gone;
+    const RefusingPort gone;
     TcpSocket refused;
     bool failed = false;
     try {

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -20,6 +15,7 @@
 #include "support/HostilePeer.h"
 #include "support/HttpFileServer.h"
 #include "support/PumpRequests.h"
+#include "support/RefusingPort.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -32,19 +28,6 @@ using testing_support::PumpUntilDone;
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A loopback port that nothing listens on: bound once, then released.
-int UnusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 class WWWTest : public ::testing::Test {
@@ -127,7 +110,8 @@ TEST_F(WWWTest, HttpErrorStatusGivesTheEngineText) {
 }
 
 TEST_F(WWWTest, RefusedConnectionGivesAnError) {
-    WWW request("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x");
+    const testing_support::RefusingPort refusing;
+    WWW request("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/x");
     ASSERT_TRUE(PumpUntilDone(request));
     EXPECT_NE(request.error().find("connect"), std::string::npos) << request.error();
     EXPECT_EQ(request.text(), "");

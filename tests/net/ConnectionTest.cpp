@@ -13,6 +13,7 @@
 #include "support/AllocationCounter.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
+#include "support/RefusingPort.h"
 #include "net/CNetBoard.h"
 #include "net/CNetListener.h"
 #include "net/CNetProtocol.h"
@@ -447,12 +448,8 @@ TEST_F(ConnectAttemptsTest, AServerThatNeverAnswersCostsEachAttemptItsTimeOutAnd
 }
 
 TEST_F(ConnectAttemptsTest, ARefusedAttemptIsFollowedByTheNextAtOnce) {
-    std::uint16_t port;
-    {
-        ScriptedGameServer gone;
-        port = gone.Port();
-    }
-    EXPECT_FALSE(connection->Connect("127.0.0.1", port, 3));
+    const testing_support::RefusingPort refusing;
+    EXPECT_FALSE(connection->Connect("127.0.0.1", refusing.Port(), 3));
     EXPECT_EQ(AttemptsLogged(), 3);
     EXPECT_FALSE(connection->IsConnectPending());
     EXPECT_TRUE(HasLine("warning: net: no connection to 127.0.0.1:"));

@@ -13,6 +13,7 @@
 #include "support/AllocationCounter.h"
 #include "support/HostilePeer.h"
 #include "support/LoopbackPeer.h"
+#include "support/RefusingPort.h"
 #include "support/ScriptedGameServer.h"
 #include "engine/objects/Clock.h"
 #include "engine/objects/Time.h"
@@ -330,13 +331,9 @@ TEST(NetClientSocket, SeesThePeerClose) {
 }
 
 TEST(NetClientSocket, RefusedConnectLeavesItDisconnected) {
-    std::uint16_t port;
-    {
-        ScriptedGameServer gone;
-        port = gone.Port();
-    }
+    const testing_support::RefusingPort refusing;
     CNetClient client(false);
-    client.SetTarget("127.0.0.1", port);
+    client.SetTarget("127.0.0.1", refusing.Port());
     client.Open();
     EXPECT_FALSE(client.IsConnected());
 }
