@@ -98,6 +98,18 @@ std::string CheckFrames(const std::string& text) {
     return {};
 }
 
+// "" for an address the downloads can use, else the reason.
+std::string CheckBundleBase(const std::string& text) {
+    if (CClientConfig::IsBundleBase(text)) return {};
+    return "wants " + std::string(CClientConfig::kBundleBaseWant) + ", got '" + text + "'";
+}
+
+// "" for an http:// or https:// address ending in '/', else the reason.
+std::string CheckWebBase(const std::string& text) {
+    if (CClientConfig::IsBundleBase(text) && !text.starts_with("file://")) return {};
+    return "wants an http:// or https:// address ending in '/', got '" + text + "'";
+}
+
 struct TServer {
     std::string host;
     std::uint16_t port = 0;
@@ -192,6 +204,24 @@ int main(int argc, char** argv) {
     app.add_option("--server", server, "host:port of the game server the login connects to");
     std::string driveFile;
     app.add_option("--drive", driveFile, "Run the front end from the steps of this file (see content/drive/)");
+    // A local run's stand-in servers, in place of what the settings name;
+    // given twice, the last one holds, so a user's option wins over a script's.
+    CClientConfig::TLocalOverrides overrides;
+    app.add_option("--bundle-base", overrides.bundleBase,
+                   "Bundles from this address where the settings name no bundleBaseAddress (from the start "
+                   "unless they set bundleBaseFromStart)")
+        ->check(CheckBundleBase, "URL")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--unserved-bundle-base", overrides.unservedBundleBase,
+                   "A bundleBaseAddress that nothing serves (the sample's): --bundle-base is used in its place")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--payment-base", overrides.paymentBase,
+                   "A payments.wechatUnifiedOrderUrl given as a path lies under this address")
+        ->check(CheckWebBase, "URL")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--data-folder", overrides.dataFolder,
+                   "Preferences and the bundle cache here instead of in the settings' dataFolder")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     CLI11_PARSE(app, argc, argv);
     std::optional<TServer> target;
     if (!server.empty()) {
@@ -215,6 +245,7 @@ int main(int argc, char** argv) {
     CClientConfig config;
     try {
         config = CClientConfig::Load(configPath);
+        config.ApplyLocalOverrides(overrides);
         for (const std::string& warning : config.warnings)
             std::fprintf(stderr, "client: warning: %s: %s\n", configPath.string().c_str(), warning.c_str());
         if (config.dataFolder.empty()) config.dataFolder = configPath.parent_path() / "data";

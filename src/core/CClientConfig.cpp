@@ -113,20 +113,9 @@ void ReadCount(CMembers& o, std::string_view key, std::uint64_t& out) {
     }
 }
 
-// The bundle base is the start of every download's address: a scheme the
-// downloads speak, a host for http, and the '/' that file names follow.
 void ReadBundleBase(CMembers& o, std::string& out) {
     ReadString(o, "bundleBaseAddress", out);
-    if (out.empty()) return;
-    constexpr std::string_view kWant = "an http://, https:// or file:// address ending in '/'";
-    const std::string_view text = out;
-    std::string_view rest;
-    for (std::string_view scheme : {"http://", "https://", "file://"})
-        if (text.starts_with(scheme)) rest = text.substr(scheme.size());
-    const bool web = !text.starts_with("file://");
-    if (rest.empty() || !text.ends_with('/') || (web && rest.front() == '/') ||
-        std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
-        Bad("bundleBaseAddress", kWant);
+    if (!out.empty() && !CClientConfig::IsBundleBase(out)) Bad("bundleBaseAddress", CClientConfig::kBundleBaseWant);
 }
 
 void ReadDownloadLimits(CMembers& o, CClientConfig::TDownloadLimits& limits, std::vector<std::string>& warnings) {
@@ -218,6 +207,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+// The bundle base is the start of every download's address: a scheme the
+// downloads speak, a host for http, and the '/' that file names follow.
+bool CClientConfig::IsBundleBase(std::string_view text) {
+    std::string_view rest;
+    for (std::string_view scheme : {"http://", "https://", "file://"})
+        if (text.starts_with(scheme)) rest = text.substr(scheme.size());
+    const bool web = !text.starts_with("file://");
+    return !rest.empty() && text.ends_with('/') && !(web && rest.front() == '/') &&
+           std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
     const std::string text = engine::FileIO::ReadAll(file, kMaxFileBytes, "configuration file");
     try {
@@ -238,6 +238,7 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     ReadBundleBase(o, config.bundleBaseAddress);
     config.dataFolder = ReadPath(o, "dataFolder", baseDir);
     config.credentialFile = ReadPath(o, "credentialFile", baseDir);
+    config.bundleBaseFromStartGiven_ = o.Members().contains("bundleBaseFromStart");
     ReadBool(o, "bundleBaseFromStart", config.bundleBaseFromStart);
     ReadBool(o, "debug", config.debug);
     ReadBool(o, "loggerDisplay", config.loggerDisplay);
@@ -264,6 +265,19 @@ CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesys
     }
     o.NameTheRest(config.warnings);
     return config;
+}
+
+void CClientConfig::ApplyLocalOverrides(const TLocalOverrides& overrides) {
+    if (!overrides.bundleBase.empty() &&
+        (bundleBaseAddress.empty() ||
+         (!overrides.unservedBundleBase.empty() && bundleBaseAddress == overrides.unservedBundleBase))) {
+        bundleBaseAddress = overrides.bundleBase;
+        if (!bundleBaseFromStartGiven_) bundleBaseFromStart = true;
+    }
+    std::string& orderUrl = payments.wechatUnifiedOrderUrl;
+    if (!overrides.paymentBase.empty() && !orderUrl.empty() && orderUrl.find("://") == std::string::npos)
+        orderUrl = overrides.paymentBase + orderUrl.substr(std::min(orderUrl.find_first_not_of('/'), orderUrl.size()));
+    if (!overrides.dataFolder.empty()) dataFolder = overrides.dataFolder;
 }
 
 std::string_view CClientConfig::GetSecret(std::string_view name) const {

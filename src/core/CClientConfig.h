@@ -85,6 +85,27 @@ public:
     // A configuration is small; a larger file is refused before it is read.
     static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
+    // What a local run against stand-in servers puts in place of the file's
+    // settings; an empty member leaves the file's own.
+    struct TLocalOverrides {
+        // Used where the file names no bundleBaseAddress, or names
+        // unservedBundleBase (an address nothing serves, as the sample's);
+        // bundleBaseFromStart is then on unless the file sets it.
+        std::string bundleBase;
+        std::string unservedBundleBase;
+        // A payments.wechatUnifiedOrderUrl given as a path lies under this address.
+        std::string paymentBase;
+        // In place of the file's dataFolder (a first start's empty folder).
+        std::filesystem::path dataFolder;
+    };
+    // Applied after the file is read and checked, so that what is wrong in
+    // it is still named in the file's own terms.
+    void ApplyLocalOverrides(const TLocalOverrides& overrides);
+    // An address bundles can come from: http://, https:// (with a host) or
+    // file://, ending in '/'.
+    static bool IsBundleBase(std::string_view text);
+    static constexpr std::string_view kBundleBaseWant = "an http://, https:// or file:// address ending in '/'";
+
     // Throws IOError when the file cannot be read, is not a regular file or is larger than
     // kMaxFileBytes, and FormatError when it is
     // not a configuration (names the bad member, never a secret's value).
@@ -108,4 +129,5 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> secrets_;
+    bool bundleBaseFromStartGiven_ = false;  // the file sets bundleBaseFromStart
 };

@@ -148,6 +148,10 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         {{"--frames", "-3"}, "--frames: wants a whole number of frames not below 0, got '-3'"},
         {{"--server", "nohost"}, "--server wants host:port"},
         {{"--server", "127.0.0.1:70000"}, "--server wants host:port"},
+        {{"--bundle-base", "nowhere"},
+         "--bundle-base: wants an http://, https:// or file:// address ending in '/', got 'nowhere'"},
+        {{"--payment-base", "file:///srv/"},
+         "--payment-base: wants an http:// or https:// address ending in '/', got 'file:///srv/'"},
         {{"--config", huge.string()}, "at most 1048576 are read"},
         {{"--config", "/dev/zero"}, "client: configuration file /dev/zero is not a regular file"},
         {{"--config", fifo.string()}, "client: configuration file " + fifo.string() + " is not a regular file"},
@@ -274,6 +278,22 @@ TEST_F(ClientProcessTest, AStopSignalEndsAStartUpThatWaits) {
         EXPECT_TRUE(client.Output().ends_with("?\n" + line)) << client.Output();
     }
     ::close(folder);
+}
+
+TEST_F(ClientProcessTest, TheStandInOptionsTakeThePlaceOfTheSettingsAndTheLastGivenHolds) {
+    WriteConfig(R"({"dataFolder": "data", "debug": true, "bundleBaseAddress": "http://127.0.0.1:8080/bundles/"})");
+    const fs::path fresh = temp.path() / "fresh";
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "1",
+                          "--unserved-bundle-base", "http://127.0.0.1:8080/bundles/", "--bundle-base",
+                          "file:///nowhere/a/", "--bundle-base", "file:///nowhere/b/", "--data-folder",
+                          fresh.string()});
+    EXPECT_EQ(client.Finish(), 0) << client.Output();
+    EXPECT_NE(client.Output().find("configuration: bundles 'file:///nowhere/b/' from the start, data '" +
+                                   fresh.string() + "'"),
+              std::string::npos)
+        << client.Output();
+    EXPECT_TRUE(fs::is_directory(fresh / "cache"));
+    EXPECT_FALSE(fs::exists(temp.path() / "data"));
 }
 
 }  // namespace

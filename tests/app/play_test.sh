@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/play against the built client and stand-in server: a normal run,
 # a battle played to its result, a stop signal sent to the script, a KILL of
-# its group (the stand-in goes with it), bad input
-# (one line each), a taken port (fails and says why), and --server passed
+# its group (the stand-in goes with it), bad input (one line each; for a
+# settings file the client's own), a taken port (fails and says why), and --server passed
 # through.
 set -uo pipefail
 root=$1
@@ -134,35 +134,62 @@ if kill -0 "$stand_in" 2>/dev/null; then
 fi
 rm -rf "$own"
 
-# Bad input gets one line that says what is wrong and, for a setting, names
-# the user's own file, and a failing exit: no traceback, no file of the
-# script's own.
+# Bad input gets one line that says what is wrong, and a failing exit. The
+# user's settings file is judged as the client judges it run directly: the
+# client's own line for that file (at its own line and column; the table
+# leaves the line out), and nothing of the script's.
 bad=$(mktemp -d)
-mkdir "$bad/content"
+mkdir "$bad/content" "$bad/folder"
 echo '{"debug": 3}' >"$bad/content/client.json"
+mkfifo "$bad/fifo"
+# 10 KB, nested past the client's depth.
+python3 -c 'print("[" * 5000 + "]" * 5000)' >"$bad/deep.json"
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' >"$bad/huge.json"
+printf '# devserver: --text-lines /etc/passwd\nquit\n' >"$bad/drive.txt"
 while IFS='|' read -r args settings want; do
-    [ -z "$settings" ] || echo "$settings" >"$bad/mine.json"
+    # A "\n" in the table is a line break in the file.
+    [ -z "$settings" ] || printf '%b\n' "$settings" >"$bad/mine.json"
     # shellcheck disable=SC2086 # the arguments are words
     out=$(timeout 30 scripts/play $args 2>&1) && fail "scripts/play $args ($settings) passed: $out"
     rest=$(grep -v -e '^devserver: ' -e '^Run with --help for more information.$' <<<"$out")
+    if [ -z "$want" ]; then
+        # shellcheck disable=SC2086
+        own=$(timeout 30 "$build/client" ${args/--fresh /} 2>&1) && fail "the client took $args ($settings): $own"
+        want=$(grep -v '^Run with --help for more information.$' <<<"$own")
+        [ "$(wc -l <<<"$want")" -eq 1 ] || fail "the client said more than one line for $args ($settings): $own"
+    fi
     [ "$rest" = "$want" ] || fail "scripts/play $args ($settings) did not say only '$want': $out"
 done <<TABLE
 --battle||scripts/play: --battle wants a fixture name (content/devserver/battles/NAME.txt)
 --battle= --frames 5||scripts/play: --battle wants a fixture name (content/devserver/battles/NAME.txt)
---frames -3||--frames: wants a whole number of frames not below 0, got '-3'
---content $bad/content --frames 5||client: $bad/content/client.json: configuration: 'debug' must be true or false
---config $bad/mine.json --frames 5|{"debug": 3}|client: $bad/mine.json: configuration: 'debug' must be true or false
---config $bad/mine.json --frames 5|{"dataFolder": 5}|client: $bad/mine.json: configuration: 'dataFolder' must be a text
---fresh --config $bad/mine.json --frames 5|{"dataFolder": 5}|client: $bad/mine.json: configuration: 'dataFolder' must be a text
---config $bad/mine.json --frames 5|{"payments": 7}|client: $bad/mine.json: configuration: 'payments' must be an object
---config $bad/mine.json --frames 5|{"payments": {"wechatUnifiedOrderUrl": 5}}|client: $bad/mine.json: configuration: 'payments.wechatUnifiedOrderUrl' must be a text
---config $bad/mine.json --frames 5|{"debug": NaN}|scripts/play: $bad/mine.json is not valid JSON: NaN is not a JSON value
+--drive $bad/drive.txt --frames 5||scripts/play: $bad/drive.txt: a server list must be a content/devserver/*.txt file: /etc/passwd
+--drive=$bad/drive.txt --frames 5||scripts/play: $bad/drive.txt: a server list must be a content/devserver/*.txt file: /etc/passwd
+--frames -3||
+--content $bad/content --frames 5||
+--config $bad/mine.json --frames 5|{"debug": 3}|
+--config=$bad/mine.json --frames 5|{"debug": 3}|
+--config $bad/mine.json --frames 5|{"dataFolder": 5}|
+--fresh --config $bad/mine.json --frames 5|{"dataFolder": 5}|
+--config $bad/mine.json --frames 5|{"payments": 7}|
+--config $bad/mine.json --frames 5|{"payments": {"wechatUnifiedOrderUrl": 5}}|
+--config $bad/mine.json --frames 5|{"debug": NaN}|
+--config $bad/mine.json --frames 5|{"connectTimeoutSeconds": 1e400}|
+--config $bad/mine.json --frames 5|{\n"debug": "\q"}|
+--config $bad/deep.json --frames 5||
+--config $bad/huge.json --frames 5||
+--config $bad/fifo --frames 5||
+--config $bad/folder --frames 5||
+--config /dev/zero --frames 5||
+--config $bad/none.json --frames 5||
+--bundle-base nowhere --frames 5||
 TABLE
-# A settings file past the client's size limit is refused before it is read whole.
-head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' >"$bad/mine.json"
-out=$(timeout 30 scripts/play --config "$bad/mine.json" --frames 5 2>&1) && fail "a settings file over 1 MiB passed: $out"
-grep -qxF "scripts/play: the configuration file $bad/mine.json is over 1048576 bytes; at most 1048576 are read" <<<"$out" ||
-    fail "a settings file over 1 MiB was not named as too large: $out"
+# A file the client takes is taken, however much larger the file would be
+# written out again: 1 MiB of settings, most of them short secrets.
+python3 -c '
+import sys
+body = "{\"secrets\":{" + ",".join(f"\"k{i}\":\"\"" for i in range(80000)) + "}}"
+open(sys.argv[1], "w").write(body.ljust(1 << 20))' "$bad/full.json"
+out=$(timeout 30 scripts/play --config "$bad/full.json" --frames 5 2>&1) || fail "a settings file of 1 MiB was refused: $out"
 # A misspelt setting is named in the user's file, and the run goes on.
 echo '{"debg": true}' >"$bad/mine.json"
 out=$(timeout 30 scripts/play --config "$bad/mine.json" --frames 5 2>&1) || fail "a misspelt setting stopped the run: $out"
@@ -191,6 +218,14 @@ out=$(timeout 30 scripts/play --help 2>&1) || fail "--help failed: $out"
 grep -q "devserver:" <<<"$out" && fail "--help started a server: $out"
 grep -q -- "--battle NAME" <<<"$out" || fail "--help does not list the script's options: $out"
 grep -q -- "--frames INT" <<<"$out" || fail "--help does not list the client's options: $out"
+grep -q -- "--bundle-base" <<<"$out" || fail "--help does not list the options the script gives the client: $out"
+# Nor does it build: with no client built it says so.
+none=$(mktemp -d)
+out=$(PLAY_NO_BUILD='' PLAY_BUILD_DIR=$none/build timeout 30 scripts/play --help 2>&1) || fail "--help failed: $out"
+[ ! -e "$none/build" ] || fail "--help built the client: $out"
+grep -qxF "Options of the client: $none/build/client is not built yet; scripts/play builds it, then --help lists them." <<<"$out" ||
+    fail "--help without a built client does not say so: $out"
+rm -rf "$none"
 
 # A configuration file of one's own that names no bundle server of its own
 # gets the stand-in's, as a plain run does; its data folder and its saved

@@ -144,4 +144,43 @@ TEST(ClientConfig, TheBundleBaseServesFromTheStartOnlyWhenAsked) {
     EXPECT_THROW(CClientConfig::Parse(R"({"bundleBaseFromStart": "yes"})", "."), engine::FormatError);
 }
 
+TEST(ClientConfig, ALocalRunsOverridesTakeThePlaceOfTheFilesAddressesOnlyWhereItNamesNone) {
+    constexpr const char* kStandIn = "http://127.0.0.1:4000/";
+    constexpr const char* kSample = "http://127.0.0.1:8080/bundles/";
+    const struct {
+        const char* text;
+        const char* bundles;
+        bool fromStart;
+        const char* orderUrl;
+    } cases[] = {
+        {"{}", kStandIn, true, ""},
+        {R"({"bundleBaseAddress": ""})", kStandIn, true, ""},
+        {R"({"bundleBaseAddress": "http://127.0.0.1:8080/bundles/"})", kStandIn, true, ""},
+        {R"({"bundleBaseFromStart": false})", kStandIn, false, ""},
+        {R"({"bundleBaseAddress": "https://cdn.test/b/"})", "https://cdn.test/b/", false, ""},
+        {R"({"payments": {"wechatUnifiedOrderUrl": "pay/unifiedorder"}})", kStandIn, true,
+         "http://127.0.0.1:4000/pay/unifiedorder"},
+        {R"({"payments": {"wechatUnifiedOrderUrl": "//pay/x"}})", kStandIn, true, "http://127.0.0.1:4000/pay/x"},
+        {R"({"payments": {"wechatUnifiedOrderUrl": "https://pay.test/order"}})", kStandIn, true,
+         "https://pay.test/order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CClientConfig config = CClientConfig::Parse(c.text, "/etc/client");
+        config.ApplyLocalOverrides({kStandIn, kSample, kStandIn, "/tmp/fresh"});
+        EXPECT_EQ(config.bundleBaseAddress, c.bundles);
+        EXPECT_EQ(config.bundleBaseFromStart, c.fromStart);
+        EXPECT_EQ(config.payments.wechatUnifiedOrderUrl, c.orderUrl);
+        EXPECT_EQ(config.dataFolder, std::filesystem::path("/tmp/fresh"));
+    }
+    // None given: the file's own settings hold.
+    CClientConfig config = CClientConfig::Parse(
+        R"({"dataFolder": "data", "payments": {"wechatUnifiedOrderUrl": "pay/unifiedorder"}})", "/etc/client");
+    config.ApplyLocalOverrides({});
+    EXPECT_EQ(config.bundleBaseAddress, "");
+    EXPECT_FALSE(config.bundleBaseFromStart);
+    EXPECT_EQ(config.payments.wechatUnifiedOrderUrl, "pay/unifiedorder");
+    EXPECT_EQ(config.dataFolder, std::filesystem::path("/etc/client/data"));
+}
+
 }  // namespace
