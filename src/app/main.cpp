@@ -1,10 +1,12 @@
 // The client: opens the first scene, whose main controller starts the game,
 // and runs the engine world's frame loop headless at the target rate.
 // Exit status: 0 after a run to its end, 1 when the start-up cannot run,
-// CLI11's status for bad arguments, and 128 + the signal's number (130 for
-// SIGINT, 143 for SIGTERM) after a stop by signal, as shells do; a signal in
-// the frame loop still runs the quit path (preferences saved, connection
-// closed, summary), one before it ends the start-up at once with one line.
+// CLI11's status for bad arguments, and 128 + the signal's number (129 for
+// SIGHUP, 130 for SIGINT, 131 for SIGQUIT, 143 for SIGTERM) after a stop by
+// signal, as shells do; a signal in the frame loop still runs the quit path
+// (preferences saved, connection closed, summary), one before it ends the
+// start-up at once with one line. A closed terminal (SIGHUP) and the quit
+// key (Ctrl-\, SIGQUIT) stop the client as Ctrl-C and SIGTERM do.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -59,25 +61,43 @@ volatile std::sig_atomic_t g_stopSignal = 0;
 // that never comes, so a stop signal ends the process from the handler.
 volatile std::sig_atomic_t g_frameLoopRunning = 0;
 
+// The signals that stop the client, with the names its last line gives.
+struct TStopSignal {
+    int number;
+    std::string_view name;
+    std::string_view startUpLine;
+};
+constexpr TStopSignal kStopSignals[] = {
+    {SIGINT, "SIGINT", "client: stopped by SIGINT during the start-up\n"},
+    {SIGTERM, "SIGTERM", "client: stopped by SIGTERM during the start-up\n"},
+    {SIGHUP, "SIGHUP", "client: stopped by SIGHUP during the start-up\n"},
+    {SIGQUIT, "SIGQUIT", "client: stopped by SIGQUIT during the start-up\n"},
+};
+
+const TStopSignal& StopSignal(int signal) {
+    for (const TStopSignal& stop : kStopSignals)
+        if (stop.number == signal) return stop;
+    return kStopSignals[0];
+}
+
 void OnStopSignal(int signal) {
     if (g_frameLoopRunning == 0) {
         // Only async-signal-safe calls here: write and _exit.
-        constexpr std::string_view kSigint = "client: stopped by SIGINT during the start-up\n";
-        constexpr std::string_view kSigterm = "client: stopped by SIGTERM during the start-up\n";
-        const std::string_view line = signal == SIGINT ? kSigint : kSigterm;
+        const std::string_view line = StopSignal(signal).startUpLine;
         (void)!::write(STDERR_FILENO, line.data(), line.size());
         ::_exit(128 + signal);
     }
     g_stopSignal = signal;
 }
 
+// Each stop signal gets the handler, also one the client was started with
+// ignored (a shell starts a background job with SIGINT and SIGQUIT ignored).
 void InstallStopSignals() {
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const TStopSignal& stop : kStopSignals) sigaction(stop.number, &action, nullptr);
 }
 
 // "" for a finite number of seconds not below 0, else the reason.
@@ -191,6 +211,8 @@ static std::string RunSummary() {
 }
 
 int main(int argc, char** argv) {
+    // First: a stop that comes while the arguments are read ends the run too.
+    InstallStopSignals();
     CLI::App app{"Game client (headless)"};
     int frames = 0;
     double seconds = 0;
@@ -232,7 +254,6 @@ int main(int argc, char** argv) {
             return kStartupFailed;
         }
     }
-    InstallStopSignals();
 
     const std::filesystem::path content(contentDir);
     if (std::error_code ec; !std::filesystem::is_directory(content, ec)) {
@@ -357,11 +378,13 @@ int main(int argc, char** argv) {
     engine::Caching::WaitForWrites();
     const int stopSignal = g_stopSignal;
     CScreenLogger::Log("client: ran " + std::to_string(engine::Time::frameCount()) + " frames");
-    if (stopSignal != 0)
-        std::printf("client: ran %d frames in %.2f s; stopped by %s%s\n", engine::Time::frameCount(), clock.Now(),
-                    stopSignal == SIGINT ? "SIGINT" : "SIGTERM", summary.c_str());
-    else
+    if (stopSignal != 0) {
+        const std::string_view name = StopSignal(stopSignal).name;
+        std::printf("client: ran %d frames in %.2f s; stopped by %.*s%s\n", engine::Time::frameCount(), clock.Now(),
+                    static_cast<int>(name.size()), name.data(), summary.c_str());
+    } else {
         std::printf("client: ran %d frames in %.2f s%s\n", engine::Time::frameCount(), clock.Now(), summary.c_str());
+    }
     std::fflush(stdout);
     if (stopSignal != 0) return 128 + stopSignal;
     return driveFailed ? kStartupFailed : 0;

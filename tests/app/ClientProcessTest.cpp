@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
@@ -22,8 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The signals that stop the client, as its lines name them.
+constexpr std::pair<int, const char*> kStopSignals[] = {
+    {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGQUIT, "SIGQUIT"}};
+
 // The client run as a process, its standard output and error read through
-// one pipe; a run that outlives the deadline is killed (and answers -1).
+// one pipe; a run that outlives the deadline is killed (and answers -1). It
+// starts as a shell starts a background job: SIGINT and SIGQUIT ignored.
 class ClientProcess {
 public:
     static constexpr auto kDeadline = std::chrono::seconds(20);
@@ -37,6 +43,8 @@ public:
             ::dup2(fds[1], STDERR_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
+            ::signal(SIGINT, SIG_IGN);
+            ::signal(SIGQUIT, SIG_IGN);
             std::vector<char*> argv;
             argv.push_back(const_cast<char*>(CLIENT_BINARY));
             for (std::string& a : args) argv.push_back(a.data());
@@ -245,15 +253,14 @@ TEST_F(ClientProcessTest, AFailedDownloadNamesTheBundleAddressSettingThatIsMissi
 
 TEST_F(ClientProcessTest, AStopSignalRunsTheQuitPathAndExits128PlusItsNumber) {
     WriteConfig(R"({"dataFolder": "data", "debug": true})");
-    for (int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
+    // A closed terminal's SIGHUP and the quit key's SIGQUIT (Ctrl-\) are stops too.
+    for (const auto& [signal, name] : kStopSignals) {
+        SCOPED_TRACE(name);
         ClientProcess client({"--config", Config(), "--content", content.string(), "--seconds", "60"});
         ASSERT_TRUE(client.WaitForOutput("configuration:")) << client.Output();
         client.Signal(signal);
         EXPECT_EQ(client.Finish(), 128 + signal);
-        EXPECT_NE(client.Output().find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
-                  std::string::npos)
-            << client.Output();
+        EXPECT_NE(client.Output().find(std::string("stopped by ") + name), std::string::npos) << client.Output();
     }
 }
 
@@ -267,15 +274,14 @@ TEST_F(ClientProcessTest, AStopSignalEndsAStartUpThatWaits) {
     const int folder = ::open((temp.path() / "data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
     ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-    for (int signal : {SIGINT, SIGTERM}) {
-        SCOPED_TRACE(signal);
+    for (const auto& [signal, name] : kStopSignals) {
+        SCOPED_TRACE(name);
         ClientProcess client({"--config", Config(), "--content", content.string(), "--frames", "5"});
         ASSERT_TRUE(client.WaitForOutput("unknown setting 'debgu'")) << client.Output();
         client.Signal(signal);
         EXPECT_EQ(client.Finish(), 128 + signal) << client.Output();
-        const std::string line = signal == SIGINT ? "client: stopped by SIGINT during the start-up\n"
-                                                  : "client: stopped by SIGTERM during the start-up\n";
-        EXPECT_TRUE(client.Output().ends_with("?\n" + line)) << client.Output();
+        EXPECT_TRUE(client.Output().ends_with(std::string("?\nclient: stopped by ") + name + " during the start-up\n"))
+            << client.Output();
     }
     ::close(folder);
 }
