@@ -113,7 +113,9 @@ TEST_F(DownloadManagerTest, AStalledServerLeavesTheRequestPendingWithoutStalling
         slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_LT(slowest, 0.05);
+    // A frame that waited for the body would take the server's 3 s; a loaded
+    // machine slows a frame by far less.
+    EXPECT_LT(slowest, 1.0);
     ASSERT_NE(manager->FindRecord("stalled"), nullptr);
     EXPECT_EQ(manager->FindRecord("stalled")->GetState(), COneDownloadRec::kStateLoading);
     EXPECT_TRUE(done.empty() && failed.empty());

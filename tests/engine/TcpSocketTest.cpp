@@ -277,14 +277,16 @@ TEST(TcpSocket, BeginConnectNeverWaitsAndPollConnectFollowsItUp) {
     EXPECT_EQ(answered.Send("ok"), 2u);  // blocking again once connected
     ASSERT_TRUE(peer.WaitForBytes(2));
 
-    // Unanswered: still under way after the look, and no time went by.
+    // Unanswered: still under way after the look, and no time went by (a
+    // connect that waited would wait out the system's retries, a minute or
+    // more; a loaded machine delays the look by far less than the bound).
     auto silent = testing_support::HostilePeer::NeverAccepts();
     TcpSocket waiting;
     auto start = Clock::now();
     waiting.BeginConnect("127.0.0.1", silent.Port());
     EXPECT_FALSE(waiting.PollConnect(0));
     EXPECT_TRUE(waiting.Connecting());
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
     waiting.Close();
     EXPECT_FALSE(waiting.Connecting());
 

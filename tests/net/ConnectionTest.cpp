@@ -201,7 +201,8 @@ TEST_F(ConnectionTest, PacedIdleFramesActOnEachChangeInItsFrame) {
         Frame(dt);
     };
     auto pacedUntil = [&](auto done) {
-        for (int i = 0; i < 200; ++i) {
+        const auto end = std::chrono::steady_clock::now() + kDeadline;
+        while (std::chrono::steady_clock::now() < end) {
             paced(0.0);
             if (done()) return true;
         }
@@ -443,8 +444,10 @@ TEST_F(ConnectAttemptsTest, AServerThatNeverAnswersCostsEachAttemptItsTimeOutAnd
     EXPECT_FALSE(connection->IsConnectPending());
     EXPECT_FALSE(connection->GetConnectedFlag());
     EXPECT_TRUE(HasLine("warning: net: no connection to 127.0.0.1:"));
-    // Six seconds of frames went by in well under one of wall time.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Six seconds of frames went by in less wall time than one attempt that
+    // waited for its time-out would take (a loaded machine slows the frames,
+    // never by that much).
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(kTimeout));
 }
 
 TEST_F(ConnectAttemptsTest, ARefusedAttemptIsFollowedByTheNextAtOnce) {

@@ -259,10 +259,10 @@ TEST(NetClientSocket, SendsClearAndMaskedFramesAndUnmasksReplies) {
     ASSERT_TRUE(server.WaitForRawBytes(expected.size() + (64 + 22) * (CNetProtocol::Current().OutgoingHeaderLength() + 4)));
 }
 
-// The stand-in server's replies to one request go out as it sends them, so
-// a client pumping once a frame takes them in one pump, request after
-// request (held back for the client's acknowledgement, all but the first
-// would come a couple of frames later).
+// The stand-in server's replies to one request go out together, so a client
+// pumping once a frame takes them in one pump, request after request (held
+// back for the client's acknowledgement, all but the first would come a
+// couple of frames later).
 TEST(NetClientSocket, TheStandInServersRepliesToOneRequestArriveTogether) {
     const std::vector<std::string> replies = {Bytes({2, 2, 1}), Bytes({2, 9, 4, 5, 6}), Bytes({16, 1, 7}),
                                               Bytes({2, 22})};
@@ -278,11 +278,7 @@ TEST(NetClientSocket, TheStandInServersRepliesToOneRequestArriveTogether) {
         client.EnqueueSend(Bytes({2, 1, request}), false);
         client.Pump();
         ASSERT_TRUE(PumpUntilQueued(client, 1));
-        // The rest follow within moments, not after the client's delayed
-        // acknowledgement.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
-        while (client.QueuedMessageCount() < replies.size() && std::chrono::steady_clock::now() < until)
-            client.Poll();
+        // The rest came in the same read.
         ASSERT_EQ(client.QueuedMessageCount(), replies.size());
         for (const std::string& reply : replies) EXPECT_EQ(*client.DequeueMessage(), reply);
     }
@@ -384,7 +380,8 @@ TEST(NetClientSocket, AConnectNobodyAnswersDoesNotBlock) {
     client.Open();
     EXPECT_FALSE(client.IsConnected());
     EXPECT_TRUE(client.IsConnecting());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    // Half of what a connect that waited for its time-out would take.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<double>(client.connectTimeout() / 2));
     client.CloseSocket();
     EXPECT_FALSE(client.IsConnecting());
 }

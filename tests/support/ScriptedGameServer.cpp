@@ -167,7 +167,11 @@ void ScriptedGameServer::ReadFrames() {
         std::vector<std::string> replies;
         if (responder_) replies = responder_(payload);
         received_.push_back({std::move(payload), masked});
-        for (const std::string& reply : replies) SendLocked(reply);
+        // The replies to one request go out in one write, so they reach the
+        // client together however the machine schedules this thread.
+        std::string answer;
+        for (const std::string& reply : replies) answer += FrameLocked(reply);
+        if (!answer.empty()) client_->Send(answer);
     }
     unparsed_.erase(0, at);
 }
@@ -219,11 +223,15 @@ std::string ScriptedGameServer::Frame(std::string_view payload, const CNetProtoc
     return frame;
 }
 
-void ScriptedGameServer::SendLocked(std::string_view payload) {
-    if (!client_) throw std::runtime_error("ScriptedGameServer: no client to send to");
+std::string ScriptedGameServer::FrameLocked(std::string_view payload) const {
     std::string frame = Frame(payload, protocol_);
     if (key_ != 0) XorBytes(frame, 0, frame.size(), protocol_.ReceiveMaskOf(key_));
-    client_->Send(frame);
+    return frame;
+}
+
+void ScriptedGameServer::SendLocked(std::string_view payload) {
+    if (!client_) throw std::runtime_error("ScriptedGameServer: no client to send to");
+    client_->Send(FrameLocked(payload));
 }
 
 void ScriptedGameServer::Send(std::string_view payload) {

@@ -53,7 +53,7 @@ public:
     // Payloads sent, masked, right after the key board on every accept.
     void SetMessagesAfterKeyBoard(std::vector<std::string> payloads);
     // Answers each received payload (on the server's thread) with the
-    // payloads it returns, sent in order; the login side's script.
+    // payloads it returns, sent in order in one write; the login side's script.
     void SetResponder(std::function<std::vector<std::string>(std::string_view payload)> responder);
     // Sees every line the server would log (the devserver prints them).
     void SetLog(std::function<void(const std::string&)> log);
@@ -88,6 +88,7 @@ private:
     void OnClient(engine::TcpSocket accepted);
     void ReadFrames();
     void Log(const std::string& line);
+    std::string FrameLocked(std::string_view payload) const;  // masked under the current key
     void SendLocked(std::string_view payload);
     void SendKeyBoardLocked(const TKeyBoard& board);
 
