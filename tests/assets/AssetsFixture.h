@@ -16,6 +16,7 @@
 #include "core/CoreFixture.h"
 #include "engine/bundles/BundleWriter.h"
 #include "engine/io/Caching.h"
+#include "engine/io/WWW.h"
 #include "support/HttpFileServer.h"
 #include "support/TempDir.h"
 
@@ -56,8 +57,15 @@ protected:
         writer.WriteTo(site.path() / BundlePath(name).substr(1));
     }
 
-    // Frames (with a millisecond between them for the loopback transfers)
-    // until `done` holds; false after the deadline.
+    // Frames until `done` holds; false after the deadline. While a web
+    // request is under way each frame leaves its loopback transfer a
+    // millisecond, and those frames move game time kTransferGameTime at most
+    // in all: a transfer's stall window runs on the game's clock, and a
+    // server slowed by a loaded machine must not read as a stalled one.
+    // Frames with no request under way follow at once, so a wait on game
+    // time alone takes no more real time on a loaded machine than the
+    // frames' own work.
+    static constexpr double kTransferGameTime = engine::WWW::kDefaultStallSeconds / 2;
     bool FramesUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
         return FramesUntilAt(done, kFrame, deadline);
     }
@@ -66,9 +74,16 @@ protected:
     bool FramesUntilAt(const std::function<bool()>& done, double dt,
                        std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
         const auto until = std::chrono::steady_clock::now() + deadline;
+        double duringTransfers = 0.0;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= until) return false;
-            Frame(dt);
+            if (engine::WWW::LiveCount() == 0) {
+                Frame(dt);
+                continue;
+            }
+            const double step = duringTransfers + dt <= kTransferGameTime ? dt : 0.0;
+            duringTransfers += step;
+            Frame(step);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
