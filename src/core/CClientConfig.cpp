@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/io/FileIO.h"
+#include "engine/lib/JsonText.h"
 #include "engine/objects/Errors.h"
 
 namespace json = boost::json;
@@ -186,23 +187,6 @@ std::filesystem::path ReadPath(CMembers& o, std::string_view key, const std::fil
     return p.is_absolute() ? p : (baseDir / p).lexically_normal();
 }
 
-// The text parsed, or a format error that says where it stops being JSON.
-json::value ParseJson(std::string_view text) {
-    json::stream_parser parser;
-    boost::system::error_code ec;
-    std::size_t used = parser.write(text.data(), text.size(), ec);
-    if (!ec) parser.finish(ec);
-    if (!ec) return parser.release();
-    // A text cut short is wrong at its end; otherwise at the byte the parser stopped on.
-    const std::size_t at = std::min(used, text.size());
-    const std::string_view before = text.substr(0, at);
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t lineStart = before.rfind('\n');
-    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-    throw engine::FormatError(
-        fmt::format("configuration is not valid JSON at line {}, column {}: {}", line, column, ec.message()));
-}
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
@@ -223,14 +207,14 @@ CClientConfig CClientConfig::Load(const std::filesystem::path& file) {
     try {
         return Parse(text, file.parent_path());
     } catch (const engine::FormatError& e) {
-        throw engine::FormatError(fmt::format("{}: {}", file.string(), e.what()));
+        throw engine::FormatError(fmt::format("{}: {}", engine::FileIO::PrintableName(file), e.what()));
     }
 }
 
 CClientConfig CClientConfig::Parse(std::string_view jsonText, const std::filesystem::path& baseDir) {
     // A byte-order mark that an editor put before the text is not part of it.
     if (jsonText.starts_with(kByteOrderMark)) jsonText.remove_prefix(kByteOrderMark.size());
-    const json::value root = ParseJson(jsonText);
+    const json::value root = engine::JsonText::Parse(jsonText, "configuration");
     if (!root.is_object()) Bad("the configuration", "an object");
     CMembers o(root.get_object(), "");
 

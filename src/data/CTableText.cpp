@@ -7,6 +7,7 @@
 
 #include "core/CScreenLogger.h"
 #include "engine/objects/Errors.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "engine/lib/TextEncoding.h"
@@ -35,7 +36,7 @@ void LogError(std::string_view text) noexcept {
 // The head of a text file, as UTF-8, honouring a byte-order mark.
 std::string ReadFileHead(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::IOError("cannot open " + path.string());
+    if (!in) throw engine::IOError("cannot open " + engine::FileIO::PrintableName(path));
     std::string head(kFileHeadBytes, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));

@@ -3,9 +3,8 @@
 #include <boost/json.hpp>
 #include <fmt/format.h>
 
-#include <system_error>
-
 #include "engine/io/FileIO.h"
+#include "engine/lib/JsonText.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/ResetRegistry.h"
 
@@ -52,13 +51,16 @@ const std::vector<std::int64_t>* CNetProtocol::Scramble(std::string_view name) c
 }
 
 CNetProtocol CNetProtocol::Load(const std::filesystem::path& file) {
-    return Parse(engine::FileIO::ReadAll(file, kMaxFileBytes, "protocol settings file"));
+    const std::string text = engine::FileIO::ReadAll(file, kMaxFileBytes, "protocol settings file");
+    try {
+        return Parse(text);
+    } catch (const engine::FormatError& e) {
+        throw engine::FormatError(fmt::format("{}: {}", engine::FileIO::PrintableName(file), e.what()));
+    }
 }
 
 CNetProtocol CNetProtocol::Parse(std::string_view jsonText) {
-    boost::system::error_code ec;
-    json::value root = json::parse(jsonText, ec);
-    if (ec) throw engine::FormatError("protocol settings are not valid JSON: " + ec.message());
+    const json::value root = engine::JsonText::Parse(jsonText, "protocol settings");
     if (!root.is_object()) Bad("the settings", "an object");
     const json::object& o = root.get_object();
 

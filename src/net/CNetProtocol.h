@@ -73,8 +73,8 @@ public:
     const std::vector<std::int64_t>* Scramble(std::string_view name) const;
 
     // Throws IOError when the file cannot be read, is not a regular file or is larger than
-    // kMaxFileBytes, and FormatError naming the member that is not a valid
-    // value.
+    // kMaxFileBytes, and FormatError naming the file and the member that is
+    // not a valid value, or the line and column where the text stops being JSON.
     static CNetProtocol Load(const std::filesystem::path& file);
     static CNetProtocol Parse(std::string_view jsonText);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/io/FileIO.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TextAsset.h"
 #include "engine/lib/TextEncoding.h"
@@ -166,10 +167,10 @@ void CCodePageConverter::LoadTables() {
 
 void CCodePageConverter::LoadTables(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::IOError("cannot open the code-page table " + path.string());
+    if (!in) throw engine::IOError("cannot open the code-page table " + engine::FileIO::PrintableName(path));
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) throw engine::IOError("cannot read the code-page table " + path.string());
+    if (in.bad()) throw engine::IOError("cannot read the code-page table " + engine::FileIO::PrintableName(path));
     LoadTablesFromText(text.view());
 }
 

@@ -47,7 +47,7 @@ void BundleWriter::Add(std::string name, std::string typeName, std::string bytes
 std::vector<std::filesystem::path> BundleWriter::AddFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     if (!fs::is_directory(folder))
-        throw IOError(fmt::format("BundleWriter: {} is not a folder", folder.string()));
+        throw IOError(fmt::format("BundleWriter: {} is not a folder", FileIO::PrintableName(folder)));
     std::vector<fs::path> files;
     for (const auto& item : fs::recursive_directory_iterator(folder))
         if (item.is_regular_file())

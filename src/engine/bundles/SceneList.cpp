@@ -38,7 +38,7 @@ bool StaysInside(const std::filesystem::path& relative) {
 }  // namespace
 
 void SceneList::Load(const std::filesystem::path& listFile) {
-    const std::string what = fmt::format("scene list {}", listFile.string());
+    const std::string what = fmt::format("scene list {}", FileIO::PrintableName(listFile));
     std::string text = FileIO::ReadAll(listFile, kMaxListSize);
     boost::system::error_code ec;
     json::value value = json::parse(text, ec);

@@ -32,7 +32,7 @@ void WriteVersion(const std::filesystem::path& folder, const std::filesystem::pa
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        throw IOError(fmt::format("Cannot create the cache folder {}: {}", folder.string(), ec.message()));
+        throw IOError(fmt::format("Cannot create the cache folder {}: {}", FileIO::PrintableName(folder), ec.message()));
     FileIO::WriteAtomically(file, bytes);
     for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
         if (item.path() != file) {

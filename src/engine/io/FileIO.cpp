@@ -40,8 +40,7 @@ private:
 
 }  // namespace
 
-std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit, std::string_view what) {
-    // The name as a log line can carry it: a control byte in it is shown, not sent.
+std::string PrintableName(const std::filesystem::path& path) {
     std::string name;
     for (const char ch : path.native()) {
         const auto c = static_cast<unsigned char>(ch);
@@ -50,6 +49,11 @@ std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit, std:
         else
             name += ch;
     }
+    return name;
+}
+
+std::string ReadAll(const std::filesystem::path& path, std::uint64_t limit, std::string_view what) {
+    const std::string name = PrintableName(path);
     // Opening without waiting: a FIFO with no writer would block the open
     // itself. On a regular file the flag changes nothing.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -90,10 +94,10 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes) 
 
     Fd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.get() < 0)
-        throw IOError(fmt::format("Cannot create {}: {}", temporary.string(), ErrnoText(errno)));
+        throw IOError(fmt::format("Cannot create {}: {}", PrintableName(temporary), ErrnoText(errno)));
     auto fail = [&](const char* what, int error) {
         ::unlink(temporary.c_str());
-        throw IOError(fmt::format("Cannot write {} ({}): {}", path.string(), what, ErrnoText(error)));
+        throw IOError(fmt::format("Cannot write {} ({}): {}", PrintableName(path), what, ErrnoText(error)));
     };
     std::size_t written = 0;
     while (written < bytes.size()) {

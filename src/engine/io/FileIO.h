@@ -9,6 +9,11 @@
 
 namespace engine::FileIO {
 
+// The path as one log or error line can carry it: every control byte in it
+// is written as \xNN, so that a name can neither split the line nor pass a
+// terminal a command. Every line that names a file names it so.
+std::string PrintableName(const std::filesystem::path& path);
+
 // The file's bytes. Throws IOError naming the file as `what` ("configuration
 // file /x/client.json ...") when it cannot be read, is not a regular file or
 // is larger than `limit`. A FIFO, a device or a folder is refused as it is

@@ -419,7 +419,8 @@ struct WWW::Impl {
         std::error_code sizeError;
         if (const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
             maxBytes != 0 && !sizeError && size > maxBytes) {
-            Fail(fmt::format("The file {} holds {} bytes, above the limit of {}", path, size, maxBytes));
+            Fail(fmt::format("The file {} holds {} bytes, above the limit of {}", FileIO::PrintableName(path), size,
+                             maxBytes));
             return;
         }
         try {

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <exception>
 
-#include <boost/json/parse_options.hpp>
 #include <boost/json/serialize.hpp>
-#include <boost/json/stream_parser.hpp>
 #include <fmt/format.h>
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/ClassInfo.h"
+#include "engine/lib/JsonText.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Fields.h"
 #include "engine/objects/GameObject.h"
@@ -398,21 +397,7 @@ private:
 }  // namespace
 
 json::value ObjectTree::Parse(std::string_view text, std::string_view document) {
-    json::parse_options options;
-    options.max_depth = kMaxDepth;
-    json::stream_parser parser({}, options);
-    boost::system::error_code ec;
-    std::size_t used = parser.write(text.data(), text.size(), ec);
-    if (!ec) parser.finish(ec);
-    if (ec) {
-        std::string_view before = text.substr(0, std::min(used, text.size()));
-        std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-        std::size_t lineStart = before.rfind('\n');
-        std::size_t column = lineStart == std::string_view::npos ? before.size() + 1 : before.size() - lineStart;
-        throw FormatError(fmt::format("{}: not valid JSON at line {}, column {}: {}", document, line, column,
-                                      ec.message()));
-    }
-    return parser.release();
+    return JsonText::Parse(text, document, kMaxDepth);
 }
 
 ObjectNode ObjectTree::ReadObject(const json::value& value, std::string_view document) {
