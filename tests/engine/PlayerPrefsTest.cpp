@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileIO.h"
 #include "engine/objects/Errors.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "support/TempDir.h"
@@ -214,6 +215,45 @@ TEST_F(PlayerPrefsTest, DamagedFileIsReportedMovedAsideAndStartsEmpty) {
         PlayerPrefs::Close();
         fs::remove(File());
     }
+}
+
+// The largest file a start reads is saved and read back; a save one byte
+// past it is refused with one report, and the file keeps what it held.
+TEST_F(PlayerPrefsTest, ASaveTheNextStartWouldRefuseKeepsTheFileItHas) {
+    const auto sizeWith = [&](std::size_t valueBytes) {
+        PlayerPrefs::SetString("big", std::string(valueBytes, 'x'));
+        PlayerPrefs::Save();
+        return fs::file_size(File());
+    };
+    PlayerPrefs::SetInt("kept", 7);
+    const std::size_t near = PlayerPrefs::kMaxFileBytes - 4096;
+    const std::size_t atLimit = near + (PlayerPrefs::kMaxFileBytes - sizeWith(near));
+    ASSERT_EQ(sizeWith(atLimit), PlayerPrefs::kMaxFileBytes);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("big").size(), atLimit);
+    EXPECT_TRUE(reports.empty());
+
+    const std::string before = FileIO::ReadAll(File());
+    PlayerPrefs::SetString("big", std::string(atLimit + 1, 'x'));
+    PlayerPrefs::SetInt("kept", 8);
+    PlayerPrefs::Save();
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    ASSERT_EQ(reports.size(), 1u) << "once, not at every save";
+    EXPECT_NE(reports[0].find(File().string()), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find(std::to_string(PlayerPrefs::kMaxFileBytes)), std::string::npos) << reports[0];
+    EXPECT_TRUE(FileIO::ReadAll(File()) == before);
+    EXPECT_TRUE(PlayerPrefs::Open(dir.path()));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("big").size(), atLimit);
+
+    // Values that fit again are saved.
+    PlayerPrefs::DeleteKey("big");
+    PlayerPrefs::Save();
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("big"));
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(PlayerPrefsTest, SaveBeforeOpenIsAnError) {

@@ -7,6 +7,7 @@
 
 #include "LoginFixture.h"
 #include "core/CClientConfig.h"
+#include "engine/io/FileIO.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "login/CFileCredentialStore.h"
 
@@ -81,8 +82,19 @@ TEST_F(SavedLoginTest, SavingAnUnchangedPairWritesNothing) {
     EXPECT_EQ(counting->Get(CSavedLogin::CredentialKey()), "new-pw");
 }
 
-TEST(CredentialFileTest, TheFileIsOwnerOnlyAndAFileOpenToOthersIsRefused) {
+// The development file alone, on a fresh world whose console lines are kept.
+class CredentialFileTest : public CoreFixture {
+protected:
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> out;
+        for (const std::string& line : console)
+            if (line.starts_with("warning: ")) out.push_back(line);
+        return out;
+    }
     testing_support::TempDir dir;
+};
+
+TEST_F(CredentialFileTest, TheFileIsOwnerOnlyAndAFileOpenToOthersIsRefused) {
     const auto file = dir.path() / "credentials.json";
     {
         CFileCredentialStore store(file);
@@ -104,6 +116,48 @@ TEST(CredentialFileTest, TheFileIsOwnerOnlyAndAFileOpenToOthersIsRefused) {
     // Owner-only, but no file: refused at once, not waited on for a writer.
     ASSERT_EQ(::mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
     EXPECT_THROW(CFileCredentialStore{dir.path() / "fifo.json"}, engine::IOError);
+}
+
+// The largest file a start reads is written and read back. A write the next
+// start would refuse (too large, or a credential that is not UTF-8 text)
+// leaves the file as it was, says so once, and the store goes on from memory.
+TEST_F(CredentialFileTest, AWriteTheNextStartWouldRefuseKeepsTheFileItHas) {
+    constexpr std::size_t kLimit = CFileCredentialStore::kMaxFileBytes;
+    const auto file = dir.path() / "credentials.json";
+    CFileCredentialStore store(file);
+    store.Set("login_1_credential", "old-pw");
+    const auto sizeWith = [&](std::size_t padBytes) {
+        store.Set("pad", std::string(padBytes, 'p'));
+        return std::filesystem::file_size(file);
+    };
+    const std::size_t atLimit = (kLimit - 100) + (kLimit - sizeWith(kLimit - 100));
+    ASSERT_EQ(sizeWith(atLimit), kLimit);
+    EXPECT_EQ(CFileCredentialStore(file).Get("pad"), std::string(atLimit, 'p'));
+    EXPECT_TRUE(Warnings().empty());
+
+    const std::string before = engine::FileIO::ReadAll(file);
+    store.Set("login_2_credential", "new-pw");
+    store.Set("login_1_credential", "newer-pw");
+    EXPECT_TRUE(engine::FileIO::ReadAll(file) == before);
+    EXPECT_EQ(store.Get("login_2_credential"), "new-pw");
+    const CFileCredentialStore unchanged(file);
+    EXPECT_EQ(unchanged.Get("login_1_credential"), "old-pw");
+    EXPECT_FALSE(unchanged.Get("login_2_credential"));
+    ASSERT_EQ(Warnings().size(), 1u) << "once, not at every write";
+    EXPECT_NE(Warnings()[0].find(file.string()), std::string::npos) << Warnings()[0];
+    EXPECT_NE(Warnings()[0].find(std::to_string(kLimit)), std::string::npos) << Warnings()[0];
+
+    // Once it fits again the file takes all the store holds.
+    store.Set("pad", "");
+    EXPECT_EQ(CFileCredentialStore(file).Get("login_2_credential"), "new-pw");
+
+    store.Set("login_3_credential", "\xFF\xFE");
+    EXPECT_EQ(store.Get("login_3_credential"), "\xFF\xFE");
+    const CFileCredentialStore reread(file);
+    EXPECT_EQ(reread.Get("login_1_credential"), "newer-pw");
+    EXPECT_FALSE(reread.Get("login_3_credential"));
+    ASSERT_EQ(Warnings().size(), 2u);
+    EXPECT_NE(Warnings()[1].find("UTF-8"), std::string::npos) << Warnings()[1];
 }
 
 TEST_F(SavedLoginTest, TheDeveloperLoginNeedsTheDebugFlagAndTheExactCredential) {

@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
-#include <iostream>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -25,6 +24,7 @@
 
 #include "engine/lib/Crypto.h"
 #include "engine/io/FileIO.h"
+#include "engine/objects/Debug.h"
 #include "engine/objects/Errors.h"
 
 namespace engine {
@@ -38,8 +38,6 @@ namespace {
 //   is the 8 hex digits of its bits, so it reads back exactly.
 constexpr std::string_view kMagic = "PlayerPrefs";
 constexpr int kVersion = 1;
-// Preferences are small; anything past this is not a file we wrote.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 constexpr int kMaxAsideNames = 10000;
 
 using Value = std::variant<int, float, std::string>;
@@ -57,6 +55,7 @@ struct Store {
     std::filesystem::path folder;
     bool open = false;
     bool dirty = false;
+    bool refusalTold = false;  // a refused save was reported since the last one that wrote
     PlayerPrefs::ReportHook hook;
 };
 
@@ -66,7 +65,7 @@ Store& TheStore() {
 }
 
 void DefaultReport(const std::string& message) {
-    std::cerr << message << std::endl;
+    Debug::LogWarning(message);
 }
 
 class CorruptFile : public std::runtime_error {
@@ -78,18 +77,21 @@ bool NeedsEscape(unsigned char c) {
     return c <= ' ' || c == 0x7F || c == '%';
 }
 
+// The bytes between escapes go in as whole runs: a long text is mostly one.
 void AppendEscaped(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if (NeedsEscape(c)) {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        } else {
-            out.push_back(ch);
-        }
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (!NeedsEscape(c))
+            continue;
+        out.append(text, run, i - run);
+        out.push_back('%');
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0x0F]);
+        run = i + 1;
     }
+    out.append(text, run);
 }
 
 int HexDigit(char c) {
@@ -103,19 +105,22 @@ int HexDigit(char c) {
 std::string Unescape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c != '%') {
             if (NeedsEscape(c))
                 throw CorruptFile("an unescaped control byte");
-            out.push_back(text[i]);
             continue;
         }
         if (i + 2 >= text.size() || HexDigit(text[i + 1]) < 0 || HexDigit(text[i + 2]) < 0)
             throw CorruptFile("a bad escape");
+        out.append(text, run, i - run);
         out.push_back(static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2])));
         i += 2;
+        run = i + 1;
     }
+    out.append(text, run);
     return out;
 }
 
@@ -208,7 +213,7 @@ ValueMap Parse(std::string_view file) {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     try {
-        return FileIO::ReadAll(path, kMaxFileBytes, "preferences file");
+        return FileIO::ReadAll(path, PlayerPrefs::kMaxFileBytes, "preferences file");
     } catch (const IOError& e) {
         throw CorruptFile(e.what());
     }
@@ -369,7 +374,7 @@ void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes, 
         FolderLock lock(folder, LOCK_EX);
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
-            throw IOError(fmt::format("PlayerPrefs.Save: cannot create {}: {}", temporary.string(),
+            throw IOError(fmt::format("PlayerPrefs.Save: cannot create {}: {}", FileIO::PrintableName(temporary),
                                       std::generic_category().message(errno)));
         try {
             WriteAll(fd, bytes);
@@ -385,7 +390,7 @@ void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes, 
             if (fd >= 0)
                 ::close(fd);
             ::unlink(temporary.c_str());
-            throw IOError(fmt::format("PlayerPrefs.Save: cannot write {}: {}", target.string(), e.what()));
+            throw IOError(fmt::format("PlayerPrefs.Save: cannot write {}: {}", FileIO::PrintableName(target), e.what()));
         }
     }
     if (flushNow)
@@ -394,13 +399,36 @@ void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes, 
         CommitFlusher::Get().Request(folder);
 }
 
-void SaveLocked(Store& store, bool flushNow = false) {
+// Answers the report of a refused save, for the caller to give once it has
+// let go of the lock; empty when there is none.
+std::string SaveLocked(Store& store, bool flushNow = false) {
     if (!store.open)
         throw InvalidOperationError("PlayerPrefs.Save before PlayerPrefs.Open");
     if (!store.dirty)
-        return;
-    ReplaceFile(store.folder, Serialize(store.values), flushNow);
+        return {};
+    const std::string bytes = Serialize(store.values);
+    // A file the next start would set aside must not replace one it reads:
+    // that would lose every value saved before.
+    // The values stay in memory; they are tried again once they change.
+    if (bytes.size() > PlayerPrefs::kMaxFileBytes) {
+        store.dirty = false;
+        if (store.refusalTold)
+            return {};
+        store.refusalTold = true;
+        return fmt::format("PlayerPrefs: {} is not saved: it would be {} bytes, more than the {} a start reads; "
+                           "it keeps its earlier values",
+                           FileIO::PrintableName(store.folder / PlayerPrefs::kFileName), bytes.size(),
+                           PlayerPrefs::kMaxFileBytes);
+    }
+    ReplaceFile(store.folder, bytes, flushNow);
     store.dirty = false;
+    store.refusalTold = false;
+    return {};
+}
+
+void Report(const std::string& report, const PlayerPrefs::ReportHook& hook) {
+    if (!report.empty())
+        (hook ? hook : DefaultReport)(report);
 }
 
 template <class T>
@@ -451,36 +479,43 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder) {
                 std::filesystem::path aside = MoveAside(path, failure);
                 report = aside.empty()
                     ? fmt::format("PlayerPrefs: {} is unreadable ({}) and could not be moved aside ({}); "
-                                  "starting with no saved preferences", path.string(), e.what(), failure)
+                                  "starting with no saved preferences", FileIO::PrintableName(path), e.what(), failure)
                     : fmt::format("PlayerPrefs: {} is unreadable ({}); moved to {}; "
-                                  "starting with no saved preferences", path.string(), e.what(), aside.string());
+                                  "starting with no saved preferences", FileIO::PrintableName(path), e.what(),
+                                  FileIO::PrintableName(aside));
                 hook = store.hook;
             }
         }
     }
-    if (report.empty())
-        return true;
     // Outside the lock: the hook may well use the preferences itself.
-    (hook ? hook : DefaultReport)(report);
-    return false;
+    Report(report, hook);
+    return report.empty();
 }
 
 void PlayerPrefs::Close() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    if (!store.open)
-        return;
-    struct Forget {
-        Store& store;
-        ~Forget() {
-            store.values.clear();
-            store.open = false;
-            store.dirty = false;
-        }
-    } forget{store};
-    // Quitting waits for the file to reach the disk, and for the earlier commits' flushes.
-    SaveLocked(store, true);
-    CommitFlusher::DrainIfRunning();
+    std::string report;
+    ReportHook hook;
+    {
+        std::lock_guard lock(store.mutex);
+        if (!store.open)
+            return;
+        struct Forget {
+            Store& store;
+            ~Forget() {
+                store.values.clear();
+                store.open = false;
+                store.dirty = false;
+                store.refusalTold = false;
+            }
+        } forget{store};
+        // Quitting waits for the file to reach the disk, and for the earlier commits' flushes.
+        report = SaveLocked(store, true);
+        if (!report.empty())
+            hook = store.hook;
+        CommitFlusher::DrainIfRunning();
+    }
+    Report(report, hook);
 }
 
 void PlayerPrefs::SetReportHook(ReportHook hook) {
@@ -555,8 +590,15 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
     Store& store = TheStore();
-    std::lock_guard lock(store.mutex);
-    SaveLocked(store);
+    std::string report;
+    ReportHook hook;
+    {
+        std::lock_guard lock(store.mutex);
+        report = SaveLocked(store);
+        if (!report.empty())
+            hook = store.hook;
+    }
+    Report(report, hook);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // follows on a thread of its own, one for the saves of a frame; Close saves,
 // flushes and waits for the earlier saves' flushes.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ public:
     using ReportHook = std::function<void(const std::string&)>;
 
     static constexpr const char* kFileName = "playerprefs.dat";
+    // Preferences are small: a larger file is not one we wrote, and is set
+    // aside unread; a save that would pass it is refused.
+    static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
     // Loads the store kept in `folder`, replacing the values in memory (an
     // open store is closed first). Answers false when the file there was torn
@@ -28,8 +32,8 @@ public:
     static bool Open(const std::filesystem::path& folder);
     // Saves and forgets the values, as quitting the application does.
     static void Close();
-    // Receives the report of an unreadable file; an empty hook restores the
-    // default, which writes to standard error.
+    // Receives the report of an unreadable file and of a refused save; an
+    // empty hook restores the default, the engine console's warning line.
     static void SetReportHook(ReportHook hook);
 
     // A key missing or holding another type answers the default.
@@ -43,7 +47,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes the values to the file; throws IOError when that fails (the old
-    // file is then untouched) and InvalidOperationError before Open.
+    // file is then untouched) and InvalidOperationError before Open. Values
+    // that would make a file larger than kMaxFileBytes are not written: the
+    // old file stays as it was, the values stay in memory to be saved once
+    // they fit, and one report says so until a save succeeds.
     static void Save();
 };
 
