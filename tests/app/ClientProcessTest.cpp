@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "support/RefusingPort.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -221,7 +222,10 @@ TEST_F(ClientProcessTest, ASettingNoneReadsIsNamedAtTheStart) {
 
 TEST_F(ClientProcessTest, ErrorsReachTheConsoleWithoutTheDebugFlag) {
     // The login connects only when asked; the start-up's first download
-    // from a bundle server nobody serves fails with an error line.
+    // from a bundle server that refuses fails with an error line.
+    const testing_support::RefusingPort refusing;
+    WriteConfig(R"({"dataFolder": "data", "debug": false, "bundleBaseFromStart": true, "bundleBaseAddress": "http://127.0.0.1:)" +
+                std::to_string(refusing.Port()) + R"(/"})");
     ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
                           "--frames", "30"});
     EXPECT_EQ(client.Finish(), 0);
