@@ -71,7 +71,8 @@ void CTableReader::ReportWithRegistry(CTableRegistry* registry, const std::excep
 
 void CTableReader::ReportLoadError(std::string_view path, const std::exception& e) noexcept {
     try {
-        CScreenLogger::LogError(fmt::format("Table \"{}\" cannot be loaded: {}", path, e.what()));
+        CScreenLogger::LogError(fmt::format("Table \"{}\" cannot be loaded: {}",
+                                            engine::FileIO::PrintableName(std::filesystem::path(path)), e.what()));
     } catch (...) {
     }
 }

@@ -33,6 +33,9 @@ void LogError(std::string_view text) noexcept {
     }
 }
 
+// A file or resource name as an error line can carry it.
+std::string Shown(std::string_view path) { return engine::FileIO::PrintableName(std::filesystem::path(path)); }
+
 // The head of a text file, as UTF-8, honouring a byte-order mark.
 std::string ReadFileHead(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -100,7 +103,8 @@ int CTableText::ReadFileRowCount(int kind, std::string_view path) noexcept {
             if (!std::filesystem::is_regular_file(file, ec)) return 0;
             head = ReadFileHead(file);
         } catch (const std::exception& e) {
-            LogError(fmt::format("{}{}\" cannot be read from the file: {}", kFileCountErrorText, path, e.what()));
+            LogError(
+                fmt::format("{}{}\" cannot be read from the file: {}", kFileCountErrorText, Shown(path), e.what()));
             return 0;
         }
     } else if (kind == kSourceResource) {
@@ -109,7 +113,7 @@ int CTableText::ReadFileRowCount(int kind, std::string_view path) noexcept {
             if (!asset) return 0;
             head = asset->text();
         } catch (const std::exception& e) {
-            LogError(fmt::format("{}{}\" cannot be loaded: {}", kFileCountErrorText, path, e.what()));
+            LogError(fmt::format("{}{}\" cannot be loaded: {}", kFileCountErrorText, Shown(path), e.what()));
             return 0;
         }
     } else {
@@ -119,7 +123,7 @@ int CTableText::ReadFileRowCount(int kind, std::string_view path) noexcept {
     try {
         return ParseCountLine(FirstLine(head));
     } catch (const std::exception& e) {
-        LogError(fmt::format("{}{}\" is not a number: {}", kFileCountErrorText, path, e.what()));
+        LogError(fmt::format("{}{}\" is not a number: {}", kFileCountErrorText, Shown(path), e.what()));
         return 0;
     }
 }
@@ -133,7 +137,7 @@ int CTableText::ReadResourceRowCount(std::string_view path) noexcept {
         if (line.empty()) return 0;
         return ParseCountLine(line);
     } catch (const std::exception& e) {
-        LogError(fmt::format("{}{}\" in the resources cannot be read: {}", kFileCountErrorText, path, e.what()));
+        LogError(fmt::format("{}{}\" in the resources cannot be read: {}", kFileCountErrorText, Shown(path), e.what()));
         return 0;
     }
 }

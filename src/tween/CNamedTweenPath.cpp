@@ -11,6 +11,7 @@
 #include "engine/io/FileIO.h"
 #include "engine/objects/World.h"
 #include "tween/CTweenEngine.h"
+#include "tween/CTweenPathLoader.h"
 
 using engine::Vector3;
 
@@ -103,13 +104,25 @@ std::string CNamedTweenPath::FormatPaths(const std::vector<CNamedTweenPath*>& pa
     return text;
 }
 
+namespace {
+
+// A node file the loader would refuse never replaces one it reads.
+void WriteNodeFile(const std::filesystem::path& file, const std::string& text) {
+    if (text.size() > CTweenPathLoader::kMaxFileBytes)
+        throw engine::IOError(fmt::format("node file {} is not written: it would be {} bytes, more than the {} the "
+                                          "loader reads",
+                                          engine::FileIO::PrintableName(file), text.size(),
+                                          CTweenPathLoader::kMaxFileBytes));
+    engine::FileIO::WriteAtomically(file, text);
+}
+
+}  // namespace
+
 void CNamedTweenPath::WriteAllPaths(const std::filesystem::path& file) {
     std::vector<CNamedTweenPath*> paths;
     for (const auto& go : engine::World::Get().objects())
         for (CNamedTweenPath* path : go->GetComponents<CNamedTweenPath>()) paths.push_back(path);
-    engine::FileIO::WriteAtomically(file, FormatPaths(paths));
+    WriteNodeFile(file, FormatPaths(paths));
 }
 
-void CNamedTweenPath::WriteToFile(const std::filesystem::path& file) {
-    engine::FileIO::WriteAtomically(file, FormatPaths({this}));
-}
+void CNamedTweenPath::WriteToFile(const std::filesystem::path& file) { WriteNodeFile(file, FormatPaths({this})); }

@@ -45,7 +45,8 @@ class CNamedTweenPath : public engine::MonoBehaviour {
     static std::optional<std::vector<engine::Vector3>> NodesOf(std::string_view name);
     // The gizmo drawing message.
     void DrawGizmo();
-    // Every path of the scene into one node file.
+    // Every path of the scene into one node file. A file larger than the
+    // loader reads is not written (IOError; the old file stays).
     static void WriteAllPaths(const std::filesystem::path& file);
     void WriteToFile(const std::filesystem::path& file);
 

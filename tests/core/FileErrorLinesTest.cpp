@@ -13,6 +13,7 @@
 
 #include "CoreFixture.h"
 #include "core/CClientConfig.h"
+#include "data/CTableText.h"
 #include "engine/objects/Errors.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "login/CFileCredentialStore.h"
@@ -40,7 +41,7 @@ TEST_F(FileErrorLinesTest, EachFileIsNamedOnOneLineAndTheProtocolFileWithWhereIt
     ASSERT_EQ(::symlink("/proc/self/status", (folder / "linked.json").c_str()), 0);
     std::vector<std::string> reports;
     engine::PlayerPrefs::SetReportHook([&](const std::string& report) { reports.push_back(report); });
-    // The line is the error each case throws, or else the store's report.
+    // The line is the error each case throws, or else the one it reports or logs.
     const struct {
         const char* name;
         std::function<void()> read;
@@ -48,14 +49,17 @@ TEST_F(FileErrorLinesTest, EachFileIsNamedOnOneLineAndTheProtocolFileWithWhereIt
     } cases[] = {
         {"configuration", [&] { CClientConfig::Load(Write("client.json", "{\n  \"debug\": }")); },
          "client.json: configuration: not valid JSON at line 2, column 12"},
-        {"protocol settings with a NUL byte", [&] { CNetProtocol::Load(Write("protocol.json", std::string("{\n  \0}", 6))); },
+        {"protocol settings with a NUL byte",
+         [&] { CNetProtocol::Load(Write("protocol.json", std::string("{\n  \0}", 6))); },
          "protocol.json: protocol settings: not valid JSON at line 2, column 3"},
         {"protocol settings through a link to a file under /proc",
          [&] { CNetProtocol::Load(folder / "linked.json"); },
          "linked.json: protocol settings: not valid JSON at line 1, column 1"},
-        {"protocol settings with a bad value", [&] { CNetProtocol::Load(Write("value.json", R"({"maskConstant": 300})")); },
+        {"protocol settings with a bad value",
+         [&] { CNetProtocol::Load(Write("value.json", R"({"maskConstant": 300})")); },
          "value.json: protocol settings: 'maskConstant' must be"},
-        {"credentials not an object", [&] { CFileCredentialStore{Write("list.json", "[1]")}; }, "list.json is not an object"},
+        {"credentials not an object", [&] { CFileCredentialStore{Write("list.json", "[1]")}; },
+         "list.json is not an object"},
         {"credentials open to others", [&] { CFileCredentialStore{Write("open.json", "{}", 0644)}; },
          "open.json is open to others"},
         {"preferences torn",
@@ -65,15 +69,19 @@ TEST_F(FileErrorLinesTest, EachFileIsNamedOnOneLineAndTheProtocolFileWithWhereIt
              engine::PlayerPrefs::Close();
          },
          std::string(engine::PlayerPrefs::kFileName) + " is unreadable"},
+        {"table row count",
+         [&] { CTableText::ReadFileRowCount(CTableText::kSourceFile, Write("table.txt", "rows\n").string()); },
+         "table.txt\" is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string line;
         try {
             reports.clear();
+            console.clear();
             c.read();
-            ASSERT_EQ(reports.size(), 1u);
-            line = reports[0];
+            ASSERT_EQ(reports.size() + console.size(), 1u);
+            line = reports.empty() ? console[0] : reports[0];
         } catch (const std::exception& e) {
             line = e.what();
         }

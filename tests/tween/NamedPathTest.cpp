@@ -135,3 +135,20 @@ TEST_F(NamedPathTest, ShortOrMissingFilesCreateNothing) {
     loader->LoadFile(File("missing.txt"));
     EXPECT_TRUE(loaderObject->GetComponents<CNamedTweenPath>().empty());
 }
+
+TEST_F(NamedPathTest, ANodeFileLargerThanTheLoaderReadsIsNotWritten) {
+    CNamedTweenPath* path = MakePath("Long", {{0, 0, 0}, {1, 0, 0}});
+    path->WriteToFile(File("long.txt"));
+    const std::string before = engine::FileIO::ReadAll(File("long.txt"));
+    // "0.125,0.125,0.125\n" for each node.
+    path->nodeList().assign(CTweenPathLoader::kMaxFileBytes / 18 + 1, Vector3(0.125f, 0.125f, 0.125f));
+    path->storedNodeCount = static_cast<int>(path->nodeList().size());
+    try {
+        path->WriteToFile(File("long.txt"));
+        ADD_FAILURE() << "written";
+    } catch (const engine::IOError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::to_string(CTweenPathLoader::kMaxFileBytes)), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(engine::FileIO::ReadAll(File("long.txt")), before);
+}

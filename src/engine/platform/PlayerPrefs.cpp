@@ -390,7 +390,8 @@ void ReplaceFile(const std::filesystem::path& folder, const std::string& bytes, 
             if (fd >= 0)
                 ::close(fd);
             ::unlink(temporary.c_str());
-            throw IOError(fmt::format("PlayerPrefs.Save: cannot write {}: {}", FileIO::PrintableName(target), e.what()));
+            throw IOError(
+                fmt::format("PlayerPrefs.Save: cannot write {}: {}", FileIO::PrintableName(target), e.what()));
         }
     }
     if (flushNow)
