@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bitset>
 #include <string_view>
 
 #include "core/AppGlobals.h"
@@ -10,6 +11,7 @@
 #include "core/CScreenLogger.h"
 #include "data/CTextManager.h"
 #include "engine/objects/Errors.h"
+#include "engine/objects/ResetRegistry.h"
 #include "net/CNetRouteTable.h"
 #include "net/CPacketReader.h"
 
@@ -18,7 +20,16 @@ namespace {
 constexpr std::array<std::int32_t, 15> kNoticeTexts{0,      100201, 100202, 100203, 100204, 100205, 100216, 100217,
                                                     100218, 100219, 100246, 100247, 100248, 100249, 100205};
 
+// The kinds (module << 8 | command) whose drop was named: the first of a
+// kind says so, later ones show only their receipt line.
+std::bitset<0x10000>& DropsNamed() {
+    static std::bitset<0x10000> named;
+    return named;
+}
+
 }  // namespace
+
+ENGINE_RESET_HOOK("dropped message kinds", [] { DropsNamed().reset(); })
 
 std::string CNetDispatcher::ModuleName(std::uint8_t module) {
     switch (module) {
@@ -65,6 +76,18 @@ namespace {
     return CNetDispatcher::ERoute::Unrouted;
 }
 
+// A message no row takes: with the network log on, the first of its kind is
+// named as dropped, so that its receipt line does not read as handled.
+[[gnu::cold, gnu::noinline]] CNetDispatcher::ERoute Unknown(std::uint8_t module, std::uint8_t command) {
+    const std::size_t kind = std::size_t{module} << 8 | command;
+    if (!AppGlobals::IsNetLogOn() || DropsNamed().test(kind)) return CNetDispatcher::ERoute::Ignored;
+    DropsNamed().set(kind);
+    CScreenLogger::Log(fmt::format("net: {} command {} dropped: the client takes no message of this kind "
+                                   "(only the first is named)",
+                                   CNetDispatcher::ModuleName(module), command));
+    return CNetDispatcher::ERoute::Ignored;
+}
+
 }  // namespace
 
 CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacketReader& reader) {
@@ -73,7 +96,8 @@ CNetDispatcher::ERoute CNetDispatcher::Route(CNetConnection& connection, CPacket
     const auto module = static_cast<std::uint8_t>(message[0]);
     const auto command = static_cast<std::uint8_t>(message[1]);
     const auto [row, call] = CNetRouteTable::Match(module, command);
-    if (!row || row->need == ERouteNeed::Ignored) return ERoute::Ignored;
+    if (!row) [[unlikely]] return Unknown(module, command);
+    if (row->need == ERouteNeed::Ignored) return ERoute::Ignored;
     if (!call) return NotHandled(*row, ERouteResult::NotInBuild, module, command);
     TRouteInput input{connection, reader, module, command};
     const ERouteResult result = call(input);

@@ -1,6 +1,7 @@
 #pragma once
 // Hands each received message to the call its row of the routing table
-// names (CNetRouteTable). A module or command no row takes is dropped; a row
+// names (CNetRouteTable). A module or command no row takes is dropped, the
+// first of each kind with a line saying so (network log on); a row
 // whose call is not built yet is logged (with the network log on) and
 // dropped; an absent receiver of a required row is a null-reference error.
 
