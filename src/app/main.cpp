@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,21 +102,27 @@ void InstallStopSignals() {
     for (const TStopSignal& stop : kStopSignals) sigaction(stop.number, &action, nullptr);
 }
 
-// "" for a finite number of seconds not below 0, else the reason.
+// "" for a finite number of seconds not below 0, else the reason; a number
+// a double cannot hold is named as out of its range.
 std::string CheckSeconds(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size() && !text.starts_with('-'))
+        return fmt::format("wants a number of seconds from {} to {} (or 0, no limit), got '{}'",
+                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(), text);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0)
         return "wants a finite number of seconds not below 0, got '" + text + "'";
     return {};
 }
 
-// "" for a whole number of frames not below 0, else the reason.
+// "" for a whole number of frames from 0 to the largest the frame count
+// holds, else the reason.
 std::string CheckFrames(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        return "wants a whole number of frames not below 0, got '" + text + "'";
+        return fmt::format("wants a whole number of frames from 0 to {}, got '{}'", std::numeric_limits<int>::max(),
+                           text);
     return {};
 }
 
@@ -377,7 +385,6 @@ int main(int argc, char** argv) {
     // The downloaded bundles kept for the next start reach the disk first.
     engine::Caching::WaitForWrites();
     const int stopSignal = g_stopSignal;
-    CScreenLogger::Log("client: ran " + std::to_string(engine::Time::frameCount()) + " frames");
     if (stopSignal != 0) {
         const std::string_view name = StopSignal(stopSignal).name;
         std::printf("client: ran %d frames in %.2f s; stopped by %.*s%s\n", engine::Time::frameCount(), clock.Now(),

@@ -183,16 +183,17 @@ std::string CDownloadManager::BuildAddress(std::string_view name, bool nameIsUrl
     return address;
 }
 
-std::string CDownloadManager::GetBaseAddress() const {
+std::string CDownloadManager::GetServerAddress() const {
     CMainController* mc = AppGlobals::GetMainController();
     std::string base;
     if (mc && mc->primaryAddress) base = addressA_;
     else if (AppGlobals::IsFixedServerMode()) base = kFixedServerBase;
     else base = addressB_;
     if (base.empty() || base.back() != kPathSeparator) base += kPathSeparator;
-    base += kPlatformFolder;
     return base;
 }
+
+std::string CDownloadManager::GetBaseAddress() const { return GetServerAddress() + std::string(kPlatformFolder); }
 
 void CDownloadManager::SetBaseAddress(bool primary, std::string_view address) {
     if (primary) {

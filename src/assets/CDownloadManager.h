@@ -55,6 +55,9 @@ public:
 
     void SetBaseAddress(bool primary, std::string_view address);
     std::string GetBaseAddress() const;
+    // The bundle server's address that GetBaseAddress adds the platform
+    // folder to, ending in '/' (the server text lies there).
+    std::string GetServerAddress() const;
     std::string BuildAddress(std::string_view name, bool nameIsUrl, bool addSuffix) const;
     void ReadBaseAddresses();
     // The largest body a download of this kind and param may take (the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "assets/CBundleTextStore.h"
+#include "assets/CDownloadManager.h"
 #include "assets/CVersionListLoader.h"
 #include "core/AppGlobals.h"
 #include "core/CClientConfig.h"
@@ -139,8 +140,12 @@ void CStartupDataSequence::RunStep() {
 
 engine::Routine CStartupDataSequence::FetchServerText() {
     engine::Ref<CStartupDataSequence> self(this);
-    auto request = std::make_shared<engine::WWW>(AppGlobals::GetConfig().bundleBaseAddress +
-                                                 std::string(kServerTextFile));
+    // Settings that name no bundle server leave the built-in one, as for
+    // every other download.
+    std::string base = AppGlobals::GetConfig().bundleBaseAddress;
+    if (base.empty())
+        if (const CDownloadManager* downloads = CDownloadManager::Get()) base = downloads->GetServerAddress();
+    auto request = std::make_shared<engine::WWW>(base + std::string(kServerTextFile));
     request->SetMaxBytes(AppGlobals::GetConfig().downloads.serverTextBytes);
     co_await *request;
     if (request->error().empty()) {

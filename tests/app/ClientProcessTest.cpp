@@ -153,8 +153,10 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
     } cases[] = {
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "inf"}, "--seconds"},
-        {{"--seconds", "1e999"}, "--seconds"},
-        {{"--frames", "-3"}, "--frames: wants a whole number of frames not below 0, got '-3'"},
+        {{"--seconds", "1e999"}, "--seconds: wants a number of seconds from 5e-324 to 1.7976931348623157e+308 (or 0, "
+                                 "no limit), got '1e999'"},
+        {{"--frames", "-3"}, "--frames: wants a whole number of frames from 0 to 2147483647, got '-3'"},
+        {{"--frames", "99999999999"}, "--frames: wants a whole number of frames from 0 to 2147483647, got '99999999999'"},
         {{"--server", "nohost"}, "--server wants host:port"},
         {{"--server", "127.0.0.1:70000"}, "--server wants host:port"},
         {{"--bundle-base", "nowhere"},
@@ -244,12 +246,31 @@ TEST_F(ClientProcessTest, TheSampleContentStartsFromAFileBundleAddress) {
     EXPECT_EQ(client.Output().find("[error]"), std::string::npos) << client.Output();
 }
 
+TEST_F(ClientProcessTest, ASampleStartUpLogsNothingAmissAndEndsWithItsSummary) {
+    WriteConfig(R"({"dataFolder": "data", "debug": true, "log": {"downloads": true}, "bundleBaseFromStart": true,)"
+                R"("bundleBaseAddress": "file://)" +
+                fs::absolute(CLIENT_CONTENT_SERVER_DIR).string() + R"(/"})");
+    ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
+                          "--frames", "120"});
+    EXPECT_EQ(client.Finish(), 0);
+    const std::string& out = client.Output();
+    EXPECT_NE(out.find("tables arrived"), std::string::npos) << out;
+    EXPECT_EQ(out.find("has no text"), std::string::npos) << out;
+    const std::size_t summary = out.find("client: ran 120 frames in ");
+    ASSERT_NE(summary, std::string::npos) << out;
+    EXPECT_TRUE(summary == 0 || out[summary - 1] == '\n') << out;
+    EXPECT_EQ(out.find('\n', summary), out.size() - 1) << "the summary is the last line:\n" << out;
+    EXPECT_EQ(out.find("client: ran "), summary) << "the summary is the one line of the frames run:\n" << out;
+}
+
 TEST_F(ClientProcessTest, AFailedDownloadNamesTheBundleAddressSettingThatIsMissing) {
     WriteConfig(R"({"dataFolder": "data", "debug": false, "log": {"downloads": true}})");
     ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
                           "--frames", "30"});
     EXPECT_EQ(client.Finish(), 0);
     EXPECT_NE(client.Output().find("download versions failed: "), std::string::npos) << client.Output();
+    // The server text is asked of the built-in bundle server too.
+    EXPECT_EQ(client.Output().find("Unsupported address scheme"), std::string::npos) << client.Output();
     EXPECT_NE(client.Output().find("(the configuration names no 'bundleBaseAddress'; the built-in address is used)"),
               std::string::npos)
         << client.Output();
