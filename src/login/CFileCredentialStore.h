@@ -26,7 +26,7 @@ public:
     // as it was, the credential is kept in memory until quitting, and one
     // warning line says so until a later write succeeds.
     void Set(std::string_view key, std::string_view credential) override;
-    std::string_view Kind() const override { return "development file"; }
+    std::string Where() const override { return "the file " + file_.string() + ", readable by its owner only"; }
 
 private:
     using TValues = std::map<std::string, std::string, std::less<>>;

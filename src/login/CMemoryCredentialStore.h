@@ -9,7 +9,7 @@ class CMemoryCredentialStore : public ICredentialStore {
 public:
     std::optional<std::string> Get(std::string_view key) const override;
     void Set(std::string_view key, std::string_view credential) override;
-    std::string_view Kind() const override { return "memory"; }
+    std::string Where() const override { return "memory"; }
 
 private:
     std::map<std::string, std::string, std::less<>> values_;

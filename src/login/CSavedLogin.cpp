@@ -36,7 +36,7 @@ ICredentialStore& CSavedLogin::Store() {
         }
     }
     if (!slot) slot = std::make_shared<CMemoryCredentialStore>();
-    CScreenLogger::Log(fmt::format("credentials are kept in {}", slot->Kind()));
+    CScreenLogger::Log(fmt::format("credentials are kept in {}", slot->Where()));
     return *slot;
 }
 

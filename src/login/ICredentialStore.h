@@ -16,6 +16,7 @@ public:
     // Stores the credential; an empty one removes the key. Throws IOError
     // when a file-backed store cannot write.
     virtual void Set(std::string_view key, std::string_view credential) = 0;
-    // One word for the log: which kind of store serves.
-    virtual std::string_view Kind() const = 0;
+    // Where the credentials are kept, for the start line: "memory", or the
+    // file by its path.
+    virtual std::string Where() const = 0;
 };

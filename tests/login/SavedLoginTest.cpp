@@ -82,6 +82,22 @@ TEST_F(SavedLoginTest, SavingAnUnchangedPairWritesNothing) {
     EXPECT_EQ(counting->Get(CSavedLogin::CredentialKey()), "new-pw");
 }
 
+TEST_F(SavedLoginTest, TheStartLineSaysWhereTheCredentialsAreKept) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "login";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {{}, "info: credentials are kept in memory"},
+        {file, "info: credentials are kept in the file " + file.string() + ", readable by its owner only"}};
+    for (const auto& [where, line] : cases) {
+        CClientConfig config = AppGlobals::GetConfig();
+        config.credentialFile = where;
+        AppGlobals::SetConfig(config);
+        CSavedLogin::SetStore(nullptr);
+        CSavedLogin::Store();
+        EXPECT_TRUE(HasLine(line)) << testing::PrintToString(Lines());
+    }
+}
+
 // The development file alone, on a fresh world whose console lines are kept.
 class CredentialFileTest : public CoreFixture {
 protected:
