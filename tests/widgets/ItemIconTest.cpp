@@ -80,7 +80,7 @@ TEST_F(ItemIconTest, TwoWidgetsOfOneAbsentIconMakeOneRequestAndBothShowItsArt) {
     ASSERT_TRUE(FramesUntil([&] { return ArtOf(a) && ArtOf(b); }));
     EXPECT_EQ(server.RequestCount(BundlePath("icon_40")), 1);
     for (CItemIcon* icon : {a, b}) {
-        EXPECT_EQ(ArtOf(icon)->spriteName(), "placeholder");  // the atlas's first sprite
+        EXPECT_EQ(ArtOf(icon)->spriteName(), "cap");  // the atlas's first sprite
         EXPECT_EQ(icon->GetIconObject()->name(), CItemIcon::kIconChildName);
         EXPECT_FALSE(icon->GetPlaceholder()->activeSelf());
         EXPECT_EQ(icon->GetCurrentIconName(), "icon_40");
