@@ -35,6 +35,7 @@
 #include "core/CScreenLogger.h"
 #include "engine/platform/Application.h"
 #include "engine/io/Caching.h"
+#include "engine/io/FileIO.h"
 #include "engine/objects/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -165,10 +166,11 @@ void LoadFirstScene(const std::filesystem::path& content) {
 std::string WriteFailure(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return folder.string() + " cannot be made: " + ec.message();
+    if (ec) return engine::FileIO::PrintableName(folder) + " cannot be made: " + ec.message();
     const std::filesystem::path probe = folder / ".write-check";
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return folder.string() + " cannot be written: " + std::generic_category().message(errno);
+    if (fd < 0)
+        return engine::FileIO::PrintableName(folder) + " cannot be written: " + std::generic_category().message(errno);
     ::close(fd);
     std::filesystem::remove(probe, ec);
     return {};
@@ -267,7 +269,8 @@ int main(int argc, char** argv) {
     if (std::error_code ec; !std::filesystem::is_directory(content, ec)) {
         std::error_code cwd;
         std::fprintf(stderr, "client: content folder %s not found (working folder %s); --content names it\n",
-                     content.string().c_str(), std::filesystem::current_path(cwd).string().c_str());
+                     engine::FileIO::PrintableName(content).c_str(),
+                     engine::FileIO::PrintableName(std::filesystem::current_path(cwd)).c_str());
         return kStartupFailed;
     }
     const std::filesystem::path configPath = configFile.empty() ? content / "client.json" : std::filesystem::path(configFile);
@@ -276,7 +279,8 @@ int main(int argc, char** argv) {
         config = CClientConfig::Load(configPath);
         config.ApplyLocalOverrides(overrides);
         for (const std::string& warning : config.warnings)
-            std::fprintf(stderr, "client: warning: %s: %s\n", configPath.string().c_str(), warning.c_str());
+            std::fprintf(stderr, "client: warning: %s: %s\n", engine::FileIO::PrintableName(configPath).c_str(),
+                         warning.c_str());
         if (config.dataFolder.empty()) config.dataFolder = configPath.parent_path() / "data";
         engine::Resources::SetRoot(content / "resources");
         engine::Application::Configure(std::filesystem::absolute(content).string(),
@@ -288,7 +292,8 @@ int main(int argc, char** argv) {
         if (const auto protocolFile = content / CNetProtocol::kFileName; std::filesystem::exists(protocolFile))
             CNetProtocol::SetCurrent(CNetProtocol::Load(protocolFile));
         else
-            std::fprintf(stderr, "client: no protocol settings at %s; built-in values\n", protocolFile.string().c_str());
+            std::fprintf(stderr, "client: no protocol settings at %s; built-in values\n",
+                         engine::FileIO::PrintableName(protocolFile).c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "client: %s\n", e.what());
         return kStartupFailed;

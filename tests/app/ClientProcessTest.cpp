@@ -172,6 +172,9 @@ TEST_F(ClientProcessTest, RefusesArgumentsAndStartUpsThatCannotRun) {
         {{"--content", badScene.string()}, "no main controller"},
         {{"--content", (temp.path() / "nowhere").string()}, "content folder " + (temp.path() / "nowhere").string() +
                                                                 " not found (working folder "},
+        // A name that would split the line is written on one.
+        {{"--content", (temp.path() / "no\nwhere").string()},
+         "content folder " + (temp.path() / "no\\x0Awhere").string() + " not found"},
     };
     for (Case& c : cases) {
         std::vector<std::string> args = c.args;
