@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Module19FamilyFixture.h"
@@ -52,6 +54,7 @@ protected:
 
     CModule37Controller* module37 = nullptr;
     std::int64_t now = 1'700'000'040'000;
+    double workAhead = 0.0;  // seconds a frame pump takes ahead of every script's turn
 };
 
 TEST_F(Module37ControllerTest, TheEntryListFillsTheNamedSlotsAndKeepsQueuePositionsBeyondItsCount) {
@@ -156,7 +159,6 @@ TEST_F(Module37ControllerTest, CountdownsStepOncePerChangeOfTheSecond) {
 
 TEST_F(Module37ControllerTest, WithNothingCountingAMessageCountsFromTheSecondTheLastFrameSaw) {
     Frame(0.0);
-    EXPECT_TRUE(module37->updateAsleep()) << "asleep till the next second";
     now += 3500;  // second 3
     Frame(3.5);
     module37->HandleMessage(Msg({37, 4, 12, 1}) + U32Bytes(1));
@@ -182,59 +184,86 @@ TEST_F(Module37ControllerTest, WithNothingCountingAMessageCountsFromTheSecondThe
 
 // Against the every-frame rule (at the controller's turn, the wall clock's
 // second; a change steps every non-zero countdown and timer once), over
-// uneven frames whose changes of second fall between two frames, stalls and
-// messages that the connection hands over ahead of the controller's turn: the
-// same values after every frame, while the clock is read about once a second.
-TEST_F(Module37ControllerTest, WhileItSleepsBetweenSecondsEveryStepComesInTheFrameTheEveryFrameRuleGivesIt) {
-    struct TMessage {
+// uneven frames whose changes of second fall between two frames, stalls,
+// work ahead of the controller's turn that carries the clock into the next
+// second, a wall clock set forward and back between frames and messages that
+// the connection hands over ahead of the turn: the same values after every
+// frame.
+TEST_F(Module37ControllerTest, EveryStepComesInTheFrameTheEveryFrameRuleGivesIt) {
+    enum EKind { kHead, kTimer, kWorkAhead, kAfterTurn, kWallSet };
+    struct TEvent {
         int frame;
-        int selector;  // 2 the head countdown, 12 the timer in minutes
-        int slot;
-        std::uint32_t value;
+        EKind kind;
+        double amount;  // the value sent; seconds of work; milliseconds the wall clock is set by
+        int slot = 0;
     };
     struct TCase {
-        const char* name;
+        std::string name;
         std::int64_t intoMinuteMs;  // where the wall clock stands at the case's start
         std::vector<double> frames;  // repeated until `count` frames
         int count;
-        std::vector<TMessage> messages;
+        std::vector<TEvent> events;
     };
-    const std::vector<TCase> cases = {
+    const double fps60 = 1.0 / 60.0;
+    std::vector<TCase> cases = {
         {"30 idle frames, then a message after a change of second",
-         2490, {1.0 / 60.0}, 3800, {{30, 12, 1, 1}, {31, 2, 4, 3}}},
+         2490, {fps60}, 300, {{30, kTimer, 1, 1}, {31, kHead, 3, 4}}},
         {"uneven frames", 990, {0.007, 0.033, 0.0161, 0.051, 0.0004, 0.021, 0.3, 0.0149}, 900,
-         {{0, 2, 3, 5}, {5, 12, 2, 1}, {57, 2, 3, 40}, {200, 2, 3, 0}, {201, 2, 5, 7}, {640, 12, 2, 0}}},
-        {"frames on the second's edge and stalls", 0, {0.25, 0.25, 0.25, 0.25, 2.5, 0.0005, 0.9995, 1.0 / 60.0}, 400,
-         {{1, 2, 6, 30}, {4, 12, 7, 1}, {90, 2, 6, 2}}},
+         {{0, kHead, 5, 3}, {5, kTimer, 1, 2}, {57, kHead, 40, 3}, {200, kHead, 0, 3}, {201, kHead, 7, 5},
+          {640, kTimer, 0, 2}}},
+        {"frames on the second's edge and stalls", 0, {0.25, 0.25, 0.25, 0.25, 2.5, 0.0005, 0.9995, fps60}, 400,
+         {{1, kHead, 30, 6}, {4, kTimer, 1, 7}, {90, kHead, 2, 6}}},
+        // Frame 117 starts 33 ms before a second; 40 ms of work come ahead of
+        // the turn, and the frame lasts 1.2 s more after it.
+        {"work ahead of the turn past the second", 0, {fps60}, 200,
+         {{0, kTimer, 10, 1}, {117, kWorkAhead, 0.04}, {117, kAfterTurn, 1.2}, {150, kWorkAhead, 0.025}}},
     };
+    // The wall clock set between two frames, at several places of a second.
+    for (const std::int64_t moved : {1500, -200, 250, -1000})
+        for (const std::int64_t into : {25, 100, 480, 900, 985}) {
+            // Frame 100 starts 1683 ms after the case's start.
+            const std::int64_t start = ((into - 1683) % 1000 + 1000) % 1000;
+            cases.push_back({"the wall clock set by " + std::to_string(moved) + " ms, " + std::to_string(into) +
+                                 " ms into a second",
+                             start, {fps60}, 220, {{0, kTimer, 10, 1}, {3, kHead, 90, 2}, {100, kWallSet, double(moved)}}});
+        }
+    world->AddFramePump([this] { clock.Advance(std::exchange(workAhead, 0.0)); });
     const std::int64_t minute = now - now % 60'000;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         module37->ResetEntries();
-        // Wall clock = the case's start + the frame clock since then.
+        // Wall clock = the case's start + the frame clock since then + what it was set by.
         const double base = clock.Now() + 2.0;
+        std::int64_t set = 0;
         const auto wallMs = [&] {
-            return minute + c.intoMinuteMs + static_cast<std::int64_t>(std::floor((clock.Now() - base) * 1000.0 + 0.5));
+            return minute + c.intoMinuteMs + set +
+                   static_cast<std::int64_t>(std::floor((clock.Now() - base) * 1000.0 + 0.5));
         };
-        int reads = 0;
-        engine::DateTime::SetNowSource([&] {
-            ++reads;
-            return wallMs();
-        });
-        Frame(2.0);  // past any earlier wake; the controller reads the case's first second
+        engine::DateTime::SetNowSource(wallMs);
+        Frame(2.0);  // the controller reads the case's first second
         std::array<std::int32_t, CModule37Controller::kTableLength> timer{}, head{};
         int lastSecond = static_cast<int>(c.intoMinuteMs / 1000 % 60);
-        const auto second = [&] { return static_cast<int>(wallMs() / 1000 % 60); };
-        reads = 0;
+        const auto second = [&] { return static_cast<int>((wallMs() / 1000 % 60 + 60) % 60); };
         for (int f = 0; f < c.count; ++f) {
             clock.Advance(c.frames[static_cast<std::size_t>(f) % c.frames.size()]);
-            for (const TMessage& m : c.messages) {
-                if (m.frame != f) continue;
-                module37->HandleMessage(Msg({37, 4, m.selector, m.slot}) + U32Bytes(m.value));
-                (m.selector == 2 ? head : timer)[static_cast<std::size_t>(m.slot)] =
-                    static_cast<std::int32_t>(m.selector == 2 ? m.value : m.value * 60);
+            double afterTurn = 0.0;
+            for (const TEvent& e : c.events) {
+                if (e.frame != f) continue;
+                const auto value = static_cast<std::uint32_t>(e.amount);
+                switch (e.kind) {
+                    case kHead:
+                    case kTimer:
+                        module37->HandleMessage(Msg({37, 4, e.kind == kHead ? 2 : 12, e.slot}) + U32Bytes(value));
+                        (e.kind == kHead ? head : timer)[static_cast<std::size_t>(e.slot)] =
+                            static_cast<std::int32_t>(e.kind == kHead ? value : value * 60);
+                        break;
+                    case kWorkAhead: workAhead = e.amount; break;
+                    case kAfterTurn: afterTurn = e.amount; break;
+                    case kWallSet: set += static_cast<std::int64_t>(e.amount); break;
+                }
             }
             Frame(0.0);
+            // The clock stands where the controller's turn read it.
             if (const int s = second(); s != lastSecond) {
                 lastSecond = s;
                 for (std::size_t i = 1; i < timer.size(); ++i) {
@@ -242,15 +271,18 @@ TEST_F(Module37ControllerTest, WhileItSleepsBetweenSecondsEveryStepComesInTheFra
                     if (timer[i] != 0) --timer[i];
                 }
             }
+            bool same = true;
             for (std::size_t i = 1; i < timer.size(); ++i) {
-                ASSERT_EQ(module37->GetEntryTimer(static_cast<std::int32_t>(i)), timer[i]) << "slot " << i << ", frame " << f;
-                ASSERT_EQ(module37->GetEntryList()[i].headCountdown, head[i]) << "slot " << i << ", frame " << f;
+                const std::int32_t got = module37->GetEntryTimer(static_cast<std::int32_t>(i));
+                const std::uint16_t gotHead = module37->GetEntryList()[i].headCountdown;
+                if (got == timer[i] && gotHead == head[i]) continue;
+                ADD_FAILURE() << "slot " << i << ", frame " << f << ": timer " << got << " for " << timer[i]
+                              << ", head " << gotHead << " for " << head[i];
+                same = false;
             }
+            if (!same) break;  // on to the next case
+            clock.Advance(afterTurn);
         }
-        double seconds = 0.0;
-        for (int f = 0; f < c.count; ++f) seconds += c.frames[static_cast<std::size_t>(f) % c.frames.size()];
-        EXPECT_LE(reads, static_cast<int>(seconds * 4.0) + 2 * static_cast<int>(c.messages.size()) + 4)
-            << "the wall clock read a few times a second, over " << c.count << " frames";
         engine::DateTime::SetNowSource([this] { return now; });
     }
 }

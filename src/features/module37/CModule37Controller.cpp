@@ -243,17 +243,11 @@ void CModule37Controller::UpdateTierParts() {
 
 // ---- counting down
 
-// A step comes only with a change of the wall clock's second, so between the
-// changes the Update sleeps to a little before the next one: the second it
-// last saw is then the one the last frame saw, and a message that sets a
-// countdown takes its first step at the next change, in the frame the
-// every-frame reading would. The message still wakes it, so a wall clock set
-// between frames is read in the message's frame.
-void CModule37Controller::Update() {
-    const TWallClockSecond now = ReadWallClockSecond();
-    Tick(now.second);
-    SleepUpdateFor(engine::kWakeNone, now.wakeIn);
-}
+// The second is read at the controller's own turn in every frame, countdown
+// or none: a step is due at the first turn that sees a new second, and the
+// wall clock moves apart from the frame's clock (set by hand, a resume from
+// suspend), so no sleep could end in that turn's frame.
+void CModule37Controller::Update() { Tick(ReadWallClockSecond()); }
 
 void CModule37Controller::Tick(std::uint8_t second) {
     if (second == lastSecond_) return;
@@ -277,7 +271,6 @@ void CModule37Controller::RefreshIfSelected(std::uint8_t slot) {
 }
 
 void CModule37Controller::HandleMessage(std::string_view payload) {
-    WakeUpdate();
     CPacketReader in(payload, 1);
     const std::uint8_t command = in.ReadByte();
     switch (command) {

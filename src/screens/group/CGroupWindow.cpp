@@ -114,17 +114,16 @@ void CGroupWindow::Show() {
     });
 }
 
-// Between wall-clock seconds nothing runs: the window sleeps to the next
-// one (a root attached meanwhile wakes it for its set-up).
+// Every frame, at the window's turn: a root attached since the last frame is
+// set up, and a new second of the wall clock is a tick.
 void CGroupWindow::Update() {
-    const TWallClockSecond now = ReadWallClockSecond();
-    Guard([this, &now] {
+    Guard([this] {
         if (engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
-        if (now.second == lastSecond_) return;
-        lastSecond_ = now.second;
+        const std::uint8_t second = ReadWallClockSecond();
+        if (second == lastSecond_) return;
+        lastSecond_ = second;
         Tick();
     });
-    SleepUpdateFor(engine::kWakeNone, now.wakeIn);
 }
 
 void CGroupWindow::StartWindow() {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 #include "battle/CBattleController.h"
 #include "core/CManagerHub.h"
@@ -109,6 +111,7 @@ class GroupWindowTest : public PlayerFixture {
     }
 
     std::int64_t nowMs = 1'700'000'000'000;
+    double workAhead = 0.0;  // seconds a frame pump takes ahead of every script's turn
     CManagerHub* hub = nullptr;
     CGroupWindow* window = nullptr;
     CGroupListHandler* handler = nullptr;
@@ -292,7 +295,6 @@ TEST_F(GroupWindowTest, TimedGroupsCountDownOnEachNewSecondAndLeaveAtZero) {
     EXPECT_EQ(window->GetShownEntries().size(), 2u) << "the tab in view is rebuilt";
     Frame();
     EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, 2) << "no new second, no tick";
-    EXPECT_TRUE(window->updateAsleep()) << "till the next second";
     Seconds(2);
     EXPECT_EQ(handler->FindGroup(1), nullptr);
     EXPECT_EQ(handler->FindGroup(3)->SecondsLeft, 100) << "no countdown switch";
@@ -312,28 +314,60 @@ TEST_F(GroupWindowTest, TimedGroupsCountDownOnEachNewSecondAndLeaveAtZero) {
     EXPECT_EQ(timed->SecondsLeft, 5);
 }
 
-// The window reads the wall clock once a wake: a second that begins while it
-// reads is its step in the next frame, as in a frame that reads the clock once.
-TEST_F(GroupWindowTest, ASecondThatBeginsAsTheWindowReadsTheClockStepsInTheNextFrame) {
-    Group(1, 1, false, 10, true);
-    Seconds(1);
-    nowMs += 500;
-    Frame(0.5);
-    const std::int32_t before = handler->FindGroup(1)->SecondsLeft;
-    // A millisecond before the next second, and a millisecond passes between
-    // a frame's first reading and any other.
-    nowMs += 499;
-    int reads = 0;
-    engine::DateTime::SetNowSource([&] { return nowMs + (reads++ == 0 ? 0 : 1); });
-    window->RequestOpen();  // wakes the window between its seconds
-    ASSERT_NE(window->GetRoot(), nullptr);
-    Frame(0.0);
-    EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, before) << "the same second";
-    reads = 0;
-    nowMs += 17;
-    Frame(1.0 / 60.0);
-    EXPECT_EQ(handler->FindGroup(1)->SecondsLeft, before - 1) << "the new second, in the first frame that reads it";
-    engine::DateTime::SetNowSource([this] { return nowMs; });
+// Against the every-frame rule (a tick at each turn of the window that sees
+// a new second of the wall clock): work ahead of the window's turn that
+// carries the clock into the next second, a long frame after it, and the
+// wall clock set forward or back between two frames.
+TEST_F(GroupWindowTest, EachTickComesInTheFrameTheEveryFrameRuleGivesIt) {
+    struct TCase {
+        const char* name;
+        std::int64_t intoSecondMs;  // where the wall clock stands when frame 0 starts
+        int frame;                  // where the case's change comes
+        double workAhead;           // seconds of work ahead of the window's turn in that frame
+        double afterTurn;           // seconds the frame lasts after the turn
+        std::int64_t wallSetMs;     // what the wall clock is set by before that frame
+    };
+    const TCase cases[] = {
+        {"work ahead of the turn past the second", 967 - 117 * 1000 / 60, 117, 0.04, 1.2, 0},
+        {"the wall clock set forward", 25 - 100 * 1000 / 60, 100, 0.0, 0.0, 1500},
+        {"the wall clock set back", 100 - 100 * 1000 / 60, 100, 0.0, 0.0, -200},
+        {"set back across the second", 150 - 100 * 1000 / 60, 100, 0.0, 0.0, -1000},
+    };
+    world->AddFramePump([this] { clock.Advance(std::exchange(workAhead, 0.0)); });
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        handler->GetGroups().clear();
+        auto timed = Group(1, 1, false, 500, true);
+        std::int64_t set = 0;
+        const double base = clock.Now() + kFrame;
+        const std::int64_t start = (nowMs / 60'000 + 1) * 60'000 + (c.intoSecondMs % 1000 + 1000) % 1000;
+        const auto wallMs = [&] {
+            return start + set + static_cast<std::int64_t>(std::floor((clock.Now() - base) * 1000.0 + 0.5));
+        };
+        engine::DateTime::SetNowSource(wallMs);
+        Frame(1.0);  // the window takes the case's first second
+        std::int32_t left = timed->SecondsLeft;
+        std::int64_t lastSecond = wallMs() / 1000 % 60;
+        for (int f = 0; f < 200; ++f) {
+            clock.Advance(kFrame);
+            if (f == c.frame) {
+                workAhead = c.workAhead;
+                set += c.wallSetMs;
+            }
+            Frame(0.0);
+            if (const std::int64_t second = wallMs() / 1000 % 60; second != lastSecond) {
+                lastSecond = second;
+                --left;
+            }
+            if (timed->SecondsLeft != left) {
+                ADD_FAILURE() << "frame " << f << ": " << timed->SecondsLeft << " for " << left;
+                break;
+            }
+            if (f == c.frame) clock.Advance(c.afterTurn);
+        }
+        nowMs = wallMs() + 60'000;
+        engine::DateTime::SetNowSource([this] { return nowMs; });
+    }
 }
 
 TEST_F(GroupWindowTest, ThePendingFlagDrivesTheModule19SideIndicator) {
