@@ -18,7 +18,6 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/UpdateWake.h"
-#include "engine/objects/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "net/CNetConnection.h"
@@ -269,44 +268,17 @@ void CDragListScreen::SetAutoFront(bool flag) {
 }
 
 void CDragListScreen::Update() {
-    CatchUpBlink();
     Tick();
     BlinkUnread();
     // Nothing to do until something it looks at changes, unless a timer
-    // counts frame time. The slider and the log wake it with their values,
+    // counts frame time: the double tap's, or the blink's while unread lines
+    // wait behind the closed panel (a sum of frame times has no due time to
+    // sleep to). The slider and the log wake it with their values,
     // FormatLine, OnLogTap and SetAutoFront with its own state; the panel's
     // place and the window's depth are moves; the covering windows are scene
-    // changes; Tab is input. The double tap's timer keeps it awake; the
-    // blink's, while unread lines wait behind the closed panel, lets it sleep
-    // to the frame in which the timer passes its half second.
-    constexpr std::uint8_t kWakes = engine::kWakeOnInput | engine::kWakeOnScene | engine::kWakeOnMove;
-    if (tapTimer_ > 0.0f) return;
-    if (panelSeenOpen_ != 0 || !unread_) return SleepUpdate(kWakes);
-    if (blinkTimer_ > kBlinkSeconds) return;  // the next frame switches the indicator
-    const float scale = engine::Time::timeScale();
-    blinkFrom_ = engine::Time::frameCount() + 1;
-    blinkSleptAt_ = gameObject()->world().time().time;
-    if (scale <= 0.0f) return SleepUpdate(kWakes);
-    SleepUpdateFor(kWakes, static_cast<double>(kBlinkSeconds - blinkTimer_) / scale - kBlinkWakeEarly);
-}
-
-void CDragListScreen::OnDisable() { CatchUpBlink(); }
-
-// The blink steps of the frames it slept through, each with its own frame
-// time, as if it had run in each (the panel and the unread mark stood, or it
-// would have woken). Past the world's record of frame times, the time that
-// passed stands in for the frames' sum.
-void CDragListScreen::CatchUpBlink() {
-    if (blinkFrom_ == 0) return;
-    const engine::World& world = gameObject()->world();
-    const int frame = engine::Time::frameCount();
-    if (!world.deltaTimeOfFrame(blinkFrom_) && blinkFrom_ < frame) {
-        const engine::TimeState& time = world.time();
-        blinkTimer_ += static_cast<float>(time.time - time.deltaTime - blinkSleptAt_);
-    } else {
-        for (int f = blinkFrom_; f < frame; ++f) StepBlink(*world.deltaTimeOfFrame(f));
-    }
-    blinkFrom_ = 0;
+    // changes; Tab is input.
+    if (tapTimer_ <= 0.0f && (panelSeenOpen_ != 0 || !unread_))
+        SleepUpdate(engine::kWakeOnInput | engine::kWakeOnScene | engine::kWakeOnMove);
 }
 
 void CDragListScreen::Tick() {
@@ -342,12 +314,8 @@ void CDragListScreen::CheckPanelOpen() {
 void CDragListScreen::BlinkUnread() {
     CheckPanelOpen();
     if (panelSeenOpen_ != 0 || !unread_) return;
-    StepBlink(engine::Time::deltaTime());
-}
-
-void CDragListScreen::StepBlink(float frameTime) {
     if (blinkTimer_ <= kBlinkSeconds) {
-        blinkTimer_ += frameTime;
+        blinkTimer_ += engine::Time::deltaTime();
         return;
     }
     if (UISprite* indicator = indicatorSprite_.get())

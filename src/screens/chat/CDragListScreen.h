@@ -81,9 +81,6 @@ public:
     static constexpr float kFrontZ = -9.0f;
     static constexpr float kBackZ = 10.0f;
     static constexpr float kBlinkSeconds = 0.5f;
-    // How much before the blink's due frame its sleep ends: the frame times'
-    // float sum and the clock's time apart differ by far less.
-    static constexpr double kBlinkWakeEarly = 0.001;
     static constexpr float kDoubleTapSeconds = 0.3f;
     static constexpr float kThumbOffset = -5.5f;
 
@@ -127,15 +124,12 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     void FindParts();
     void SetUpResizeHandle();
     void Tick();
     void BlinkUnread();
-    void StepBlink(float frameTime);
-    void CatchUpBlink();
     void CheckPanelOpen();
     void PickNameAtTouch();
     static engine::GameObject* Require(std::string_view name);
@@ -161,10 +155,6 @@ private:
     std::int32_t panelSeenOpen_ = 0;
     bool unread_ = false;
     float blinkTimer_ = 0.0f;
-    // While it sleeps through a blink: the first frame whose step is still
-    // to take (0 when none) and the world's time when it went to sleep.
-    int blinkFrom_ = 0;
-    double blinkSleptAt_ = 0.0;
     bool autoFront_ = true;
     // The covering windows, looked for every frame while the front is automatic.
     engine::KeptFind cover1_, cover2_;

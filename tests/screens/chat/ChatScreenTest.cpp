@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "../../net/NetFixture.h"
 #include "assets/CBundleTextStore.h"
@@ -361,7 +363,7 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     std::string text = "news";
     chat->OnListMessage(3, "", text, true);
     Seconds(0.55);
-    EXPECT_TRUE(chat->updateAsleep()) << "asleep between the switches";
+    EXPECT_FALSE(chat->updateAsleep()) << "awake while it blinks";
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorHighlight);
     Seconds(0.55);
     EXPECT_EQ(indicator->spriteName(), Screen::kIndicatorNormal);
@@ -379,21 +381,36 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     EXPECT_TRUE(chat->updateAsleep());
 }
 
-// Against the every-frame rule of the indicator (each frame: the panel seen
-// open, or closed again after that, which restores the normal sprite and
-// clears the unread mark; then, closed with lines unread, the frame time is
-// added while the timer is at most half a second, else the sprite switches
-// and the timer starts again from 0): over frames of 1/60 s, whose float sum
-// passes the half second only by its rounding, uneven frames whose half
-// seconds end between two frames, a stall, new lines and the panel opened
-// and closed in the middle, the sprite switches in the same frames while the
-// screen sleeps through most of them.
-TEST_F(ChatScreenTest, WhileItSleepsThroughTheBlinkEachSwitchComesInTheFrameTheEveryFrameRuleGivesIt) {
+// Runs a call once in its LateUpdate: after every Update of the frame.
+class ChatLateCall : public engine::MonoBehaviour {
+    ENGINE_COMPONENT(ChatLateCall, engine::MonoBehaviour)
+public:
+    std::function<void()> call;
+
+protected:
+    void LateUpdate() override {
+        if (auto run = std::exchange(call, nullptr)) run();
+    }
+};
+ENGINE_REGISTER(ChatLateCall);
+
+// Against the every-frame rule of the indicator (at each of the screen's
+// turns: the panel seen open, or closed again after that, which restores the
+// normal sprite and clears the unread mark; then, closed with lines unread,
+// the frame time is added while the timer is at most half a second, else the
+// sprite switches and the timer starts again from 0): over frames of 1/60 s,
+// whose float sum passes the half second only by its rounding, uneven frames
+// whose half seconds end between two frames, a stall, many short frames, new
+// lines, the panel opened and closed, and the screen's object switched off
+// between two frames or after its turn and on again later, the sprite
+// switches in the same frames.
+TEST_F(ChatScreenTest, EachSwitchOfTheBlinkComesInTheFrameTheEveryFrameRuleGivesIt) {
     UISprite* indicator = chat->GetIndicator();
     engine::Transform* panel = At("ChatPanel");
     ASSERT_NE(panel->localPosition().x, 0.0f) << "closed";
     ASSERT_FALSE(chat->IsUnread());
     indicator->set_spriteName(std::string(Screen::kIndicatorNormal));
+    auto* late = engine::GameObject::Create("late call")->AddComponent<ChatLateCall>();
     struct TModel {
         bool seenOpen = false, unread = false, highlight = false;
         float timer = 0.0f;
@@ -402,14 +419,23 @@ TEST_F(ChatScreenTest, WhileItSleepsThroughTheBlinkEachSwitchComesInTheFrameTheE
         const char* name;
         std::vector<double> frames;  // repeated until `count` frames
         int count;
-        int lineAt, openAt, closeAt;
+        int lineAt, openAt = -1, closeAt = -1;
+        int offAt = -1;          // switched off before this frame's turn ...
+        bool offAfterTurn = false;  // ... or after it
+        int onAt = -1;           // on again before this frame
     };
-    const TCase cases[] = {
-        {"frames of 1/60 s", {1.0 / 60.0}, 400, 0, -1, -1},
+    std::vector<TCase> cases = {
+        {"hundreds of short frames", {0.0008}, 1400, 0},
+        {"frames of 1/60 s", {1.0 / 60.0}, 400, 0},
         {"uneven frames", {0.007, 0.033, 0.0161, 0.051, 0.0004, 0.021, 0.3, 0.0149, 0.0093}, 500, 3, 200, 230},
         {"a stall and lines while it blinks", {0.016, 0.017, 2.0, 0.016, 0.0165, 0.25, 0.25}, 300, 1, 150, 151},
     };
-    int asleep = 0, frames = 0;
+    // Off for five frames or one, from several places of a half second.
+    for (const bool afterTurn : {false, true})
+        for (int off = 4; off < 40; off += 5)
+            for (const int length : {1, 5})
+                cases.push_back({afterTurn ? "off after its turn" : "off between two frames", {1.0 / 60.0}, 80, 0,
+                                 -1, -1, off, afterTurn, off + length});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int f = 0; f < c.count; ++f) {
@@ -420,8 +446,13 @@ TEST_F(ChatScreenTest, WhileItSleepsThroughTheBlinkEachSwitchComesInTheFrameTheE
             }
             if (f == c.openAt) panel->set_localPosition({0, 20, -1});
             if (f == c.closeAt) panel->set_localPosition({-1200, 20, -1});
+            if (f == c.offAt && !c.offAfterTurn) root->SetActive(false);
+            if (f == c.offAt && c.offAfterTurn) late->call = [this] { root->SetActive(false); };
+            if (f == c.onAt) root->SetActive(true);
+            const bool turn = root->activeSelf();
             Frame(c.frames[static_cast<std::size_t>(f) % c.frames.size()]);
-            if (panel->localPosition().x == 0.0f) {
+            if (!turn) {
+            } else if (panel->localPosition().x == 0.0f) {
                 model.seenOpen = true;
             } else {
                 if (model.seenOpen) {
@@ -438,13 +469,15 @@ TEST_F(ChatScreenTest, WhileItSleepsThroughTheBlinkEachSwitchComesInTheFrameTheE
                     }
                 }
             }
-            ASSERT_EQ(indicator->spriteName(), model.highlight ? Screen::kIndicatorHighlight : Screen::kIndicatorNormal)
-                << "frame " << f;
-            ++frames;
-            asleep += chat->updateAsleep();
+            if (indicator->spriteName() != (model.highlight ? Screen::kIndicatorHighlight : Screen::kIndicatorNormal)) {
+                ADD_FAILURE() << "frame " << f << ": " << indicator->spriteName();
+                break;
+            }
         }
+        root->SetActive(true);
+        // The next case starts from the rule's state again.
+        if (indicator->spriteName() != (model.highlight ? Screen::kIndicatorHighlight : Screen::kIndicatorNormal)) return;
     }
-    EXPECT_GT(asleep, frames * 3 / 4) << "asleep between the switches";
 }
 
 TEST_F(ChatScreenTest, ASecondTapInsideASendersNamePutsItIntoTheTargetInput) {
