@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -420,37 +418,6 @@ TEST_F(LateUpdateSleep, EachPassSleepsAndWakesOnItsOwn) {
     EXPECT_FALSE(twin->updateAsleep());
     EXPECT_FALSE(twin->lateUpdateAsleep());
     EXPECT_EQ(world->sleepingUpdates(), 0u);
-}
-
-}  // namespace
-
-namespace {
-
-class UpdateSleepHistory : public testing_support::WorldFixture {};
-
-// The frame times a sleeper takes its missed steps from: each of the last
-// frames' own Time::deltaTime (capped and scaled as it was), none older
-// than the record or still to come.
-TEST_F(UpdateSleepHistory, EachRecentFrameKeepsItsOwnFrameTime) {
-    const double steps[] = {0.004, 1.0 / 60.0, 0.0, 2.0, 0.0333};
-    int first = 0;
-    for (double dt : steps) {
-        Frame(dt);
-        if (first == 0) first = engine::Time::frameCount();
-    }
-    engine::Time::set_timeScale(0.5f);
-    Frame(0.1);
-    engine::Time::set_timeScale(1.0f);
-    const engine::World& w = *world;
-    for (int i = 0; i < 5; ++i) {
-        const double expected = std::min(steps[i], w.time().maximumDeltaTime);
-        EXPECT_EQ(w.deltaTimeOfFrame(first + i), static_cast<float>(expected)) << i;
-    }
-    EXPECT_EQ(w.deltaTimeOfFrame(first + 5), 0.05f) << "scaled";
-    EXPECT_EQ(w.deltaTimeOfFrame(first + 6), std::nullopt) << "still to come";
-    Frames(engine::World::kFrameTimeHistory);
-    EXPECT_NE(w.deltaTimeOfFrame(first + 6), std::nullopt);
-    EXPECT_EQ(w.deltaTimeOfFrame(first + 5), std::nullopt) << "older than the record";
 }
 
 }  // namespace

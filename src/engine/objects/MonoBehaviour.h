@@ -82,6 +82,13 @@ public:
     // in a frame with a change of a kind `wake` asks (UpdateWake bits: the
     // input, the scene, a move). A wake-up during the Update pass runs the script's Update in the
     // same pass when its turn is still to come. Disabling the script wakes it.
+    // Sleep only while the Update does nothing until a change seen in that
+    // same frame: input, a scene change, a move, a wake written where the
+    // state changes, or a due time on the game clock (sampled once a frame
+    // by the main controller). An Update that reads another clock at its
+    // turn (the wall clock, real time) or sums frame times runs every frame
+    // while it has anything to count; a woken one takes the state the last
+    // frame saw.
     void SleepUpdate(std::uint8_t wake, double dueRealtime = std::numeric_limits<double>::infinity());
     // The same, due `seconds` of real time from this frame.
     void SleepUpdateFor(std::uint8_t wake, double seconds);

@@ -135,7 +135,6 @@ void World::Step() {
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup = now - startNow_;
     ++time_.frameCount;
-    frameTimes_[static_cast<std::size_t>(time_.frameCount % kFrameTimeHistory)] = static_cast<float>(time_.deltaTime);
 
     RunFixedSteps();
     for (auto& pump : pumps_) {

@@ -2,13 +2,11 @@
 // The scene and its frame loop. One world is current at a time; the engine's
 // static entry points (Time, Object::Destroy, GameObject::Find ...) act on it.
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -126,16 +124,6 @@ public:
     void SetTurnMark(MonoBehaviour* mb) noexcept { turnMark_ = mb; }
     int markedTurnFrame() const noexcept { return markedFrame_; }
     double markedTurnRealtime() const noexcept { return markedRealtime_; }
-    // The frame time (Time::deltaTime outside a fixed step) of each of the
-    // last kFrameTimeHistory frames, so a script that slept through frames
-    // takes their steps when it wakes as if it had run in each. A frame
-    // older than that, or still to come, has none.
-    static constexpr int kFrameTimeHistory = 256;
-    std::optional<float> deltaTimeOfFrame(int frame) const noexcept {
-        if (frame > time_.frameCount || frame <= time_.frameCount - kFrameTimeHistory || frame < 1) return std::nullopt;
-        return frameTimes_[static_cast<std::size_t>(frame % kFrameTimeHistory)];
-    }
-
     void Destroy(Object* object, float delay = 0.0f);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(Object* object);
@@ -269,7 +257,6 @@ private:
     MonoBehaviour* turnMark_ = nullptr;
     int markedFrame_ = 0;
     double markedRealtime_ = 0.0;
-    std::array<float, kFrameTimeHistory> frameTimes_{};
 
 public:
     struct InvokeEntry {

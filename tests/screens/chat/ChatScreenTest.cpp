@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "../../net/NetFixture.h"
@@ -23,6 +22,7 @@
 #include "support/ChatEcho.h"
 #include "support/ChatScene.h"
 #include "support/InputInjector.h"
+#include "support/LateCall.h"
 #include "support/TableBundles.h"
 #include "toolkit/UICamera.h"
 #include "toolkit/UIInput.h"
@@ -381,19 +381,6 @@ TEST_F(ChatScreenTest, WhileThePanelIsClosedANewLineBlinksTheIndicatorUntilThePa
     EXPECT_TRUE(chat->updateAsleep());
 }
 
-// Runs a call once in its LateUpdate: after every Update of the frame.
-class ChatLateCall : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(ChatLateCall, engine::MonoBehaviour)
-public:
-    std::function<void()> call;
-
-protected:
-    void LateUpdate() override {
-        if (auto run = std::exchange(call, nullptr)) run();
-    }
-};
-ENGINE_REGISTER(ChatLateCall);
-
 // Against the every-frame rule of the indicator (at each of the screen's
 // turns: the panel seen open, or closed again after that, which restores the
 // normal sprite and clears the unread mark; then, closed with lines unread,
@@ -410,7 +397,7 @@ TEST_F(ChatScreenTest, EachSwitchOfTheBlinkComesInTheFrameTheEveryFrameRuleGives
     ASSERT_NE(panel->localPosition().x, 0.0f) << "closed";
     ASSERT_FALSE(chat->IsUnread());
     indicator->set_spriteName(std::string(Screen::kIndicatorNormal));
-    auto* late = engine::GameObject::Create("late call")->AddComponent<ChatLateCall>();
+    auto* late = engine::GameObject::Create("late call")->AddComponent<testing_support::LateCall>();
     struct TModel {
         bool seenOpen = false, unread = false, highlight = false;
         float timer = 0.0f;
