@@ -7,6 +7,7 @@
 
 #include "engine/objects/ResetRegistry.h"
 #include "core/CScreenLogger.h"
+#include "core/GameClockDue.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/World.h"
 
@@ -162,8 +163,10 @@ void CoroutineManager::SleepWhileNothingDue() {
     for (const CoroutineExPtr& coroutine : running_) {
         if (coroutine->isDone()) continue;
         if (coroutine->hasOwner_ && !dynamic_cast<const engine::GameObject*>(coroutine->owner_.get())) return;
-        if (coroutine->timeout_ > 0.0f)  // A hair early: the update's own test subtracts.
-            due = std::min(due, coroutine->startedAt_ + coroutine->timeout_ - 1e-6);
+        // The update's own test reads the frame's real time as a float, which
+        // may round up past the time-out: the due time is put that much early.
+        if (coroutine->timeout_ > 0.0f)
+            due = std::min(due, GameClockDue(static_cast<float>(coroutine->startedAt_), coroutine->timeout_));
     }
     SleepUpdate(engine::kWakeOnScene, due);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -142,6 +143,29 @@ TEST_F(CoroutineManagerTest, TheUpdateSleepsUntilAnOwnerGoesOrATimeOutIsDueAndSt
     Frame();
     EXPECT_EQ(byPart->status(), ECoroutineStatus::Stopped);
     EXPECT_TRUE(manager()->updateAsleep());
+}
+
+// The time-out test reads the frame's real time as a float, which after a
+// long uptime rounds a frame just short of the time-out up to it: the frame
+// ends the coroutine, asleep or not.
+TEST_F(CoroutineManagerTest, ATimeOutEndsTheRoutineInTheFrameWhoseRealTimeReadsPastIt) {
+    FakeRequest never;
+    bool after = false;
+    for (const double uptime : {100.0, 3600.0, 100000.0}) {
+        SCOPED_TRACE(uptime);
+        Frame(uptime - engine::Time::realtimeSinceStartup());
+        CoroutineExPtr timed = CoroutineManager::StartCoroutineEx(WaitFor(never, after), {.timeout = 1.0f, .onDone = {}});
+        Frame();
+        Frame();
+        ASSERT_TRUE(timed->IsRunning());
+        const double start = timed->startedAt();
+        const double now = world->time().realtimeSinceStartup;
+        // A quarter of a float's step short of the time-out: read as a float, past it.
+        const double quarterStep = static_cast<double>(std::nextafter(static_cast<float>(now), 1e9f) - static_cast<float>(now)) / 4.0;
+        Frame(start + 1.0 - quarterStep - now);
+        ASSERT_GE(static_cast<double>(engine::Time::realtimeSinceStartup()) - start, 1.0);
+        EXPECT_EQ(timed->status(), ECoroutineStatus::TimedOut);
+    }
 }
 
 engine::Routine Inner(std::vector<std::string>& log) {
