@@ -27,7 +27,7 @@ void LogResult(const sdk::IAlipayClient::ResultDictionary& result) {
     std::string text = "{";
     for (const auto& [key, value] : result) text += fmt::format(" {} = {};", key, value);
     text += " }";
-    CScreenLogger::Log("reslut = " + text);
+    CScreenLogger::Log("alipay: the payment app answered " + text);
 }
 
 }  // namespace
