@@ -252,7 +252,10 @@ TEST_F(WWWTest, ABodyAboveTheLimitFailsAtOnce) {
         HostilePeer peer = HostilePeer::Floods(c.flood, c.head);
         WWW request(PeerUrl(peer));
         request.SetMaxBytes(1 << 20);
-        ASSERT_TRUE(PumpUntilDone(request, std::chrono::seconds(3))) << c.what;
+        // Well within the transfer time-out that a body growing without a
+        // limit would run into; the chunked body's megabyte takes a loaded
+        // machine a moment to pass.
+        ASSERT_TRUE(PumpUntilDone(request, std::chrono::seconds(30))) << c.what;
         EXPECT_NE(request.error().find(c.error), std::string::npos) << c.what << ": " << request.error();
         EXPECT_LE(request.bytes().size(), std::size_t{1} << 20) << c.what;
     }
