@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # scripts/play against the built client and stand-in server: a normal run,
-# a battle played to its result, a stop signal sent to the script, a KILL of
-# its group (the stand-in goes with it), bad input (one line each; for a
-# settings file the client's own), a taken port (fails and says why), and --server passed
-# through.
+# a battle played to its result, each stop signal at each moment of a run, a
+# stand-in that stops during the run, a KILL of its group (the stand-in goes
+# with it), bad input (one line each; for a settings file the client's own),
+# a taken port (fails and says why), and --server passed through.
 set -uo pipefail
 root=$1
 build=$2
@@ -68,22 +68,53 @@ grep -q "client: ran [0-9]* frames in .*; game state 4; player Tester level 12; 
 clean "the battle run" "$out"
 out=$(timeout 60 scripts/play --battle ../secret 2>&1) && fail "a battle path passed: $out"
 
-# A stop signal sent to the script alone, in main play, goes on to the
-# client: its quit path runs (its last line, exit 143, no warning), then the
-# stand-ins stop and the script's folder goes; no process of the run is left.
-own=$(mktemp -d)
-sed '/^sleep 2$/,$d' content/drive/login.txt >"$own/stay.txt"
-grep -q quit "$own/stay.txt" && fail "the login drive's end moved: $own/stay.txt"
-mkfifo "$own/out"
-scripts/play --fresh --drive "$own/stay.txt" >"$own/out" 2>&1 &
-play=$!
-exec 5<"$own/out"
-out=
-deadline=$((SECONDS + 90))
-while [ $SECONDS -lt $deadline ] && IFS= read -r -t 90 line <&5; do
-    out+=$line$'\n'
-    [[ $line != *"main play: the main window shows"* ]] || break
-done
+# A stop signal at any moment of a run ends it with 128 + the signal's
+# number, leaving no process of the run (set-up, build, stand-ins, client)
+# and no temporary folder, through the client's quit path once its frame
+# loop runs. A run starts as a terminal starts a job: a process group of its
+# own, every signal at its default; a row sends its signal to the script
+# alone (kill PID) or to the whole group (Ctrl-C, Ctrl-\, a closed terminal).
+# The moments before the client runs are held open by stand-ins for the
+# set-up's package check (setup), the build tool (build) and the stand-in
+# server (stand-in); the client's start-up (start-up) waits on a data folder
+# another process holds locked.
+stops=$(mktemp -d)
+mkdir -p "$stops/setup" "$stops/build" "$stops/bin/tools" "$stops/tmp" "$stops/mine/data"
+printf '#!/bin/sh\necho stalled >"$STALL_MARK"\nexec sleep 120\n' >"$stops/setup/dpkg-query"
+# As cmake does, the stand-in build tool leaves what it started running when only it stops.
+printf '#!/bin/bash\ncase " $* " in *" --build "*) echo stalled >"$STALL_MARK"; sleep 120 & wait ;; esac\n' \
+    >"$stops/build/cmake"
+ln -s "$(cd "$build" && pwd)/client" "$stops/bin/client"
+# The stand-in server, held before its start with STALL=stand-in, or let
+# start a second late with STALL=late.
+cat >"$stops/bin/tools/devserver" <<SH
+#!/bin/sh
+echo \$\$ >"\$STALL_MARK.tmp" && mv "\$STALL_MARK.tmp" "\$STALL_MARK"
+case "\$STALL" in stand-in) exec sleep 120 ;; late) sleep 1 ;; esac
+exec "$(cd "$build" && pwd)/tools/devserver" "\$@"
+SH
+chmod +x "$stops/setup/dpkg-query" "$stops/build/cmake" "$stops/bin/tools/devserver"
+echo '{"dataFolder": "data", "debgu": true}' >"$stops/mine/mine.json"
+echo held >"$stops/mine/data/playerprefs.dat"
+exec 7<"$stops/mine/data"
+flock 7
+# shellcheck disable=SC2016 # perl's own variables
+start_job() {
+    : >"$stops/out"
+    rm -f "$stops/mark"
+    STALL_MARK=$stops/mark TMPDIR=$stops/tmp PLAY_BUILD_DIR=$stops/bin setsid \
+        perl -e '$SIG{INT} = $SIG{QUIT} = "DEFAULT"; exec @ARGV or die "$ARGV[0]: $!\n"' scripts/play "$@" \
+        >"$stops/out" 2>&1 7<&- &
+    job=$!
+}
+# Waits until FILE holds TEXT, while the job runs.
+await_text() {
+    local deadline=$((SECONDS + 90))
+    until grep -qF -- "$2" "$1" 2>/dev/null; do
+        kill -0 "$job" 2>/dev/null && [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
 run_pids() {
     local child
     for child in $(pgrep -P "$1"); do
@@ -91,27 +122,124 @@ run_pids() {
         run_pids "$child"
     done
 }
-pids=$(run_pids "$play")
-kill -TERM "$play"
-# The output ends when the last process of the run has gone.
-deadline=$((SECONDS + 60))
-while [ $SECONDS -lt $deadline ] && IFS= read -r -t 60 line <&5; do out+=$line$'\n'; done
-exec 5<&-
-status=0
-wait "$play" || status=$?
-left=
-for pid in $pids; do
-    kill -0 "$pid" 2>/dev/null && left+=" $(ps -o comm= -p "$pid")" && kill -KILL "$pid"
-done
-[ -z "$left" ] || fail "a TERM to scripts/play left$left running: $out"
-[ "$status" -eq 143 ] || fail "a TERM to scripts/play ended it with $status: $out"
-grep -q "^client: ran [0-9]* frames in .*; stopped by SIGTERM; game state 4; player Tester level 12$" <<<"$out" ||
-    fail "the client did not quit through its quit path: $out"
-work=$(grep -o "data '[^']*/data'" <<<"$out" | head -n 1 | sed "s/^data '//; s|/data'$||")
-[ -n "$work" ] || fail "no data folder named: $out"
-[ ! -e "$work" ] || fail "the script's folder $work is left: $out"
-clean "a run stopped by TERM" "$out"
-rm -rf "$own"
+alive() { local state; state=$(ps -o stat= -p "$1") && [[ $state != Z* ]]; }
+# Waits for the job's end (its status in $status) and fails when a process
+# of PIDS is left or the temporary folder is.
+await_end() {
+    local deadline=$((SECONDS + 60)) pid left=
+    while kill -0 "$job" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+    kill -0 "$job" 2>/dev/null && kill -KILL -- -"$job" && fail "$1 did not end the run: $(cat "$stops/out")"
+    status=0
+    wait "$job" || status=$?
+    out=$(cat "$stops/out")
+    deadline=$((SECONDS + 10))
+    for pid in $2; do
+        while alive "$pid" && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+        alive "$pid" && left+=" $(ps -o comm= -p "$pid")" && kill -KILL "$pid"
+    done
+    [ -z "$left" ] || fail "$1 left$left running: $out"
+    [ -z "$(ls -A "$stops/tmp")" ] || fail "$1 left the script's folder: $(ls -A "$stops/tmp") $out"
+}
+sed '/^sleep 2$/,$d' content/drive/login.txt >"$stops/stay.txt"
+grep -q quit "$stops/stay.txt" && fail "the login drive's end moved: $stops/stay.txt"
+while read -r moment signal to; do
+    what="$signal to the $to during $moment"
+    case "$moment" in
+    setup) PATH=$stops/setup:$PATH PLAY_NO_BUILD='' start_job --frames 5 ;;
+    build) PATH=$stops/build:$PATH PLAY_NO_BUILD='' start_job --frames 5 ;;
+    stand-in) STALL=stand-in start_job --frames 5 ;;
+    start-up) start_job --config "$stops/mine/mine.json" --frames 5 ;;
+    frames) start_job --fresh --seconds 120 ;;
+    main-play) start_job --fresh --drive "$stops/stay.txt" ;;
+    esac
+    case "$moment" in
+    start-up) marker=("$stops/out" "unknown setting 'debgu'") ;;
+    frames) marker=("$stops/out" "start-up: server text") ;;
+    main-play) marker=("$stops/out" "main play: the main window shows") ;;
+    *) marker=("$stops/mark" "") ;;
+    esac
+    await_text "${marker[@]}" || fail "$what: the moment did not come: $(cat "$stops/out")"
+    pids="$job $(run_pids "$job")"
+    if [ "$to" = script ]; then kill -"$signal" "$job"; else kill -"$signal" -- -"$job"; fi
+    await_end "$what" "$pids"
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$what ended the run with $status: $out"
+    case "$moment" in
+    start-up)
+        grep -qxF "client: stopped by SIG$signal during the start-up" <<<"$out" ||
+            fail "$what: the client did not say it stopped: $out" ;;
+    frames)
+        grep -qx "client: ran [0-9]* frames in .*; stopped by SIG$signal; .*" <<<"$out" ||
+            fail "$what: the client did not quit through its quit path: $out" ;;
+    main-play)
+        grep -qx "client: ran [0-9]* frames in .*; stopped by SIG$signal; game state 4; player Tester level 12" <<<"$out" ||
+            fail "$what: the client did not quit through its quit path in main play: $out"
+        clean "$what" "$out" ;;
+    esac
+    grep -q "Traceback" <<<"$out" && fail "$what: a traceback: $out"
+done <<TABLE
+setup INT script
+setup TERM group
+setup HUP script
+setup QUIT group
+build INT group
+build TERM script
+build HUP group
+build QUIT script
+stand-in INT script
+stand-in TERM group
+stand-in HUP script
+stand-in QUIT group
+start-up INT group
+start-up TERM script
+start-up HUP group
+start-up QUIT script
+frames INT script
+frames TERM group
+frames HUP group
+frames QUIT script
+main-play INT group
+main-play TERM script
+main-play HUP group
+main-play QUIT group
+TABLE
+exec 7<&-
+
+# A stand-in server that stops during the run ends it: the script says so at
+# once and the client quits through its quit path.
+start_job --fresh --drive "$stops/stay.txt"
+await_text "$stops/out" "main play: the main window shows" || fail "no main play: $(cat "$stops/out")"
+stand_in=$(pgrep -P "$job" -x devserver) || fail "no stand-in under the script: $(cat "$stops/out")"
+pids="$job $(run_pids "$job")"
+kill -KILL "$stand_in"
+await_end "a stand-in stopped in main play" "$pids"
+[ "$status" -eq 1 ] || fail "a stand-in stopped in main play ended the run with $status: $out"
+grep -qxF "scripts/play: the stand-in game server stopped during the run; the client stops" <<<"$out" ||
+    fail "the script did not say the stand-in stopped: $out"
+grep -qx "client: ran [0-9]* frames in .*; stopped by SIGTERM; game state 4; player Tester level 12" <<<"$out" ||
+    fail "the client did not quit through its quit path when the stand-in stopped: $out"
+
+# A KILL of the run's group as the stand-in server starts (here a second
+# before it runs) leaves it without the script that started it: it stops at
+# once. Started by hand from a shell that then ends, it stays up.
+STALL=late start_job --frames 5
+disown "$job"
+await_text "$stops/mark" "" || fail "the stand-in did not start: $(cat "$stops/out")"
+stand_in=$(cat "$stops/mark")
+kill -KILL -- -"$job"
+deadline=$((SECONDS + 20))
+while alive "$stand_in" && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+if alive "$stand_in"; then
+    kill -KILL "$stand_in"
+    fail "a stand-in started after a KILL of the script's group stayed up"
+fi
+# shellcheck disable=SC2016 # the shell's own arguments
+stand_in=$(bash -c '"$1" --port 0 --http-port 0 >"$2" 2>&1 & echo $!' _ "$build/tools/devserver" "$stops/hand.out")
+job=$stand_in
+await_text "$stops/hand.out" "devserver: content on " || fail "a stand-in started by hand did not start: $(cat "$stops/hand.out")"
+sleep 0.5
+alive "$stand_in" || fail "a stand-in started by hand stopped with the shell that started it: $(cat "$stops/hand.out")"
+kill -TERM "$stand_in"
+rm -rf "$stops"
 
 # A KILL to the script's whole process group leaves the stand-in, which runs
 # in a session of its own, without the process that started it: it stops too.

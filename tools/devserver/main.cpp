@@ -11,20 +11,25 @@
 // feature modules' requests are answered from the replies folder
 // (content/devserver/replies/*.txt), whose `ready` messages follow the
 // level-ready answer too; a chat line comes back from the test player.
+// With DEVSERVER_PARENT=PID in its environment, as scripts/play starts it, it
+// stops when that process, its parent, ends; started by hand it stays up.
 
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include <sys/prctl.h>
@@ -80,6 +85,26 @@ constexpr std::uint8_t kLevelReadyCommand = 34;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Started by scripts/play, which names itself in DEVSERVER_PARENT: the
+    // stand-in runs in a session of its own (a Ctrl-C meant for the client
+    // must not stop it first), so it would outlive a killed script. It takes
+    // a stop when the script ends, however that ends, and stops at once when
+    // the script has ended already. This comes first, before anything can
+    // take time; a stand-in started by hand has no such parent and stays up.
+    if (const char* parentText = std::getenv("DEVSERVER_PARENT"); parentText != nullptr && *parentText != '\0') {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        pid_t parent = 0;
+        const std::string_view text(parentText);
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parent);
+        if (ec != std::errc() || end != text.data() + text.size() || parent <= 0) {
+            std::fprintf(stderr, "devserver: DEVSERVER_PARENT wants a process id, got '%s'\n", parentText);
+            return 1;
+        }
+        if (::getppid() != parent) {
+            std::fprintf(stderr, "devserver: process %d that started it (DEVSERVER_PARENT) has ended\n", parent);
+            return 1;
+        }
+    }
     CLI::App app{"Stand-in game server (loopback)"};
     std::optional<int> port;
     std::string protocolFile = (std::filesystem::path("content") / CNetProtocol::kFileName).string();
@@ -119,12 +144,6 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    // The stand-in runs in a session of its own (a Ctrl-C meant for the client
-    // must not stop it first), so it would outlive a killed parent: it takes
-    // a stop when the process that started it ends, however that ends.
-    const pid_t parent = getppid();
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) g_stop = true;
     try {
         CNetProtocol protocol;
         // A file asked for by name must be there; the default one may be missing.
