@@ -75,15 +75,22 @@ out=$(timeout 60 scripts/play --battle ../secret 2>&1) && fail "a battle path pa
 # own, every signal at its default; a row sends its signal to the script
 # alone (kill PID) or to the whole group (Ctrl-C, Ctrl-\, a closed terminal).
 # The moments before the client runs are held open by stand-ins for the
-# set-up's package check (setup), the build tool (build) and the stand-in
-# server (stand-in); the client's start-up (start-up) waits on a data folder
-# another process holds locked.
+# set-up's package check (setup), the build tool (configure, build) and the
+# stand-in server (stand-in); the client's start-up (start-up), past reading
+# its settings, waits on a data folder another process holds locked.
 stops=$(mktemp -d)
 mkdir -p "$stops/setup" "$stops/build" "$stops/bin/tools" "$stops/tmp" "$stops/mine/data"
 printf '#!/bin/sh\necho stalled >"$STALL_MARK"\nexec sleep 120\n' >"$stops/setup/dpkg-query"
-# As cmake does, the stand-in build tool leaves what it started running when only it stops.
-printf '#!/bin/bash\ncase " $* " in *" --build "*) echo stalled >"$STALL_MARK"; sleep 120 & wait ;; esac\n' \
-    >"$stops/build/cmake"
+# The stand-in build tool holds the step STALL names (configure or build)
+# and, as cmake does, leaves what it started running when only it stops.
+cat >"$stops/build/cmake" <<'SH'
+#!/bin/bash
+case " $* " in *" --build "*) step=build ;; *) step=configure ;; esac
+[ "$STALL" = "$step" ] || exit 0
+echo stalled >"$STALL_MARK"
+sleep 120 &
+wait
+SH
 ln -s "$(cd "$build" && pwd)/client" "$stops/bin/client"
 # The stand-in server, held before its start with STALL=stand-in, or let
 # start a second late with STALL=late.
@@ -146,7 +153,7 @@ while read -r moment signal to; do
     what="$signal to the $to during $moment"
     case "$moment" in
     setup) PATH=$stops/setup:$PATH PLAY_NO_BUILD='' start_job --frames 5 ;;
-    build) PATH=$stops/build:$PATH PLAY_NO_BUILD='' start_job --frames 5 ;;
+    configure | build) STALL=$moment PATH=$stops/build:$PATH PLAY_NO_BUILD='' start_job --frames 5 ;;
     stand-in) STALL=stand-in start_job --frames 5 ;;
     start-up) start_job --config "$stops/mine/mine.json" --frames 5 ;;
     frames) start_job --fresh --seconds 120 ;;
@@ -181,6 +188,8 @@ setup INT script
 setup TERM group
 setup HUP script
 setup QUIT group
+configure INT script
+configure HUP group
 build INT group
 build TERM script
 build HUP group
