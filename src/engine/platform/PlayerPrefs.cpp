@@ -409,8 +409,8 @@ std::string SaveLocked(Store& store, bool flushNow = false) {
         return {};
     const std::string bytes = Serialize(store.values);
     // A file the next start would set aside must not replace one it reads:
-    // that would lose every value saved before.
-    // The values stay in memory; they are tried again once they change.
+    // that would lose every value saved before. The values stay in memory
+    // and are tried again once they change.
     if (bytes.size() > PlayerPrefs::kMaxFileBytes) {
         store.dirty = false;
         if (store.refusalTold)
