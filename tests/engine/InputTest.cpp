@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/objects/Errors.h"
 #include "engine/platform/Input.h"
@@ -35,6 +36,26 @@ TEST_F(InputTest, KeyPressAndReleaseLastOneFrameEach) {
     EXPECT_FALSE(Input::anyKey());
     Frame();
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Return));
+}
+
+// A world made in the place of one that went starts with no input of its
+// own, and does not read the held key of the one before.
+TEST_F(InputTest, AWorldMadeWhereOneWentReadsNoneOfItsInput) {
+    std::optional<World> other(std::in_place, clock);
+    {
+        testing_support::InputInjector keys(*other);
+        keys.KeyDown(KeyCode::Return);
+        clock.Advance(kFrame);
+        other->Step();
+        ASSERT_TRUE(Input::GetKey(KeyCode::Return));
+    }
+    other.reset();
+    other.emplace(clock);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
+    testing_support::InputInjector fresh(*other);
+    clock.Advance(kFrame);
+    other->Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Return));
 }
 
 TEST_F(InputTest, EventsWaitForTheNextFrame) {
