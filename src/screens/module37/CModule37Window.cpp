@@ -8,11 +8,11 @@
 #include "core/AppGlobals.h"
 #include "core/CMainController.h"
 #include "core/CManagerHub.h"
+#include "core/WallClockSecond.h"
 #include "data/CTableRegistry.h"
 #include "data/CTextManager.h"
 #include "data/tables/CDataTable10.h"
 #include "engine/bundles/Prefab.h"
-#include "engine/lib/DateTime.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
@@ -402,9 +402,7 @@ void CModule37Window::TickSecond() {
 void CModule37Window::Update() {
     if (SleepUpdateWithoutRoot()) return;
     Guard([this] {
-        const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
-        const auto second = static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);
-        if (second != lastSecond_) {
+        if (const std::uint8_t second = ReadWallClockSecond(); second != lastSecond_) {
             lastSecond_ = second;
             TickSecond();
         }
