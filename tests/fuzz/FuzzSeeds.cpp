@@ -6,11 +6,12 @@
 // answerers send for hub_dispatch_fuzz; the sample bundles of content/
 // packed for bundle_fuzz; and for the targets of texts and files, the
 // sample files of content/ (each behind the selector byte its target reads)
-// and files written by the code that writes them; and a play of each
-// mini-game for minigames_fuzz.
+// and files written by the code that writes them; and for minigames_fuzz a
+// play of each mini-game and rounds played to their ends and restarted.
 // Usage: fuzz_seeds OUTPUT_DIR  (makes OUTPUT_DIR/<target>/<seed>).
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -377,6 +378,37 @@ std::vector<TSeed> ContentTexts(std::initializer_list<std::pair<std::string, fs:
     return seeds;
 }
 
+// A minigames_fuzz input: the kind's byte (its place in the panel's kinds),
+// then its steps.
+struct TPlay {
+    std::string bytes;
+    explicit TPlay(std::uint8_t kind) : bytes(1, static_cast<char>(kind)) {}
+    TPlay& Step(fuzz_support::EMiniGameStep what, std::uint8_t a = 0, std::uint8_t b = 0) {
+        bytes += {static_cast<char>(what), static_cast<char>(a), static_cast<char>(b)};
+        return *this;
+    }
+    // Long frames of the game's time.
+    TPlay& Wait(double seconds) {
+        for (; seconds > 0; seconds -= 256.0 / 60) {
+            const double frames = std::min(seconds, 256.0 / 60) * 60;
+            Step(fuzz_support::kLongFrame, static_cast<std::uint8_t>(std::max(0.0, std::round(frames) - 1)));
+        }
+        return *this;
+    }
+    // A second and a half of frames: the game has come up and its buttons take clicks.
+    TPlay& ComeUp() {
+        for (int i = 0; i < 3; ++i) Step(fuzz_support::kFrames, 31);
+        return *this;
+    }
+    // A press on the shown collider `n` dragged to the screen point (x, y) of
+    // the 1024 by 768 screen, and its release there.
+    TPlay& Drag(std::uint8_t n, int x, int y) {
+        const auto across = static_cast<std::uint8_t>(std::lround(x * 255.0 / 1024));
+        const auto up = static_cast<std::uint8_t>(std::lround(y * 255.0 / 768));
+        return Step(fuzz_support::kPressOn, n).Step(fuzz_support::kMoveTo, across, up).Step(fuzz_support::kReleaseAt, across, up);
+    }
+};
+
 // For minigames_fuzz, each kind's play: its first screen's buttons clicked,
 // the countdown let run, clicks on each of its buttons and pieces with a
 // drag and the arrow keys held between them, then the rest of the round in
@@ -385,32 +417,106 @@ std::vector<TSeed> MiniGamePlays() {
     using namespace fuzz_support;
     std::vector<TSeed> plays;
     for (std::uint8_t kind = 0; kind < 6; ++kind) {
-        std::string play(1, static_cast<char>(kind));
-        const auto step = [&](EMiniGameStep what, std::uint8_t a, std::uint8_t b = 0) {
-            play += {static_cast<char>(what), static_cast<char>(a), static_cast<char>(b)};
-        };
-        for (std::uint8_t button = 0; button < 4; ++button) {
-            step(kClickOn, button);
-            step(kFrames, 4);
-        }
-        step(kLongFrame, 255);
+        TPlay play(kind);
+        for (std::uint8_t button = 0; button < 4; ++button) play.Step(kClickOn, button).Step(kFrames, 4);
+        play.Step(kLongFrame, 255);
         for (std::uint8_t button = 0; button < 10; ++button) {
-            step(kClickOn, button);
-            step(kPressOn, button);
-            step(kMoveTo, static_cast<std::uint8_t>(40 + 16 * button), 100);
-            step(kReleaseAt, static_cast<std::uint8_t>(40 + 16 * button), 100);
-            step(kKey, button % 2);
-            step(kLongFrame, 20);
-            step(kKey, button % 2);
+            const auto x = static_cast<std::uint8_t>(40 + 16 * button);
+            play.Step(kClickOn, button).Step(kPressOn, button).Step(kMoveTo, x, 100).Step(kReleaseAt, x, 100);
+            play.Step(kKey, button % 2).Step(kLongFrame, 20).Step(kKey, button % 2);
         }
-        for (int i = 0; i < 10; ++i) step(kLongFrame, 255);
-        step(kPressAt, 128, 128);
-        step(kReleaseAt, 128, 128);
-        step(kKey, 4);
-        step(kFrames, 10);
-        plays.push_back({"play_" + std::to_string(kind + 1), std::move(play)});
+        for (int i = 0; i < 10; ++i) play.Step(kLongFrame, 255);
+        play.Step(kPressAt, 128, 128).Step(kReleaseAt, 128, 128).Step(kKey, 4).Step(kFrames, 10);
+        plays.push_back({"play_" + std::to_string(kind + 1), std::move(play.bytes)});
     }
     return plays;
+}
+
+// Rounds played to their ends, and the developer panel's restart in them:
+// the race won at the middle of the road, and restarted and lost at the
+// roadside; the odd card looked for a second at a time to the game's end,
+// and again after a restart; the puzzle's pieces dropped on their own
+// cells (the pieces are the first colliders, in their pictures' order;
+// picture k's cell is column k / 4, row k % 4 of 101 by 96 pixels from
+// 257,576), all twenty, or three, the restart and ten while the clock runs
+// out; three throws, each at once (long: won) or after a wait (short:
+// lost), and a throw, the restart (with a press held, as the game asks) and
+// three more.
+std::vector<TSeed> MiniGameRounds() {
+    using namespace fuzz_support;
+    constexpr std::uint8_t kRace = 0, kPuzzle = 1, kOddOneOut = 3, kThrowing = 4;
+    // Shown colliders: the race's car, then its intro's begin button; the odd
+    // one out's hit box, its four cards, its exit, then its intro's begin
+    // button; the puzzle's exit and begin buttons; the throwing game's own
+    // box, then its start button.
+    constexpr std::uint8_t kRaceBegin = 1, kOddBegin = 6, kPuzzleBegin = 1, kThrowStart = 1;
+    constexpr int kPieces = 20;
+    const auto home = [](TPlay& play, int k) { play.Drag(static_cast<std::uint8_t>(k), 310 + 101 * (k / 4), 528 - 96 * (k % 4)); };
+    std::vector<TSeed> rounds;
+    const auto add = [&](std::string name, TPlay& play) { rounds.push_back({std::move(name), std::move(play.bytes)}); };
+
+    TPlay race(kRace);
+    race.ComeUp().Step(kMoveTo, 128, 60).Step(kClickOn, kRaceBegin).Step(kMoveTo, 128, 60).Wait(40);
+    add("race_won", race);
+    TPlay crashes(kRace);
+    crashes.ComeUp().Step(kClickOn, kRaceBegin).Step(kMoveTo, 128, 60).Wait(9).Step(kCommand, 0).Step(kFrames, 4).Wait(6);
+    for (int i = 0; i < 3; ++i) {
+        crashes.Step(kMoveTo, 0, 60).Step(kFrames, 31).Step(kFrames, 31).Wait(2);
+        crashes.Step(kPressAt, 128, 60).Step(kReleaseAt, 128, 60).Step(kMoveTo, 128, 60).Wait(6);
+    }
+    crashes.Wait(8);
+    add("race_restarted_crashes", crashes);
+
+    TPlay pick(kOddOneOut);
+    pick.ComeUp().Step(kClickOn, kOddBegin).Wait(4.3);
+    for (std::uint8_t i = 0; i < 31; ++i) pick.Step(kClickOn, static_cast<std::uint8_t>(1 + i % 4)).Wait(1);
+    pick.Wait(5);
+    add("odd_one_out_round", pick);
+    TPlay repick(kOddOneOut);
+    repick.ComeUp().Step(kClickOn, kOddBegin).Wait(4.3);
+    for (std::uint8_t i = 0; i < 6; ++i) repick.Step(kClickOn, static_cast<std::uint8_t>(1 + i % 4)).Wait(1);
+    repick.Step(kCommand, 0).Wait(4.3);
+    for (std::uint8_t i = 0; i < 31; ++i) repick.Step(kClickOn, static_cast<std::uint8_t>(1 + (i + 2) % 4)).Wait(1);
+    repick.Wait(5);
+    add("odd_one_out_restarted", repick);
+
+    TPlay puzzle(kPuzzle);
+    puzzle.ComeUp().Step(kClickOn, kPuzzleBegin).Wait(12);
+    for (int k = 0; k < kPieces; ++k) home(puzzle, k);
+    puzzle.Wait(10);
+    add("puzzle_solved", puzzle);
+    TPlay repuzzle(kPuzzle);
+    repuzzle.ComeUp().Step(kClickOn, kPuzzleBegin).Wait(12);
+    for (int k = 0; k < 3; ++k) home(repuzzle, k);
+    repuzzle.Step(kCommand, 0).Step(kFrames, 2).Step(kClickOn, kPuzzleBegin).Wait(12);
+    for (int k = 0; k < kPieces / 2; ++k) home(repuzzle, k);
+    repuzzle.Wait(66);
+    add("puzzle_restarted_out_of_time", repuzzle);
+
+    // A press on the game's own box, away from its buttons, and the throw's
+    // time (the next throw is ready three seconds after the last).
+    const auto throws = [](TPlay& play, int count, std::uint8_t framesBefore) {
+        for (int i = 0; i < count; ++i) {
+            if (framesBefore) play.Step(kFrames, framesBefore);
+            play.Step(kPressAt, 50, 199).Step(kReleaseAt, 50, 199).Wait(3.4);
+        }
+    };
+    for (const auto& [name, framesBefore] : {std::pair{"throwing_won", 0}, std::pair{"throwing_lost", 26}}) {
+        TPlay play(kThrowing);
+        play.ComeUp().Wait(1.1).Step(kFrames, 2).Step(kClickOn, kThrowStart).Wait(5.5);
+        throws(play, 3, static_cast<std::uint8_t>(framesBefore));
+        play.Wait(10);
+        add(name, play);
+    }
+    TPlay rethrow(kThrowing);
+    rethrow.ComeUp().Wait(1.1).Step(kFrames, 2).Step(kClickOn, kThrowStart).Wait(5.5);
+    throws(rethrow, 1, 0);
+    rethrow.Step(kPressAt, 50, 199).Step(kCommand, 0).Step(kReleaseAt, 50, 199);
+    rethrow.Wait(1.1).Step(kFrames, 2).Step(kClickOn, kThrowStart).Wait(5.5);
+    throws(rethrow, 3, 26);
+    rethrow.Wait(5);
+    add("throwing_restarted", rethrow);
+    return rounds;
 }
 
 void WriteAll(const std::filesystem::path& dir, const std::vector<TSeed>& seeds) {
@@ -451,6 +557,7 @@ int main(int argc, char** argv) {
         WriteAll(out / "events_fuzz", ContentTexts({{"events", "bundles/tables/event_table_a.txt"}}, 0));
         WriteAll(out / "events_fuzz", ContentTexts({{"bindings", "bundles/tables/event_table_b.txt"}}, 1));
         WriteAll(out / "minigames_fuzz", MiniGamePlays());
+        WriteAll(out / "minigames_fuzz", MiniGameRounds());
         WriteAll(out / "drive_fuzz", ContentTexts({{"login", "drive/login.txt"}, {"battle", "drive/battle.txt"}}, std::nullopt));
         WriteAll(out / "settings_fuzz", ContentTexts({{"client", "client.json"}}, 0));
         WriteAll(out / "settings_fuzz", ContentTexts({{"protocol", "protocol.json"}}, 1));

@@ -3,8 +3,8 @@
 // handler, with the hub's mini-game panel on the game scene) and plays the
 // player's input into it, a step at a time with a frame after each: clicks
 // and presses on the game's own buttons and pieces, presses, moves and
-// releases at screen points, keys, and frames that let the game's clock
-// run on. The
+// releases at screen points, keys, frames that let the game's clock run
+// on, and the developer panel's restart and close of the game. The
 // game that the last input left is ended first, and the random generator
 // starts from one seed, so that an input plays the same game each time.
 // Input: one byte choosing the kind, then steps of three bytes
@@ -27,6 +27,7 @@
 #include "MiniGameSteps.h"
 #include "engine/objects/Errors.h"
 #include "engine/objects/Random.h"
+#include "engine/objects/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSource.h"
@@ -34,6 +35,7 @@
 #include "engine/platform/Screen.h"
 #include "events/CEventRunner.h"
 #include "events/TEventContent.h"
+#include "minigames/CMiniGameE.h"
 #include "minigames/CMiniGamePanel.h"
 #include "support/HeadlessDriver.h"
 
@@ -72,11 +74,32 @@ engine::Vector2 ScreenPoint(std::uint8_t x, std::uint8_t y) {
                            static_cast<float>(engine::Screen::height()) * static_cast<float>(y) / 255.0f);
 }
 
+// The game's shown colliders: the picture puzzle's pieces (which stand
+// beside the game's object) first, in their pictures' order, then those
+// under the game's object.
+std::vector<engine::Collider*> ShownColliders(CMiniGamePanel& panel) {
+    std::vector<engine::Collider*> shownColliders;
+    engine::GameObject* game = panel.GetInstance();
+    if (!game) return shownColliders;
+    const auto shown = [](const engine::Collider* c) { return c->gameObject()->activeInHierarchy(); };
+    if (auto* puzzle = dynamic_cast<CMiniGameE*>(panel.GetGame())) {
+        for (const engine::Ref<engine::GameObject>& piece : puzzle->GetPieces())
+            if (engine::GameObject* go = piece.get())
+                if (auto* collider = go->GetComponent<engine::Collider>(); collider && shown(collider))
+                    shownColliders.push_back(collider);
+        std::sort(shownColliders.begin(), shownColliders.end(), [](engine::Collider* a, engine::Collider* b) {
+            return a->gameObject()->name() < b->gameObject()->name();
+        });
+    }
+    // Those of inactive objects are left out.
+    const std::vector<engine::Collider*> own = game->GetComponentsInChildren<engine::Collider>();
+    shownColliders.insert(shownColliders.end(), own.begin(), own.end());
+    return shownColliders;
+}
+
 // The screen point of the game's n-th shown collider (n wraps), if it has one.
-std::optional<engine::Vector2> ColliderPoint(engine::GameObject* game, std::uint8_t n) {
-    if (!game) return std::nullopt;
-    std::vector<engine::Collider*> colliders = game->GetComponentsInChildren<engine::Collider>();
-    std::erase_if(colliders, [](const engine::Collider* c) { return !c->gameObject()->activeInHierarchy(); });
+std::optional<engine::Vector2> ColliderPoint(CMiniGamePanel& panel, std::uint8_t n) {
+    const std::vector<engine::Collider*> colliders = ShownColliders(panel);
     if (colliders.empty()) return std::nullopt;
     return testing_support::HeadlessDriver::ScreenPointOf(colliders[n % colliders.size()]->gameObject());
 }
@@ -92,12 +115,23 @@ void OpenKind(CEventManager& manager, std::int32_t kind) {
     actions[kOpenMiniGameAction].Invoke(event, 1);
 }
 
+// The game time `seconds` in frames of the longest step the clock gives a
+// frame: a longer one would pass the games only that much time, and their
+// frame animations go on one picture a frame.
+void LongFrames(fuzz_support::TSession& session, double seconds) {
+    const double longest = engine::Time::maximumDeltaTime();
+    for (; seconds > 0; seconds -= longest) {
+        session.clock.Advance(std::min(seconds, longest));
+        session.world.Step();
+    }
+}
+
 void Step(fuzz_support::TSession& session, CMiniGamePanel& panel, const std::uint8_t* step) {
     const std::uint8_t a = step[1], b = step[2];
     switch (static_cast<EMiniGameStep>(step[0] % kStepCount)) {
         case kClickOn:
         case kPressOn:
-            if (auto point = ColliderPoint(panel.GetInstance(), a)) {
+            if (auto point = ColliderPoint(panel, a)) {
                 input->MouseMove(*point);
                 input->MouseDown(0, *point);
                 buttonHeld = true;
@@ -124,8 +158,13 @@ void Step(fuzz_support::TSession& session, CMiniGamePanel& panel, const std::uin
             keysHeld[k] = !keysHeld[k];
             break;
         }
-        case kLongFrame: session.clock.Advance(fuzz_support::kFrame * a); break;
+        case kLongFrame: LongFrames(session, fuzz_support::kFrame * a); break;
         case kFrames: session.Frames(a % 32); break;
+        // Before the step's frame: the input of the step before is still this frame's.
+        case kCommand:
+            if (a % 2 == 0) panel.RunCommandA();
+            else panel.RunCommandB();
+            break;
         case kStepCount: break;
     }
     session.Frame();
