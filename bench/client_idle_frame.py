@@ -14,10 +14,11 @@ loop's pacing sleep, an absolute sleep on the monotonic clock):
 - at exit: the main thread's CPU time, read by that thread as the process
   ends. Two lengths of idle play (--short and --long frames, 60 a second,
   far apart) give one idle frame's CPU as their difference over the
-  difference of their frames, start-up, login and quit taken out. It holds
-  the pacing sleep's own CPU too: `sleep` is that floor, a thread that only
-  sleeps 1/60 s at a time on the same processor (with the same library in
-  it, so that both pay its clock reads alike).
+  difference of their frames, start-up, login and quit taken out (`a
+  frame`). It holds the pacing sleep's own CPU too: `beyond the sleep` is
+  the same difference less the CPU of the client's own pacing sleeps and of
+  the library's clock reads. `floor` is a thread that only sleeps 1/60 s at
+  a time on the same processor, for reference (with the same library in it).
 - wake to sleep: the main thread's CPU from the return of one pacing sleep
   to the start of the next, each frame; the median over the second half of
   the long run's idle play, less one read of the CPU clock (the library's
@@ -282,24 +283,27 @@ def main():
                 cpu, got, (floor, read) = runs[tree]
                 (cpu_s, frames_s, _), (cpu_l, frames_l, steps) = got[args.short], got[args.long]
                 per_frame = (cpu_l - cpu_s) / (frames_l - frames_s)
+                # The sleeps' own CPU and the library's reads, in each run as a whole.
+                asleep_s = sum(s[1] for s in got[args.short][2]) + 2 * read * len(got[args.short][2])
+                asleep_l = sum(s[1] for s in steps) + 2 * read * len(steps)
+                beyond = ((cpu_l - asleep_l) - (cpu_s - asleep_s)) / (frames_l - frames_s)
                 idle = steps[len(steps) - args.long // 2:len(steps) - 10]
                 wake = statistics.median(s[0] for s in idle) - read
                 asleep = statistics.median(s[1] for s in idle) - read
                 fig = figures[tree]
                 fig["frame"].append(per_frame * 1e6)
                 fig["sleep"].append(floor * 1e6)
-                fig["beyond"].append((per_frame - floor) * 1e6)
+                fig["beyond"].append(beyond * 1e6)
                 fig["wake"].append(wake * 1e6)
                 fig["asleep"].append(asleep * 1e6)
                 print(f"round {r + 1} {tree} (cpu {cpu}): {per_frame * 1e6:.1f} us a frame ({frames_s} and "
-                      f"{frames_l} frames), sleep {floor * 1e6:.1f} us, beyond the sleep "
-                      f"{(per_frame - floor) * 1e6:.1f} us; wake to sleep {wake * 1e6:.1f} us, in the sleep {asleep * 1e6:.1f} us",
-                      flush=True)
+                      f"{frames_l} frames), beyond the sleep {beyond * 1e6:.1f} us; floor {floor * 1e6:.1f} us; "
+                      f"wake to sleep {wake * 1e6:.1f} us, in the sleep {asleep * 1e6:.1f} us", flush=True)
     print(f"end: {load()}")
     for tree in trees:
         fig = figures[tree]
         print(f"{tree}: over {args.rounds} rounds, median (lowest to highest): a frame {spread(fig['frame'])}, "
-              f"sleep {spread(fig['sleep'])}, beyond the sleep {spread(fig['beyond'])}, "
+              f"beyond the sleep {spread(fig['beyond'])}, floor {spread(fig['sleep'])}, "
               f"wake to sleep {spread(fig['wake'])}, in the sleep {spread(fig['asleep'])}")
 
 
