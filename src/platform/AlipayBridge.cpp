@@ -22,12 +22,13 @@ void AppendPiece(std::string& out, std::string_view key, const std::optional<std
 }
 
 // The log line of the payment service's answer; its dictionary holds the
-// outcome only.
+// outcome only. "reslut" is the bridge's own log key, spelt as it has always
+// been, so that whatever reads the device log for it still finds it.
 void LogResult(const sdk::IAlipayClient::ResultDictionary& result) {
     std::string text = "{";
     for (const auto& [key, value] : result) text += fmt::format(" {} = {};", key, value);
     text += " }";
-    CScreenLogger::Log("alipay: the payment app answered " + text);
+    CScreenLogger::Log("reslut = " + text);
 }
 
 }  // namespace
