@@ -237,16 +237,6 @@ BENCHMARK(BM_EntryListBuildTableRows)
     ->MinTime(2)
     ->Unit(benchmark::kMillisecond);
 
-// Resident memory in bytes.
-long ResidentBytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4096;
-}
-
 // 30 open and close cycles of a window: the scene's objects, the heap's
 // bytes in use, the resident memory and the allocations each cycle after
 // the first leaves (`objects`, `heap_bytes`, `resident_bytes`: growth from
@@ -266,7 +256,7 @@ void OpenCloseCycles(benchmark::State& state, const std::string& open, std::stri
         if (!cycle()) break;
         const std::size_t objects = world->objectCount();
         const std::size_t heap = mallinfo2().uordblks;
-        const long resident = ResidentBytes();
+        const long resident = bench_support::ResidentBytes();
         const long allocations = testing_support::HeapAllocations();
         for (int i = 1; i < kCycles; ++i)
             if (!cycle()) break;
@@ -274,7 +264,7 @@ void OpenCloseCycles(benchmark::State& state, const std::string& open, std::stri
         state.counters["objects"] = (static_cast<double>(world->objectCount()) - static_cast<double>(objects)) * per;
         state.counters["heap_bytes"] =
             (static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap)) * per;
-        state.counters["resident_bytes"] = static_cast<double>(ResidentBytes() - resident) * per;
+        state.counters["resident_bytes"] = static_cast<double>(bench_support::ResidentBytes() - resident) * per;
         state.counters["allocs_per_cycle"] =
             static_cast<double>(testing_support::HeapAllocations() - allocations) * per;
     }
