@@ -441,15 +441,19 @@ std::vector<TSeed> MiniGamePlays() {
 // 257,576), all twenty, or three, the restart and ten while the clock runs
 // out; three throws, each at once (long: won) or after a wait (short:
 // lost), and a throw, the restart (with a press held, as the game asks) and
-// three more.
+// three more; the moles swung at hole after hole, and the catcher walked
+// from side to side, to the end of their 30 s.
 std::vector<TSeed> MiniGameRounds() {
     using namespace fuzz_support;
-    constexpr std::uint8_t kRace = 0, kPuzzle = 1, kOddOneOut = 3, kThrowing = 4;
+    constexpr std::uint8_t kRace = 0, kPuzzle = 1, kMoles = 2, kOddOneOut = 3, kThrowing = 4, kCatcher = 5;
     // Shown colliders: the race's car, then its intro's begin button; the odd
     // one out's hit box, its four cards, its exit, then its intro's begin
     // button; the puzzle's exit and begin buttons; the throwing game's own
-    // box, then its start button.
-    constexpr std::uint8_t kRaceBegin = 1, kOddBegin = 6, kPuzzleBegin = 1, kThrowStart = 1;
+    // box, then its start button; the moles' seven holes, then the restart
+    // button (which starts a round); the catcher's figure, then its restart
+    // button.
+    constexpr std::uint8_t kRaceBegin = 1, kOddBegin = 6, kPuzzleBegin = 1, kThrowStart = 1, kMolesStart = 7,
+                           kCatcherStart = 1;
     constexpr int kPieces = 20;
     const auto home = [](TPlay& play, int k) { play.Drag(static_cast<std::uint8_t>(k), 310 + 101 * (k / 4), 528 - 96 * (k % 4)); };
     std::vector<TSeed> rounds;
@@ -516,6 +520,17 @@ std::vector<TSeed> MiniGameRounds() {
     throws(rethrow, 3, 26);
     rethrow.Wait(5);
     add("throwing_restarted", rethrow);
+
+    TPlay moles(kMoles);
+    moles.ComeUp().Step(kClickOn, kMolesStart).Wait(3);
+    for (std::uint8_t i = 0; i < 40; ++i) moles.Step(kClickOn, i % 7).Step(kLongFrame, 20);
+    moles.Wait(20);
+    add("moles_round", moles);
+    TPlay catcher(kCatcher);
+    catcher.ComeUp().Step(kClickOn, kCatcherStart).Wait(4);
+    for (int i = 0; i < 16; ++i) catcher.Step(kMoveTo, i % 2 ? 235 : 20, 60).Wait(2);
+    catcher.Wait(8);
+    add("catcher_round", catcher);
     return rounds;
 }
 
