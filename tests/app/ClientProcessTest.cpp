@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -267,6 +269,19 @@ TEST_F(ClientProcessTest, ASampleStartUpLogsNothingAmissAndEndsWithItsSummary) {
 }
 
 TEST_F(ClientProcessTest, AFailedDownloadNamesTheBundleAddressSettingThatIsMissing) {
+    // The built-in bundle address (127.0.0.1:8080) is held refused, so that a
+    // server another process runs there cannot answer the downloads.
+    // Another test of this machine may hold it for a while.
+    std::optional<testing_support::RefusingPort> builtIn;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60); !builtIn;) {
+        try {
+            builtIn.emplace(8080);
+        } catch (const std::runtime_error&) {
+            if (std::chrono::steady_clock::now() > until)
+                GTEST_SKIP() << "another process holds 127.0.0.1:8080, the built-in bundle address";
+            ::usleep(100000);
+        }
+    }
     WriteConfig(R"({"dataFolder": "data", "debug": false, "log": {"downloads": true}})");
     ClientProcess client({"--config", Config(), "--content", content.string(), "--server", "127.0.0.1:1",
                           "--frames", "30"});

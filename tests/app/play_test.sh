@@ -343,12 +343,32 @@ read -r taken <&4
 out=$(DEVSERVER_PORT=$taken timeout 60 scripts/play --frames 5 2>&1) && fail "a taken port passed: $out"
 grep -q "Address already in use" <<<"$out" || fail "no reason given: $out"
 
+# The sample's bundle address (127.0.0.1:8080) is held refused (bound, not
+# listening) for this run, so that no other process's server can answer it.
+exec 5< <(exec python3 -c '
+import socket, sys, time
+s = socket.socket()
+for attempt in range(300):
+    try:
+        s.bind(("127.0.0.1", 8080)); break
+    except OSError:
+        time.sleep(0.1)  # another test of this machine may hold it a while
+else:
+    print("taken", flush=True); sys.exit()
+print("held", flush=True); time.sleep(60)')
+sample_port=$!
+read -r sample_hold <&5
 out=$(timeout 60 scripts/play --server "127.0.0.1:$taken" --frames 5 2>&1) || fail "--server failed: $out"
+kill "$sample_port" 2>/dev/null || true
+exec 5<&-
 grep -q "At Most" <<<"$out" && fail "--server given twice: $out"
 # With only the sample's bundle address nothing serves the bundles: the line
-# of a failed download names the setting that moves them.
-grep -q "download frontend failed: .* (http://127.0.0.1:8080/bundles/ is the configuration's 'bundleBaseAddress')" <<<"$out" ||
-    fail "a failed download does not name its setting: $out"
+# of a failed download names the setting that moves them (unchecked when
+# another process holds the port: its server may answer).
+if [ "$sample_hold" = held ]; then
+    grep -q "download frontend failed: .* (http://127.0.0.1:8080/bundles/ is the configuration's 'bundleBaseAddress')" <<<"$out" ||
+        fail "a failed download does not name its setting: $out"
+fi
 
 # --help starts no server and lists the script's options beside the client's.
 out=$(timeout 30 scripts/play --help 2>&1) || fail "--help failed: $out"
