@@ -1,6 +1,6 @@
 #pragma once
 // A fresh world and fresh process-wide slots; the logger's console lines are
-// captured instead of written.
+// captured instead of written; downloads are refused.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,12 +13,14 @@
 #include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
 #include "engine/io/Resources.h"
+#include "support/RefusingDownloads.h"
 #include "support/WorldFixture.h"
 
 class CoreFixture : public testing_support::WorldFixture {
 protected:
     CoreFixture() {
         AppGlobals::Clear();
+        refusing.Apply();
         if (const char* content = std::getenv("CLIENT_CONTENT_DIR"))
             engine::Resources::SetRoot(std::filesystem::path(content) / "resources");
         CScreenLogger::SetConsoleEnabled(false);
@@ -62,5 +64,6 @@ protected:
         return false;
     }
 
+    testing_support::RefusingDownloads refusing;
     std::vector<std::string> console;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh world with the main controller and its table registry on the
 // first scene's object, the built-in resources of content/, and the
-// logger's lines and console lines captured.
+// logger's lines and console lines captured; downloads are refused.
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "engine/io/WWW.h"
 #include "engine/objects/GameObject.h"
 #include "support/PumpRequests.h"
+#include "support/RefusingDownloads.h"
 #include "support/TableBundles.h"
 #include "support/WorldFixture.h"
 
@@ -27,6 +28,7 @@ class DataFixture : public testing_support::WorldFixture {
 protected:
     DataFixture() {
         AppGlobals::Clear();
+        refusing.Apply();
         engine::Resources::SetRoot(ContentDir() / "resources");
         CScreenLogger::SetConsoleEnabled(true);
         CScreenLogger::SetConsoleSink([this](ELogLevel, std::string_view text) { console.emplace_back(text); });
@@ -79,5 +81,6 @@ protected:
     }
 
     CMainController* mainController = nullptr;
+    testing_support::RefusingDownloads refusing;
     std::vector<std::string> console;
 };
