@@ -1,5 +1,7 @@
 #include "features/module15/CModule15TimerList.h"
 
+#include <cstddef>
+
 #include "core/CManagerHub.h"
 #include "core/CScreenLogger.h"
 #include "engine/objects/GameObject.h"
@@ -57,10 +59,15 @@ void CModule15TimerList::Update() {
         const float step = engine::Time::deltaTime();
         // A callback may add timers: those wait for the next frame.
         const std::size_t count = timers_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            CModule15Timer& timer = timers_[i];
+        auto it = timers_.begin();
+        for (std::size_t i = 0; i < count; ++i, ++it) {
+            CModule15Timer& timer = *it;
             timer.remaining -= step;
-            if (timer.onTick) timer.onTick(timer);
+            if (timer.onTick) {
+                timer.onTick(timer);
+                // An added timer may have moved the list's index: walk on from a fresh place.
+                it = timers_.begin() + static_cast<std::ptrdiff_t>(i);
+            }
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

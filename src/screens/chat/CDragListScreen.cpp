@@ -252,13 +252,27 @@ void CDragListScreen::SelectPrivate() {
 // ---- depth, keys, unread indicator
 
 void CDragListScreen::ApplyFront(bool front) {
-    engine::Vector3 p = transform()->localPosition();
-    p.z = front ? kFrontZ : kBackZ;
-    transform()->set_localPosition(p);
+    engine::Transform* own = transform();
+    engine::Vector3 p = own->localPosition();
+    const float z = front ? kFrontZ : kBackZ;
+    // Already there (a place that is no number still goes through the setter).
+    if (p.z == z && p.x == p.x && p.y == p.y) return;
+    p.z = z;
+    own->set_localPosition(p);
 }
 
 void CDragListScreen::CheckCovered() {
-    ApplyFront(!cover1_.Find(kCoverName1) && !cover2_.Find(kCoverName2));
+    // Neither cover was there and nothing findable changed since: the kept
+    // finds would both answer none, so they are not asked.
+    const engine::World& world = engine::World::Get();
+    if (uncoveredWorld_ == &world && uncoveredAt_ == world.findableChanges()) {
+        ApplyFront(true);
+        return;
+    }
+    const bool front = !cover1_.Find(kCoverName1) && !cover2_.Find(kCoverName2);
+    uncoveredWorld_ = front ? &world : nullptr;
+    uncoveredAt_ = world.findableChanges();
+    ApplyFront(front);
 }
 
 void CDragListScreen::SetAutoFront(bool flag) {

@@ -14,6 +14,7 @@
 
 #include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
+#include "engine/objects/World.h"
 
 class CChatInputBox;
 class CChatLogList;
@@ -158,6 +159,9 @@ private:
     bool autoFront_ = true;
     // The covering windows, looked for every frame while the front is automatic.
     engine::KeptFind cover1_, cover2_;
+    // Where and when both covers were last found absent.
+    const engine::World* uncoveredWorld_ = nullptr;
+    std::uint64_t uncoveredAt_ = 0;
     float tapTimer_ = 0.0f;
     engine::Ref<engine::BoxCollider> pickCollider_;
     engine::Ref<engine::Transform> listRootTransform_;

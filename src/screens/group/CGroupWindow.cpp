@@ -1,6 +1,7 @@
 #include "screens/group/CGroupWindow.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
@@ -115,15 +116,19 @@ void CGroupWindow::Show() {
 }
 
 // Every frame, at the window's turn: a root attached since the last frame is
-// set up, and a new second of the wall clock is a tick.
+// set up, and a new second of the wall clock is a tick. It is the window's
+// guard written out, so the usual frame (a clock read and a compare) calls
+// nothing more.
 void CGroupWindow::Update() {
-    Guard([this] {
-        if (engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
+    try {
+        if (const engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
         const std::uint8_t second = ReadWallClockSecond();
         if (second == lastSecond_) return;
         lastSecond_ = second;
         Tick();
-    });
+    } catch (const std::exception& e) {
+        LogError(e);
+    }
 }
 
 void CGroupWindow::StartWindow() {
