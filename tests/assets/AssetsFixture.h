@@ -25,7 +25,8 @@ protected:
     AssetsFixture() : server(site.path()) {
         engine::Caching::SetCacheRoot(dataDir.path() / "cache");
         std::filesystem::create_directories(site.path() / "linux");
-        CClientConfig config;
+        // Every download, the first ones too, goes to the test's own server.
+        CClientConfig config = refusing.Config();
         config.bundleBaseAddress = server.Url("/");
         AppGlobals::SetConfig(config);
         AppGlobals::SetMessageBoxHandler(

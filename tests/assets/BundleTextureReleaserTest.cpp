@@ -148,6 +148,7 @@ TEST_F(BundleTextureReleaserTest, WithoutTheMainControllerNothingIsReleased) {
     engine::GameObject* panel = Panel(3);
     engine::Object::DestroyImmediate(mc->gameObject());
     AppGlobals::Clear();
+    refusing.Apply();
     auto* lone = engine::GameObject::Create("Lone")->AddComponent<CBundleTextureReleaser>();
     Frame();
     EXPECT_FALSE(lone->ReleaseAll(panel));

@@ -38,7 +38,7 @@ protected:
         engine::DateTime::SetLocalOffsetOverride([] { return std::chrono::minutes(-300); });
         PaymentClients::SetAlipay(alipay);
         static const test_keys::TKey key = test_keys::MakeRsaKey(2048);
-        CClientConfig config;
+        CClientConfig config = refusing.Config();
         config.payments.alipayPartnerId = "2088";
         config.payments.alipaySellerId = "seller";
         config.payments.alipayNotifyUrl = "http://pay.test/a";

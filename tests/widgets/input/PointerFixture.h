@@ -1,7 +1,7 @@
 #pragma once
 // A world for the pointer helpers: a 1024 × 768 screen, injected input, a
 // UI camera whose orthographic view maps one screen pixel to one UI unit
-// (UI (0, 0) is the screen's centre), and the hub.
+// (UI (0, 0) is the screen's centre), and the hub; downloads are refused.
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputSource.h"
 #include "engine/platform/Screen.h"
+#include "support/RefusingDownloads.h"
 #include "support/WorldFixture.h"
 #include "toolkit/UICamera.h"
 
@@ -21,6 +22,7 @@ class PointerFixture : public testing_support::WorldFixture {
 protected:
     PointerFixture() {
         AppGlobals::Clear();
+        refusing.Apply();
         UICamera::ResetState();
         engine::Screen::SetResolution(1024, 768);
         engine::Input::Attach(*world, input);
@@ -63,4 +65,5 @@ protected:
     std::shared_ptr<engine::InputSource> input = std::make_shared<engine::InputSource>();
     engine::Camera* camera = nullptr;
     CManagerHub* hub = nullptr;
+    testing_support::RefusingDownloads refusing;
 };
