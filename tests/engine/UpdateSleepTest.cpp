@@ -398,6 +398,48 @@ TEST_F(LateUpdateSleep, AWakeEarlierInTheFrameRunsTheSleepingLateUpdateInThatFra
     }
 }
 
+// A pass with no script ready is skipped: each step below leaves the one
+// script it is about as the only one that can be ready.
+TEST_F(LateUpdateSleep, ThePassFindsItsOnlyReadyScriptAfterAStartASleepASwitchOrADestruction) {
+    const auto make = [](const char* name) {
+        auto* s = GameObject::Create(name)->AddComponent<Sleeper>();
+        s->pass = kLatePass;
+        return s;
+    };
+    Sleeper* a = make("a");
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"a"}));
+    a->sleepFor = 1e9;
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"a"}));
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{}));
+    // Switched off and on while asleep: back in the pass, awake.
+    a->set_enabled(false);
+    a->set_enabled(true);
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"a"}));
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{}));
+    // Switched on only after a frame that passed over its start.
+    Sleeper* b = make("b");
+    b->set_enabled(false);
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{}));
+    b->set_enabled(true);
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"b"}));
+    // The only ready one destroyed, then another made and started.
+    engine::Object::DestroyImmediate(b->gameObject());
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{}));
+    make("c");
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"c"}));
+    Frame();
+    EXPECT_EQ(TakeLate(), (Calls{"c"}));
+}
+
 TEST_F(LateUpdateSleep, EachPassSleepsAndWakesOnItsOwn) {
     auto* twin = GameObject::Create("twin")->AddComponent<Twin>();
     Frame();

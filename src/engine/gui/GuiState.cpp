@@ -64,7 +64,7 @@ void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& b
     now_ = Time::realtimeSinceStartup();
     const int width = Screen::width(), height = Screen::height();
     scene_ = systems.world().sceneChanges();
-    if (allAsleep_ && MonoBehaviour::guiWakes_ == asleepWakes_ && behaviours.size() == asleepCount_ &&
+    if (allAsleep_ && detail::g_frameCounts.guiWakes == asleepWakes_ && behaviours.size() == asleepCount_ &&
         &behaviours == behaviours_ && now_ < asleepDue_ && systems.input.frameEvents.empty() &&
         width == screenWidth_ && height == screenHeight_ && (!asleepOnScene_ || scene_ == asleepScene_))
         return;  // the last frame's drawing stands as a whole
@@ -102,7 +102,7 @@ void GuiState::Drive(WorldSystems& systems, const std::vector<MonoBehaviour*>& b
     allAsleep_ = asleep;
     asleepOnScene_ = onScene;
     asleepScene_ = scene_;
-    asleepWakes_ = MonoBehaviour::guiWakes_;
+    asleepWakes_ = detail::g_frameCounts.guiWakes;
     asleepCount_ = behaviours.size();
     asleepDue_ = due;
     behaviourCount_ = 0;

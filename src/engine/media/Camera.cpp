@@ -90,7 +90,7 @@ void Camera::set_pixelRect(const Rect& value) {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     if (w <= 0.0f || h <= 0.0f) return;
     rect_ = Rect(value.x / w, value.y / h, value.width / w, value.height / h);
-    ++settingsChanges_;
+    NoteSettingsChange();
 }
 
 float Camera::aspect() const {

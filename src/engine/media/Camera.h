@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/objects/Behaviour.h"
+#include "engine/objects/FrameCounts.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
@@ -33,42 +34,42 @@ public:
     static const std::vector<Camera*>& allCameras();
     static int allCamerasCount();
     // Counts the changes of any camera's settings, for what follows a camera's view.
-    static std::uint64_t settingsChanges() noexcept { return settingsChanges_; }
+    static std::uint64_t settingsChanges() noexcept { return detail::g_frameCounts.cameraSettings; }
 
     bool orthographic() const noexcept { return orthographic_; }
-    void set_orthographic(bool value) noexcept { orthographic_ = value; ++settingsChanges_; }
+    void set_orthographic(bool value) noexcept { orthographic_ = value; NoteSettingsChange(); }
     // Half the view's height in world units.
     float orthographicSize() const noexcept { return orthographicSize_; }
-    void set_orthographicSize(float value) noexcept { orthographicSize_ = value; ++settingsChanges_; }
+    void set_orthographicSize(float value) noexcept { orthographicSize_ = value; NoteSettingsChange(); }
     // Vertical, in degrees.
     float fieldOfView() const noexcept { return fieldOfView_; }
-    void set_fieldOfView(float value) noexcept { fieldOfView_ = value; ++settingsChanges_; }
+    void set_fieldOfView(float value) noexcept { fieldOfView_ = value; NoteSettingsChange(); }
     float nearClipPlane() const noexcept { return near_; }
-    void set_nearClipPlane(float value) noexcept { near_ = value; ++settingsChanges_; }
+    void set_nearClipPlane(float value) noexcept { near_ = value; NoteSettingsChange(); }
     float farClipPlane() const noexcept { return far_; }
-    void set_farClipPlane(float value) noexcept { far_ = value; ++settingsChanges_; }
+    void set_farClipPlane(float value) noexcept { far_ = value; NoteSettingsChange(); }
     float depth() const noexcept { return depth_; }
-    void set_depth(float value) noexcept { depth_ = value; ++settingsChanges_; }
+    void set_depth(float value) noexcept { depth_ = value; NoteSettingsChange(); }
     int cullingMask() const noexcept { return cullingMask_; }
-    void set_cullingMask(int value) noexcept { cullingMask_ = value; ++settingsChanges_; }
+    void set_cullingMask(int value) noexcept { cullingMask_ = value; NoteSettingsChange(); }
     CameraClearFlags clearFlags() const noexcept { return clearFlags_; }
-    void set_clearFlags(CameraClearFlags value) noexcept { clearFlags_ = value; ++settingsChanges_; }
+    void set_clearFlags(CameraClearFlags value) noexcept { clearFlags_ = value; NoteSettingsChange(); }
     const Color& backgroundColor() const noexcept { return backgroundColor_; }
-    void set_backgroundColor(const Color& value) noexcept { backgroundColor_ = value; ++settingsChanges_; }
+    void set_backgroundColor(const Color& value) noexcept { backgroundColor_ = value; NoteSettingsChange(); }
 
     // The part of the screen drawn into, in viewport units and in pixels.
     const Rect& rect() const noexcept { return rect_; }
-    void set_rect(const Rect& value) noexcept { rect_ = value; ++settingsChanges_; }
+    void set_rect(const Rect& value) noexcept { rect_ = value; NoteSettingsChange(); }
     Rect pixelRect() const;
     void set_pixelRect(const Rect& value);
     float pixelWidth() const { return pixelRect().width; }
     float pixelHeight() const { return pixelRect().height; }
     // Width over height of the pixel rect, unless set.
     float aspect() const;
-    void set_aspect(float value) noexcept { aspect_ = value; ++settingsChanges_; }
+    void set_aspect(float value) noexcept { aspect_ = value; NoteSettingsChange(); }
     void ResetAspect() noexcept {
         aspect_ = 0.0f;
-        ++settingsChanges_;
+        NoteSettingsChange();
     }
 
     // Screen and viewport points carry in z the distance in front of the camera.
@@ -86,7 +87,7 @@ protected:
     void OnAttached() override;
 
 private:
-    static inline std::uint64_t settingsChanges_ = 0;
+    static void NoteSettingsChange() noexcept { ++detail::g_frameCounts.cameraSettings; }
     WorldSystems* systems_ = nullptr;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;

@@ -9,6 +9,7 @@
 
 #include "engine/objects/Behaviour.h"
 #include "engine/objects/BehaviourPool.h"
+#include "engine/objects/FrameCounts.h"
 #include "engine/objects/Routine.h"
 #include "engine/objects/UpdateWake.h"
 
@@ -68,7 +69,7 @@ public:
     void WakeGUI() noexcept {
         if (guiDue_ == kGuiAwake) return;
         guiDue_ = kGuiAwake;
-        ++guiWakes_;
+        ++detail::g_frameCounts.guiWakes;
     }
     bool guiAsleep() const noexcept { return guiDue_ != kGuiAwake; }
 
@@ -138,7 +139,6 @@ private:
     double guiDue_ = kGuiAwake;  // the GUI skips its OnGUI while the world's time is before this
     std::uint64_t guiScene_ = 0;  // with guiOnScene_: the world's scene changes when it slept
     bool guiOnScene_ = false;
-    static inline std::uint64_t guiWakes_ = 0;  // sleeping GUIs woken, in every world
     std::int32_t frameSlots_[4] = {-1, -1, -1, -1};
     // In the world's sleepers while the Update (0) or the LateUpdate (1) sleeps.
     std::int32_t sleeperSlots_[2] = {-1, -1};

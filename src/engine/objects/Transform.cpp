@@ -29,7 +29,7 @@ bool Same(const Quaternion& a, const Quaternion& b) noexcept {
 }  // namespace
 
 void Transform::Moved() noexcept {
-    const std::uint64_t change = ++worldChanges_;
+    const std::uint64_t change = ++detail::g_frameCounts.transformChanges;
     for (Transform* t = this; t; t = t->parent_) t->subtreeChangedAt_ = change;
     MarkWorldStale(change);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/objects/BehaviourPool.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/FrameCounts.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -74,7 +75,7 @@ public:
     // Every change of a transform's place anywhere (a move, rotation,
     // scale or new parent) takes the next number of one process-wide count.
     // What depends on places keeps the count it last looked at and compares.
-    static std::uint64_t worldChanges() noexcept { return worldChanges_; }
+    static std::uint64_t worldChanges() noexcept { return detail::g_frameCounts.transformChanges; }
     // The count at which this transform's world matrix last changed, by its
     // own change or a parent's. A change met while the matrix was already
     // stale keeps the earlier count, which is still later than any look at
@@ -110,8 +111,6 @@ private:
     // and marks the world matrices of it and those below it stale.
     void Moved() noexcept;
     void MarkWorldStale(std::uint64_t change) noexcept;
-
-    static inline std::uint64_t worldChanges_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

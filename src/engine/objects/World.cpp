@@ -21,6 +21,12 @@ namespace {
 
 World* g_current = nullptr;
 
+// The world made current, with its time for the frame's readers.
+void SetCurrent(World* world) noexcept {
+    g_current = world;
+    detail::g_frameCounts.time = world ? &world->time() : &detail::g_stillTime;
+}
+
 bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
 
 // The last of the entries from `i` on that are not ready, `i` among them:
@@ -57,7 +63,7 @@ struct TBorrowed {
 
 World::World(Clock& clock) : clock_(&clock), previous_(g_current) {
     startNow_ = lastNow_ = clock.Now();
-    g_current = this;
+    SetCurrent(this);
 }
 
 World::~World() {
@@ -72,6 +78,7 @@ World::~World() {
             if (mb) mb->frameSlots_[l] = -1;
         lists_[l].items.clear();
         lists_[l].ready.clear();
+        readyCounts_[l] = 0;
     }
     for (const Sleeper& s : sleepers_) s.behaviour->sleeperSlots_[s.list] = -1;
     sleepers_.clear();
@@ -83,7 +90,7 @@ World::~World() {
     destroyQueue_.clear();
     // Children first, so that no object outlives the objects it points into.
     while (!objects_.empty()) objects_.pop_back();
-    g_current = previous_;
+    SetCurrent(previous_);
 }
 
 World* World::Current() noexcept { return g_current; }
@@ -93,7 +100,7 @@ World& World::Get() {
     return *g_current;
 }
 
-void World::MakeCurrent() noexcept { g_current = this; }
+void World::MakeCurrent() noexcept { SetCurrent(this); }
 
 void World::ReportError(const std::exception& error, std::string_view context) noexcept {
     try {
@@ -145,7 +152,8 @@ void World::Step() {
         }
     }
     RunStarts();
-    if (wakePending_ || moveSleepers_ || time_.realtimeSinceStartup >= nextDue_) WakeSleepers();
+    // (Without a kind noted, a move or a sleeper due, the sleepers' look would find none to wake.)
+    if (wakePending_ || MovedSinceSeen() || time_.realtimeSinceStartup >= nextDue_) WakeSleepers();
     RunList<&MonoBehaviour::Update>(kUpdateList, "Update");
     ResumeCoroutines(WaitKind::NextFrame);
     RunInvokes();
@@ -189,7 +197,7 @@ void World::RunStarts() {
         mb->started_ = true;
         for (int l = 0; l < kListCount; ++l)
             if (std::int32_t slot = mb->frameSlots_[l]; slot >= 0)
-                lists_[l].ready[static_cast<std::size_t>(slot)] = l >= kSleepLists || mb->sleeperSlots_[l] < 0;
+                SetReady(l, slot, l >= kSleepLists || mb->sleeperSlots_[l] < 0);
         Guard("Start", [&] { mb->Start(); });
     }
     startQueue_.clear();
@@ -204,6 +212,14 @@ void World::RunList(FrameList list, const char* context) {
     std::size_t mark = count;
     if (list == kUpdateList && turnMark_)
         if (const std::int32_t slot = turnMark_->frameSlots_[kUpdateList]; slot >= 0) mark = static_cast<std::size_t>(slot);
+    // With none ready the pass calls nobody, so none becomes ready in it.
+    if (readyCounts_[list] == 0) {
+        if (mark != count) {
+            markedFrame_ = time_.frameCount;
+            markedRealtime_ = time_.realtimeSinceStartup;
+        }
+        return;
+    }
     // Only a move is looked for after each call, while a sleeper waits for
     // one; the other wakes are made where they are noted. (A sleeper that
     // went to sleep during the pass has had its turn.)
@@ -248,12 +264,9 @@ void World::RunStretch(FrameList list, std::size_t begin, std::size_t end, const
             items = entries.items.data();
         }
         // A sleeper woken by this call's moves runs in this pass when its turn is still to come.
-        if constexpr (kWatchingMoves) WakeIfMoved();
+        if constexpr (kWatchingMoves)
+            if (MovedSinceSeen()) [[unlikely]] WakeSleepers();
     }
-}
-
-void World::WakeIfMoved() {
-    if (MovedSinceSeen()) WakeSleepers();
 }
 
 void World::WakeWaitingFor(std::uint8_t kinds) noexcept {
@@ -287,7 +300,7 @@ void World::Sleep(MonoBehaviour* mb, FrameList list, std::uint8_t wake, double d
     }
     if (wake & kWakeOnMove) ++moveSleepers_;
     sleeperWakes_ |= wake;
-    lists_[list].ready[static_cast<std::size_t>(slot)] = 0;
+    SetReady(list, slot, false);
     nextDue_ = std::min(nextDue_, dueRealtime);
 }
 
@@ -295,7 +308,7 @@ void World::Wake(MonoBehaviour* mb, FrameList list) noexcept {
     if (mb->sleeperSlots_[list] < 0) return;
     RemoveSleeper(mb, list);
     if (const std::int32_t slot = mb->frameSlots_[list]; slot >= 0 && mb->started_)
-        lists_[list].ready[static_cast<std::size_t>(slot)] = 1;
+        SetReady(list, slot, true);
 }
 
 void World::RemoveSleeper(MonoBehaviour* mb, FrameList list) noexcept {
@@ -307,11 +320,6 @@ void World::RemoveSleeper(MonoBehaviour* mb, FrameList list) noexcept {
     }
     sleepers_.pop_back();
     mb->sleeperSlots_[list] = -1;
-}
-
-std::uint64_t World::MoveCount() noexcept {
-    // Each count only grows, so their sum changes whenever one of them does.
-    return Transform::worldChanges() + Physics::sceneChanges() + Screen::changes() + Camera::settingsChanges();
 }
 
 void World::WakeSleepers() {
@@ -400,6 +408,7 @@ void World::Enable(MonoBehaviour* mb) {
         mb->frameSlots_[l] = static_cast<std::int32_t>(lists_[l].items.size());
         lists_[l].items.push_back(mb);
         lists_[l].ready.push_back(mb->started_ ? 1 : 0);
+        readyCounts_[l] += mb->started_ ? 1 : 0;
     }
     if (!mb->started_ && !mb->startPending_) {
         mb->startPending_ = true;
@@ -469,7 +478,7 @@ void World::Unlist(MonoBehaviour* mb) {
         std::int32_t slot = mb->frameSlots_[l];
         if (slot < 0) continue;
         lists_[l].items[static_cast<std::size_t>(slot)] = nullptr;
-        lists_[l].ready[static_cast<std::size_t>(slot)] = 0;
+        SetReady(l, slot, false);
         mb->frameSlots_[l] = -1;
         lists_[l].dirty = true;
     }

@@ -189,7 +189,6 @@ private:
     void RunList(FrameList list, const char* context);
     template <auto Message, bool kWatchingMoves>
     void RunStretch(FrameList list, std::size_t begin, std::size_t end, const char* context);
-    [[gnu::noinline]] void WakeIfMoved();
     // Wakes the sleepers that wait for one of these kinds (not a move).
     void WakeWaitingFor(std::uint8_t kinds) noexcept;
     void CompactLists();
@@ -229,6 +228,17 @@ private:
         bool dirty = false;
     };
     FrameListEntries lists_[kListCount];
+    // How many entries of each list are ready, counted where `ready` changes
+    // (SetReady, Enable): a pass over a list with none calls nobody, so
+    // nothing in it can make one ready, and it is skipped.
+    std::uint32_t readyCounts_[kListCount] = {};
+    void SetReady(int list, std::int32_t slot, bool ready) noexcept {
+        std::uint8_t& entry = lists_[list].ready[static_cast<std::size_t>(slot)];
+        if (entry == ready) return;
+        entry = ready;
+        if (ready) ++readyCounts_[list];
+        else --readyCounts_[list];
+    }
     std::vector<MonoBehaviour*> startQueue_;
     // The scripts whose Update or LateUpdate sleeps: what wakes each, and the earliest due time.
     struct Sleeper {
@@ -240,7 +250,11 @@ private:
     };
     // Moves are counted where they happen (transforms, colliders, the screen,
     // cameras); a sleeper that waits for one compares the count.
-    static std::uint64_t MoveCount() noexcept;
+    static std::uint64_t MoveCount() noexcept {
+        // Each count only grows, so their sum changes whenever one of them does.
+        const detail::FrameCounts& c = detail::g_frameCounts;
+        return c.transformChanges + c.physicsScene + c.screenChanges + c.cameraSettings;
+    }
     bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
     std::vector<Sleeper> sleepers_;
     std::size_t moveSleepers_ = 0;

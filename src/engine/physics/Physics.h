@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/objects/FrameCounts.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
@@ -35,8 +36,8 @@ public:
     // ray hits: a collider made, destroyed, switched on or off or resized,
     // an object switched on or off or put on another layer. What keeps a
     // ray's answer compares the counts it cast at.
-    static std::uint64_t sceneChanges() noexcept { return sceneChanges_; }
-    static void NoteSceneChange() noexcept { ++sceneChanges_; }
+    static std::uint64_t sceneChanges() noexcept { return detail::g_frameCounts.physicsScene; }
+    static void NoteSceneChange() noexcept { ++detail::g_frameCounts.physicsScene; }
     // Counts, process-wide, the changes that can give a collider another
     // body: a transform put under another parent, a rigidbody attached or
     // gone. A move is not one, so colliders keep the body they found while
@@ -45,7 +46,6 @@ public:
     static void NoteAttachmentChange() noexcept { ++attachmentChanges_; }
 
 private:
-    static inline std::uint64_t sceneChanges_ = 0;
     static inline std::uint64_t attachmentChanges_ = 1;
 };
 

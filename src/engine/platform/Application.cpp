@@ -22,14 +22,13 @@ namespace engine {
 
 namespace {
 
-int g_targetFrameRate = -1;
 bool g_runInBackground = false;
-bool g_quit = false;
 RuntimePlatform g_platform = RuntimePlatform::IPhonePlayer;
 
 }  // namespace
 
-ENGINE_RESET_SLOTS("application switches", g_targetFrameRate, g_runInBackground, g_quit, g_platform)
+ENGINE_RESET_SLOTS("application switches", detail::g_frameCounts.targetFrameRate, g_runInBackground,
+                   detail::g_frameCounts.quit, g_platform)
 
 namespace {
 
@@ -89,13 +88,8 @@ void OpenWithDesktop(const std::string& url) {
 
 }  // namespace
 
-int Application::targetFrameRate() { return g_targetFrameRate; }
-void Application::set_targetFrameRate(int fps) { g_targetFrameRate = fps; }
 bool Application::runInBackground() { return g_runInBackground; }
 void Application::set_runInBackground(bool value) { g_runInBackground = value; }
-void Application::Quit() { g_quit = true; }
-bool Application::quitRequested() { return g_quit; }
-void Application::ResetQuit() { g_quit = false; }
 
 void Application::Configure(std::string dataPath, std::string persistentDataPath,
                             std::string streamingAssetsPath) {

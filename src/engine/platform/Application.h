@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/objects/AsyncOperation.h"
+#include "engine/objects/FrameCounts.h"
 #include "engine/platform/RuntimePlatform.h"
 
 namespace engine {
@@ -15,15 +16,15 @@ namespace engine {
 class Application {
 public:
     // Frames per second the client paces itself to; 0 or less runs unpaced.
-    static int targetFrameRate();
-    static void set_targetFrameRate(int fps);
+    static int targetFrameRate() noexcept { return detail::g_frameCounts.targetFrameRate; }
+    static void set_targetFrameRate(int fps) noexcept { detail::g_frameCounts.targetFrameRate = fps; }
     static bool runInBackground();
     static void set_runInBackground(bool value);
     static bool isEditor() { return false; }
     // Asks the client to end after the current frame.
-    static void Quit();
-    static bool quitRequested();
-    static void ResetQuit();
+    static void Quit() noexcept { detail::g_frameCounts.quit = true; }
+    static bool quitRequested() noexcept { return detail::g_frameCounts.quit; }
+    static void ResetQuit() noexcept { detail::g_frameCounts.quit = false; }
 
     // The folders the client's settings give: the game's own data, the
     // device folder that survives updates, and the shipped assets folder.

@@ -5,15 +5,13 @@ namespace engine {
 
 namespace {
 
+// The size and the count of changes are kept with the frame's counts.
 struct ScreenState {
-    int width = 1024;
-    int height = 768;
     bool fullScreen = false;
     float dpi = 96.0f;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int sleepTimeout = Screen::kSystemSetting;
     bool showCursor = true;
-    std::uint64_t changes = 0;
 };
 
 ScreenState& State() {
@@ -23,26 +21,30 @@ ScreenState& State() {
 
 }  // namespace
 
-ENGINE_RESET_HOOK("screen", [] { State() = ScreenState{}; })
-
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+ENGINE_RESET_HOOK("screen", [] {
+    State() = ScreenState{};
+    const detail::FrameCounts start;
+    detail::g_frameCounts.screenWidth = start.screenWidth;
+    detail::g_frameCounts.screenHeight = start.screenHeight;
+    detail::g_frameCounts.screenChanges = start.screenChanges;
+})
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;
-    if (State().width != width || State().height != height || State().fullScreen != fullScreen) ++State().changes;
-    State().width = width;
-    State().height = height;
+    detail::FrameCounts& counts = detail::g_frameCounts;
+    if (counts.screenWidth != width || counts.screenHeight != height || State().fullScreen != fullScreen)
+        ++counts.screenChanges;
+    counts.screenWidth = width;
+    counts.screenHeight = height;
     State().fullScreen = fullScreen;
 }
 
-std::uint64_t Screen::changes() { return State().changes; }
 bool Screen::fullScreen() { return State().fullScreen; }
 float Screen::dpi() { return State().dpi; }
 void Screen::set_dpi(float value) { State().dpi = value; }
 ScreenOrientation Screen::orientation() { return State().orientation; }
 void Screen::set_orientation(ScreenOrientation value) {
-    if (State().orientation != value) ++State().changes;
+    if (State().orientation != value) ++detail::g_frameCounts.screenChanges;
     State().orientation = value;
 }
 bool Screen::showCursor() { return State().showCursor; }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/objects/FrameCounts.h"
+
 namespace engine {
 
 enum class ScreenOrientation {
@@ -21,11 +23,11 @@ public:
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
 
-    static int width();
-    static int height();
+    static int width() noexcept { return detail::g_frameCounts.screenWidth; }
+    static int height() noexcept { return detail::g_frameCounts.screenHeight; }
     static void SetResolution(int width, int height, bool fullScreen = false);
     // Counts the changes of resolution and orientation, for what places itself on the screen.
-    static std::uint64_t changes();
+    static std::uint64_t changes() noexcept { return detail::g_frameCounts.screenChanges; }
     static bool fullScreen();
     static float dpi();
     static void set_dpi(float value);
