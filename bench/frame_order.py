@@ -6,14 +6,15 @@ content_server) through scripts/play with the login drive followed by idle
 main play, under valgrind's callgrind with its counting off; once the main
 window has been up for a while it counts `--seconds` of idle frames, then the
 run ends through the drive. Every function of the client that ran in those
-frames is written, hottest first, one mangled name a line, for the Release
-link to place side by side (cmake/FrameOrder.cmake). Write the list again
+frames is written, hottest first, one mangled name a line, then the globals
+those functions read by address and the vtables of their classes, for the
+Release link to place side by side (cmake/FrameOrder.cmake). Write the list again
 after a change that moves the idle frame's work to other functions; a list
 that has fallen behind still links, it only orders less.
 
     bench/frame_order.py [--seconds 20] [--out cmake/frame-order.txt] [TREE]
 
-Needs valgrind (callgrind and callgrind_control).
+Needs valgrind (callgrind and callgrind_control) and binutils (nm, objdump).
 """
 
 import argparse
@@ -30,8 +31,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from client_idle_frame import Checkout  # noqa: E402
 
 HEADER = """\
-# The functions of an idle main-play frame, hottest first, for the Release
-# link (cmake/FrameOrder.cmake). Written by bench/frame_order.py; do not edit.
+# The functions of an idle main-play frame, hottest first, then the data they
+# read by address and their classes' vtables, for the Release link
+# (cmake/FrameOrder.cmake). Written by bench/frame_order.py; do not edit.
 """
 
 SHOWN = "CMainWindow is shown"
@@ -88,6 +90,53 @@ def counted_functions(profile, program):
     return cost
 
 
+def counting(pid, state):
+    """Turns callgrind's counting in the client on or off."""
+    done = subprocess.run(["callgrind_control", "-i", state, pid], capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"frame_order: callgrind_control -i {state} failed:\n{done.stdout}{done.stderr}")
+
+
+def data_symbols(program, functions):
+    """The program's data that `functions` read by address, and the vtables of their classes.
+
+    Read off the program itself: each function's code names the globals it
+    reaches (objdump's notes on its address operands); a class with a member
+    among them has its vtable looked at by every virtual call to it.
+    """
+    mangled = subprocess.run(["nm", program], capture_output=True, text=True, check=True).stdout.splitlines()
+    demangled = subprocess.run(["nm", "-C", program], capture_output=True, text=True, check=True).stdout.splitlines()
+    kinds, readable = {}, {}
+    for plain, shown in zip(mangled, demangled):
+        parts = plain.split(maxsplit=2)
+        if len(parts) == 3:
+            kinds[parts[2]] = parts[1]
+            readable[parts[2]] = shown.split(maxsplit=2)[2] if len(shown.split(maxsplit=2)) == 3 else ""
+    data_kinds = set("bBdDrRuV")
+    wanted = set(functions)
+    found = {}
+    current = None
+    dump = subprocess.Popen(["objdump", "-d", "--no-show-raw-insn", program], stdout=subprocess.PIPE, text=True)
+    for line in dump.stdout:
+        m = re.match(r"^[0-9a-f]+ <(.+)>:$", line)
+        if m:
+            current = m.group(1)
+            continue
+        if current in wanted:
+            for m in re.finditer(r"# [0-9a-f]+ <([^>+]+)(?:\+0x[0-9a-f]+)?>", line):
+                if kinds.get(m.group(1)) in data_kinds:
+                    found.setdefault(m.group(1), None)
+    dump.wait()
+    members = [readable.get(f, "") for f in functions]
+    for name, kind in kinds.items():
+        shown = readable[name]
+        if name.startswith("_ZTV") and kind in data_kinds and shown.startswith("vtable for "):
+            owner = shown[len("vtable for "):] + "::"
+            if any(m.startswith(owner) or (" " + owner) in m for m in members):
+                found.setdefault(name, None)
+    return list(found)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -139,9 +188,9 @@ def main():
             time.sleep(args.settle)
             with open(pid_file) as f:
                 pid = f.read().strip()
-            subprocess.run(["callgrind_control", "-i", "on", pid], check=True, stdout=subprocess.DEVNULL)
+            counting(pid, "on")
             time.sleep(args.seconds)
-            subprocess.run(["callgrind_control", "-i", "off", pid], check=True, stdout=subprocess.DEVNULL)
+            counting(pid, "off")
             play.wait()
         finally:
             if play.poll() is None:
@@ -152,11 +201,13 @@ def main():
         cost = counted_functions(profile, program)
     if not cost:
         sys.exit("frame_order: the profile counted no function of the client")
+    functions = [name for name, _ in sorted(cost.items(), key=lambda item: (-item[1], item[0]))]
+    data = data_symbols(program, functions)
     with open(out, "w") as f:
         f.write(HEADER)
-        for name, _ in sorted(cost.items(), key=lambda item: (-item[1], item[0])):
-            f.write(name + "\n")
-    print(f"frame_order: {len(cost)} functions, {sum(cost.values())} instructions counted, written to {out}")
+        f.write("".join(name + "\n" for name in functions + data))
+    print(f"frame_order: {len(functions)} functions ({sum(cost.values())} instructions counted) "
+          f"and {len(data)} data symbols, written to {out}")
 
 
 if __name__ == "__main__":
