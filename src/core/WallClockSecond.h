@@ -9,6 +9,6 @@
 #include "engine/lib/DateTime.h"
 
 inline std::uint8_t ReadWallClockSecond() {
-    const std::int64_t seconds = engine::DateTime::UtcNowUnixSeconds();
-    return static_cast<std::uint8_t>(((seconds % 60) + 60) % 60);
+    const std::int64_t part = engine::DateTime::UtcNowUnixSeconds() % 60;
+    return static_cast<std::uint8_t>(part < 0 ? part + 60 : part);
 }

@@ -41,6 +41,9 @@ DateTime::NowSource& NowOverride() {
     static DateTime::NowSource source;
     return source;
 }
+// Whether a test's instant stands in place of the system's: a plain flag, so
+// the usual read looks at one byte, not at the source and its guard.
+bool g_nowOverridden = false;
 
 std::function<std::chrono::minutes()>& OffsetOverride() {
     static std::function<std::chrono::minutes()> source;
@@ -66,18 +69,30 @@ int ReadDigits(std::string_view text, std::size_t& at, std::size_t width, std::s
 
 ENGINE_RESET_HOOK("wall clock", [] {
     NowOverride() = nullptr;
+    g_nowOverridden = false;
     OffsetOverride() = nullptr;
 })
 
-std::int64_t DateTime::UtcNowUnixSeconds() { return FloorDiv(UtcNowUnixMilliseconds(), 1000); }
+// The whole seconds of the system clock's reading: at or after 1970 they are
+// the floor of its milliseconds over 1000, so no division is needed.
+std::int64_t DateTime::UtcNowUnixSeconds() {
+    if (!g_nowOverridden) {
+        timespec now{};
+        if (clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec >= 0) return now.tv_sec;
+    }
+    return FloorDiv(UtcNowUnixMilliseconds(), 1000);
+}
 
 std::int64_t DateTime::UtcNowUnixMilliseconds() {
     using namespace std::chrono;
-    if (const NowSource& source = NowOverride()) return source();
+    if (g_nowOverridden) return NowOverride()();
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void DateTime::SetNowSource(NowSource source) { NowOverride() = std::move(source); }
+void DateTime::SetNowSource(NowSource source) {
+    NowOverride() = std::move(source);
+    g_nowOverridden = static_cast<bool>(NowOverride());
+}
 
 void DateTime::SetLocalOffsetOverride(std::function<std::chrono::minutes()> source) {
     OffsetOverride() = std::move(source);

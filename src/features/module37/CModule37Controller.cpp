@@ -247,7 +247,9 @@ void CModule37Controller::UpdateTierParts() {
 // or none: a step is due at the first turn that sees a new second, and the
 // wall clock moves apart from the frame's clock (set by hand, a resume from
 // suspend), so no sleep could end in that turn's frame.
-void CModule37Controller::Update() { Tick(ReadWallClockSecond()); }
+void CModule37Controller::Update() {
+    if (const std::uint8_t second = ReadWallClockSecond(); second != lastSecond_) Tick(second);
+}
 
 void CModule37Controller::Tick(std::uint8_t second) {
     if (second == lastSecond_) return;
