@@ -34,6 +34,7 @@ CSpriteFrameAnim::CSpriteFrameAnim() {
 CSpriteFrameAnim::CSpriteFrameAnim(const CSpriteFrameAnim& other)
     : MonoBehaviour(other),
       framesPerSecond_(other.framesPerSecond_),
+      repeat_(other.repeat_),
       reportValue_(other.reportValue_),
       width_(other.width_),
       height_(other.height_),
@@ -42,8 +43,7 @@ CSpriteFrameAnim::CSpriteFrameAnim(const CSpriteFrameAnim& other)
       namePrefix_(other.namePrefix_),
       loop_(other.loop_),
       fullScreenHeight_(other.fullScreenHeight_),
-      fullScreenWidth_(other.fullScreenWidth_),
-      repeat_(other.repeat_) {
+      fullScreenWidth_(other.fullScreenWidth_) {
     frames_.reserve(32);
     atlases_.reserve(4);
 }
@@ -62,11 +62,13 @@ void CSpriteFrameAnim::SetNamePrefix(std::string_view prefix) {
 void CSpriteFrameAnim::RebuildFrames() {
     UISprite* sprite = Sprite();
     frames_.clear();
+    frameTotal_ = 0;
     UIAtlas* atlas = sprite ? sprite->atlas() : nullptr;
     if (!atlas) return;
     for (const UIAtlasSprite& entry : atlas->spriteList())
         if (namePrefix_.empty() || entry.name.starts_with(namePrefix_)) frames_.push_back(entry.name);
     frameCount_ = static_cast<std::int32_t>(frames_.size());
+    frameTotal_ = frameCount_;
     std::sort(frames_.begin(), frames_.end());
 }
 
@@ -198,6 +200,7 @@ void CSpriteFrameAnim::FlushOnFinished() {
     if (!onFinished_) return;
     Callback callback = std::move(onFinished_);
     onFinished_ = nullptr;
+    hasOnFinished_ = false;
     callback();
 }
 
@@ -239,7 +242,7 @@ void CSpriteFrameAnim::Update() {
     if ((!playing_ && !repeat_) || frozen_) return;
 
     const float step = framesPerSecond_ > 0 ? 1.0f / static_cast<float>(framesPerSecond_) : 0.0f;
-    if (animate_ && frames_.size() >= 2 && !engine::Application::isEditor() && framesPerSecond_ > 0) {
+    if (animate_ && frameTotal_ >= 2 && !engine::Application::isEditor() && framesPerSecond_ > 0) {
         elapsed_ += engine::Time::deltaTime();
         if (!(elapsed_ > step)) return;
         elapsed_ -= step;
@@ -269,5 +272,5 @@ void CSpriteFrameAnim::Update() {
         if (step > 0.0f) elapsed_ -= step;
         else elapsed_ = 0.0f;
     }
-    FlushOnFinished();
+    if (hasOnFinished_) FlushOnFinished();
 }

@@ -33,7 +33,10 @@ public:
 
     int GetFrameCount() const noexcept { return static_cast<int>(frames_.size()); }
     const Callback& GetOnFinished() const noexcept { return onFinished_; }
-    void SetOnFinished(Callback callback) { onFinished_ = std::move(callback); }
+    void SetOnFinished(Callback callback) {
+        onFinished_ = std::move(callback);
+        hasOnFinished_ = static_cast<bool>(onFinished_);
+    }
     std::int32_t GetFramesPerSecond() const noexcept { return framesPerSecond_; }
     void SetFramesPerSecond(std::int32_t value) noexcept { framesPerSecond_ = value; }
     const std::string& GetNamePrefix() const noexcept { return namePrefix_; }
@@ -109,7 +112,23 @@ private:
     void Complete();
     bool OnLastAtlas() const;
 
+    // What the every-frame step reads, side by side at the front.
     std::int32_t framesPerSecond_ = 30;
+    float elapsed_ = 0.0f;
+    std::int32_t frameIndex_ = 0;
+    std::int32_t rangeEnd_ = -1;
+    std::int32_t frameCount_ = 0;
+    // The length of frames_, written wherever the list is built.
+    std::int32_t frameTotal_ = 0;
+    bool repeat_ = false;
+    bool completed_ = false;
+    bool playing_ = false;
+    bool frozen_ = false;
+    bool animate_ = true;
+    bool keepVisible_ = false;
+    // Whether onFinished_ holds a callback, written wherever it is set or taken.
+    bool hasOnFinished_ = false;
+
     std::int32_t reportValue_ = 0;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
@@ -119,21 +138,11 @@ private:
     bool loop_ = true;
     bool fullScreenHeight_ = false;
     bool fullScreenWidth_ = false;
-    bool repeat_ = false;
-    engine::Ref<UISprite> sprite_;
-    float elapsed_ = 0.0f;
-    std::int32_t rangeStart_ = 0;
-    std::int32_t rangeEnd_ = -1;
-    std::int32_t frameCount_ = 0;
-    std::int32_t frameIndex_ = 0;
     bool finished_ = false;
-    bool keepVisible_ = false;
-    bool frozen_ = false;
-    bool animate_ = true;
+    std::int32_t rangeStart_ = 0;
+    engine::Ref<UISprite> sprite_;
     std::vector<std::string> frames_;
-    bool playing_ = false;
     Callback onFinished_;
     std::shared_ptr<UIAtlas> currentAtlas_;
     AtlasList atlases_;
-    bool completed_ = false;
 };

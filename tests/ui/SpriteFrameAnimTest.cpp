@@ -115,6 +115,36 @@ TEST_F(SpriteFrameAnimTest, WithoutARateTheCallbackRunsOnTheNextFrameAndNothingH
     EXPECT_EQ(finishedCalls, 1);
     EXPECT_TRUE(go->activeSelf());
     EXPECT_EQ(sprite->spriteName(), "fxA");
+
+    // A callback given while it plays runs at its next turn, and one that
+    // callback gives at the turn after that.
+    anim->SetOnFinished([this, anim] {
+        ++finishedCalls;
+        anim->SetOnFinished([this] { finishedCalls += 10; });
+    });
+    Frame();
+    EXPECT_EQ(finishedCalls, 2);
+    Frame();
+    EXPECT_EQ(finishedCalls, 12);
+    Frames(3);
+    EXPECT_EQ(finishedCalls, 12);
+}
+
+TEST_F(SpriteFrameAnimTest, AListThatGrowsToTwoFramesWhilePlayingStepsFromTheNextFrame) {
+    CSpriteFrameAnim* anim = MakeAnim(10);
+    anim->SetNamePrefix("fxA");
+    ASSERT_EQ(anim->GetFrameCount(), 1);
+    anim->PlayAndHold();
+    // One frame: the rate's time passes and the callback runs, nothing steps.
+    EXPECT_EQ(Run(10, 0.045), (std::vector<std::string>{"fxA"}));
+    EXPECT_EQ(finishedCalls, 1);
+    anim->SetNamePrefix("fx");
+    ASSERT_EQ(anim->GetFrameCount(), 3);
+    EXPECT_EQ(Run(10, 0.045), (std::vector<std::string>{"fxA", "fxB", "fxC"}));
+    // Back to one frame: the stepping stops where it stands.
+    anim->SetNamePrefix("fxB");
+    anim->PlayAndHold();
+    EXPECT_EQ(Run(10, 0.045), (std::vector<std::string>{"fxB"}));
 }
 
 TEST_F(SpriteFrameAnimTest, TheFrameSizeComesFromTheSettingsOrTheScreen) {
