@@ -14,6 +14,7 @@ CWindowBase::CWindowBase(const CWindowBase& other)
 
 void CWindowBase::Attach(engine::GameObject* root, bool destroyOnClose) {
     root_ = root;
+    ++rootWrites_;
     destroyOnClose_ = destroyOnClose;
     WakeUpdate();
 }
@@ -106,6 +107,7 @@ void CWindowBase::ReleaseRoot() {
     if (CWindowHost* host = AppGlobals::GetWindowHost()) host->ForgetRoot(root);
     AppGlobals::DestroyUIObject(root, true);
     root_ = nullptr;
+    ++rootWrites_;
 }
 
 bool CWindowBase::TryOpenByRegistry() {

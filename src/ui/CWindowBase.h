@@ -26,8 +26,12 @@ public:
     // whose Update sleeps while it has no root is woken by it.
     void SetRoot(engine::GameObject* root) {
         root_ = root;
+        ++rootWrites_;
         WakeUpdate();
     }
+    // Counts every store of the root (attach, set, release): a window that
+    // follows its root need look at it only in a frame where this moved.
+    std::uint32_t GetRootWrites() const noexcept { return rootWrites_; }
     engine::GameObject* GetHost() const { return host_.get(); }
     void SetHost(engine::GameObject* host) { host_ = host; }
     virtual bool GetDestroyOnClose() const { return destroyOnClose_; }
@@ -83,4 +87,6 @@ protected:
 private:
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::GameObject> host_;
+    // Last, beside the first fields of a derived window.
+    std::uint32_t rootWrites_ = 0;
 };

@@ -118,10 +118,15 @@ void CGroupWindow::Show() {
 // Every frame, at the window's turn: a root attached since the last frame is
 // set up, and a new second of the wall clock is a tick. It is the window's
 // guard written out, so the usual frame (a clock read and a compare) calls
-// nothing more.
+// nothing more. Only a store of the root can bring one that is not yet set
+// up (the bound root shares its handle's life), so the root is looked at
+// only in a frame after the base counted a store.
 void CGroupWindow::Update() {
     try {
-        if (const engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
+        if (const std::uint32_t writes = GetRootWrites(); writes != seenRootWrites_) {
+            seenRootWrites_ = writes;
+            if (const engine::GameObject* root = GetRoot(); root && boundRoot_.get() != root) StartWindow();
+        }
         const std::uint8_t second = ReadWallClockSecond();
         if (second == lastSecond_) return;
         lastSecond_ = second;

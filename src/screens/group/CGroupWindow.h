@@ -190,6 +190,9 @@ private:
     void ReportGuideEvent(std::int32_t kind);
     static bool InTab(const CGroupInfo& entry, std::int32_t tab);
 
+    // What the every-frame Update reads, first (beside the base's root count).
+    std::int32_t lastSecond_ = -1;
+    std::uint32_t seenRootWrites_ = 0;
     std::array<engine::Ref<UICheckbox>, 4> tabBoxes_;
     engine::Ref<CImageButton> generalButton_;
     engine::Ref<CImageButton> closeButton_;
@@ -218,7 +221,6 @@ private:
     engine::Ref<UIInput> textInput_;
     engine::Ref<CImageButton> extraButton_;
     std::uint8_t requestedTab_ = 0;
-    std::int32_t lastSecond_ = -1;
     std::int32_t selectedRow_ = -1;
     std::string savedText_;
     // The text last sent: what a reply without text confirms. None since

@@ -112,6 +112,7 @@ class GroupWindowTest : public PlayerFixture {
 
     std::int64_t nowMs = 1'700'000'000'000;
     double workAhead = 0.0;  // seconds a frame pump takes ahead of every script's turn
+    bool openAhead = false;  // a frame pump opens the window ahead of every script's turn
     CManagerHub* hub = nullptr;
     CGroupWindow* window = nullptr;
     CGroupListHandler* handler = nullptr;
@@ -367,6 +368,25 @@ TEST_F(GroupWindowTest, EachTickComesInTheFrameTheEveryFrameRuleGivesIt) {
         }
         nowMs = wallMs() + 60'000;
         engine::DateTime::SetNowSource([this] { return nowMs; });
+    }
+}
+
+// A root stored ahead of the window's turn (by a frame pump here, as the
+// connection's dispatch would) is set up at that turn, each time it comes,
+// while the window runs every frame for its countdown.
+TEST_F(GroupWindowTest, ARootStoredAheadOfTheTurnIsSetUpInThatFrame) {
+    world->AddFramePump([this] {
+        if (std::exchange(openAhead, false)) window->RequestOpen();
+    });
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Seconds(1);
+        openAhead = true;
+        Frame();
+        ASSERT_NE(window->GetRoot(), nullptr);
+        EXPECT_EQ(Part<UILabel>("Info/Text")->text(), "No motto");
+        window->RequestClose();
+        EXPECT_EQ(window->GetRoot(), nullptr);
     }
 }
 
