@@ -19,7 +19,9 @@ CModule15TimerList* CManagerHub::GetTimerList() {
 CModule15Timer* CModule15TimerList::Register(int id) {
     if (id < 0 || id > kMaxId) return nullptr;
     WakeUpdate();
-    return &timers_.emplace_back(static_cast<std::uint8_t>(id));
+    CModule15Timer& added = timers_.emplace_back(static_cast<std::uint8_t>(id));
+    ++count_;
+    return &added;
 }
 
 CModule15Timer* CModule15TimerList::Find(int id) {
@@ -43,6 +45,7 @@ void CModule15TimerList::OnTimerMessage(std::string_view message) {
     if (!found) {
         WakeUpdate();
         timers_.push_back(std::move(received));
+        ++count_;
     }
 }
 
@@ -52,15 +55,15 @@ void CModule15TimerList::OnTimerMessage(std::string_view message) {
 // holds a timer.
 void CModule15TimerList::Update() {
     try {
-        if (timers_.empty()) {
+        // A callback may add timers: those wait for the next frame.
+        const std::size_t count = count_;
+        if (count == 0) {
             SleepUpdate(engine::kWakeNone);
             return;
         }
         const float step = engine::Time::deltaTime();
-        // A callback may add timers: those wait for the next frame.
-        const std::size_t count = timers_.size();
         auto it = timers_.begin();
-        for (std::size_t i = 0; i < count; ++i, ++it) {
+        for (std::size_t i = 0;;) {
             CModule15Timer& timer = *it;
             timer.remaining -= step;
             if (timer.onTick) {
@@ -68,6 +71,8 @@ void CModule15TimerList::Update() {
                 // An added timer may have moved the list's index: walk on from a fresh place.
                 it = timers_.begin() + static_cast<std::ptrdiff_t>(i);
             }
+            if (++i == count) break;
+            ++it;
         }
     } catch (const std::exception& e) {
         CScreenLogger::LogException(this, e);

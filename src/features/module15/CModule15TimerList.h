@@ -51,5 +51,8 @@ protected:
     void Update() override;
 
 private:
+    // The length of timers_, counted where a timer is added (none is ever
+    // removed), so the every-frame pass reads the list's front and no more.
+    std::size_t count_ = 0;
     std::deque<CModule15Timer> timers_;
 };
