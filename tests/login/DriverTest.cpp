@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "LoginFixture.h"
 #include "engine/objects/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputSource.h"
 #include "support/HeadlessDriver.h"
 #include "support/TempDir.h"
 #include "engine/objects/World.h"
@@ -138,6 +140,24 @@ TEST(DriveFileTest, AFileThatIsNoDriveIsRefused) {
     ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0].kind, HeadlessDriver::EKind::Wait);
     EXPECT_EQ(steps[0].path, "A");
+}
+
+// A sleep ends at the first tick its time has passed since the tick it began
+// at, and the next step begins at the tick after; new steps start afresh.
+TEST(DriveFileTest, ASleepEndsAtTheFirstTickItsTimeHasPassed) {
+    engine::InputSource input;
+    HeadlessDriver driver(input);
+    driver.SetSteps(HeadlessDriver::Parse("sleep 0.5\nsleep 0.25\n"));
+    using S = HeadlessDriver::EStatus;
+    const std::pair<double, S> ticks[] = {{8.0, S::Running},   {8.25, S::Running}, {8.5, S::Running},
+                                          {8.625, S::Running}, {8.75, S::Running}, {8.875, S::Done}};
+    for (const auto& [now, status] : ticks) EXPECT_EQ(driver.Tick(now), status) << now;
+    driver.SetSteps(HeadlessDriver::Parse("sleep 1\n"));
+    EXPECT_EQ(driver.Tick(20.0), S::Running);
+    driver.SetSteps(HeadlessDriver::Parse("sleep 0.25\n"));
+    EXPECT_EQ(driver.Tick(20.5), S::Running) << "the new sleep begins here";
+    EXPECT_EQ(driver.Tick(20.625), S::Running);
+    EXPECT_EQ(driver.Tick(20.75), S::Done);
 }
 
 class DriverTest : public LoginFixture {

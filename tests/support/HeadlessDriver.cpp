@@ -257,6 +257,7 @@ void HeadlessDriver::SetSteps(std::vector<TStep> steps) {
     index_ = 0;
     phase_ = EPhase::Start;
     stepStart_ = -1;
+    sleeping_ = false;
     status_ = steps_.empty() ? EStatus::Done : EStatus::Running;
     failure_.clear();
 }
@@ -267,6 +268,7 @@ void HeadlessDriver::Log(const std::string& line) const {
 
 void HeadlessDriver::Fail(const std::string& reason) {
     status_ = EStatus::Failed;
+    sleeping_ = false;
     const TStep& step = steps_[index_];
     failure_ = fmt::format("drive line {} ({}): {}; shown: {}", step.line, step.source, Printable(reason),
                            ShownRoots());
@@ -277,6 +279,7 @@ void HeadlessDriver::Next() {
     ++index_;
     phase_ = EPhase::Start;
     stepStart_ = -1;
+    sleeping_ = false;
     pressStart_ = -1;
     frame_ = 0;
     if (index_ >= steps_.size()) {
@@ -422,12 +425,14 @@ void HeadlessDriver::TickHold(const TStep& step, double now) {
     }
 }
 
-HeadlessDriver::EStatus HeadlessDriver::Tick(double now) {
+HeadlessDriver::EStatus HeadlessDriver::TickStep(double now) {
     if (status_ != EStatus::Running) return status_;
     const TStep& step = steps_[index_];
     if (stepStart_ < 0) stepStart_ = now;
     switch (step.kind) {
         case EKind::Sleep:
+            sleeping_ = true;
+            sleepSeconds_ = step.seconds;
             if (now - stepStart_ >= step.seconds) Next();
             break;
         case EKind::Drag: TickDrag(step, now); break;

@@ -112,7 +112,11 @@ public:
     void SetSteps(std::vector<TStep> steps);
 
     // Once a frame, before the world steps, with the real time in seconds.
-    EStatus Tick(double now);
+    // A sleep under way is answered here, from the few fields it reads.
+    EStatus Tick(double now) {
+        if (sleeping_ && now - stepStart_ < sleepSeconds_) return status_;
+        return TickStep(now);
+    }
     EStatus Status() const noexcept { return status_; }
     const std::string& Failure() const noexcept { return failure_; }
 
@@ -125,23 +129,27 @@ private:
     bool StartClick(engine::GameObject* go);
     // The target's screen point; false (the step failed or waits) when it is not shown yet.
     bool Resolve(const TTarget& target, double waited, double limit, engine::Vector2& out);
+    EStatus TickStep(double now);
     void TickDrag(const TStep& step, double now);
     void TickHold(const TStep& step, double now);
     void Next();
     void Fail(const std::string& reason);
     void Log(const std::string& line) const;
 
+    // What a frame of a sleep reads, side by side.
+    EStatus status_ = EStatus::Done;
+    bool sleeping_ = false;  // the step under way is a sleep that has begun
+    double stepStart_ = -1;
+    double sleepSeconds_ = 0;  // the sleep's length while sleeping_
     engine::InputSource& input_;
     std::function<void(const std::string&)> log_;
     std::vector<TStep> steps_;
     std::size_t index_ = 0;
     EPhase phase_ = EPhase::Start;
-    double stepStart_ = -1;
     double pressStart_ = -1;  // hold: when the press began
     int frame_ = 0;           // drag: frames since the press
     engine::Vector2 point_{};
     engine::Vector2 endPoint_{};
-    EStatus status_ = EStatus::Done;
     std::string failure_;
 };
 
