@@ -231,9 +231,9 @@ void CSpriteFrameAnim::Complete() {
     finished_ = true;
 }
 
+// The engine runs it only while its object is active (a switch-off takes it
+// out of the pass at once), so it reads nothing of the object on the way.
 void CSpriteFrameAnim::Update() {
-    engine::GameObject* go = gameObject();
-    if (!go || !go->activeSelf()) return;
     if (repeat_ && completed_) {
         if (rangeEnd_ != -1) PlayRange(rangeStart_, rangeEnd_);
         else Play(0);
