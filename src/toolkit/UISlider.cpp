@@ -52,7 +52,7 @@ void UISlider::Set(float value, bool force) {
             th->set_position(world);
         }
     }
-    if (MonoBehaviour* watcher = valueWatcher.get()) watcher->WakeUpdate();
+    if (UIValueWatcher* watcher = valueWatcher.get()) watcher->ReportValue();
     UISlider* previous = current;
     current = this;
     if (onValueChange) onValueChange(v);

@@ -9,6 +9,7 @@
 
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "toolkit/UIValueWatcher.h"
 
 class UISlider : public engine::MonoBehaviour {
     ENGINE_COMPONENT(UISlider, engine::MonoBehaviour)
@@ -26,9 +27,9 @@ public:
     // Told when the pointer that pressed or dragged the slider is released.
     std::function<void()> onDragFinished;
     int numberOfSteps = 0;
-    // Woken (WakeUpdate) with every value the slider reports, so that a
-    // script that follows the value may leave the Update pass until then.
-    engine::Ref<engine::MonoBehaviour> valueWatcher;
+    // Told of every value the slider reports, so that a script that follows
+    // the value may leave the Update pass until then.
+    engine::Ref<UIValueWatcher> valueWatcher;
 
     // The slider whose change is being reported.
     static UISlider* current;

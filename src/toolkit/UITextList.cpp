@@ -23,7 +23,7 @@ void UITextList::set_scroll(float value) {
     const bool changed = value != scroll_;
     scroll_ = value;
     if (changed)
-        if (MonoBehaviour* watcher = scrollWatcher.get()) watcher->WakeUpdate();
+        if (UIValueWatcher* watcher = scrollWatcher.get()) watcher->ReportValue();
 }
 
 void UITextList::WrapParagraph(Paragraph& p) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/objects/MonoBehaviour.h"
+#include "toolkit/UIValueWatcher.h"
 
 class UILabel;
 
@@ -37,9 +38,9 @@ public:
     const std::deque<Paragraph>& paragraphs() const noexcept { return paragraphs_; }
     float scroll() const noexcept { return scroll_; }
     void set_scroll(float value);
-    // Woken (WakeUpdate) whenever the scroll changes, so that a script that
-    // follows the scroll may leave the Update pass until it does.
-    engine::Ref<engine::MonoBehaviour> scrollWatcher;
+    // Told whenever the scroll changes, so that a script that follows the
+    // scroll may leave the Update pass until it does.
+    engine::Ref<UIValueWatcher> scrollWatcher;
     int totalLines() const noexcept { return totalLines_; }
     // Lines that fit the height (100000 without a height).
     int visibleLines() const;

@@ -18,6 +18,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Time.h"
 #include "engine/objects/UpdateWake.h"
+#include "engine/objects/WorldSystems.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "net/CNetConnection.h"
@@ -43,6 +44,13 @@ ENGINE_REGISTER(CDragListScreen, ENGINE_METHOD(OnSendButton), ENGINE_METHOD(OnLo
 namespace {
 
 const std::string& T(std::int32_t id) { return CTextManager::GetText(id); }
+
+// An input event, or a key, button or touch held, in this frame: without
+// one no key has come up.
+bool InputThisFrame() {
+    const engine::WorldSystems* systems = engine::WorldSystems::Existing();
+    return systems && !systems->input.quiet();
+}
 
 void GiveDefaultFont(UILabel* label) {
     if (CMainController* mc = AppGlobals::GetMainController(); mc && label) label->set_font(mc->GetDefaultFont());
@@ -277,13 +285,29 @@ void CDragListScreen::CheckCovered() {
 
 void CDragListScreen::SetAutoFront(bool flag) {
     autoFront_ = flag;
+    settledAt_ = kUnsettled;
     ApplyFront(flag);
     WakeUpdate();
 }
 
+std::uint64_t CDragListScreen::LookedAtChanges() const {
+    // Each count only grows, so their sum changes whenever one of them does.
+    return engine::World::Get().sceneChanges() + engine::Transform::worldChanges() + valueReports();
+}
+
 void CDragListScreen::Update() {
-    Tick();
-    BlinkUnread();
+    // The looks read the input (Tab), what the scene holds (the covers, the
+    // panel), places (the window's depth, the panel's) and the values the
+    // slider and the log report. When the last looks found the state as
+    // they left it and none of that changed since, they would find nothing
+    // to do again: only the timers count.
+    if (settledAt_ != LookedAtChanges() || InputThisFrame()) LookAround();
+    else if (tapTimer_ > 0.0f) tapTimer_ -= engine::Time::deltaTime();
+    // The blink counts frame time while lines wait behind the closed panel.
+    if (panelSeenOpen_ == 0 && unread_) {
+        if (blinkTimer_ <= kBlinkSeconds) blinkTimer_ += engine::Time::deltaTime();
+        else SwitchIndicator();
+    }
     // Nothing to do until something it looks at changes, unless a timer
     // counts frame time: the double tap's, or the blink's while unread lines
     // wait behind the closed panel (a sum of frame times has no due time to
@@ -293,6 +317,15 @@ void CDragListScreen::Update() {
     // changes; Tab is input.
     if (tapTimer_ <= 0.0f && (panelSeenOpen_ != 0 || !unread_))
         SleepUpdate(engine::kWakeOnInput | engine::kWakeOnScene | engine::kWakeOnMove);
+}
+
+void CDragListScreen::LookAround() {
+    const std::uint64_t before = LookedAtChanges();
+    settledAt_ = before;
+    Tick();
+    CheckPanelOpen();
+    // What a look changed may give an earlier one something to do.
+    if (LookedAtChanges() != before) settledAt_ = kUnsettled;
 }
 
 void CDragListScreen::Tick() {
@@ -325,13 +358,7 @@ void CDragListScreen::CheckPanelOpen() {
     }
 }
 
-void CDragListScreen::BlinkUnread() {
-    CheckPanelOpen();
-    if (panelSeenOpen_ != 0 || !unread_) return;
-    if (blinkTimer_ <= kBlinkSeconds) {
-        blinkTimer_ += engine::Time::deltaTime();
-        return;
-    }
+void CDragListScreen::SwitchIndicator() {
     if (UISprite* indicator = indicatorSprite_.get())
         indicator->set_spriteName(std::string(indicator->spriteName() == kIndicatorNormal ? kIndicatorHighlight
                                                                                            : kIndicatorNormal));

@@ -6,7 +6,8 @@
 // (private) and come back, like every received line, through OnListMessage.
 // The screen sits in the game scene and finds its parts by name at start;
 // the hub holds it and shows it with the game interface. Its Update sleeps
-// while no timer counts and nothing it looks at changes.
+// while no timer counts and nothing it looks at changes; awake for a timer,
+// it looks again only after such a change.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/objects/KeptFind.h"
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/World.h"
+#include "toolkit/UIValueWatcher.h"
 
 class CChatInputBox;
 class CChatLogList;
@@ -27,8 +29,8 @@ namespace engine {
 class BoxCollider;
 }
 
-class CDragListScreen : public engine::MonoBehaviour {
-    ENGINE_COMPONENT(CDragListScreen, engine::MonoBehaviour)
+class CDragListScreen : public UIValueWatcher {
+    ENGINE_COMPONENT(CDragListScreen, UIValueWatcher)
 public:
     static constexpr std::uint8_t kModule = 22;
     static constexpr std::uint8_t kPublicCommand = 2;
@@ -129,12 +131,28 @@ protected:
 private:
     void FindParts();
     void SetUpResizeHandle();
+    // Every look of the frame: Tick, then the panel's place.
+    [[gnu::cold]] void LookAround();
     void Tick();
-    void BlinkUnread();
+    [[gnu::cold]] void SwitchIndicator();
     void CheckPanelOpen();
     void PickNameAtTouch();
     static engine::GameObject* Require(std::string_view name);
+    // Grows with every change that could give one of the frame's looks
+    // something to do: a scene change, a move of a transform, a value the
+    // slider or the log reports.
+    std::uint64_t LookedAtChanges() const;
 
+    // What a frame with nothing to look at again reads, together.
+    static constexpr std::uint64_t kUnsettled = ~std::uint64_t{0};
+    // LookedAtChanges() after a run of the looks that found the state as
+    // they leave it (kUnsettled when it did not, or since SetAutoFront).
+    std::uint64_t settledAt_ = kUnsettled;
+    float tapTimer_ = 0.0f;
+    float blinkTimer_ = 0.0f;
+    std::int32_t panelSeenOpen_ = 0;
+    bool unread_ = false;
+    bool autoFront_ = true;
     engine::Ref<UISprite> indicatorSprite_;
     engine::Ref<UILabel> logLabel_;
     engine::Ref<engine::BoxCollider> listCollider_;
@@ -153,16 +171,11 @@ private:
     engine::Ref<CChatInputBox> chatInput_;
     engine::Ref<engine::GameObject> panelObject_;
     engine::Ref<engine::GameObject> secondTweenObject_;
-    std::int32_t panelSeenOpen_ = 0;
-    bool unread_ = false;
-    float blinkTimer_ = 0.0f;
-    bool autoFront_ = true;
     // The covering windows, looked for every frame while the front is automatic.
     engine::KeptFind cover1_, cover2_;
     // Where and when both covers were last found absent.
     const engine::World* uncoveredWorld_ = nullptr;
     std::uint64_t uncoveredAt_ = 0;
-    float tapTimer_ = 0.0f;
     engine::Ref<engine::BoxCollider> pickCollider_;
     engine::Ref<engine::Transform> listRootTransform_;
     std::string message_;

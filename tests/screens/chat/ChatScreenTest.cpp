@@ -297,6 +297,124 @@ TEST_F(ChatScreenTest, AnIdleScreenSleepsAndTakesEachChangeItWatchesInTheFrameOf
     EXPECT_TRUE(chat->updateAsleep());
 }
 
+// While the indicator blinks the screen is awake in every frame, most of
+// them with nothing to look at; each change it watches, made after a run of
+// such frames (between two frames, or after its turn), is taken in the frame
+// that follows, as when it slept.
+TEST_F(ChatScreenTest, WhileItBlinksEachChangeItWatchesIsTakenInTheFrameThatFollows) {
+    engine::Transform* panel = At("ChatPanel");
+    engine::Transform* window = root->transform();
+    engine::Transform* thumb = At("ChatPanel/ChatScrollThumb");
+    const float track = At("ChatPanel/ChatScrollTrack")->localScale().y;
+    UISlider* slider = Part<UISlider>("ChatPanel/ChatScrollBar");
+    UIInput* target = chat->GetTargetInput();
+    auto* late = engine::GameObject::Create("late call")->AddComponent<testing_support::LateCall>();
+    testing_support::InputInjector input{*world};
+    // Closed (only 0 is open), yet where a tap still meets the same name.
+    const engine::Vector3 closed{0.5f, 20, -1};
+    panel->set_localPosition(closed);
+    engine::GameObject* cameraObject = MakeUiCameraObject();
+    UICamera::currentCamera = cameraObject->GetComponent<engine::Camera>();
+    ASSERT_NE(UICamera::currentCamera, nullptr);
+    std::string text = "hi";
+    chat->OnListMessage(2, "Rowan", text, true);
+    const auto tapName = [&] {
+        UICamera::lastTouchPosition = engine::Vector2(262 + 105, 359 + 15);
+        chat->OnLogTap();
+    };
+
+    // The first tap's time runs out in the frames that follow it.
+    Seconds(0.5);
+    ASSERT_FALSE(chat->updateAsleep()) << "it blinks";
+    tapName();
+    Seconds(0.2);
+    tapName();
+    EXPECT_EQ(target->text(), "Rowan") << "a second tap in time";
+    target->set_text({});
+    Seconds(0.5);
+    tapName();
+    Seconds(0.35);
+    tapName();
+    EXPECT_EQ(target->text(), "") << "too late for a second tap";
+    UICamera::currentCamera = nullptr;
+
+    // 11 lines, 6 rows: a line of scroll is an eleventh of the share left.
+    chat->ClearLog();
+    for (int i = 1; i <= 10; ++i) {
+        std::string line = "line " + std::to_string(i);
+        chat->OnListMessage(3, "", line, true);
+    }
+    const auto scrolled = [&](float lines) {
+        EXPECT_EQ(log->scroll(), lines);
+        EXPECT_FLOAT_EQ(thumb->localPosition().y, lines * 0.1f * track - 5.5f);
+    };
+    const auto depth = [&](float z) { EXPECT_EQ(window->localPosition().z, z); };
+    engine::GameObject* cover = nullptr;
+    struct TCase {
+        const char* what;
+        bool afterTurn;
+        std::function<void()> change, taken;
+    };
+    const TCase cases[] = {
+        {"the slider moved", false, [&] { slider->set_sliderValue(0.2f); }, [&] { scrolled(2); }},
+        {"the slider moved", true, [&] { slider->set_sliderValue(0.3f); }, [&] { scrolled(3); }},
+        {"the log scrolled", false, [&] { log->ScrollDown(); }, [&] { scrolled(2); }},
+        {"the log scrolled", true, [&] { log->ScrollUp(); }, [&] { scrolled(3); }},
+        {"the log scrolled by the wheel", false, [&] { log->OnScroll(-0.1f); }, [&] { scrolled(2); }},
+        {"Tab", false, [&] { input.KeyDown(engine::KeyCode::Tab); input.KeyUp(engine::KeyCode::Tab); },
+         [&] { EXPECT_TRUE(target->selected()); }},
+        {"Tab", true, [&] { input.KeyDown(engine::KeyCode::Tab); input.KeyUp(engine::KeyCode::Tab); },
+         [&] { EXPECT_FALSE(target->selected()); }},
+        {"a cover came", false, [&] { cover = engine::GameObject::Create(std::string(Screen::kCoverName1)); },
+         [&] { depth(10); }},
+        {"the cover went", false, [&] { engine::Object::DestroyImmediate(cover); }, [&] { depth(-9); }},
+        {"the other cover came", true,
+         [&] { cover = engine::GameObject::Create(std::string(Screen::kCoverName2)); }, [&] { depth(10); }},
+        {"the cover went off", true, [&] { cover->SetActive(false); }, [&] { depth(-9); }},
+        {"the window moved off its depth", false, [&] { window->set_localPosition({0, 0, 3}); },
+         [&] { depth(-9); }},
+        {"the window moved off its depth", true, [&] { window->set_localPosition({0, 0, 3}); },
+         [&] { depth(-9); }},
+        {"the cover came back with the depth left alone", false,
+         [&] {
+             cover->SetActive(true);
+             chat->SetAutoFront(false);
+             window->set_localPosition({0, 0, -9});
+         },
+         [&] { depth(-9); }},
+        // Chosen again where it already stands: only the cover puts it behind.
+        {"the depth chosen again each frame", false, [&] { chat->SetAutoFront(true); }, [&] { depth(10); }},
+        {"the cover went", true, [&] { engine::Object::DestroyImmediate(cover); }, [&] { depth(-9); }},
+        {"the panel opened", false, [&] { panel->set_localPosition({0, 20, -1}); },
+         [&] { EXPECT_TRUE(chat->IsUnread()) << "seen open, not yet closed"; }},
+        {"the panel closed", true, [&] { panel->set_localPosition(closed); },
+         [&] {
+             EXPECT_FALSE(chat->IsUnread());
+             EXPECT_EQ(chat->GetIndicator()->spriteName(), Screen::kIndicatorNormal);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.afterTurn ? ", after its turn" : ", between frames"));
+        // A new line keeps it blinking once the panel has been seen open; a
+        // tap's time keeps it awake while the panel is open.
+        if (!chat->IsUnread()) {
+            std::string line = "news";
+            chat->OnListMessage(3, "", line, false);
+        }
+        if (panel->localPosition().x == 0.0f) chat->OnLogTap();
+        Seconds(0.2);
+        ASSERT_FALSE(chat->updateAsleep());
+        if (c.afterTurn) {
+            late->call = c.change;
+            Frame();
+        } else {
+            c.change();
+        }
+        Frame();
+        c.taken();
+    }
+}
+
 TEST_F(ChatScreenTest, TheGripStaysInItsBoundsAndEachStepGrowsTheLog) {
     engine::Transform* grip = At("ChatPanel/ChatResizeGrip");
     ASSERT_NE(grip->gameObject()->GetComponent<CChatResizeHandle>(), nullptr);

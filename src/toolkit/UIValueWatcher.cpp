@@ -1,0 +1,3 @@
+#include "toolkit/UIValueWatcher.h"
+
+ENGINE_REGISTER(UIValueWatcher);
