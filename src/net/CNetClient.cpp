@@ -56,7 +56,7 @@ void CNetClient::SetTarget(std::string host, std::uint16_t port) {
 }
 
 void CNetClient::MakeEndpointText() {
-    ++textChanges_;
+    ++*textChanges_;
     endpointText_.clear();
     fmt::format_to(std::back_inserter(endpointText_), "{}{}{}", host_, kEndpointSeparator, port_);
 }
@@ -528,7 +528,7 @@ std::string_view CNetClient::StatusText() {
     // Nothing readable at the frame's readiness check: nothing is available.
     const int available = NothingToReadThisFrame() ? 0 : socket_.Available();
     if (!statusShown_ || available != shownAvailable_ || noDelay_ != shownNoDelay_) {
-        ++textChanges_;
+        ++*textChanges_;
         statusText_.clear();
         fmt::format_to(std::back_inserter(statusText_), "connected: {}\navailable: {}\nno delay: {}", true,
                        available, noDelay_);

@@ -132,7 +132,14 @@ public:
     std::string_view StatusText();
     // Counts the changes of those two texts, so that an overlay can tell an
     // unchanged frame from the count alone.
-    std::uint64_t textChanges() const noexcept { return textChanges_; }
+    std::uint64_t textChanges() const noexcept { return *textChanges_; }
+    // Keeps that count in `counter` from now on, going on from the count so
+    // far: its owner reads it on its own line in every idle frame. It must
+    // outlive the client.
+    void KeepTextChangesIn(std::uint64_t& counter) noexcept {
+        counter = *textChanges_;
+        textChanges_ = &counter;
+    }
     std::string GetRemoteAddressText();
 
     const std::string& host() const noexcept { return host_; }
@@ -245,7 +252,8 @@ private:
     bool noDelayKnown_ = false;
     // The texts the overlay shows, made again only when what they show changes.
     std::string endpointText_;
-    std::uint64_t textChanges_ = 0;  // beside the status text, which an overlay reads with it
+    std::uint64_t ownTextChanges_ = 0;
+    std::uint64_t* textChanges_ = &ownTextChanges_;  // the count, here or where its owner keeps it
     std::string statusText_;
     int shownAvailable_ = 0;
     bool shownNoDelay_ = false;

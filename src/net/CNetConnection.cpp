@@ -43,6 +43,7 @@ void CNetConnection::Awake() {
     set_useGUILayout(false);
     CMainController::RegisterPart(CMainController::EPart::Connection, this);
     client_ = std::make_unique<CNetClient>(false);
+    client_->KeepTextChangesIn(clientTextChanges_);
     client_->SetConnectTimeout(AppGlobals::GetConfig().connectTimeoutSeconds);
     board_ = std::make_unique<CNetBoard>(client_.get());
     lastHeartbeatSent_ = lastHeartbeatAnswer_ = Now();
@@ -241,7 +242,7 @@ void CNetConnection::Update() {
         // An idle frame leaves the overlay's lines as they stand unless the
         // client's texts changed; any other frame may change what they show.
         if (IdleFrame()) {
-            if (client_->textChanges() != overlayTextChanges_ || !overlayLive_) WakeGUI();
+            if (clientTextChanges_ != overlayTextChanges_ || !overlayLive_) WakeGUI();
             return;
         }
         WakeGUI();

@@ -123,7 +123,9 @@ private:
     }
     static inline EventHook analyticsHook_ = nullptr;
 
-    // What an idle frame reads comes first.
+    // What an idle frame reads comes first. The client counts the changes
+    // of its texts here (declared ahead of it, so it outlives the client).
+    std::uint64_t clientTextChanges_ = 0;
     std::unique_ptr<CNetClient> client_;
     double heartbeatDue_ = 0.0;  // 0: ask at the next state watch
     float dispatchStart_ = 0.0f;
@@ -133,11 +135,11 @@ private:
     bool connected_ = false;
     bool live_ = false;
     bool liveKnown_ = false;
+    // What the overlay's sleeping lines were drawn with.
+    bool overlayLive_ = false;
+    std::uint64_t overlayTextChanges_ = 0;
     // And what the overlay's unchanged frame reads.
     float overlayX_ = 160.0f, overlayY_ = 5.0f;
-    // What the overlay's sleeping lines were drawn with.
-    std::uint64_t overlayTextChanges_ = 0;
-    bool overlayLive_ = false;
     float overlayShadowX_ = 161.0f, overlayShadowY_ = 6.0f;
     engine::GuiReplay overlayDrawn_;  // the overlay as drawn, keyed by what it shows
     // The net log's line of the message being routed.

@@ -268,6 +268,12 @@ TEST_F(ConnectionTest, TheOverlaySleepsThroughPacedIdleFramesAndDrawsAChangeInIt
     }
     EXPECT_TRUE(connection->guiAsleep());
     EXPECT_TRUE(shows(live));
+    // A text of the client changed between idle frames is drawn in the next.
+    connection->GetClient()->SetTarget("127.0.0.1", 7);
+    std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
+    Frame();
+    EXPECT_TRUE(shows("127.0.0.1:7"));
+    EXPECT_TRUE(shows(live)) << "still idle and connected";
     connection->Disconnect();
     std::this_thread::sleep_for(CNetClient::kPacedFrameGap + std::chrono::milliseconds(2));
     Frame();

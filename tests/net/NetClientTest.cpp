@@ -464,6 +464,20 @@ TEST(NetClientSocket, TheFramesReadinessCheckServesItsPumpAndItsStatusText) {
     EXPECT_EQ(status, "connected: true\navailable: 0\nno delay: false");
 }
 
+// The count of text changes goes on in the place its owner keeps it.
+TEST(NetClientSocket, TheTextChangesAreCountedWhereTheOwnerKeepsThem) {
+    CNetClient client(false);
+    client.SetTarget("127.0.0.1", 1);
+    const std::uint64_t first = client.textChanges();
+    EXPECT_GT(first, 0u);
+    std::uint64_t kept = 99;
+    client.KeepTextChangesIn(kept);
+    EXPECT_EQ(kept, first);
+    client.SetTarget("127.0.0.1", 2);
+    EXPECT_EQ(kept, first + 1);
+    EXPECT_EQ(client.textChanges(), kept);
+}
+
 TEST(NetClientSocket, ATrickledFrameArrivesAndACloseMidFrameLeavesNothing) {
     LoopbackPeer peer;
     CNetClient client(false);
