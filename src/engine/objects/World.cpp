@@ -11,6 +11,8 @@
 #include "engine/objects/MonoBehaviour.h"
 #include "engine/objects/SpareRoom.h"
 #include "engine/objects/Transform.h"
+#include "engine/objects/WorldSystems.h"
+#include "engine/gui/GuiState.h"
 #include "engine/media/Camera.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
@@ -144,13 +146,7 @@ void World::Step() {
     ++time_.frameCount;
 
     RunFixedSteps();
-    for (auto& pump : pumps_) {
-        try {
-            pump();
-        } catch (const std::exception& e) {
-            ReportError(e, "frame pump");
-        }
-    }
+    RunPumps();
     RunStarts();
     // (Without a kind noted, a move or a sleeper due, the sleepers' look would find none to wake.)
     if (wakePending_ || MovedSinceSeen() || time_.realtimeSinceStartup >= nextDue_) WakeSleepers();
@@ -160,11 +156,34 @@ void World::Step() {
     // What the routines and invokes changed reaches the sleeping LateUpdates now.
     if (WakePending()) WakeSleepers();
     RunList<&MonoBehaviour::LateUpdate>(kLateList, "LateUpdate");
-    if (guiDriver_ && !lists_[kGuiList].items.empty()) guiDriver_(lists_[kGuiList].items);
+    if (guiDriven_ && systems_ && !lists_[kGuiList].items.empty()) systems_->gui->Drive(*systems_, lists_[kGuiList].items);
     ResumeCoroutines(WaitKind::EndOfFrame);
     RunDestroyQueue();
     CompactLists();
     CompactCoroutines();
+}
+
+void World::AddSystemsPump(std::shared_ptr<WorldSystems> systems) {
+    systemsAt_ = pumps_.size();
+    systems_ = systems.get();
+    systemsKept_ = std::move(systems);
+}
+
+void World::RunPumps() {
+    const auto run = [this](auto&& pump) {
+        try {
+            pump();
+        } catch (const std::exception& e) {
+            ReportError(e, "frame pump");
+        }
+    };
+    const auto runSystems = [this] { systems_->Pump(); };
+    const std::size_t count = pumps_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == systemsAt_ && systems_) run(runSystems);
+        run(pumps_[i]);
+    }
+    if (systemsAt_ >= count && systems_) run(runSystems);
 }
 
 double World::FrameSteadySeconds() noexcept {

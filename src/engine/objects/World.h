@@ -22,6 +22,7 @@ namespace engine {
 
 class GameObject;
 class MonoBehaviour;
+class WorldSystems;
 struct MethodInfo;
 
 enum class LogType { Log, Warning, Error, Exception };
@@ -83,12 +84,15 @@ public:
 
     // Called at the start of every frame after the time step (web requests, input).
     void AddFramePump(std::function<void()> pump) { pumps_.push_back(std::move(pump)); }
-    // Runs the immediate-mode GUI over the behaviours that draw; without one, OnGUI is not called.
-    // The driver reads the world's GUI list by place at each call: a script
-    // that leaves it during the pass reads as null, one that joins waits for
-    // the next frame.
-    using GuiDriver = std::function<void(const std::vector<MonoBehaviour*>& behaviours)>;
-    void SetGuiDriver(GuiDriver driver) { guiDriver_ = std::move(driver); }
+    // The world's systems (WorldSystems::For) step as a frame pump in the
+    // place of this call among them, called straight; the world keeps them
+    // as long as its pumps.
+    void AddSystemsPump(std::shared_ptr<WorldSystems> systems);
+    // Runs the systems' immediate-mode GUI over the behaviours that draw;
+    // until then, OnGUI is not called. It reads the world's GUI list by place
+    // at each call: a script that leaves it during the pass reads as null,
+    // one that joins waits for the next frame.
+    void DriveGui() noexcept { guiDriven_ = true; }
     // Calls OnGUI of one behaviour (for the GUI driver), catching its errors.
     void CallOnGUI(MonoBehaviour* behaviour);
 
@@ -184,6 +188,7 @@ private:
         }
     }
 
+    void RunPumps();
     void RunStarts();
     template <auto Message>
     void RunList(FrameList list, const char* context);
@@ -307,7 +312,11 @@ private:
     std::vector<Ref<GameObject>> treeScratch_;
 
     std::vector<std::function<void()>> pumps_;
-    GuiDriver guiDriver_;
+    // The systems' pump runs before pumps_[systemsAt_] (after them all at its size).
+    std::shared_ptr<WorldSystems> systemsKept_;
+    WorldSystems* systems_ = nullptr;
+    std::size_t systemsAt_ = 0;
+    bool guiDriven_ = false;
     ErrorHook errorHook_;
     LogHook logHook_;
     bool shuttingDown_ = false;

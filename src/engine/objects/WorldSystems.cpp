@@ -97,7 +97,7 @@ WorldSystems& WorldSystems::For(World& world) {
     }
     auto systems = std::make_shared<WorldSystems>(world);
     entry = systems;
-    world.AddFramePump([systems] { systems->Pump(); });
+    world.AddSystemsPump(systems);
     g_lastFound = {&world, systems.get()};
     return *systems;
 }

@@ -142,6 +142,7 @@ public:
     std::vector<SolidBox> solidScratch;
 
 private:
+    friend class World;
     void Pump();
     void StepPhysics();
 

@@ -189,10 +189,7 @@ void InputState::TouchEvent(const InputEvent& e, bool fromMouse) {
 void Input::Attach(World& world, std::shared_ptr<InputSource> source) {
     WorldSystems& systems = WorldSystems::For(world);
     if (source) systems.input.source = std::move(source);
-    WorldSystems* raw = &systems;
-    world.SetGuiDriver([raw](const std::vector<MonoBehaviour*>& behaviours) {
-        raw->gui->Drive(*raw, behaviours);
-    });
+    world.DriveGui();
 }
 
 void Input::SetSource(World& world, std::shared_ptr<InputSource> source) {
