@@ -13,16 +13,24 @@ double SecondsOf(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
+// The steady clock's reading, the monotonic clock's as the library takes it,
+// read from the system straight: a frame's reading then runs no code of the
+// C++ library's own.
+std::chrono::steady_clock::time_point SteadyNow() noexcept {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
+
 }  // namespace
 
 double Clock::SteadySeconds(double now) {
     (void)now;
-    return SecondsOf(std::chrono::steady_clock::now());
+    return SecondsOf(SteadyNow());
 }
 
-double SteadyClock::Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-}
+double SteadyClock::Now() { return std::chrono::duration<double>(SteadyNow() - start_).count(); }
 
 void SteadyClock::WaitUntil(double seconds) {
     // The steady clock is the monotonic one: the system sleeps to the

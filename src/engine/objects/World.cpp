@@ -224,14 +224,16 @@ void World::RunStarts() {
 
 template <auto Message>
 void World::RunList(FrameList list, const char* context) {
+    // With none ready the pass calls nobody, so none becomes ready in it.
+    const bool marks = list == kUpdateList && turnMark_;
+    if (readyCounts_[list] == 0 && !marks) return;
     // Behaviours that join during the pass wait for the next frame.
     const std::size_t count = lists_[list].items.size();
     // The pass runs in two stretches around the marked turn, so that no
     // call pays for looking for it.
     std::size_t mark = count;
-    if (list == kUpdateList && turnMark_)
+    if (marks)
         if (const std::int32_t slot = turnMark_->frameSlots_[kUpdateList]; slot >= 0) mark = static_cast<std::size_t>(slot);
-    // With none ready the pass calls nobody, so none becomes ready in it.
     if (readyCounts_[list] == 0) {
         if (mark != count) {
             markedFrame_ = time_.frameCount;
@@ -374,9 +376,10 @@ void World::CallOnGUI(MonoBehaviour* behaviour) {
 }
 
 void World::CompactLists() {
+    if (!listsDirty_) return;
     for (int l = 0; l < kListCount; ++l) {
         auto& entries = lists_[l];
-        if (!entries.dirty) continue;
+        if (!(listsDirty_ & (1u << l))) continue;
         auto& items = entries.items;
         std::size_t out = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -387,8 +390,8 @@ void World::CompactLists() {
         }
         items.resize(out);
         entries.ready.resize(out);
-        entries.dirty = false;
     }
+    listsDirty_ = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -499,7 +502,7 @@ void World::Unlist(MonoBehaviour* mb) {
         lists_[l].items[static_cast<std::size_t>(slot)] = nullptr;
         SetReady(l, slot, false);
         mb->frameSlots_[l] = -1;
-        lists_[l].dirty = true;
+        listsDirty_ |= static_cast<std::uint8_t>(1u << l);
     }
 }
 

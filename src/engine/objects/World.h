@@ -47,7 +47,7 @@ struct CoroutineEntry {
 
 }  // namespace detail
 
-class World {
+class alignas(64) World {
 public:
     explicit World(Clock& clock);
     ~World();
@@ -213,38 +213,13 @@ private:
     void RunInvokes();
     void RunDestroyQueue();
 
-    Clock* clock_;
-    World* previous_;
-    TimeState time_;
-    double startNow_ = 0.0;
-    double lastNow_ = 0.0;
-    double frameSteady_ = 0.0;
-    int frameSteadyFrame_ = -1;  // the frame frameSteady_ was taken in
-    std::uint64_t fixedSteps_ = 0;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::uint64_t findableChanges_ = 0;
     // The behaviours that receive one frame message, in the order they were
     // enabled. `ready` sits beside each entry (started and still listed), so a
     // frame pass reads two flat arrays and touches a behaviour only to call it.
     struct FrameListEntries {
         std::vector<MonoBehaviour*> items;
         std::vector<std::uint8_t> ready;
-        bool dirty = false;
     };
-    FrameListEntries lists_[kListCount];
-    // How many entries of each list are ready, counted where `ready` changes
-    // (SetReady, Enable): a pass over a list with none calls nobody, so
-    // nothing in it can make one ready, and it is skipped.
-    std::uint32_t readyCounts_[kListCount] = {};
-    void SetReady(int list, std::int32_t slot, bool ready) noexcept {
-        std::uint8_t& entry = lists_[list].ready[static_cast<std::size_t>(slot)];
-        if (entry == ready) return;
-        entry = ready;
-        if (ready) ++readyCounts_[list];
-        else --readyCounts_[list];
-    }
-    std::vector<MonoBehaviour*> startQueue_;
     // The scripts whose Update or LateUpdate sleeps: what wakes each, and the earliest due time.
     struct Sleeper {
         MonoBehaviour* behaviour;
@@ -253,29 +228,6 @@ private:
         std::uint8_t wake;
         std::uint8_t list;  // a FrameList below kSleepLists
     };
-    // Moves are counted where they happen (transforms, colliders, the screen,
-    // cameras); a sleeper that waits for one compares the count.
-    static std::uint64_t MoveCount() noexcept {
-        // Each count only grows, so their sum changes whenever one of them does.
-        const detail::FrameCounts& c = detail::g_frameCounts;
-        return c.transformChanges + c.physicsScene + c.screenChanges + c.cameraSettings;
-    }
-    bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
-    std::vector<Sleeper> sleepers_;
-    std::size_t moveSleepers_ = 0;
-    std::uint64_t movesSeen_ = 0;
-    double nextDue_ = std::numeric_limits<double>::infinity();
-    // Every kind some sleeper waits for (or did: it may hold a kind no
-    // sleeper waits for any more until the sleepers are next looked through).
-    std::uint8_t sleeperWakes_ = 0;
-    // The kinds noted outside the Update and LateUpdate passes since the
-    // sleepers were last woken, and whether one of those passes runs.
-    std::uint8_t wakePending_ = 0;
-    bool inSleepPass_ = false;
-    std::uint64_t sceneChanges_ = 0;
-    MonoBehaviour* turnMark_ = nullptr;
-    int markedFrame_ = 0;
-    double markedRealtime_ = 0.0;
 
 public:
     struct InvokeEntry {
@@ -289,18 +241,77 @@ public:
     };
 
 private:
-    std::vector<InvokeEntry> invokes_;  // a min-heap on (due, seq)
-    std::uint64_t invokeSeq_ = 0;
-
-    std::vector<std::unique_ptr<detail::CoroutineEntry>> coroutines_;
-    unsigned nextCoroutineId_ = 1;
-    bool coroutinesDirty_ = false;
-
     struct PendingDestroy {
         Ref<Object> object;
         double due;
     };
+
+    // Moves are counted where they happen (transforms, colliders, the screen,
+    // cameras); a sleeper that waits for one compares the count.
+    static std::uint64_t MoveCount() noexcept {
+        // Each count only grows, so their sum changes whenever one of them does.
+        const detail::FrameCounts& c = detail::g_frameCounts;
+        return c.transformChanges + c.physicsScene + c.screenChanges + c.cameraSettings;
+    }
+    bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
+    void SetReady(int list, std::int32_t slot, bool ready) noexcept {
+        std::uint8_t& entry = lists_[list].ready[static_cast<std::size_t>(slot)];
+        if (entry == ready) return;
+        entry = ready;
+        if (ready) ++readyCounts_[list];
+        else --readyCounts_[list];
+    }
+
+    // What an idle frame reads comes first, packed onto as few cache lines
+    // as it fits (the world starts on a line of its own): after the pacing
+    // sleep each line it touches is a miss.
+    Clock* clock_;
+    double lastNow_ = 0.0;
+    double startNow_ = 0.0;
+    double nextDue_ = std::numeric_limits<double>::infinity();
+    std::size_t moveSleepers_ = 0;
+    std::uint64_t movesSeen_ = 0;
+    MonoBehaviour* turnMark_ = nullptr;
+    // The systems' pump runs before pumps_[systemsAt_] (after them all at its size).
+    WorldSystems* systems_ = nullptr;
+
+    // How many entries of each list are ready, counted where `ready` changes
+    // (SetReady, Enable): a pass over a list with none calls nobody, so
+    // nothing in it can make one ready, and it is skipped.
+    std::uint32_t readyCounts_[kListCount] = {};
+    int markedFrame_ = 0;
+    int frameSteadyFrame_ = -1;  // the frame frameSteady_ was taken in
+    // The lists (a bit each) that lost entries since they were last compacted.
+    std::uint8_t listsDirty_ = 0;
+    // Every kind some sleeper waits for (or did: it may hold a kind no
+    // sleeper waits for any more until the sleepers are next looked through).
+    std::uint8_t sleeperWakes_ = 0;
+    // The kinds noted outside the Update and LateUpdate passes since the
+    // sleepers were last woken, and whether one of those passes runs.
+    std::uint8_t wakePending_ = 0;
+    bool inSleepPass_ = false;
+    bool coroutinesDirty_ = false;
+    bool guiDriven_ = false;
+    double markedRealtime_ = 0.0;
+    std::uint64_t fixedSteps_ = 0;
+    double frameSteady_ = 0.0;
+    std::uint64_t sceneChanges_ = 0;
+
+    TimeState time_;
+    std::uint64_t findableChanges_ = 0;
+    FrameListEntries lists_[kListCount];
+    std::vector<MonoBehaviour*> startQueue_;
+    std::vector<std::unique_ptr<detail::CoroutineEntry>> coroutines_;
+    std::vector<InvokeEntry> invokes_;  // a min-heap on (due, seq)
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<std::function<void()>> pumps_;
+
+    // What a frame reads only when something changes.
+    World* previous_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Sleeper> sleepers_;
+    std::uint64_t invokeSeq_ = 0;
+    unsigned nextCoroutineId_ = 1;
     // Kept lists of a destruction pass and of one object's tree.
     std::vector<PendingDestroy> dueScratch_;
     // The lists of a copy being made (Instantiate).
@@ -311,12 +322,8 @@ private:
     std::vector<Ref<GameObject>> activeStack_;
     std::vector<Ref<GameObject>> treeScratch_;
 
-    std::vector<std::function<void()>> pumps_;
-    // The systems' pump runs before pumps_[systemsAt_] (after them all at its size).
     std::shared_ptr<WorldSystems> systemsKept_;
-    WorldSystems* systems_ = nullptr;
     std::size_t systemsAt_ = 0;
-    bool guiDriven_ = false;
     ErrorHook errorHook_;
     LogHook logHook_;
     bool shuttingDown_ = false;
