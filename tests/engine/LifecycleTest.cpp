@@ -53,6 +53,31 @@ class Quiet : public MonoBehaviour {
 };
 ENGINE_REGISTER(Quiet);
 
+// Overrides every frame message; the class below it only Update, and the
+// one below that Update again.
+class Walker : public MonoBehaviour {
+    ENGINE_COMPONENT(Walker, MonoBehaviour)
+protected:
+    void Update() override { g_events.push_back(name() + ".Walker.Update"); }
+    void LateUpdate() override { g_events.push_back(name() + ".Walker.LateUpdate"); }
+    void FixedUpdate() override { g_events.push_back(name() + ".Walker.FixedUpdate"); }
+};
+ENGINE_REGISTER(Walker);
+
+class Runner : public Walker {
+    ENGINE_COMPONENT(Runner, Walker)
+protected:
+    void Update() override { g_events.push_back(name() + ".Runner.Update"); }
+};
+ENGINE_REGISTER(Runner);
+
+class Sprinter : public Runner {
+    ENGINE_COMPONENT(Sprinter, Runner)
+protected:
+    void Update() override { g_events.push_back(name() + ".Sprinter.Update"); }
+};
+ENGINE_REGISTER(Sprinter);
+
 class Lifecycle : public testing_support::WorldFixture {
 protected:
     Lifecycle() { g_events.clear(); }
@@ -60,6 +85,18 @@ protected:
 };
 
 using Events = std::vector<std::string>;
+
+TEST_F(Lifecycle, EachFramePassRunsTheOverrideOfTheScriptsOwnClass) {
+    GameObject::Create("w")->AddComponent<Walker>();
+    GameObject::Create("r")->AddComponent<Runner>();
+    GameObject::Create("s")->AddComponent<Sprinter>();
+    Frame();
+    Take();
+    Frame(0.02);
+    EXPECT_EQ(Take(), (Events{"w.Walker.FixedUpdate", "r.Walker.FixedUpdate",
+                      "s.Walker.FixedUpdate", "w.Walker.Update", "r.Runner.Update", "s.Sprinter.Update",
+                      "w.Walker.LateUpdate", "r.Walker.LateUpdate", "s.Walker.LateUpdate"}));
+}
 
 TEST_F(Lifecycle, OrderOfMessagesOverAnObjectsLife) {
     GameObject* go = GameObject::Create("a");
