@@ -337,6 +337,21 @@ protected:
 };
 ENGINE_REGISTER(Actor, ENGINE_METHOD(Act));
 
+// Notes, at its turn, the frame of the marked turn's last note.
+class TurnWatcher : public MonoBehaviour {
+    ENGINE_COMPONENT(TurnWatcher, MonoBehaviour)
+public:
+    std::vector<std::pair<std::string, int>>* seen = nullptr;
+    bool sleeps = false;
+
+protected:
+    void Update() override {
+        seen->emplace_back(name(), gameObject()->world().markedTurnFrame());
+        if (sleeps) SleepUpdate(engine::kWakeNone);
+    }
+};
+ENGINE_REGISTER(TurnWatcher);
+
 // Sleeps its Update and its LateUpdate until woken.
 class Twin : public MonoBehaviour {
     ENGINE_COMPONENT(Twin, MonoBehaviour)
@@ -438,6 +453,49 @@ TEST_F(LateUpdateSleep, ThePassFindsItsOnlyReadyScriptAfterAStartASleepASwitchOr
     EXPECT_EQ(TakeLate(), (Calls{"c"}));
     Frame();
     EXPECT_EQ(TakeLate(), (Calls{"c"}));
+}
+
+// The marked turn is noted at its place in the Update pass, asleep or
+// awake, as scripts before it go and it leaves the list and joins it again.
+TEST_F(LateUpdateSleep, TheMarkedTurnIsNotedAtItsPlaceWhereverItMoves) {
+    std::vector<std::pair<std::string, int>> seen;
+    const auto make = [&](const char* name) {
+        auto* w = GameObject::Create(name)->AddComponent<TurnWatcher>();
+        w->seen = &seen;
+        return w;
+    };
+    TurnWatcher* a = make("a");
+    TurnWatcher* m = make("m");
+    make("b");
+    world->SetTurnMark(m);
+    using Seen = std::vector<std::pair<std::string, int>>;
+    const auto frame = [&] {
+        seen.clear();
+        Frame();
+        return world->time().frameCount;
+    };
+    int f = frame();
+    EXPECT_EQ(seen, (Seen{{"a", f - 1}, {"m", f}, {"b", f}}));
+    // A script before it gone: its place moves down.
+    engine::Object::DestroyImmediate(a->gameObject());
+    f = frame();
+    EXPECT_EQ(seen, (Seen{{"m", f}, {"b", f}}));
+    // Switched off and on, it joins the list again after the others.
+    m->set_enabled(false);
+    m->set_enabled(true);
+    f = frame();
+    EXPECT_EQ(seen, (Seen{{"b", f - 1}, {"m", f}}));
+    // Asleep, its turn is still noted.
+    m->sleeps = true;
+    frame();
+    f = frame();
+    EXPECT_EQ(seen, (Seen{{"b", f - 1}}));
+    EXPECT_EQ(world->markedTurnFrame(), f);
+    // Off the list, it is not.
+    m->set_enabled(false);
+    f = frame();
+    EXPECT_EQ(seen, (Seen{{"b", f - 1}}));
+    EXPECT_EQ(world->markedTurnFrame(), f - 1);
 }
 
 TEST_F(LateUpdateSleep, EachPassSleepsAndWakesOnItsOwn) {

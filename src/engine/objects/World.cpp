@@ -77,7 +77,7 @@ World::~World() {
     // The scripts destroyed below find themselves in no list and asleep in none.
     for (int l = 0; l < kListCount; ++l) {
         for (MonoBehaviour* mb : lists_[l].items)
-            if (mb) mb->frameSlots_[l] = -1;
+            if (mb) SetSlot(mb, l, -1);
         lists_[l].items.clear();
         lists_[l].ready.clear();
         lists_[l].calls.clear();
@@ -226,15 +226,14 @@ void World::RunStarts() {
 template <auto Message>
 void World::RunList(FrameList list, const char* context) {
     // With none ready the pass calls nobody, so none becomes ready in it.
-    const bool marks = list == kUpdateList && turnMark_;
+    const bool marks = list == kUpdateList && turnMarkSlot_ >= 0;
     if (readyCounts_[list] == 0 && !marks) return;
     // Behaviours that join during the pass wait for the next frame.
     const std::size_t count = lists_[list].items.size();
     // The pass runs in two stretches around the marked turn, so that no
     // call pays for looking for it.
     std::size_t mark = count;
-    if (marks)
-        if (const std::int32_t slot = turnMark_->frameSlots_[kUpdateList]; slot >= 0) mark = static_cast<std::size_t>(slot);
+    if (marks) mark = static_cast<std::size_t>(turnMarkSlot_);
     if (readyCounts_[list] == 0) {
         if (mark != count) {
             markedFrame_ = time_.frameCount;
@@ -292,6 +291,16 @@ void World::RunStretch(FrameList list, std::size_t begin, std::size_t end, const
         if constexpr (kWatchingMoves)
             if (MovedSinceSeen()) [[unlikely]] WakeSleepers();
     }
+}
+
+void World::SetTurnMark(MonoBehaviour* mb) noexcept {
+    turnMark_ = mb;
+    turnMarkSlot_ = mb ? mb->frameSlots_[kUpdateList] : -1;
+}
+
+void World::SetSlot(MonoBehaviour* mb, int list, std::int32_t slot) noexcept {
+    mb->frameSlots_[list] = slot;
+    if (list == kUpdateList && mb == turnMark_) turnMarkSlot_ = slot;
 }
 
 void World::WakeWaitingFor(std::uint8_t kinds) noexcept {
@@ -388,7 +397,7 @@ void World::CompactLists() {
         std::size_t out = 0;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i]) continue;
-            items[i]->frameSlots_[l] = static_cast<std::int32_t>(out);
+            SetSlot(items[i], l, static_cast<std::int32_t>(out));
             entries.ready[out] = entries.ready[i];
             if (!entries.calls.empty()) entries.calls[out] = entries.calls[i];
             items[out++] = items[i];
@@ -448,7 +457,7 @@ void World::Enable(MonoBehaviour* mb) {
     std::uint32_t mask = mb->GetClass().frameMessages();
     for (int l = 0; l < kListCount; ++l) {
         if (!(mask & (1u << l))) continue;
-        mb->frameSlots_[l] = static_cast<std::int32_t>(lists_[l].items.size());
+        SetSlot(mb, l, static_cast<std::int32_t>(lists_[l].items.size()));
         lists_[l].items.push_back(mb);
         lists_[l].ready.push_back(mb->started_ ? 1 : 0);
         if (l == kUpdateList) lists_[l].calls.push_back(ResolvedCall<&MonoBehaviour::Update>(mb));
@@ -525,14 +534,14 @@ void World::Unlist(MonoBehaviour* mb) {
         if (slot < 0) continue;
         lists_[l].items[static_cast<std::size_t>(slot)] = nullptr;
         SetReady(l, slot, false);
-        mb->frameSlots_[l] = -1;
+        SetSlot(mb, l, -1);
         listsDirty_ |= static_cast<std::uint8_t>(1u << l);
     }
 }
 
 void World::ForgetBehaviour(MonoBehaviour* mb) {
     Unlist(mb);
-    if (mb == turnMark_) turnMark_ = nullptr;
+    if (mb == turnMark_) SetTurnMark(nullptr);
     if (mb->startPending_) {
         std::replace(startQueue_.begin(), startQueue_.end(), mb, static_cast<MonoBehaviour*>(nullptr));
         mb->startPending_ = false;

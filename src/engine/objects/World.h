@@ -125,7 +125,7 @@ public:
     // The behaviour whose place in the Update pass is noted each frame,
     // whether its Update runs or sleeps: what it samples there can be read
     // from the note while it sleeps (the frame and the real time).
-    void SetTurnMark(MonoBehaviour* mb) noexcept { turnMark_ = mb; }
+    void SetTurnMark(MonoBehaviour* mb) noexcept;
     int markedTurnFrame() const noexcept { return markedFrame_; }
     double markedTurnRealtime() const noexcept { return markedRealtime_; }
     void Destroy(Object* object, float delay = 0.0f);
@@ -260,6 +260,8 @@ private:
         return c.transformChanges + c.physicsScene + c.screenChanges + c.cameraSettings;
     }
     bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
+    // A behaviour's place in a list, kept beside it and, for the marked turn, here.
+    void SetSlot(MonoBehaviour* mb, int list, std::int32_t slot) noexcept;
     void SetReady(int list, std::int32_t slot, bool ready) noexcept {
         std::uint8_t& entry = lists_[list].ready[static_cast<std::size_t>(slot)];
         if (entry == ready) return;
@@ -278,6 +280,9 @@ private:
     std::size_t moveSleepers_ = 0;
     std::uint64_t movesSeen_ = 0;
     MonoBehaviour* turnMark_ = nullptr;
+    // The marked turn's place in the Update list (-1 while it has none),
+    // kept where the place changes (SetSlot), so the pass reads no behaviour to find it.
+    std::int32_t turnMarkSlot_ = -1;
     // The systems' pump runs before pumps_[systemsAt_] (after them all at its size).
     WorldSystems* systems_ = nullptr;
 
