@@ -217,13 +217,14 @@ TEST_P(UpdateSleep, AScriptThatSleepsAfterAChangeHasSeenIt) {
 // Long stretches of sleepers are passed over a word at a time: every awake
 // script still runs in its turn, at either end of a stretch and between.
 TEST_P(UpdateSleep, InALongListOfSleepersEachAwakeScriptRunsInItsTurn) {
-    constexpr int kScripts = 40;
+    constexpr int kScripts = 150;
     std::vector<Sleeper*> scripts;
     for (int i = 0; i < kScripts; ++i) scripts.push_back(Make(("s" + std::to_string(i)).c_str(), engine::kWakeNone));
     Frame();
     Take();
     for (const std::vector<int>& awake : std::vector<std::vector<int>>{
-             {0}, {39}, {8}, {9}, {1, 9, 17}, {7, 8, 16, 24, 25, 32, 33, 38, 39}, {20}}) {
+             {0}, {149}, {8}, {9}, {63}, {64}, {1, 9, 17}, {1, 63, 64, 65, 127, 128},
+             {7, 8, 16, 24, 25, 32, 33, 38, 39, 100, 149}, {20}}) {
         Calls expected;
         for (int i : awake) {
             scripts[static_cast<std::size_t>(i)]->Wake();
@@ -238,6 +239,16 @@ TEST_P(UpdateSleep, InALongListOfSleepersEachAwakeScriptRunsInItsTurn) {
     Frame();
     Take();
     scripts[3]->wakes = scripts[30];
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"s3", "s30"}));
+    // Scripts gone early in the list: the places of those after them move
+    // down, past the stretches the pass skips at once.
+    for (int i = 10; i < 20; ++i) engine::Object::DestroyImmediate(scripts[static_cast<std::size_t>(i)]->gameObject());
+    Frame();
+    Take();
+    for (int i : {63, 70, 130, 149}) scripts[static_cast<std::size_t>(i)]->Wake();
+    Frame();
+    EXPECT_EQ(Take(), (Calls{"s3", "s30", "s63", "s70", "s130", "s149"}));
     Frame();
     EXPECT_EQ(Take(), (Calls{"s3", "s30"}));
 }
