@@ -290,9 +290,9 @@ void CDragListScreen::SetAutoFront(bool flag) {
     WakeUpdate();
 }
 
-std::uint64_t CDragListScreen::LookedAtChanges() const {
+std::uint64_t CDragListScreen::LookedAtChanges() {
     // Each count only grows, so their sum changes whenever one of them does.
-    return engine::World::Get().sceneChanges() + engine::Transform::worldChanges() + valueReports();
+    return engine::World::Get().sceneChanges() + engine::Transform::worldChanges();
 }
 
 void CDragListScreen::Update() {
@@ -301,11 +301,11 @@ void CDragListScreen::Update() {
     // slider and the log report. When the last looks found the state as
     // they left it and none of that changed since, they would find nothing
     // to do again: only the timers count.
-    if (settledAt_ != LookedAtChanges() || InputThisFrame()) LookAround();
+    if (settledAt_ != LookedAtChanges() || valueReported() || InputThisFrame()) LookAround();
     else if (tapTimer_ > 0.0f) tapTimer_ -= engine::Time::deltaTime();
     // The blink counts frame time while lines wait behind the closed panel.
     if (panelSeenOpen_ == 0 && unread_) {
-        if (blinkTimer_ <= kBlinkSeconds) blinkTimer_ += engine::Time::deltaTime();
+        if (blinkTimer_ <= blinkSeconds_) blinkTimer_ += engine::Time::deltaTime();
         else SwitchIndicator();
     }
     // Nothing to do until something it looks at changes, unless a timer
@@ -322,9 +322,11 @@ void CDragListScreen::Update() {
 void CDragListScreen::LookAround() {
     const std::uint64_t before = LookedAtChanges();
     settledAt_ = before;
+    TakeValueMarkOff();
     Tick();
     CheckPanelOpen();
-    // What a look changed may give an earlier one something to do.
+    // What a look changed may give an earlier one something to do (a value
+    // reported during the looks leaves its mark on).
     if (LookedAtChanges() != before) settledAt_ = kUnsettled;
 }
 

@@ -138,21 +138,25 @@ private:
     void CheckPanelOpen();
     void PickNameAtTouch();
     static engine::GameObject* Require(std::string_view name);
-    // Grows with every change that could give one of the frame's looks
-    // something to do: a scene change, a move of a transform, a value the
-    // slider or the log reports.
-    std::uint64_t LookedAtChanges() const;
+    // Grows with every change besides a value the slider or the log reports
+    // (UIValueWatcher's mark) that could give one of the frame's looks
+    // something to do: a scene change, a move of a transform.
+    static std::uint64_t LookedAtChanges();
 
-    // What a frame with nothing to look at again reads, together.
+    // What a frame with nothing to look at again reads, together beside the
+    // value mark (the small ones first, in the room the mark leaves).
+    bool unread_ = false;
+    bool autoFront_ = true;
+    std::int32_t panelSeenOpen_ = 0;
+    // kBlinkSeconds, read from here: a constant of the program's own would
+    // be one more line for the frame to fetch.
+    float blinkSeconds_ = kBlinkSeconds;
     static constexpr std::uint64_t kUnsettled = ~std::uint64_t{0};
     // LookedAtChanges() after a run of the looks that found the state as
     // they leave it (kUnsettled when it did not, or since SetAutoFront).
     std::uint64_t settledAt_ = kUnsettled;
     float tapTimer_ = 0.0f;
     float blinkTimer_ = 0.0f;
-    std::int32_t panelSeenOpen_ = 0;
-    bool unread_ = false;
-    bool autoFront_ = true;
     engine::Ref<UISprite> indicatorSprite_;
     engine::Ref<UILabel> logLabel_;
     engine::Ref<engine::BoxCollider> listCollider_;
