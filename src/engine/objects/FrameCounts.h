@@ -1,25 +1,29 @@
 #pragma once
 // The process-wide counts and switches that every frame reads, kept together
-// on one cache line: the world's pass compares the move counts after each
+// on one cache line, and the current world on the one beside it: the world's pass compares the move counts after each
 // call while a sleeper waits for a move, the GUI pass reads the screen's size
 // and the GUI wakes, the frame loop the switches, the scripts the frame's
-// time. After the pacing sleep each distinct line a frame touches is a miss
-// of its own, so they share one. The classes that own them (Transform,
+// time, the entry points the current world. After the pacing sleep each
+// distinct line a frame touches is a miss of its own, so they share one (and
+// the aligned pair of lines, which the processor fetches together). The classes that own them (Transform,
 // Physics, Screen, Camera, MonoBehaviour, Application) read and write them
-// here; the world made current points `time` at its own.
+// here; the world made current sets `current` and points `time` at its own.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/objects/TimeState.h"
 
 namespace engine {
 
+class World;
+
 namespace detail {
 
 // What the frame's time reads while no world is current.
 inline TimeState g_stillTime;
 
-struct alignas(64) FrameCounts {
+struct alignas(128) FrameCounts {
     // Each only grows; their sum is what a sleeper that waits for a move compares.
     std::uint64_t transformChanges = 0;  // Transform::worldChanges
     std::uint64_t physicsScene = 0;      // Physics::sceneChanges
@@ -32,8 +36,11 @@ struct alignas(64) FrameCounts {
     int screenHeight = 768;
     int targetFrameRate = -1;
     bool quit = false;
+    // On the second line.
+    World* current = nullptr;
 };
-static_assert(sizeof(FrameCounts) == 64, "the frame's counts fill one cache line");
+static_assert(sizeof(FrameCounts) == 128 && offsetof(FrameCounts, current) == 64,
+              "the frame's counts fill one cache line, the current world starts the next");
 
 inline FrameCounts g_frameCounts;
 

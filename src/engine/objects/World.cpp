@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -21,21 +22,29 @@ namespace engine {
 
 namespace {
 
-World* g_current = nullptr;
-
 // The world made current, with its time for the frame's readers.
 void SetCurrent(World* world) noexcept {
-    g_current = world;
+    detail::g_frameCounts.current = world;
     detail::g_frameCounts.time = world ? &world->time() : &detail::g_stillTime;
 }
 
 bool InvokeLater(const World::InvokeEntry& a, const World::InvokeEntry& b);
 
 // The last of the entries from `i` on that are not ready, `i` among them:
-// sleepers and scripts not yet started are passed over eight at a time.
+// sleepers and scripts not yet started are passed over eight at a time, and
+// the first ready one among eight is found in their word.
 [[gnu::noinline]] std::size_t LastNotReady(const std::uint8_t* ready, std::size_t i, std::size_t end) noexcept {
-    std::uint64_t eight;
-    while (i + 9 <= end && (std::memcpy(&eight, ready + i + 1, 8), eight == 0)) i += 8;
+    while (i + 9 <= end) {
+        std::uint64_t eight;
+        std::memcpy(&eight, ready + i + 1, 8);
+        if (eight != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(eight)) / 8;
+            break;
+        }
+        i += 8;
+    }
+    while (i + 1 < end && !ready[i + 1]) ++i;
     return i;
 }
 
@@ -63,7 +72,7 @@ struct TBorrowed {
 // ---------------------------------------------------------------------------
 // The world itself
 
-World::World(Clock& clock) : clock_(&clock), previous_(g_current) {
+World::World(Clock& clock) : clock_(&clock), previous_(Current()) {
     startNow_ = lastNow_ = clock.Now();
     SetCurrent(this);
 }
@@ -96,11 +105,11 @@ World::~World() {
     SetCurrent(previous_);
 }
 
-World* World::Current() noexcept { return g_current; }
 
 World& World::Get() {
-    if (!g_current) throw InvalidOperationError("no engine world is running");
-    return *g_current;
+    World* current = Current();
+    if (!current) throw InvalidOperationError("no engine world is running");
+    return *current;
 }
 
 void World::MakeCurrent() noexcept { SetCurrent(this); }
@@ -147,7 +156,23 @@ void World::Step() {
     ++time_.frameCount;
 
     RunFixedSteps();
-    RunPumps();
+    {
+        // The frame pumps, the systems' in its place among them.
+        const auto run = [this](auto&& pump) {
+            try {
+                pump();
+            } catch (const std::exception& e) {
+                ReportError(e, "frame pump");
+            }
+        };
+        const auto runSystems = [this] { systems_->Pump(); };
+        const std::size_t count = pumps_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i == systemsAt_ && systems_) run(runSystems);
+            run(pumps_[i]);
+        }
+        if (systemsAt_ >= count && systems_) run(runSystems);
+    }
     RunStarts();
     // (Without a kind noted, a move or a sleeper due, the sleepers' look would find none to wake.)
     if (wakePending_ || MovedSinceSeen() || time_.realtimeSinceStartup >= nextDue_) WakeSleepers();
@@ -168,23 +193,6 @@ void World::AddSystemsPump(std::shared_ptr<WorldSystems> systems) {
     systemsAt_ = pumps_.size();
     systems_ = systems.get();
     systemsKept_ = std::move(systems);
-}
-
-void World::RunPumps() {
-    const auto run = [this](auto&& pump) {
-        try {
-            pump();
-        } catch (const std::exception& e) {
-            ReportError(e, "frame pump");
-        }
-    };
-    const auto runSystems = [this] { systems_->Pump(); };
-    const std::size_t count = pumps_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i == systemsAt_ && systems_) run(runSystems);
-        run(pumps_[i]);
-    }
-    if (systemsAt_ >= count && systems_) run(runSystems);
 }
 
 double World::FrameSteadySeconds() noexcept {

@@ -55,7 +55,7 @@ public:
     World& operator=(const World&) = delete;
 
     // The current world; Get() throws InvalidOperationError when there is none.
-    static World* Current() noexcept;
+    static World* Current() noexcept { return detail::g_frameCounts.current; }
     static World& Get();
     void MakeCurrent() noexcept;
 
@@ -88,6 +88,8 @@ public:
     // place of this call among them, called straight; the world keeps them
     // as long as its pumps.
     void AddSystemsPump(std::shared_ptr<WorldSystems> systems);
+    // The systems added so (null before).
+    WorldSystems* systems() const noexcept { return systems_; }
     // Runs the systems' immediate-mode GUI over the behaviours that draw;
     // until then, OnGUI is not called. It reads the world's GUI list by place
     // at each call: a script that leaves it during the pass reads as null,
@@ -188,7 +190,6 @@ private:
         }
     }
 
-    void RunPumps();
     void RunStarts();
     template <auto Message>
     void RunList(FrameList list, const char* context);

@@ -30,15 +30,6 @@ std::unordered_map<const World*, std::weak_ptr<WorldSystems>>& Table() {
     return table;
 }
 
-// The systems last found and their world: a frame's many look-ups (each
-// input query, the cameras' and the GUI's) find them without the table. The
-// systems clear it as they go, so it never names systems that are gone.
-struct TLastFound {
-    const World* world = nullptr;
-    WorldSystems* systems = nullptr;
-};
-TLastFound g_lastFound;
-
 // Reaches the protected collision message of scripts.
 struct CollisionAccess : MonoBehaviour {
     static void Send(MonoBehaviour* mb, const Collision& collision) {
@@ -83,22 +74,18 @@ WorldSystems::WorldSystems(World& world) : world_(&world), gui(std::make_unique<
     lastFixedTime_ = world.time().fixedTime;
 }
 
-WorldSystems::~WorldSystems() {
-    if (g_lastFound.systems == this) g_lastFound = {};
-}
+WorldSystems::~WorldSystems() = default;
 
 WorldSystems& WorldSystems::For(World& world) {
-    if (g_lastFound.world == &world) return *g_lastFound.systems;
+    // A frame's many look-ups (each input query, the cameras' and the GUI's)
+    // find them where the world keeps them, without the table.
+    if (WorldSystems* made = world.systems()) return *made;
     auto& table = Table();
     auto& entry = table[&world];
-    if (auto existing = entry.lock()) {
-        g_lastFound = {&world, existing.get()};
-        return *existing;
-    }
+    if (auto existing = entry.lock()) return *existing;
     auto systems = std::make_shared<WorldSystems>(world);
     entry = systems;
     world.AddSystemsPump(systems);
-    g_lastFound = {&world, systems.get()};
     return *systems;
 }
 
@@ -108,15 +95,9 @@ WorldSystems* WorldSystems::Current() {
 }
 
 WorldSystems* WorldSystems::Existing() {
+    // The world keeps its systems from their making as long as its pumps.
     World* world = World::Current();
-    if (!world) return nullptr;
-    if (g_lastFound.world == world) return g_lastFound.systems;
-    auto& table = Table();
-    auto it = table.find(world);
-    if (it == table.end()) return nullptr;
-    auto systems = it->second.lock();
-    if (systems) g_lastFound = {world, systems.get()};
-    return systems.get();
+    return world ? world->systems() : nullptr;
 }
 
 void WorldSystems::Pump() {
