@@ -89,7 +89,6 @@ World::~World() {
             if (mb) SetSlot(mb, l, -1);
         lists_[l].items.clear();
         lists_[l].ready.clear();
-        lists_[l].calls.clear();
         readyCounts_[l] = 0;
     }
     for (const Sleeper& s : sleepers_) s.behaviour->sleeperSlots_[s.list] = -1;
@@ -278,22 +277,19 @@ void World::RunStretch(FrameList list, std::size_t begin, std::size_t end, const
     auto& entries = lists_[list];
     const std::uint8_t* ready = entries.ready.data();
     MonoBehaviour* const* items = entries.items.data();
-    const FrameCall* calls = entries.calls.data();
     for (std::size_t i = begin; i < end; ++i) {
         if (!ready[i]) [[unlikely]] {
             i = LastNotReady(ready, i, end);
             continue;
         }
         try {
-            calls[i](items[i]);
+            (items[i]->*Message)();
         } catch (const std::exception& e) {
             ReportError(e, context);
         }
-        if (entries.items.data() != items || entries.ready.data() != ready || entries.calls.data() != calls)
-            [[unlikely]] {
+        if (entries.items.data() != items || entries.ready.data() != ready) [[unlikely]] {
             ready = entries.ready.data();
             items = entries.items.data();
-            calls = entries.calls.data();
         }
         // A sleeper woken by this call's moves runs in this pass when its turn is still to come.
         if constexpr (kWatchingMoves)
@@ -407,12 +403,10 @@ void World::CompactLists() {
             if (!items[i]) continue;
             SetSlot(items[i], l, static_cast<std::int32_t>(out));
             entries.ready[out] = entries.ready[i];
-            if (!entries.calls.empty()) entries.calls[out] = entries.calls[i];
             items[out++] = items[i];
         }
         items.resize(out);
         entries.ready.resize(out);
-        if (!entries.calls.empty()) entries.calls.resize(out);
     }
     listsDirty_ = 0;
 }
@@ -444,21 +438,6 @@ void World::Awaken(MonoBehaviour* mb) {
     Guard("Awake", [&] { mb->Awake(); });
 }
 
-// The code that a frame message of `mb` runs, as its class's table gives it:
-// calling it is the virtual call without the look into the table.
-template <auto Message>
-World::FrameCall World::ResolvedCall(MonoBehaviour* mb) noexcept {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    return (FrameCall)(mb->*Message);
-#pragma GCC diagnostic pop
-#else
-    (void)mb;
-    return [](MonoBehaviour* behaviour) { (behaviour->*Message)(); };
-#endif
-}
-
 void World::Enable(MonoBehaviour* mb) {
     if (mb->enabledCalled_ || !mb->enabled() || !mb->gameObject()->activeInHierarchy()) return;
     mb->enabledCalled_ = true;
@@ -468,9 +447,6 @@ void World::Enable(MonoBehaviour* mb) {
         SetSlot(mb, l, static_cast<std::int32_t>(lists_[l].items.size()));
         lists_[l].items.push_back(mb);
         lists_[l].ready.push_back(mb->started_ ? 1 : 0);
-        if (l == kUpdateList) lists_[l].calls.push_back(ResolvedCall<&MonoBehaviour::Update>(mb));
-        else if (l == kLateList) lists_[l].calls.push_back(ResolvedCall<&MonoBehaviour::LateUpdate>(mb));
-        else if (l == kFixedList) lists_[l].calls.push_back(ResolvedCall<&MonoBehaviour::FixedUpdate>(mb));
         readyCounts_[l] += mb->started_ ? 1 : 0;
     }
     if (!mb->started_ && !mb->startPending_) {

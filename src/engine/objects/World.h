@@ -216,17 +216,11 @@ private:
 
     // The behaviours that receive one frame message, in the order they were
     // enabled. `ready` sits beside each entry (started and still listed), so a
-    // frame pass reads flat arrays and touches a behaviour only to call it;
-    // `calls` holds the message's code for each, found in its class's table
-    // as it joined (a behaviour keeps its class), so the call reads no table.
-    using FrameCall = void (*)(MonoBehaviour*);
+    // frame pass reads two flat arrays and touches a behaviour only to call it.
     struct FrameListEntries {
         std::vector<MonoBehaviour*> items;
         std::vector<std::uint8_t> ready;
-        std::vector<FrameCall> calls;  // empty for the GUI list, which the GUI pass calls
     };
-    template <auto Message>
-    static FrameCall ResolvedCall(MonoBehaviour* mb) noexcept;
     // The scripts whose Update or LateUpdate sleeps: what wakes each, and the earliest due time.
     struct Sleeper {
         MonoBehaviour* behaviour;
