@@ -1,13 +1,15 @@
 #pragma once
 // The process-wide counts and switches that every frame reads, kept together
-// on one cache line, and the current world on the one beside it: the world's pass compares the move counts after each
-// call while a sleeper waits for a move, the GUI pass reads the screen's size
-// and the GUI wakes, the frame loop the switches, the scripts the frame's
-// time, the entry points the current world. After the pacing sleep each
-// distinct line a frame touches is a miss of its own, so they share one (and
-// the aligned pair of lines, which the processor fetches together). The classes that own them (Transform,
-// Physics, Screen, Camera, MonoBehaviour, Application) read and write them
-// here; the world made current sets `current` and points `time` at its own.
+// on one cache line, with the current world on the line beside it: the
+// world's pass compares the move counts after each call while a sleeper
+// waits for a move, the GUI pass reads the screen's size and the GUI wakes,
+// the frame loop the switches, the scripts the frame's time, the entry
+// points the current world. After the pacing sleep each distinct line a
+// frame touches is a miss of its own, so they share one (and the aligned
+// pair of lines, which the processor fetches together). The classes that own
+// them (Transform, Physics, Screen, Camera, MonoBehaviour, Application) read
+// and write them here; the world made current sets `current` and points
+// `time` at its own.
 
 #include <cstddef>
 #include <cstdint>

@@ -232,22 +232,18 @@ void World::RunStarts() {
 
 template <auto Message>
 void World::RunList(FrameList list, const char* context) {
-    // With none ready the pass calls nobody, so none becomes ready in it.
     const bool marks = list == kUpdateList && turnMarkSlot_ >= 0;
-    if (readyCounts_[list] == 0 && !marks) return;
+    // With none ready the pass calls nobody, so none becomes ready in it:
+    // only the marked turn is noted.
+    if (readyCounts_[list] == 0) {
+        if (marks) NoteMarkedTurn();
+        return;
+    }
     // Behaviours that join during the pass wait for the next frame.
     const std::size_t count = lists_[list].items.size();
     // The pass runs in two stretches around the marked turn, so that no
     // call pays for looking for it.
-    std::size_t mark = count;
-    if (marks) mark = static_cast<std::size_t>(turnMarkSlot_);
-    if (readyCounts_[list] == 0) {
-        if (mark != count) {
-            markedFrame_ = time_.frameCount;
-            markedRealtime_ = time_.realtimeSinceStartup;
-        }
-        return;
-    }
+    const std::size_t mark = marks ? static_cast<std::size_t>(turnMarkSlot_) : count;
     // Only a move is looked for after each call, while a sleeper waits for
     // one; the other wakes are made where they are noted. (A sleeper that
     // went to sleep during the pass has had its turn.)
@@ -262,8 +258,7 @@ void World::RunList(FrameList list, const char* context) {
     inSleepPass_ = sleepList;
     stretch(0, mark);
     if (mark != count) {
-        markedFrame_ = time_.frameCount;
-        markedRealtime_ = time_.realtimeSinceStartup;
+        NoteMarkedTurn();
         stretch(mark, count);
     }
     inSleepPass_ = wasInSleepPass;

@@ -255,6 +255,10 @@ private:
         return c.transformChanges + c.physicsScene + c.screenChanges + c.cameraSettings;
     }
     bool MovedSinceSeen() const noexcept { return moveSleepers_ != 0 && MoveCount() != movesSeen_; }
+    void NoteMarkedTurn() noexcept {
+        markedFrame_ = time_.frameCount;
+        markedRealtime_ = time_.realtimeSinceStartup;
+    }
     // A behaviour's place in a list, kept beside it and, for the marked turn, here.
     void SetSlot(MonoBehaviour* mb, int list, std::int32_t slot) noexcept;
     void SetReady(int list, std::int32_t slot, bool ready) noexcept {

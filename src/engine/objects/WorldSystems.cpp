@@ -23,8 +23,9 @@ namespace engine {
 
 namespace {
 
-// Weak entries: the systems belong to the world's pump, so a world made later
-// at the same address finds the old entry expired and gets its own.
+// Every world's systems, for what reaches them all (the listener's pause).
+// Weak entries: the systems belong to their world, so a world made later at
+// the same address replaces the expired entry with its own.
 std::unordered_map<const World*, std::weak_ptr<WorldSystems>>& Table() {
     static std::unordered_map<const World*, std::weak_ptr<WorldSystems>> table;
     return table;
@@ -78,13 +79,11 @@ WorldSystems::~WorldSystems() = default;
 
 WorldSystems& WorldSystems::For(World& world) {
     // A frame's many look-ups (each input query, the cameras' and the GUI's)
-    // find them where the world keeps them, without the table.
+    // find them where the world keeps them from their making; the table
+    // only lists every world's, for the process-wide pause.
     if (WorldSystems* made = world.systems()) return *made;
-    auto& table = Table();
-    auto& entry = table[&world];
-    if (auto existing = entry.lock()) return *existing;
     auto systems = std::make_shared<WorldSystems>(world);
-    entry = systems;
+    Table()[&world] = systems;
     world.AddSystemsPump(systems);
     return *systems;
 }
